@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+// The one exception type of the project: a range or overflow fault that ends the current
+// operation. It is caught at the event-loop boundary and shown in the standard error box;
+// everything else reports failure through its result.
+class RangeError : public std::runtime_error
+{
+public:
+    explicit RangeError(const QString &what);
+    QString message() const;
+};
+
+// A 16-bit count or index (teams, groups, tours, questions, themes): a value outside
+// 0..65535 ends the operation instead of wrapping around silently.
+quint16 CheckedWord(qint64 value);
+
+// 32-bit sums of scores and points: an overflow ends the operation.
+qint32 CheckedAdd(qint32 a, qint32 b);
+qint32 CheckedMul(qint32 a, qint32 b);
+
+constexpr qint64 kMaxWord = std::numeric_limits<quint16>::max();
