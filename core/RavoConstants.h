@@ -27,6 +27,25 @@ namespace RavoConstants {
 // Classic game file generations and the rating export
 // ---------------------------------------------------------------------------------------------
 
+// The generation tags that begin a classic game file (*.cgk), each stored in a FixedStr(41) field:
+// at most 40 ASCII characters, all different. A file's generation is the tag it begins with.
+inline constexpr char kNameFile1[] = "Ravo classic game, generation 1";
+inline constexpr char kNameFile2[] = "Ravo classic game, generation 2";
+inline constexpr char kNameFile3[] = "Ravo classic game, generation 3";
+inline constexpr char kNameFile30[] = "Ravo classic game, generation 3.0";
+inline constexpr char kNameFileRV[] = "Ravo classic game, RV";
+inline constexpr char kNameFileRVLast[] = "Ravo classic game, RV last";
+// No layout is known for this tag: a file that begins with it is refused.
+inline constexpr char kNameFileRV2007[] = "Ravo classic game, RV 2007";
+inline constexpr char kNameFileRV2009[] = "Ravo classic game, RV 2009";
+inline constexpr char kNameFileRV2009Last[] = "Ravo classic game, RV 2009 last";
+inline constexpr char kNameFileRVonline[] = "Ravo classic game, RV online";
+inline constexpr char kNameFileRVonline13[] = "Ravo classic game, RV online 13";
+
+// The first four fields of the rating export's header line (the question-table import skips
+// them); the question numbers 1 ... L follow, each after a ";".
+inline const QString kRatingCsvHeader = QStringLiteral("ID команды;Название;Город;Тур");
+
 
 // ---------------------------------------------------------------------------------------------
 // Leader game file generations
