@@ -22,6 +22,24 @@ namespace RavoConstants {
 // File signature
 // ---------------------------------------------------------------------------------------------
 
+// A byte of the signed range is subtracted from the running sum when its absolute position in
+// the stream is divisible by either divisor, and added otherwise.
+inline constexpr qint64 kSignatureSubtractDivisorA = 3;
+inline constexpr qint64 kSignatureSubtractDivisorB = 7;
+// Signature byte 0: (sum + length) mod kSignatureSumLengthModulus.
+inline constexpr qint64 kSignatureSumLengthModulus = 251;
+// Signature byte 1: (length * kSignatureLengthFactor) mod kSignatureLengthModulus
+//                   + kSignatureLengthOffset.
+inline constexpr qint64 kSignatureLengthFactor = 37;
+inline constexpr qint64 kSignatureLengthModulus = 241;
+inline constexpr qint64 kSignatureLengthOffset = 13;
+// Signature bytes 2 and 3: sum mod the modulus + the offset. A negative sum gives a negative
+// remainder; each signature byte is the low eight bits of its expression.
+inline constexpr qint64 kSignatureSumModulus2 = 239;
+inline constexpr qint64 kSignatureSumOffset2 = 17;
+inline constexpr qint64 kSignatureSumModulus3 = 227;
+inline constexpr qint64 kSignatureSumOffset3 = 29;
+
 
 // ---------------------------------------------------------------------------------------------
 // Classic game file generations and the rating export

@@ -1,0 +1,208 @@
+#include "TByteStream.h"
+
+#include "RangeError.h"
+#include "RavoConstants.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr qint64 kMaxStreamSize = std::numeric_limits<qint32>::max();
+constexpr qint32 kMaxStringWideLength = std::numeric_limits<qint16>::max();
+
+bool SubtractsAt(qint64 position)
+{
+    return position % RavoConstants::kSignatureSubtractDivisorA == 0
+        || position % RavoConstants::kSignatureSubtractDivisorB == 0;
+}
+
+char LowByte(qint64 value)
+{
+    return static_cast<char>(static_cast<quint8>(value & 0xFF));
+}
+
+} // namespace
+
+void TByteStream::SetPosition(qint32 pos)
+{
+    m_pos = std::clamp(pos, 0, std::max(m_size - 1, 0));
+}
+
+qint32 TByteStream::BytesLeft() const
+{
+    return std::max(m_size - m_pos, 0);
+}
+
+void TByteStream::AdvancePosition(qint32 count)
+{
+    m_pos = CheckedAdd(m_pos, count);
+}
+
+quint8 *TByteStream::WriteSpace(qint32 count)
+{
+    const qint32 start = m_pos;
+    const qint32 end = CheckedAdd(m_pos, count);
+    if (end > m_size) {
+        m_data.resize(static_cast<size_t>(end));
+        m_size = end;
+    }
+    m_pos = end;
+    return m_data.data() + start;
+}
+
+bool TByteStream::AppendData(const void *p, qint32 count)
+{
+    if (count < 0)
+        return false;
+    if (count > 0)
+        std::memcpy(WriteSpace(count), p, static_cast<size_t>(count));
+    return true;
+}
+
+bool TByteStream::AppendStringWide(const QString &str)
+{
+    if (str.size() > kMaxStringWideLength)
+        throw RangeError(QStringLiteral("Текст длиннее %1 символов не помещается в файл")
+                             .arg(kMaxStringWideLength));
+    const auto count = static_cast<qint32>(str.size());
+    AppendValue(static_cast<qint16>(count));
+    if (count > 0)
+        qToLittleEndian<quint16>(str.utf16(), count, WriteSpace(count * 2));
+    return true;
+}
+
+bool TByteStream::ReadData(void *p, qint32 count)
+{
+    if (count < 0)
+        return false;
+    const bool whole = count <= BytesLeft();
+    if (whole)
+        std::memcpy(p, m_data.data() + m_pos, static_cast<size_t>(count));
+    else
+        std::memset(p, 0, static_cast<size_t>(count));
+    AdvancePosition(count);
+    return whole;
+}
+
+bool TByteStream::ReadDataPos(void *p, qint32 pos, qint32 count) const
+{
+    if (count < 0)
+        return false;
+    const bool inside = pos >= 0 && qint64(pos) + count <= m_size;
+    if (inside)
+        std::memcpy(p, m_data.data() + pos, static_cast<size_t>(count));
+    else
+        std::memset(p, 0, static_cast<size_t>(count));
+    return inside;
+}
+
+bool TByteStream::ReadUtf16(QString &str, qint32 count)
+{
+    if (count < 0 || qint64(count) * 2 > BytesLeft())
+        return false;
+    QString text(count, Qt::Uninitialized);
+    qFromLittleEndian<quint16>(m_data.data() + m_pos, count, text.data());
+    AdvancePosition(count * 2);
+    str = text;
+    return true;
+}
+
+bool TByteStream::ReadStringWide(QString &str)
+{
+    if (BytesLeft() < 2)
+        return false;
+    qint16 count = 0;
+    ReadValue(count);
+    if (count <= 0) {
+        str.clear();
+        return true;
+    }
+    return ReadUtf16(str, count);
+}
+
+bool TByteStream::ClearData()
+{
+    m_data.clear();
+    m_data.shrink_to_fit();
+    m_size = 0;
+    m_pos = 0;
+    return true;
+}
+
+bool TByteStream::RemoveData(qint32 start, qint32 length)
+{
+    if (start < 0 || length < 0 || qint64(start) + length > m_size)
+        return false;
+    m_data.erase(m_data.begin() + start, m_data.begin() + start + length);
+    m_size -= length;
+    if (m_pos >= m_size)
+        m_pos = std::max(m_size - 1, 0);
+    return true;
+}
+
+bool TByteStream::OpenFile(const QString &file_name)
+{
+    QFile file(file_name);
+    if (!file.exists() || file.size() > kMaxStreamSize || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxStreamSize)
+        return false;
+    m_data.assign(bytes.cbegin(), bytes.cend());
+    m_size = static_cast<qint32>(bytes.size());
+    m_pos = 0;
+    return true;
+}
+
+bool TByteStream::SaveFile(const QString &file_name) const
+{
+    QSaveFile file(file_name);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(reinterpret_cast<const char *>(m_data.data()), m_size) != m_size) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString TByteStream::GetString() const
+{
+    // Latin-1 is exactly "the character's code equals the byte".
+    return QString::fromLatin1(reinterpret_cast<const char *>(m_data.data()), m_size);
+}
+
+bool TByteStream::InitFromString(const QString &str)
+{
+    if (str.size() > kMaxStreamSize)
+        return false;
+    m_data.resize(static_cast<size_t>(str.size()));
+    std::transform(str.cbegin(), str.cend(), m_data.begin(),
+                   [](QChar c) { return static_cast<quint8>(c.unicode() & 0xFF); });
+    m_size = static_cast<qint32>(str.size());
+    m_pos = 0;
+    return true;
+}
+
+QByteArray TByteStream::GetCRC(qint32 start, qint32 length) const
+{
+    using namespace RavoConstants;
+    const qint64 first = std::clamp<qint64>(start, 0, std::max(m_size - 1, 0));
+    const qint64 count = std::clamp<qint64>(length, 0, m_size - first);
+    qint64 sum = 0;
+    for (qint64 position = first; position < first + count; ++position) {
+        const qint64 byte = m_data[static_cast<size_t>(position)];
+        sum += SubtractsAt(position) ? -byte : byte;
+    }
+    QByteArray signature;
+    signature.append(LowByte((sum + count) % kSignatureSumLengthModulus));
+    signature.append(LowByte(count * kSignatureLengthFactor % kSignatureLengthModulus
+                             + kSignatureLengthOffset));
+    signature.append(LowByte(sum % kSignatureSumModulus2 + kSignatureSumOffset2));
+    signature.append(LowByte(sum % kSignatureSumModulus3 + kSignatureSumOffset3));
+    return signature;
+}
