@@ -1,0 +1,11 @@
+#include "QtPrinters.h"
+
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QByteArray &bytes, std::ostream *out)
+{
+    *out << '"' << bytes.toPercentEncoding(" ;=&:/,.\"'()-_").toStdString() << '"';
+}
