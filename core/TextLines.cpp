@@ -1,0 +1,89 @@
+#include "TextLines.h"
+
+#include "Cp1251.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+namespace {
+
+// Far above any question table; a larger file is not one.
+constexpr qint64 kMaxTextFileBytes = 64 * 1024 * 1024;
+
+struct ByteOrderMark
+{
+    QByteArray bytes;
+    QStringConverter::Encoding encoding;
+};
+
+} // namespace
+
+QString DecodeTextFile(const QByteArray &bytes)
+{
+    const ByteOrderMark marks[] = {
+        {QByteArray("\xEF\xBB\xBF"), QStringConverter::Utf8},
+        {QByteArray("\xFF\xFE"), QStringConverter::Utf16LE},
+        {QByteArray("\xFE\xFF"), QStringConverter::Utf16BE},
+    };
+    for (const ByteOrderMark &mark : marks) {
+        if (bytes.startsWith(mark.bytes)) {
+            QStringDecoder decoder(mark.encoding, QStringConverter::Flag::Stateless);
+            return decoder.decode(QByteArrayView(bytes).sliced(mark.bytes.size()));
+        }
+    }
+    return Cp1251ToUnicode(bytes);
+}
+
+QStringList SplitTextLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        lines << text.mid(start, i - start);
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines << text.mid(start);
+    return lines;
+}
+
+bool LoadTextLines(const QString &fileName, QStringList &lines)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxTextFileBytes)
+        return false;
+    const QByteArray bytes = file.read(kMaxTextFileBytes + 1);
+    if (bytes.size() > kMaxTextFileBytes || file.error() != QFileDevice::NoError)
+        return false;
+    lines = SplitTextLines(DecodeTextFile(bytes));
+    return true;
+}
+
+QStringList SplitSemicolons(const QString &line)
+{
+    QStringList fields = line.split(u';');
+    const QString rest = fields.takeLast().trimmed();
+    for (QString &field : fields)
+        field = field.trimmed();
+    if (!rest.isEmpty())
+        fields << rest;
+    return fields;
+}
+
+std::optional<qint64> ParseDecimal(const QString &text)
+{
+    const qsizetype digitsFrom = (text.startsWith(u'+') || text.startsWith(u'-')) ? 1 : 0;
+    if (text.size() == digitsFrom)
+        return std::nullopt;
+    for (qsizetype i = digitsFrom; i < text.size(); ++i) {
+        if (text[i] < u'0' || text[i] > u'9')
+            return std::nullopt;
+    }
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok, 10);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}

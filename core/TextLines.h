@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Text files from other programs (question tables and the like): a byte-order mark selects
+// UTF-8, UTF-16LE or UTF-16BE; without one the bytes are Windows-1251.
+QString DecodeTextFile(const QByteArray &bytes);
+
+// Lines end at CR LF, LF or CR; a line end at the very end of the text adds no line, so an
+// empty text has no lines.
+QStringList SplitTextLines(const QString &text);
+
+// The lines of a text file; False when it cannot be read (missing, unreadable, or too large
+// to be a text file of this kind).
+bool LoadTextLines(const QString &fileName, QStringList &lines);
+
+// Fields of a ";"-separated line, each trimmed: every ";" ends a field, so inner empty fields
+// count; after the last ";" the rest is a field only when it is not empty.
+QStringList SplitSemicolons(const QString &line);
+
+// An optional sign followed by decimal digits and nothing else; nothing for any other text or
+// a number beyond 64 bits.
+std::optional<qint64> ParseDecimal(const QString &text);
