@@ -17,6 +17,37 @@ namespace RavoConstants {
 // Text scrambler shared with the game server
 // ---------------------------------------------------------------------------------------------
 
+// The key number K: a number drawn from 1 to kScrambleKeyBound, taken modulo the text length;
+// a result of 0 is replaced by kScrambleZeroKey. K stays below 256, so two hex digits hold it.
+inline constexpr int kScrambleKeyBound = 251;
+inline constexpr int kScrambleZeroKey = 0x3B;
+
+// The key of the i-th character (i from 1); it grows with i. Only its low 16 bits count.
+inline constexpr quint32 ScrambleCharKey(quint32 k, quint32 i)
+{
+    return 0x1F3u + 29u * k + 11u * i;
+}
+
+// The partner j of position i (1 ... n) in the exchange pass: forwards when K + i is odd,
+// mirrored when it is even; one addition or subtraction of n brings it into 1 ... n.
+inline constexpr qint64 ScrambleExchangePartner(qint64 i, qint64 k, qint64 n)
+{
+    const qint64 d = k % n;
+    if ((k + i) % 2 != 0) {
+        const qint64 j = i + d + 1;
+        return j > n ? j - n : j;
+    }
+    const qint64 j = n + 1 - i - d;
+    return j < 1 ? j + n : j;
+}
+
+// Starts a two-digit group (a character below 128); not a hex digit.
+inline constexpr char16_t kScrambleMarker = u'G';
+
+// Inner letters (A-F and the marker) move up by this offset plus half the difference of the
+// key digits (-7 ... 7) plus the parity of their position: into a ... v, never onto a digit.
+inline constexpr int kScrambleShiftOffset = 39;
+
 
 // ---------------------------------------------------------------------------------------------
 // File signature

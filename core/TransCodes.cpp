@@ -2,8 +2,13 @@
 
 #include "EntityTable.h"
 #include "RangeError.h"
+#include "RavoConstants.h"
+
+#include <QRandomGenerator>
 
 #include <array>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -67,6 +72,130 @@ bool IsKeptByEntityEncoding(QChar c, bool escapeLatin1Letters)
     return !escapeLatin1Letters && IsLatin1LetterSymbol(c);
 }
 
+bool IsUrlSafeByte(uchar b)
+{
+    if ((b >= '0' && b <= '9') || (b >= '@' && b <= 'Z') || (b >= 'a' && b <= 'z'))
+        return true;
+    return QByteArrayView("!$'()*-./_").contains(static_cast<char>(b));
+}
+
+const QDate kUnixEpoch(1970, 1, 1);
+constexpr qint64 kMsecsPerDay = 86'400'000;
+
+qint64 RoundMsecsToSecondsHalfEven(qint64 msecs)
+{
+    qint64 seconds = msecs / 1000;
+    qint64 remainder = msecs % 1000;
+    if (remainder < 0) {
+        --seconds;
+        remainder += 1000;
+    }
+    if (remainder > 500 || (remainder == 500 && seconds % 2 != 0))
+        ++seconds;
+    return seconds;
+}
+
+bool IsDecimalDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool IsScrambledHexDigit(QChar c)
+{
+    return IsDecimalDigit(c) || (c >= u'A' && c <= u'F');
+}
+
+bool IsHexDigit(QChar c)
+{
+    return IsScrambledHexDigit(c) || (c >= u'a' && c <= u'f');
+}
+
+void AppendHexDigits(QString &out, quint32 value, int digits)
+{
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        out += NibbleToHexChar(static_cast<quint8>(value >> shift));
+}
+
+void AppendScrambledChar(QString &out, QChar c, quint32 key)
+{
+    const quint32 x = c.unicode() ^ key;
+    if (c.unicode() < 128) {
+        out += QChar(RavoConstants::kScrambleMarker);
+        AppendHexDigits(out, x & 0xFF, 2);
+    } else {
+        AppendHexDigits(out, x & 0xFFFF, 4);
+    }
+}
+
+// The exchange pass is its own inverse when run backwards, so one routine serves both ways.
+void ExchangePositions(QString &r, int k, bool backwards)
+{
+    const qsizetype n = r.size();
+    QChar *data = r.data();
+    for (qsizetype step = 1; step <= n; ++step) {
+        const qsizetype i = backwards ? n + 1 - step : step;
+        std::swap(data[i - 1], data[RavoConstants::ScrambleExchangePartner(i, k, n) - 1]);
+    }
+}
+
+// Inner non-digit characters move by the same amount in both directions, up or down.
+void ShiftInnerLetters(QString &text, int lowKeyDigit, int highKeyDigit, int direction)
+{
+    const int half = (lowKeyDigit - highKeyDigit) / 2;
+    QChar *data = text.data();
+    for (qsizetype pos = 2; pos < text.size(); ++pos) {
+        QChar &c = data[pos - 1];
+        if (IsDecimalDigit(c))
+            continue;
+        const int shift = RavoConstants::kScrambleShiftOffset + half + static_cast<int>(pos % 2);
+        c = QChar(static_cast<char16_t>(c.unicode() + direction * shift));
+    }
+}
+
+int DrawFromSystemRandom(int bound)
+{
+    return QRandomGenerator::global()->bounded(1, bound + 1);
+}
+
+int ScrambleKeyNumber(qsizetype length, const ScrambleKeyDraw &draw)
+{
+    const int k = static_cast<int>(draw(RavoConstants::kScrambleKeyBound) % length);
+    return k == 0 ? RavoConstants::kScrambleZeroKey : k;
+}
+
+// The length of the group starting at pos, or 0 when no whole group starts there.
+qsizetype GroupLengthAt(const QString &r, qsizetype pos)
+{
+    const bool shortGroup = r[pos] == QChar(RavoConstants::kScrambleMarker);
+    const qsizetype first = shortGroup ? pos + 1 : pos;
+    const qsizetype length = shortGroup ? 3 : 4;
+    if (pos + length > r.size())
+        return 0;
+    for (qsizetype i = first; i < pos + length; ++i) {
+        if (!IsScrambledHexDigit(r[i]))
+            return 0;
+    }
+    return length;
+}
+
+QString DecodeGroups(const QString &r, int k)
+{
+    QString text;
+    text.reserve(r.size() / 3);
+    qsizetype pos = 0;
+    for (quint32 ordinal = 1; pos < r.size(); ++ordinal) {
+        const qsizetype length = GroupLengthAt(r, pos);
+        if (length == 0)
+            return {};
+        const qsizetype digitCount = length == 3 ? 2 : 4;
+        const QStringView digits = QStringView(r).sliced(pos + length - digitCount, digitCount);
+        const int code = UnscrambleGroup(digits, RavoConstants::ScrambleCharKey(k, ordinal));
+        text += QChar(static_cast<char16_t>(code));
+        pos += length;
+    }
+    return text;
+}
+
 } // namespace
 
 void Cp866ToCp1251(QByteArray &s)
@@ -127,4 +256,113 @@ QString HtmlEntitiesDecode(const QString &s, bool latin1Letters)
     }
     result += QStringView(s).sliced(pos);
     return result;
+}
+
+QString UrlEncodeUtf8(const QString &s)
+{
+    const QByteArray utf8 = s.toUtf8();
+    QString result;
+    result.reserve(utf8.size() * 3);
+    for (const char byte : utf8) {
+        const auto b = static_cast<uchar>(byte);
+        if (IsUrlSafeByte(b)) {
+            result += QChar(b);
+        } else {
+            result += u'%';
+            AppendHexDigits(result, b, 2);
+        }
+    }
+    return result;
+}
+
+qint32 DateTimeToUnixSeconds(const QDateTime &d)
+{
+    if (!d.isValid())
+        throw RangeError(QStringLiteral("Недопустимая дата"));
+    const qint64 msecs = kUnixEpoch.daysTo(d.date()) * kMsecsPerDay + d.time().msecsSinceStartOfDay();
+    const qint64 seconds = RoundMsecsToSecondsHalfEven(msecs);
+    if (seconds < std::numeric_limits<qint32>::min() || seconds > std::numeric_limits<qint32>::max())
+        throw RangeError(QStringLiteral("Дата вне допустимого диапазона: %1")
+                             .arg(d.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))));
+    return static_cast<qint32>(seconds);
+}
+
+QDateTime UnixSecondsToDateTime(qint32 seconds)
+{
+    const QDateTime fields = QDateTime(kUnixEpoch, QTime(0, 0), Qt::UTC).addSecs(seconds);
+    return QDateTime(fields.date(), fields.time(), Qt::LocalTime);
+}
+
+QChar NibbleToHexChar(quint8 n)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    return QLatin1Char(kDigits[n & 0x0F]);
+}
+
+quint8 HexCharToNibble(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return static_cast<quint8>(u - u'0');
+    if (u >= u'A' && u <= u'F')
+        return static_cast<quint8>(u - u'A' + 10);
+    if (u >= u'a' && u <= u'f')
+        return static_cast<quint8>(u - u'a' + 10);
+    return 0;
+}
+
+QString ScrambleChar(QChar c, quint32 key)
+{
+    QString group;
+    AppendScrambledChar(group, c, key);
+    return group;
+}
+
+int UnscrambleGroup(QStringView group, quint32 key)
+{
+    quint32 number = 0;
+    for (const QChar c : group)
+        number = (number << 4) | HexCharToNibble(c);
+    const quint32 mask = group.size() == 4 ? 0xFFFF : 0xFF;
+    return static_cast<int>((number ^ key) & mask);
+}
+
+QString ScrambleText(const QString &s)
+{
+    return ScrambleText(s, DrawFromSystemRandom);
+}
+
+QString ScrambleText(const QString &s, const ScrambleKeyDraw &draw)
+{
+    if (s.isEmpty())
+        return {};
+    const int k = ScrambleKeyNumber(s.size(), draw);
+    QString r;
+    r.reserve(s.size() * 4 + 2);
+    quint32 ordinal = 1;
+    for (const QChar c : s)
+        AppendScrambledChar(r, c, RavoConstants::ScrambleCharKey(k, ordinal++));
+    ExchangePositions(r, k, false);
+    QString text;
+    text.reserve(r.size() + 2);
+    text += NibbleToHexChar(k % 16);
+    text += r;
+    text += NibbleToHexChar(k / 16);
+    ShiftInnerLetters(text, k % 16, k / 16, +1);
+    return text;
+}
+
+QString UnscrambleText(QStringView s)
+{
+    constexpr qsizetype kShortestText = 2 + 3; // the key digits around one short group
+    if (s.size() < kShortestText || !IsHexDigit(s.front()) || !IsHexDigit(s.back()))
+        return {};
+    const int lowKeyDigit = HexCharToNibble(s.front());
+    const int highKeyDigit = HexCharToNibble(s.back());
+    QString text = s.toString();
+    ShiftInnerLetters(text, lowKeyDigit, highKeyDigit, -1);
+    QString r = text.sliced(1, text.size() - 2);
+    const int k = 16 * highKeyDigit + lowKeyDigit;
+    ExchangePositions(r, k, true);
+    return DecodeGroups(r, k);
 }
