@@ -12,6 +12,9 @@ namespace RavoConstants {
 // Team ids in key/value lists of older game files and of the suggestion file
 // ---------------------------------------------------------------------------------------------
 
+// Every program's main window sets the game model's id key to this text at start.
+inline const QString kIdKey = QStringLiteral("RavoTeamId");
+
 
 // ---------------------------------------------------------------------------------------------
 // Text scrambler shared with the game server

@@ -1,0 +1,177 @@
+#pragma once
+
+// The game model shared by the three programs: the abstract game, the abstract team and the named
+// team group. A game owns its teams and groups; every team points back to its game and to one of
+// the game's groups or to none.
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class TGameData;
+
+class TGroupData
+{
+public:
+    TGroupData() = default;
+    explicit TGroupData(const QString &name);
+
+    void SetName(const QString &name);
+    QString GetName() const;
+
+private:
+    QString m_name;
+};
+
+class TTeamData
+{
+public:
+    explicit TTeamData(TGameData *parent);
+    virtual ~TTeamData();
+    TTeamData(const TTeamData &) = delete;
+    TTeamData &operator=(const TTeamData &) = delete;
+
+    // Sizes the team's answers to its game.
+    virtual void InitDataBuffer() = 0;
+    // A copy of this team made for another game (bound to that game's groups).
+    virtual std::unique_ptr<TTeamData> GetCopy(TGameData *parent) const = 0;
+    // Copies org into this team for parent; the parent reference itself is set by the caller.
+    virtual void Copy(const TTeamData &org, TGameData *parent);
+
+    TGroupData *GetGroup() const;
+    bool SetGroup(TGroupData *group);
+    TGameData *GetParent() const;
+    void SetParent(TGameData *parent);
+
+    // output_mode 0: lowest place; 2: "low-high" (one number when equal); else the average.
+    QString GetPlace(quint8 output_mode) const;
+    double GetAveragePlace() const;
+
+    // The registration data (no scores) that also travels between games of different kinds.
+    void CopyRegistration(const TTeamData &org);
+
+    QString m_id;
+    QString Team;
+    QString Town;
+    QString Capt;
+    QString Trainer;
+    qint32 NTeam = 0;
+    qint32 Score = 0;
+    qint32 PlaceMin = 0;
+    qint32 PlaceMax = 0;
+    qint32 SIndex = 0;
+    bool Official = true;
+    bool Author = false;
+
+private:
+    TGameData *m_parent = nullptr;
+    TGroupData *m_group = nullptr;
+};
+
+using TeamArrayType = std::vector<TTeamData *>;
+
+class TGameData
+{
+public:
+    TGameData();
+    virtual ~TGameData();
+    TGameData(const TGameData &) = delete;
+    TGameData &operator=(const TGameData &) = delete;
+
+    // A new empty team of the game's kind, with this game as parent.
+    virtual std::unique_ptr<TTeamData> CreateTeamData() = 0;
+    virtual QString GetCurGameName() const;
+    // Appends the team and returns its list position. Passing 65,535 teams is a RangeError.
+    virtual int AddTeam(std::unique_ptr<TTeamData> Data);
+    // A deep copy of the game, of its own kind.
+    virtual std::unique_ptr<TGameData> GetCopy() const = 0;
+    // Makes this (freshly created) game a deep copy of org.
+    virtual void Copy(const TGameData &org);
+
+    // Queries by index work on the group view; the *All ones see every team in list order.
+    quint16 GetQT() const;
+    TTeamData *GetTeamData(quint16 index) const;
+    quint16 GetQTAll() const;
+    TTeamData *GetTeamDataAll(quint16 index) const;
+    TTeamData *GetNextTeamData(quint16 NTeamPrev) const;
+    TTeamData *GetNextTeamDataAll(quint16 NTeamPrev) const;
+
+    bool RemoveTeam(quint16 index);
+    bool UpdateTeamData(quint16 index, const TTeamData &Data);
+    bool ChangeTeamNumber(quint16 number_from, quint16 number_to);
+    // Takes over the registration data (teams and groups) of a game of any kind.
+    bool CopyTeamsData(const TGameData *game);
+
+    QString GetGameName() const;
+    QString GetGameGroupName() const;
+    QString GetGamePresenter() const;
+    QString GetGameCity() const;
+    void SetGameName(const QString &name);
+    void SetGameGroupName(const QString &name);
+    void SetGamePresenter(const QString &name);
+    void SetGameCity(const QString &name);
+
+    // Dates are OLE Automation day numbers (day 0 = 30 December 1899); only whole days are kept.
+    void SetDate(double d);
+    double GetDate() const;
+    QString DateAsStr() const;
+    QString GetFileName() const;
+
+    bool SetCurGroup(quint16 index);
+    quint16 GetCurGroup() const;
+    quint16 GetGroupsCount() const;
+    TGroupData *GetGroup(quint16 index) const;
+    // The game takes the group over; False for none or when the game already holds 65,535 groups.
+    bool AddGroup(std::unique_ptr<TGroupData> Data);
+    bool RemoveGroup(quint16 index);
+    quint16 GetGroupTeamsCount(const TGroupData *group) const;
+    // The first group of the game with exactly that name, or none.
+    TGroupData *FindGroup(const QString &name) const;
+
+    void SetOfficialOnly(bool flag);
+    bool GetOfficialOnly() const;
+    void SetNoAuthors(bool flag);
+    bool GetNoAuthors() const;
+    void SetOnlineId(quint16 id);
+    quint16 GetOnlineId() const;
+
+    // Rebuilt by every operation that changes what the view shows; file readers and imports
+    // call it after filling a game.
+    void RebuildGroupTeams();
+
+protected:
+    // Readers of the game kinds fill these directly, then rebuild the view.
+    std::vector<std::unique_ptr<TTeamData>> m_teams;
+    std::vector<std::unique_ptr<TGroupData>> m_groups;
+    QString m_file_name;
+
+private:
+    bool InView(const TTeamData &team, const TGroupData *group) const;
+    TTeamData *NextByNumber(const TeamArrayType &teams, quint16 NTeamPrev) const;
+    TeamArrayType AllTeams() const;
+    void CopyGroups(const TGameData &org);
+    // Binds m_teams[i] to the first group named names[i]; no name leaves the team ungrouped.
+    void BindTeamsToGroups(const std::vector<std::optional<QString>> &names);
+
+    TeamArrayType m_group_teams;
+    QString m_game_name;
+    QString m_game_group_name;
+    QString m_presenter_name;
+    QString m_city;
+    double m_date = 0;
+    quint16 m_cur_group = 0;
+    bool m_official_only = false;
+    bool m_no_authors = false;
+    quint16 m_online_id = 0;
+};
+
+// The key under which team ids stand in the key/value lists of older game files and of the
+// suggestion file: empty until a program's main window sets it at start.
+QString GetIdKey();
+void SetIdKey(const QString &key);
+
+QDate OleDayToDate(double day);
+double DateToOleDay(const QDate &date);
