@@ -62,21 +62,22 @@ void ConvertBytes(QByteArray &s, const ByteMap &map)
         byte = static_cast<char>(map[static_cast<uchar>(byte)]);
 }
 
+bool IsAsciiLetterOrDigit(char16_t u)
+{
+    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+}
+
 bool IsKeptByEntityEncoding(QChar c, bool escapeLatin1Letters)
 {
     const char16_t u = c.unicode();
-    if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z'))
-        return true;
-    if (u == u'(' || u == u')' || u == u'[' || u == u']')
+    if (IsAsciiLetterOrDigit(u) || u == u'(' || u == u')' || u == u'[' || u == u']')
         return true;
     return !escapeLatin1Letters && IsLatin1LetterSymbol(c);
 }
 
 bool IsUrlSafeByte(uchar b)
 {
-    if ((b >= '0' && b <= '9') || (b >= '@' && b <= 'Z') || (b >= 'a' && b <= 'z'))
-        return true;
-    return QByteArrayView("!$'()*-./_").contains(static_cast<char>(b));
+    return IsAsciiLetterOrDigit(b) || QByteArrayView("!$'()*-./@_").contains(static_cast<char>(b));
 }
 
 const QDate kUnixEpoch(1970, 1, 1);
