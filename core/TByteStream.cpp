@@ -139,8 +139,7 @@ bool TByteStream::RemoveData(qint32 start, qint32 length)
         return false;
     m_data.erase(m_data.begin() + start, m_data.begin() + start + length);
     m_size -= length;
-    if (m_pos >= m_size)
-        m_pos = std::max(m_size - 1, 0);
+    m_pos = std::min(m_pos, m_size);
     return true;
 }
 

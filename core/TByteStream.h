@@ -54,7 +54,9 @@ public:
 
     bool ClearData();
     // Removes length bytes from start; False when the range is not inside the data. A position
-    // left at or beyond the new end moves to the last byte.
+    // left beyond the new end moves to the end: a reader that had read everything still sees
+    // Eof, and one that removes a file's signature tail before reading on does not read its
+    // last content byte twice.
     bool RemoveData(qint32 start, qint32 length);
 
     // False when the file is missing, unreadable or too large for a stream.

@@ -163,8 +163,9 @@ TEST(TByteStreamTest, ReadStringWideRefusesCountsBeyondTheData)
 TEST(TByteStreamTest, RemoveDataKeepsThePositionInsideTheData)
 {
     struct Case { qint32 size, position, start, length; bool ok; qint32 size_after, position_after; };
-    for (const Case c : {Case{100, 0, 96, 4, true, 96, 0}, Case{100, 99, 96, 4, true, 96, 95},
+    for (const Case c : {Case{100, 0, 96, 4, true, 96, 0}, Case{100, 99, 96, 4, true, 96, 96},
                          Case{100, 50, 0, 10, true, 90, 50}, Case{10, 9, 0, 10, true, 0, 0},
+                         Case{45, 41, 41, 4, true, 41, 41}, // a tag-only image after its signature
                          Case{10, 5, 8, 3, false, 10, 5}, Case{10, 5, -1, 2, false, 10, 5},
                          Case{10, 5, 2, -1, false, 10, 5}}) {
         QByteArray bytes(c.size, '\0');
