@@ -1,0 +1,592 @@
+#include "RavoWWWUnit.h"
+
+#include "RangeError.h"
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
+namespace {
+
+const QString kAnswersComment = QStringLiteral("Ответы команды");
+const QString kTourNamesComment = QStringLiteral("Названия туров");
+const QString kTourLengthsComment = QStringLiteral("Длины туров");
+const QString kSplitTourSuffix = QStringLiteral(" (2)");
+
+int RatingOf(int taken, int team_count, quint8 rating_mode)
+{
+    switch (rating_mode) {
+    case 1:
+        return team_count - taken;
+    case 2:
+        return 0;
+    default:
+        return team_count - taken + 1;
+    }
+}
+
+template <typename To, typename From>
+To *CheckedCast(From *object)
+{
+    if (!object)
+        return nullptr;
+    auto *result = dynamic_cast<To *>(object);
+    if (!result)
+        throw RangeError(QStringLiteral("Неверное приведение типа"));
+    return result;
+}
+
+int Compare(qint64 a, qint64 b)
+{
+    return a > b ? 1 : (a < b ? -1 : 0);
+}
+
+// The keys of one view team for one count: computed once, compared many times.
+struct RankKeys {
+    qint32 score = 0;
+    qint32 sum_rating = 0;
+    qint32 taken_quest = 0;
+    // Ratings of the counted questions the team took, highest first (for the tie-break only).
+    std::vector<qint32> ratings;
+};
+
+class Ranking
+{
+public:
+    Ranking(quint8 rating_mode, bool hi_rating, bool sort_rating)
+        : m_rating_mode(rating_mode)
+        , m_hi_rating(hi_rating)
+        , m_sort_rating(sort_rating)
+    {
+    }
+
+    // Positive when a is better, negative when b is, 0 when they share a place.
+    int Better(const RankKeys &a, const RankKeys &b) const
+    {
+        if (m_sort_rating) {
+            if (m_rating_mode == 2)
+                return 0;
+            if (int c = Compare(a.sum_rating, b.sum_rating))
+                return c;
+            return Compare(a.taken_quest, b.taken_quest);
+        }
+        if (int c = Compare(a.score, b.score))
+            return c;
+        if (int c = Compare(a.sum_rating, b.sum_rating))
+            return c;
+        if (!m_hi_rating || m_rating_mode == 2)
+            return 0;
+        return HarderQuestions(a.ratings, b.ratings);
+    }
+
+    bool NeedsRatingLists() const { return m_hi_rating && !m_sort_rating && m_rating_mode != 2; }
+
+private:
+    static int HarderQuestions(const std::vector<qint32> &a, const std::vector<qint32> &b)
+    {
+        const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+        if (ia == a.end() || ib == b.end())
+            return 0;
+        return Compare(*ia, *ib);
+    }
+
+    quint8 m_rating_mode;
+    bool m_hi_rating;
+    bool m_sort_rating;
+};
+
+// The answers of the current tour for the view teams, read once per count.
+class AnswerMatrix
+{
+public:
+    AnswerMatrix(const std::vector<TWWWTeamData *> &teams, size_t quest_count)
+        : m_team_count(teams.size())
+        , m_quest_count(quest_count)
+        , m_answers(m_team_count * quest_count)
+    {
+        for (size_t t = 0; t < m_team_count; ++t) {
+            for (size_t q = 0; q < quest_count; ++q)
+                m_answers[t * quest_count + q] = teams[t]->GetQuest(quint16(q)) ? 1 : 0;
+        }
+    }
+
+    // The rating of each of the first counted questions.
+    std::vector<qint32> Ratings(size_t counted, quint8 rating_mode) const
+    {
+        std::vector<qint32> taken(counted, 0);
+        for (size_t t = 0; t < m_team_count; ++t) {
+            const char *row = Row(t);
+            for (size_t q = 0; q < counted; ++q)
+                taken[q] += row[q];
+        }
+        for (qint32 &value : taken)
+            value = RatingOf(value, int(m_team_count), rating_mode);
+        return taken;
+    }
+
+    // The counted questions are those rated.
+    std::vector<RankKeys> Keys(const std::vector<qint32> &rating, bool with_rating_lists) const
+    {
+        std::vector<size_t> hardest_first;
+        if (with_rating_lists) {
+            hardest_first.resize(rating.size());
+            std::iota(hardest_first.begin(), hardest_first.end(), size_t(0));
+            std::stable_sort(hardest_first.begin(), hardest_first.end(),
+                             [&](size_t a, size_t b) { return rating[a] > rating[b]; });
+        }
+        std::vector<RankKeys> keys(m_team_count);
+        for (size_t t = 0; t < m_team_count; ++t) {
+            const char *row = Row(t);
+            RankKeys &key = keys[t];
+            qint64 sum = 0;
+            for (size_t q = 0; q < m_quest_count; ++q)
+                key.taken_quest += row[q];
+            for (size_t q = 0; q < rating.size(); ++q) {
+                if (row[q]) {
+                    ++key.score;
+                    sum += rating[q];
+                }
+            }
+            if (sum > std::numeric_limits<qint32>::max())
+                throw RangeError(QStringLiteral("Целочисленное переполнение"));
+            key.sum_rating = qint32(sum);
+            key.ratings.reserve(size_t(key.score));
+            for (size_t q : hardest_first) {
+                if (row[q])
+                    key.ratings.push_back(rating[q]);
+            }
+        }
+        return keys;
+    }
+
+private:
+    const char *Row(size_t team) const { return m_answers.data() + team * m_quest_count; }
+
+    size_t m_team_count;
+    size_t m_quest_count;
+    std::vector<char> m_answers;
+};
+
+} // namespace
+
+TWWWTeamData *AsWWWTeamData(TTeamData *team)
+{
+    return CheckedCast<TWWWTeamData>(team);
+}
+
+const TWWWTeamData *AsWWWTeamData(const TTeamData *team)
+{
+    return CheckedCast<const TWWWTeamData>(team);
+}
+
+TWWWGameData *AsWWWGameData(TGameData *game)
+{
+    return CheckedCast<TWWWGameData>(game);
+}
+
+const TWWWGameData *AsWWWGameData(const TGameData *game)
+{
+    return CheckedCast<const TWWWGameData>(game);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TWWWTeamData::TWWWTeamData(TGameData *parent)
+    : TTeamData(parent)
+    , m_quest(std::make_unique<SafeArrayBoolean>(kAnswersComment))
+{
+}
+
+TWWWTeamData::~TWWWTeamData() = default;
+
+void TWWWTeamData::InitDataBuffer()
+{
+    if (GetParent())
+        m_quest->SetSize(AsWWWGameData(GetParent())->GetQQAll());
+}
+
+std::unique_ptr<TTeamData> TWWWTeamData::GetCopy(TGameData *parent) const
+{
+    auto team = std::make_unique<TWWWTeamData>(parent);
+    team->Copy(*this, parent);
+    return team;
+}
+
+void TWWWTeamData::Copy(const TTeamData &org, TGameData *parent)
+{
+    if (!parent)
+        return;
+    TTeamData::Copy(org, parent);
+    const auto *classic = dynamic_cast<const TWWWTeamData *>(&org);
+    if (!classic || !dynamic_cast<TWWWGameData *>(parent))
+        return;
+    m_quest = classic->m_quest->GetCopy();
+    SetParent(parent);
+    SumRating = classic->SumRating;
+    TakenQuest = classic->TakenQuest;
+}
+
+int TWWWTeamData::StartQuest() const
+{
+    return AsWWWGameData(GetParent())->GetStartQuest();
+}
+
+bool TWWWTeamData::GetQuest(quint16 index) const
+{
+    return GetParent() && m_quest->GetValue(StartQuest() + index);
+}
+
+bool TWWWTeamData::SetQuest(quint16 index, bool flag)
+{
+    return GetParent() && m_quest->SetValue(StartQuest() + index, flag);
+}
+
+bool TWWWTeamData::GetQuestAll(quint16 index) const
+{
+    return GetParent() && m_quest->GetValue(index);
+}
+
+bool TWWWTeamData::SetQuestAll(quint16 index, bool flag)
+{
+    return GetParent() && m_quest->SetValue(index, flag);
+}
+
+bool TWWWTeamData::SetQuestCount(quint16 count)
+{
+    m_quest->SetSize(count);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TWWWGameData::TWWWGameData()
+    : m_tour_names(kTourNamesComment)
+    , m_tour_qs(kTourLengthsComment)
+{
+}
+
+TWWWGameData::~TWWWGameData() = default;
+
+std::unique_ptr<TTeamData> TWWWGameData::CreateTeamData()
+{
+    return std::make_unique<TWWWTeamData>(this);
+}
+
+std::unique_ptr<TGameData> TWWWGameData::GetCopy() const
+{
+    auto game = std::make_unique<TWWWGameData>();
+    game->Copy(*this);
+    return game;
+}
+
+void TWWWGameData::Copy(const TGameData &org)
+{
+    TGameData::Copy(org);
+    if (const auto *classic = dynamic_cast<const TWWWGameData *>(&org)) {
+        m_tour_names = *classic->m_tour_names.GetCopy();
+        m_tour_qs = *classic->m_tour_qs.GetCopy();
+        m_all_qq = classic->m_all_qq;
+        m_cur_tour = classic->m_cur_tour;
+    }
+    RecalcCurTour();
+}
+
+QString TWWWGameData::GetCurGameName() const
+{
+    const QString name = TGameData::GetCurGameName();
+    if (m_cur_tour == 0 || m_cur_tour > GetToursCount())
+        return name;
+    return name + QStringLiteral(" - ") + GetTourName(m_cur_tour - 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+int TWWWGameData::QuestTeams(int index) const
+{
+    int taken = 0;
+    for (quint16 i = 0; i < GetQT(); ++i)
+        taken += AsWWWTeamData(GetTeamData(i))->GetQuest(quint16(index)) ? 1 : 0;
+    return taken;
+}
+
+int TWWWGameData::QuestRating(int index, quint8 rating_mode) const
+{
+    return RatingOf(QuestTeams(index), GetQT(), rating_mode);
+}
+
+int TWWWGameData::TeamQuest(int index) const
+{
+    const TWWWTeamData *team = AsWWWTeamData(GetTeamData(quint16(index)));
+    if (!team || index < 0)
+        return 0;
+    int taken = 0;
+    for (quint16 q = 0; q < GetQQ(); ++q)
+        taken += team->GetQuest(q) ? 1 : 0;
+    return taken;
+}
+
+int TWWWGameData::TeamQuestByNTeam(int index) const
+{
+    if (index < 1 || index > GetQT())
+        return 0;
+    return TeamQuest(index - 1);
+}
+
+QChar TWWWGameData::QuestSign(int NTeam, int NQuest) const
+{
+    if (NTeam < 1 || NTeam > GetQT())
+        return QChar(0);
+    const TWWWTeamData *team = AsWWWTeamData(GetTeamData(quint16(NTeam - 1)));
+    return team->GetQuest(quint16(NQuest)) ? QLatin1Char('+') : QLatin1Char('-');
+}
+
+void TWWWGameData::CountResult(quint16 qres, quint8 rating_mode, bool hi_rating, bool sort_rating)
+{
+    const size_t team_count = GetQT();
+    if (team_count == 0)
+        return;
+    const size_t quest_count = GetQQ();
+    const size_t counted = (qres == 0 || qres > quest_count) ? quest_count : qres;
+
+    std::vector<TWWWTeamData *> teams;
+    for (size_t t = 0; t < team_count; ++t)
+        teams.push_back(AsWWWTeamData(GetTeamData(quint16(t))));
+    const AnswerMatrix answers(teams, quest_count);
+    const std::vector<qint32> rating = answers.Ratings(counted, rating_mode);
+    const Ranking ranking(rating_mode, hi_rating, sort_rating);
+    const std::vector<RankKeys> keys = answers.Keys(rating, ranking.NeedsRatingLists());
+
+    std::vector<size_t> order(team_count);
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return ranking.Better(keys[a], keys[b]) > 0;
+    });
+
+    // Nothing is changed before this point: a count that fails leaves the game as it was.
+    for (size_t run_start = 0; run_start < team_count;) {
+        size_t run_end = run_start + 1;
+        while (run_end < team_count && ranking.Better(keys[order[run_end - 1]], keys[order[run_end]]) == 0)
+            ++run_end;
+        for (size_t i = run_start; i < run_end; ++i) {
+            TWWWTeamData *team = teams[order[i]];
+            const RankKeys &key = keys[order[i]];
+            team->Score = key.score;
+            team->SumRating = key.sum_rating;
+            team->TakenQuest = key.taken_quest;
+            team->PlaceMin = qint32(run_start + 1);
+            team->PlaceMax = qint32(run_end);
+            team->SIndex = qint32(i);
+        }
+        run_start = run_end;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+quint16 TWWWGameData::GetToursCount() const
+{
+    return CheckedWord(m_tour_qs.GetSize());
+}
+
+quint16 TWWWGameData::GetTourQQ(quint16 index) const
+{
+    return m_tour_qs.GetValue(index);
+}
+
+QString TWWWGameData::GetTourName(quint16 index) const
+{
+    return m_tour_names.GetValue(index);
+}
+
+bool TWWWGameData::SetTourName(quint16 index, const QString &name)
+{
+    if (index >= GetToursCount())
+        return false;
+    return m_tour_names.SetValue(index, name);
+}
+
+quint16 TWWWGameData::GetQQ() const
+{
+    return m_cur_tour == 0 ? m_all_qq : GetTourQQ(m_cur_tour - 1);
+}
+
+quint16 TWWWGameData::GetQQAll() const
+{
+    return m_all_qq;
+}
+
+quint16 TWWWGameData::GetCurTour() const
+{
+    return m_cur_tour;
+}
+
+bool TWWWGameData::SetCurTour(quint16 index)
+{
+    if (index > GetToursCount())
+        return false;
+    m_cur_tour = index;
+    RecalcCurTour();
+    return true;
+}
+
+quint16 TWWWGameData::GetStartQuest() const
+{
+    return m_start_quest;
+}
+
+void TWWWGameData::RecalcCurTour()
+{
+    m_start_quest = 0;
+    const quint16 tour_count = GetToursCount();
+    if (tour_count == 0)
+        m_cur_tour = 0;
+    m_cur_tour = std::min(m_cur_tour, tour_count);
+    if (m_cur_tour > 0)
+        m_start_quest = CheckedWord(TourStart(Tours(), m_cur_tour - 1));
+}
+
+std::vector<TWWWGameData::Tour> TWWWGameData::Tours() const
+{
+    std::vector<Tour> tours(GetToursCount());
+    for (size_t t = 0; t < tours.size(); ++t)
+        tours[t] = {GetTourName(quint16(t)), GetTourQQ(quint16(t))};
+    return tours;
+}
+
+int TWWWGameData::TourStart(const std::vector<Tour> &tours, int index) const
+{
+    int start = 0;
+    for (int t = 0; t < index; ++t)
+        start += tours[size_t(t)].length;
+    return start;
+}
+
+void TWWWGameData::Rearrange(const std::vector<Tour> &tours, const std::vector<AnswerRun> *runs)
+{
+    // Every limit is checked before the first change.
+    const quint16 tour_count = CheckedWord(qint64(tours.size()));
+    const quint16 quest_count = CheckedWord(TourStart(tours, int(tours.size())));
+    if (runs) {
+        for (quint16 i = 0; i < GetQTAll(); ++i) {
+            TWWWTeamData *team = AsWWWTeamData(GetTeamDataAll(i));
+            std::vector<bool> moved;
+            moved.reserve(quest_count);
+            for (const AnswerRun &run : *runs) {
+                for (int k = 0; k < run.length; ++k)
+                    moved.push_back(run.from >= 0 && team->GetQuestAll(quint16(run.from + k)));
+            }
+            team->SetQuestCount(quest_count);
+            for (quint16 q = 0; q < quest_count; ++q)
+                team->SetQuestAll(q, moved[q]);
+        }
+    }
+    m_tour_names.SetSize(tour_count);
+    m_tour_qs.SetSize(tour_count);
+    for (quint16 t = 0; t < tour_count; ++t) {
+        m_tour_names.SetValue(t, tours[t].name);
+        m_tour_qs.SetValue(t, tours[t].length);
+    }
+    m_all_qq = quest_count;
+    RecalcCurTour();
+}
+
+bool TWWWGameData::AddTour(quint16 count, const QString &name)
+{
+    return InsertTour(GetToursCount(), count, name);
+}
+
+bool TWWWGameData::InsertTour(quint16 index, quint16 count, const QString &name)
+{
+    if (count == 0)
+        return false;
+    std::vector<Tour> tours = Tours();
+    index = std::min<quint16>(index, quint16(tours.size()));
+    const int start = TourStart(tours, index);
+    const int total = TourStart(tours, int(tours.size()));
+    tours.insert(tours.begin() + index, Tour{name, count});
+    const std::vector<AnswerRun> runs = {{0, start}, {-1, count}, {start, total - start}};
+    Rearrange(tours, &runs);
+    return true;
+}
+
+bool TWWWGameData::RemoveTour(quint16 index)
+{
+    std::vector<Tour> tours = Tours();
+    if (index >= tours.size())
+        return false;
+    const int start = TourStart(tours, index);
+    const int end = start + tours[index].length;
+    const int total = TourStart(tours, int(tours.size()));
+    tours.erase(tours.begin() + index);
+    const std::vector<AnswerRun> runs = {{0, start}, {end, total - end}};
+    Rearrange(tours, &runs);
+    return true;
+}
+
+bool TWWWGameData::SetTourQQ(quint16 index, quint16 count)
+{
+    std::vector<Tour> tours = Tours();
+    if (count == 0 || index >= tours.size())
+        return false;
+    const int old_length = tours[index].length;
+    if (count == old_length)
+        return true;
+    const int start = TourStart(tours, index);
+    const int end = start + old_length;
+    const int total = TourStart(tours, int(tours.size()));
+    tours[index].length = count;
+    // A shorter tour drops its last questions; a longer one gains untaken ones at its end.
+    const std::vector<AnswerRun> runs = {{0, start + std::min<int>(count, old_length)},
+                                         {-1, std::max(0, count - old_length)},
+                                         {end, total - end}};
+    Rearrange(tours, &runs);
+    return true;
+}
+
+bool TWWWGameData::SplitTour(quint16 index, quint16 quest_leave)
+{
+    std::vector<Tour> tours = Tours();
+    if (index >= tours.size() || quest_leave < 1 || quest_leave >= tours[index].length)
+        return false;
+    const Tour rest{tours[index].name + kSplitTourSuffix, quint16(tours[index].length - quest_leave)};
+    tours[index].length = quest_leave;
+    tours.insert(tours.begin() + index + 1, rest);
+    Rearrange(tours, nullptr);
+    return true;
+}
+
+bool TWWWGameData::UniteTours(quint16 index, quint16 count)
+{
+    std::vector<Tour> tours = Tours();
+    if (count < 2 || int(index) + count - 1 >= int(tours.size()))
+        return false;
+    for (int t = index + 1; t < index + count; ++t)
+        tours[index].length = CheckedWord(tours[index].length + tours[size_t(t)].length);
+    tours.erase(tours.begin() + index + 1, tours.begin() + index + count);
+    Rearrange(tours, nullptr);
+    return true;
+}
+
+bool TWWWGameData::ChangeTourOrder(quint16 index_from, quint16 index_to)
+{
+    std::vector<Tour> tours = Tours();
+    if (index_from >= tours.size() || index_to >= tours.size())
+        return false;
+    if (index_from == index_to)
+        return true;
+    const int a = std::min(index_from, index_to);
+    const int b = std::max(index_from, index_to);
+    const int start_a = TourStart(tours, a);
+    const int end_a = start_a + tours[size_t(a)].length;
+    const int start_b = TourStart(tours, b);
+    const int end_b = start_b + tours[size_t(b)].length;
+    const int total = TourStart(tours, int(tours.size()));
+    std::swap(tours[size_t(a)], tours[size_t(b)]);
+    const std::vector<AnswerRun> runs = {{0, start_a},
+                                         {start_b, end_b - start_b},
+                                         {end_a, start_b - end_a},
+                                         {start_a, end_a - start_a},
+                                         {end_b, total - end_b}};
+    Rearrange(tours, &runs);
+    return true;
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+// The classic game: a run of questions divided into tours; every team either took a question or
+// not. Counting ranks the teams of the group view with shared places.
+
+#include "DebugUnit.h"
+#include "RavoBaseUnit.h"
+
+#include <QChar>
+
+class TWWWGameData;
+
+class TWWWTeamData : public TTeamData
+{
+public:
+    explicit TWWWTeamData(TGameData *parent);
+    ~TWWWTeamData() override;
+
+    void InitDataBuffer() override;
+    std::unique_ptr<TTeamData> GetCopy(TGameData *parent) const override;
+    void Copy(const TTeamData &org, TGameData *parent) override;
+
+    // By question of the current tour.
+    bool GetQuest(quint16 index) const;
+    bool SetQuest(quint16 index, bool flag);
+    // By absolute question.
+    bool GetQuestAll(quint16 index) const;
+    bool SetQuestAll(quint16 index, bool flag);
+    bool SetQuestCount(quint16 count);
+
+    qint32 SumRating = 0;
+    qint32 TakenQuest = 0;
+
+private:
+    int StartQuest() const;
+
+    std::unique_ptr<SafeArrayBoolean> m_quest;
+};
+
+class TWWWGameData : public TGameData
+{
+public:
+    TWWWGameData();
+    ~TWWWGameData() override;
+
+    std::unique_ptr<TTeamData> CreateTeamData() override;
+    std::unique_ptr<TGameData> GetCopy() const override;
+    void Copy(const TGameData &org) override;
+    QString GetCurGameName() const override;
+
+    // Counting over the group view; question indices are those of the current tour.
+    int QuestTeams(int index) const;
+    // rating_mode 0: misses + 1; 1: misses; 2: no rating. Other modes count as 0.
+    int QuestRating(int index, quint8 rating_mode) const;
+    int TeamQuest(int index) const;
+    int TeamQuestByNTeam(int index) const;
+    // '+' or '-' for the view team at 1-based position NTeam; the character 0 when there is none.
+    QChar QuestSign(int NTeam, int NQuest) const;
+    // Counts the first qres questions of the current tour (0 = all) and ranks the view, best
+    // first, with shared places.
+    void CountResult(quint16 qres, quint8 rating_mode, bool hi_rating, bool sort_rating);
+
+    quint16 GetToursCount() const;
+    quint16 GetTourQQ(quint16 index) const;
+    QString GetTourName(quint16 index) const;
+    bool SetTourName(quint16 index, const QString &name);
+    quint16 GetQQ() const;
+    quint16 GetQQAll() const;
+    quint16 GetCurTour() const;
+    bool SetCurTour(quint16 index);
+    quint16 GetStartQuest() const;
+
+    // Tour operations refuse bad indices and zero-length tours with False and change nothing;
+    // one that would pass 65,535 questions or tours is a RangeError, also with nothing changed.
+    bool AddTour(quint16 count, const QString &name);
+    bool InsertTour(quint16 index, quint16 count, const QString &name);
+    bool RemoveTour(quint16 index);
+    bool SetTourQQ(quint16 index, quint16 count);
+    bool SplitTour(quint16 index, quint16 quest_leave);
+    bool UniteTours(quint16 index, quint16 count);
+    bool ChangeTourOrder(quint16 index_from, quint16 index_to);
+
+    // Clamps the current tour to the tours there are and recomputes its first question; file
+    // readers call it after filling a game.
+    void RecalcCurTour();
+
+private:
+    struct Tour {
+        QString name;
+        quint16 length = 0;
+    };
+    // A run of the new answer layout: length answers taken from old position from, or false
+    // answers when from is negative.
+    struct AnswerRun {
+        int from;
+        int length;
+    };
+
+    std::vector<Tour> Tours() const;
+    int TourStart(const std::vector<Tour> &tours, int index) const;
+    // Installs the new tours and, unless runs is none, moves every team's answers to the new
+    // layout the runs describe.
+    void Rearrange(const std::vector<Tour> &tours, const std::vector<AnswerRun> *runs);
+
+    SafeArrayString m_tour_names;
+    SafeArrayWord m_tour_qs;
+    quint16 m_all_qq = 0;
+    quint16 m_cur_tour = 0;
+    quint16 m_start_quest = 0;
+};
+
+// The object as the classic kind; none stays none, another kind is a RangeError.
+TWWWTeamData *AsWWWTeamData(TTeamData *team);
+const TWWWTeamData *AsWWWTeamData(const TTeamData *team);
+TWWWGameData *AsWWWGameData(TGameData *game);
+const TWWWGameData *AsWWWGameData(const TGameData *game);
