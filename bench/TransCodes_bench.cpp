@@ -3,11 +3,9 @@
 #include "Cp1251.h"
 #include "TransCodes.h"
 
-#include <benchmark/benchmark.h>
+#include "RatioReporter.h"
 
-#include <cstdio>
-#include <map>
-#include <string>
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -93,39 +91,9 @@ BENCHMARK(EntitiesDecode)->Unit(benchmark::kMillisecond);
 BENCHMARK(Scramble)->Unit(benchmark::kMillisecond);
 BENCHMARK(Unscramble)->Unit(benchmark::kMillisecond);
 
-// Keeps the time per iteration of every run for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatios(const std::string &baseline) const
-    {
-        const auto base = m_times.find(baseline);
-        if (base == m_times.end() || base->second <= 0)
-            return;
-        std::printf("\nTime relative to %s of the same text:\n", baseline.c_str());
-        for (const auto &[name, time] : m_times)
-            std::printf("  %-16s %8.1fx\n", name.c_str(), time / base->second);
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios("PlainCopy");
-    benchmark::Shutdown();
-    return 0;
+    return RunWithRatios(argc, argv, {{"PlainCopy", ""}});
 }

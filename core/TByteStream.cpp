@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace {
@@ -14,10 +15,41 @@ namespace {
 constexpr qint64 kMaxStreamSize = std::numeric_limits<qint32>::max();
 constexpr qint32 kMaxStringWideLength = std::numeric_limits<qint16>::max();
 
-bool SubtractsAt(qint64 position)
+// Whether a byte is added or subtracted repeats with the product of both divisors; a table of
+// signs many periods long lets the sum run in blocks without a division or a branch per byte.
+constexpr qint64 kSignPeriod = RavoConstants::kSignatureSubtractDivisorA
+                               * RavoConstants::kSignatureSubtractDivisorB;
+constexpr qint64 kSignTableLength = kSignPeriod * 64;
+
+const std::array<qint32, kSignTableLength> &SignTable()
 {
-    return position % RavoConstants::kSignatureSubtractDivisorA == 0
-        || position % RavoConstants::kSignatureSubtractDivisorB == 0;
+    static const auto table = [] {
+        std::array<qint32, kSignTableLength> signs{};
+        for (qint64 position = 0; position < kSignTableLength; ++position)
+            signs[position] = position % RavoConstants::kSignatureSubtractDivisorA == 0
+                                      || position % RavoConstants::kSignatureSubtractDivisorB == 0
+                                  ? -1
+                                  : 1;
+        return signs;
+    }();
+    return table;
+}
+
+qint64 SignedSum(const quint8 *data, qint64 first, qint64 count)
+{
+    const std::array<qint32, kSignTableLength> &signs = SignTable();
+    qint64 sum = 0;
+    qint64 phase = first % kSignPeriod;
+    for (const quint8 *p = data + first, *end = p + count; p < end;) {
+        const qint64 run = std::min<qint64>(end - p, kSignTableLength - phase);
+        qint32 block = 0; // at most 255 * kSignTableLength
+        for (qint64 i = 0; i < run; ++i)
+            block += signs[phase + i] * p[i];
+        sum += block;
+        p += run;
+        phase = 0;
+    }
+    return sum;
 }
 
 char LowByte(qint64 value)
@@ -192,11 +224,7 @@ QByteArray TByteStream::GetCRC(qint32 start, qint32 length) const
     using namespace RavoConstants;
     const qint64 first = std::clamp<qint64>(start, 0, std::max(m_size - 1, 0));
     const qint64 count = std::clamp<qint64>(length, 0, m_size - first);
-    qint64 sum = 0;
-    for (qint64 position = first; position < first + count; ++position) {
-        const qint64 byte = m_data[static_cast<size_t>(position)];
-        sum += SubtractsAt(position) ? -byte : byte;
-    }
+    const qint64 sum = SignedSum(m_data.data(), first, count);
     QByteArray signature;
     signature.append(LowByte((sum + count) % kSignatureSumLengthModulus));
     signature.append(LowByte(count * kSignatureLengthFactor % kSignatureLengthModulus

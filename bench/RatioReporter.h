@@ -1,0 +1,54 @@
+#pragma once
+
+// Console reporter that keeps the time per iteration of every run, so that a benchmark program
+// can print each run's time relative to its baseline at the end.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <initializer_list>
+#include <map>
+#include <string>
+
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // Each run whose name starts with prefix, relative to the run named baseline.
+    void PrintRatios(const std::string &baseline, const std::string &prefix = {}) const
+    {
+        const auto base = m_times.find(baseline);
+        if (base == m_times.end() || base->second <= 0)
+            return;
+        std::printf("\nTime relative to %s:\n", baseline.c_str());
+        for (const auto &[name, time] : m_times)
+            if (name.rfind(prefix, 0) == 0)
+                std::printf("  %-28s %8.2fx\n", name.c_str(), time / base->second);
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+struct RatioGroup
+{
+    std::string baseline;
+    std::string prefix; // the runs compared with it; empty for all
+};
+
+// main() of a benchmark program whose runs are compared with their baselines.
+inline int RunWithRatios(int argc, char **argv, std::initializer_list<RatioGroup> groups)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const RatioGroup &group : groups)
+        reporter.PrintRatios(group.baseline, group.prefix);
+    benchmark::Shutdown();
+    return 0;
+}
