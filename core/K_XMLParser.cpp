@@ -1,0 +1,458 @@
+#include "K_XMLParser.h"
+
+#include "Cp1251.h"
+#include "TransCodes.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QtEndian>
+
+namespace {
+
+// Keeps a CDATA section's content inside a tag's text until the attributes are taken apart. It
+// begins with "<", which the tag text holds nowhere else, so the document cannot forge it.
+const QString kCdataMarker = QStringLiteral("<!CDATA>");
+const QString kCdataEnd = QStringLiteral("]]>");
+const QString kCommentOpen = QStringLiteral("!--");
+const QString kCommentEnd = QStringLiteral("-->");
+const QString kDeclarationMarker = QStringLiteral("?xml");
+const QString kEncodingKeyword = QStringLiteral("encoding");
+
+const QString kNoDocument = QStringLiteral("Текст не содержит XML-документа");
+const QString kOpenComment = QStringLiteral("Комментарий не закрыт до конца текста");
+const QString kOpenCdata = QStringLiteral("Раздел CDATA не закрыт до конца текста");
+const QString kOpenCdataValue = QStringLiteral("Значение атрибута в разделе CDATA не закрыто");
+const QString kLessInTag = QStringLiteral("Знак «<» внутри тега");
+const QString kTextOutside = QStringLiteral("Текст вне элемента: %1");
+const QString kNoTagName = QStringLiteral("Тег без имени:\r%1");
+const QString kNoClosingTag = QStringLiteral("Нет закрывающего тега элемента %1");
+const QString kStrayClosingTag = QStringLiteral("Закрывающий тег без открывающего: %1");
+const QString kSecondRoot = QStringLiteral("Лишний элемент после корневого: %1");
+const QString kRepeatedAttribute = QStringLiteral("Атрибут повторяется: %1");
+const QString kStrayText = QStringLiteral("Лишний текст в теге: %1");
+const QString kNeverClosed = QStringLiteral("Элемент не закрыт:\r%1");
+const QString kNoAttributeName = QStringLiteral("Атрибут без имени");
+const QString kCdataInName = QStringLiteral("Раздел CDATA в имени: %1");
+const QString kNoAttributeValue = QStringLiteral("Значение атрибута не в кавычках: %1");
+const QString kTooDeep = QStringLiteral("Вложенность элементов глубже %1 уровней");
+const QString kCannotOpen = QStringLiteral("Не удаётся открыть файл %1");
+const QString kCannotCreate = QStringLiteral("Не удаётся создать файл %1");
+const QString kCannotWrite = QStringLiteral("Не удаётся записать файл %1");
+const QString kTooShort = QStringLiteral("Файл %1 слишком короткий");
+const QString kTooLarge = QStringLiteral("Файл %1 слишком велик");
+const QString kUndecodable = QStringLiteral("Файл %1 не удаётся прочитать как текст");
+
+bool IsXmlSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+qsizetype IndexOfXmlSpace(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (IsXmlSpace(text[i]))
+            return i;
+    }
+    return -1;
+}
+
+QString Unescape(const QString &text)
+{
+    return HtmlEntitiesDecode(text, true);
+}
+
+bool IsCdataOpener(QStringView text)
+{
+    return text.size() >= 8 && text.startsWith(u"![") && text[7] == u'['
+           && SameTextLatin(text.mid(2, 5), u"CDATA");
+}
+
+// The element name and the rest of a tag's text; any XML white space ends the name.
+std::pair<QString, QString> SplitTagName(const QString &tag_text)
+{
+    const QString trimmed = TrimBlanks(tag_text);
+    const qsizetype space = IndexOfXmlSpace(trimmed);
+    if (space < 0)
+        return {trimmed, QString()};
+    return {trimmed.left(space), TrimBlanks(QStringView(trimmed).mid(space))};
+}
+
+// The value in quotes after the encoding keyword of a declaration, or empty.
+QString DeclaredEncoding(const QString &header)
+{
+    const qsizetype keyword = header.indexOf(kEncodingKeyword, 0, Qt::CaseInsensitive);
+    if (keyword < 0)
+        return QString();
+    const QString after = TrimBlanks(QStringView(header).mid(keyword + kEncodingKeyword.size()));
+    if (!after.startsWith(u'='))
+        return QString();
+    const QString value = TrimBlanks(QStringView(after).mid(1));
+    if (value.isEmpty() || (value[0] != u'"' && value[0] != u'\''))
+        return QString();
+    const qsizetype close = value.indexOf(value[0], 1);
+    return close < 0 ? QString() : value.mid(1, close - 1);
+}
+
+std::optional<QString> DecodeUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+QString DecodeUtf16Le(QByteArrayView bytes)
+{
+    QString text(bytes.size() / 2, Qt::Uninitialized);
+    qFromLittleEndian<char16_t>(bytes.data(), text.size(), text.data());
+    return text;
+}
+
+} // namespace
+
+K_XMLParser::K_XMLParser()
+    : K_XMLNode(nullptr, QString())
+{
+}
+
+void K_XMLParser::clear_data()
+{
+    clear_node();
+    m_tokens.clear();
+    m_buf.clear();
+    m_encoding.clear();
+    m_header.clear();
+    m_pos = 0;
+    m_seen_tag = false;
+}
+
+QString K_XMLParser::get_xml_string() const
+{
+    QString out;
+    if (!m_header.isEmpty())
+        out.append(QLatin1Char('<')).append(m_header).append(QStringLiteral(">\r\n"));
+    append_xml(out);
+    return out;
+}
+
+bool K_XMLParser::fail(const QString &message)
+{
+    m_last_error = message;
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files
+
+std::optional<QString> K_XMLParser::decode_file_bytes(const QByteArray &bytes)
+{
+    const QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF"))
+        return DecodeUtf8(view.sliced(3));
+    if (view.startsWith("\xFF\xFE"))
+        return DecodeUtf16Le(view.sliced(2));
+    if (view.size() >= 2 && view[1] == '\0')
+        return DecodeUtf16Le(view);
+    return Cp1251ToUnicode(bytes);
+}
+
+QByteArray K_XMLParser::encode_file_text(const QString &text)
+{
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    qToLittleEndian<char16_t>(text.constData(), text.size(), bytes.data());
+    return bytes;
+}
+
+bool K_XMLParser::save_to_file(const QString &file_name, bool owner_only)
+{
+    QSaveFile file(file_name);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(kCannotCreate.arg(file_name));
+    if (owner_only)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray bytes = encode_file_text(get_xml_string());
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return fail(kCannotWrite.arg(file_name));
+    m_last_error.clear();
+    return true;
+}
+
+bool K_XMLParser::load_from_file(const QString &file_name)
+{
+    clear_data();
+    QFile file(file_name);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(kCannotOpen.arg(file_name));
+    if (file.size() > kMaxFileBytes)
+        return fail(kTooLarge.arg(file_name));
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() < 2)
+        return fail(kTooShort.arg(file_name));
+    std::optional<QString> text = decode_file_bytes(bytes);
+    if (!text)
+        return fail(kUndecodable.arg(file_name));
+    m_buf = std::move(*text);
+    return parse_buffer();
+}
+
+bool K_XMLParser::parse_string(const QString &xml_string)
+{
+    m_buf = xml_string;
+    return parse_buffer();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+bool K_XMLParser::parse_buffer()
+{
+    m_tokens.clear();
+    m_last_error.clear();
+    m_pos = 0;
+    m_seen_tag = false;
+    K_XMLToken token;
+    while (next_token(token))
+        m_tokens.push_back(std::move(token));
+    if (m_last_error.isEmpty() && m_tokens.empty())
+        fail(kNoDocument);
+    if (m_last_error.isEmpty() && build_tree())
+        return true;
+    const QString error = m_last_error;
+    clear_data();
+    m_last_error = error;
+    return false;
+}
+
+bool K_XMLParser::next_token(K_XMLToken &token)
+{
+    for (;;) {
+        if (m_pos >= m_buf.size())
+            return false;
+        qsizetype less = m_buf.indexOf(u'<', m_pos);
+        if (less < 0)
+            less = m_buf.size();
+        token.m_text.m_text = TrimBlanks(QStringView(m_buf).mid(m_pos, less - m_pos));
+        m_pos = less;
+        if (!token.m_text.m_text.isEmpty()) {
+            token.m_text.is_cdata = false;
+            token.is_node = false;
+            return true;
+        }
+        if (m_pos >= m_buf.size())
+            return false;
+        ++m_pos;
+        const QStringView ahead = QStringView(m_buf).mid(m_pos);
+        if (ahead.startsWith(kCommentOpen)) {
+            m_pos += kCommentOpen.size();
+            if (!skip_comment())
+                return false;
+            continue;
+        }
+        if (IsCdataOpener(ahead)) {
+            m_pos += 8;
+            token.is_node = false;
+            token.m_text.is_cdata = true;
+            return read_cdata(token.m_text.m_text);
+        }
+        QString tag_text;
+        if (!read_tag(tag_text) || tag_text.isEmpty())
+            return false;
+        const bool first_tag = !m_seen_tag;
+        m_seen_tag = true;
+        if (first_tag && take_declaration(tag_text))
+            continue;
+        token.m_text = K_XMLText{tag_text, false};
+        token.is_node = true;
+        return true;
+    }
+}
+
+bool K_XMLParser::skip_comment()
+{
+    const qsizetype end = m_buf.indexOf(kCommentEnd, m_pos);
+    if (end < 0)
+        return fail(kOpenComment);
+    m_pos = end + kCommentEnd.size();
+    return true;
+}
+
+bool K_XMLParser::read_cdata(QString &content)
+{
+    const qsizetype end = m_buf.indexOf(kCdataEnd, m_pos);
+    if (end < 0)
+        return fail(kOpenCdata);
+    content = m_buf.mid(m_pos, end - m_pos);
+    m_pos = end + kCdataEnd.size();
+    return true;
+}
+
+// The text up to the next ">" (or the end); comments inside are dropped and CDATA sections kept
+// behind the marker.
+bool K_XMLParser::read_tag(QString &tag_text)
+{
+    qsizetype start = m_pos;
+    while (m_pos < m_buf.size()) {
+        const QChar c = m_buf[m_pos];
+        if (c != u'<' && c != u'>') {
+            ++m_pos;
+            continue;
+        }
+        tag_text.append(QStringView(m_buf).mid(start, m_pos - start));
+        ++m_pos;
+        if (c == u'>') {
+            tag_text = TrimBlanks(tag_text);
+            return true;
+        }
+        const QStringView ahead = QStringView(m_buf).mid(m_pos);
+        if (ahead.startsWith(kCommentOpen)) {
+            m_pos += kCommentOpen.size();
+            if (!skip_comment())
+                return false;
+        } else if (IsCdataOpener(ahead)) {
+            m_pos += 8;
+            QString content;
+            if (!read_cdata(content))
+                return false;
+            tag_text.append(kCdataMarker).append(content).append(kCdataEnd);
+        } else {
+            return fail(kLessInTag);
+        }
+        start = m_pos;
+    }
+    tag_text.append(QStringView(m_buf).mid(start));
+    tag_text = TrimBlanks(tag_text);
+    return true;
+}
+
+bool K_XMLParser::take_declaration(const QString &tag_text)
+{
+    if (tag_text.size() < kDeclarationMarker.size() || !tag_text.endsWith(u'?')
+        || tag_text.contains(kCdataMarker)
+        || !SameTextLatin(QStringView(tag_text).left(kDeclarationMarker.size()), kDeclarationMarker))
+        return false;
+    m_header = tag_text;
+    m_encoding = DeclaredEncoding(tag_text);
+    return true;
+}
+
+// Takes the first attribute off the rest of a tag's text; False with no error when none is left.
+bool K_XMLParser::next_attribute(QString &rest, K_XMLAttribute &attribute)
+{
+    rest = TrimBlanks(rest);
+    if (rest.isEmpty())
+        return false;
+    const qsizetype equals = rest.indexOf(u'=');
+    const QString name = TrimBlanks(QStringView(rest).left(equals < 0 ? rest.size() : equals));
+    const qsizetype space = IndexOfXmlSpace(name);
+    if (equals < 0 || space >= 0)
+        return fail(kStrayText.arg(space >= 0 ? name.left(space) : name));
+    if (name.isEmpty())
+        return fail(kNoAttributeName);
+    if (name.contains(kCdataMarker))
+        return fail(kCdataInName.arg(name));
+    qsizetype quote = equals + 1;
+    while (quote < rest.size() && rest[quote] != u'"' && rest[quote] != u'\'')
+        ++quote;
+    if (quote >= rest.size())
+        return fail(kNoAttributeValue.arg(name));
+    const QChar quote_char = rest[quote];
+    const qsizetype value_start = quote + 1;
+    const qsizetype marker = rest.indexOf(kCdataMarker, value_start);
+    const qsizetype close = rest.indexOf(quote_char, value_start);
+    attribute.name = name;
+    if (marker >= 0 && (close < 0 || marker < close)) {
+        const qsizetype content_start = marker + kCdataMarker.size();
+        const qsizetype end = rest.indexOf(kCdataEnd, content_start);
+        if (end < 0)
+            return fail(kOpenCdataValue);
+        const QString value = rest.mid(value_start, marker - value_start)
+                              + rest.mid(content_start, end - content_start);
+        attribute.value = K_XMLText{Unescape(value), true};
+        rest = rest.mid(end + kCdataEnd.size() + 1);
+        return true;
+    }
+    const qsizetype value_end = close < 0 ? rest.size() : close;
+    attribute.value = K_XMLText{Unescape(TrimBlanks(QStringView(rest).mid(value_start, value_end - value_start))), false};
+    rest = rest.mid(value_end + 1);
+    return true;
+}
+
+// One pass over the tokens with a stack of the open elements: every closing tag must name the
+// element it closes, and a deep document cannot exhaust the call stack.
+bool K_XMLParser::build_tree()
+{
+    OpenElements open;
+    bool root_done = false;
+    for (int i = 0; i < int(m_tokens.size()); ++i) {
+        const K_XMLText &text = m_tokens[i].m_text;
+        if (!m_tokens[i].is_node) {
+            if (open.empty())
+                return fail(kTextOutside.arg(text.m_text));
+            open.back().first->add_child_text(text.is_cdata ? text.m_text : Unescape(text.m_text),
+                                              text.is_cdata);
+            continue;
+        }
+        if (text.m_text.startsWith(u'/')) {
+            if (!close_element(text.m_text.mid(1), open))
+                return false;
+            root_done = open.empty();
+            continue;
+        }
+        if (root_done)
+            return fail(kSecondRoot.arg(text.m_text));
+        K_XMLNode *node = open_element(text.m_text, open.empty() ? nullptr : open.back().first,
+                                       int(open.size()));
+        if (!node)
+            return false;
+        if (!text.m_text.endsWith(u'/'))
+            open.emplace_back(node, i);
+        root_done = open.empty();
+    }
+    if (!open.empty())
+        return fail(kNeverClosed.arg(m_tokens[open.back().second].m_text.m_text));
+    return true;
+}
+
+// Makes the element of an opening or empty-element tag, as the document's root when there is no
+// parent; null after a failure.
+K_XMLNode *K_XMLParser::open_element(const QString &tag_text, K_XMLNode *parent, int depth)
+{
+    if (depth >= kMaxDepth) {
+        fail(kTooDeep.arg(kMaxDepth));
+        return nullptr;
+    }
+    QString body = tag_text;
+    if (body.endsWith(u'/'))
+        body.chop(1);
+    auto [name, rest] = SplitTagName(body);
+    if (name.contains(kCdataMarker)) {
+        fail(kCdataInName.arg(name));
+        return nullptr;
+    }
+    K_XMLNode *node = parent ? parent->add_child_node(name) : (set_name(name) ? this : nullptr);
+    if (!node) {
+        fail(kNoTagName.arg(tag_text));
+        return nullptr;
+    }
+    K_XMLAttribute attribute;
+    while (next_attribute(rest, attribute)) {
+        if (!node->add_attribute(attribute.name, attribute.value.m_text, attribute.value.is_cdata)) {
+            fail(kRepeatedAttribute.arg(attribute.name));
+            return nullptr;
+        }
+    }
+    return m_last_error.isEmpty() ? node : nullptr;
+}
+
+bool K_XMLParser::close_element(const QString &name_text, OpenElements &open)
+{
+    const QString name = TrimBlanks(name_text);
+    if (open.empty())
+        return fail(kStrayClosingTag.arg(name));
+    if (!SameTextLatin(name, open.back().first->get_name()))
+        return fail(kNoClosingTag.arg(open.back().first->get_name()));
+    open.pop_back();
+    return true;
+}

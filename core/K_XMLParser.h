@@ -1,0 +1,69 @@
+#pragma once
+
+// The XML document: its root element (the document itself), the reader of XML text and files,
+// and the writer of the file form (UTF-16LE code units without byte-order mark).
+
+#include "K_XMLNode.h"
+
+#include <QByteArray>
+#include <QFileDevice>
+
+#include <optional>
+#include <vector>
+
+// One piece of the text being read: a tag (the text between "<" and ">", trimmed) or a text.
+struct K_XMLToken
+{
+    K_XMLText m_text;
+    bool is_node = false;
+};
+
+class K_XMLParser : public K_XMLNode
+{
+public:
+    // Server replies and foreign files are outside input: deeper nesting is refused.
+    static constexpr int kMaxDepth = 256;
+    // A larger file is refused before it is read into memory.
+    static constexpr qint64 kMaxFileBytes = 512LL * 1024 * 1024;
+
+    K_XMLParser();
+
+    // `owner_only` creates the file readable by the user alone (settings with credentials).
+    bool save_to_file(const QString &file_name, bool owner_only = false);
+    bool load_from_file(const QString &file_name);
+    bool parse_string(const QString &xml_string);
+    void clear_data();
+
+    QString get_encoding() const { return m_encoding; }
+    QString get_last_error() const { return m_last_error; }
+    QString get_xml_string() const override;
+
+    // The text of a file's bytes: UTF-16LE when the second byte is 0 or after a UTF-16LE mark,
+    // UTF-8 after its mark, else Windows-1251; nothing when the bytes cannot be decoded.
+    static std::optional<QString> decode_file_bytes(const QByteArray &bytes);
+    static QByteArray encode_file_text(const QString &text);
+
+private:
+    bool parse_buffer();
+    bool next_token(K_XMLToken &token);
+    // The open elements while the tree is built, each with the token that opened it.
+    using OpenElements = std::vector<std::pair<K_XMLNode *, int>>;
+    bool build_tree();
+    K_XMLNode *open_element(const QString &tag_text, K_XMLNode *parent, int depth);
+    bool close_element(const QString &name_text, OpenElements &open);
+
+    bool skip_comment();
+    bool read_cdata(QString &content);
+    bool read_tag(QString &tag_text);
+    bool take_declaration(const QString &tag_text);
+    bool next_attribute(QString &rest, K_XMLAttribute &attribute);
+    bool fail(const QString &message);
+
+    QString m_buf;
+    std::vector<K_XMLToken> m_tokens;
+    QString m_encoding;
+    QString m_header;
+    QString m_last_error;
+    qsizetype m_pos = 0;
+    bool m_seen_tag = false;
+};
