@@ -99,14 +99,14 @@ private:
 class AnswerMatrix
 {
 public:
-    AnswerMatrix(const std::vector<TWWWTeamData *> &teams, size_t quest_count)
+    AnswerMatrix(const std::vector<TWWWTeamData *> &teams, size_t start_quest, size_t quest_count)
         : m_team_count(teams.size())
         , m_quest_count(quest_count)
         , m_answers(m_team_count * quest_count)
     {
         for (size_t t = 0; t < m_team_count; ++t) {
             for (size_t q = 0; q < quest_count; ++q)
-                m_answers[t * quest_count + q] = teams[t]->GetQuest(quint16(q)) ? 1 : 0;
+                m_answers[t * quest_count + q] = teams[t]->GetQuestAll(quint16(start_quest + q)) ? 1 : 0;
         }
     }
 
@@ -351,7 +351,7 @@ void TWWWGameData::CountResult(quint16 qres, quint8 rating_mode, bool hi_rating,
     std::vector<TWWWTeamData *> teams;
     for (size_t t = 0; t < team_count; ++t)
         teams.push_back(AsWWWTeamData(GetTeamData(quint16(t))));
-    const AnswerMatrix answers(teams, quest_count);
+    const AnswerMatrix answers(teams, m_start_quest, quest_count);
     const std::vector<qint32> rating = answers.Ratings(counted, rating_mode);
     const Ranking ranking(rating_mode, hi_rating, sort_rating);
     const std::vector<RankKeys> keys = answers.Keys(rating, ranking.NeedsRatingLists());
