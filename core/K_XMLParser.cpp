@@ -120,12 +120,19 @@ K_XMLParser::K_XMLParser()
 void K_XMLParser::clear_data()
 {
     clear_node();
-    m_tokens.clear();
-    m_buf.clear();
+    release_text();
     m_encoding.clear();
     m_header.clear();
     m_pos = 0;
     m_seen_tag = false;
+}
+
+// The tree holds everything that was read; the text and its tokens would only double the memory
+// a large file takes.
+void K_XMLParser::release_text()
+{
+    m_tokens = std::vector<K_XMLToken>();
+    m_buf = QString();
 }
 
 QString K_XMLParser::get_xml_string() const
@@ -187,10 +194,9 @@ bool K_XMLParser::load_from_file(const QString &file_name)
         return fail(kCannotOpen.arg(file_name));
     if (file.size() > kMaxFileBytes)
         return fail(kTooLarge.arg(file_name));
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() < 2)
+    if (file.size() < 2)
         return fail(kTooShort.arg(file_name));
-    std::optional<QString> text = decode_file_bytes(bytes);
+    std::optional<QString> text = decode_file_bytes(file.readAll());
     if (!text)
         return fail(kUndecodable.arg(file_name));
     m_buf = std::move(*text);
@@ -217,8 +223,10 @@ bool K_XMLParser::parse_buffer()
         m_tokens.push_back(std::move(token));
     if (m_last_error.isEmpty() && m_tokens.empty())
         fail(kNoDocument);
-    if (m_last_error.isEmpty() && build_tree())
+    if (m_last_error.isEmpty() && build_tree()) {
+        release_text();
         return true;
+    }
     const QString error = m_last_error;
     clear_data();
     m_last_error = error;

@@ -58,6 +58,7 @@ private:
     bool take_declaration(const QString &tag_text);
     bool next_attribute(QString &rest, K_XMLAttribute &attribute);
     bool fail(const QString &message);
+    void release_text();
 
     QString m_buf;
     std::vector<K_XMLToken> m_tokens;
