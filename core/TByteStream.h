@@ -43,7 +43,7 @@ public:
     bool ReadStringWide(QString &str);
     // count UTF-16LE code units; False (nothing consumed, str unchanged) when fewer are left.
     bool ReadUtf16(QString &str, qint32 count);
-    // What the readers check where a format has optional parts; 0 once the position is past the end.
+    // What the readers check where a format has optional parts; 0 once past the end.
     qint32 BytesLeft() const;
 
     // Little-endian numbers of the file formats (Byte, Word, Integer, Double...).

@@ -72,7 +72,7 @@ struct Row
     int count;
     const char *enabled; // undo, redo, save, save on the server
     const char *saved; // IsLastStepSaved, IsLastStepSaved2
-    const char *menu;
+    const char *menu; // captions, top first; "9..1" stands for the numbers 9 down to 1
     const char *current; // the window's game after the operation
 };
 
@@ -96,6 +96,17 @@ void Apply(FakeWindow &window, TUndoRedo &history, const Row &row)
     }
 }
 
+QString ExpandMenu(const char *menu)
+{
+    const QStringList range = QString::fromUtf8(menu).split(QStringLiteral(".."));
+    if (range.size() != 2)
+        return QString::fromUtf8(menu);
+    QStringList captions;
+    for (int i = range[0].toInt(); i >= range[1].toInt(); --i)
+        captions.append(QString::number(i));
+    return captions.join(QLatin1Char(','));
+}
+
 void RunScript(const std::vector<Row> &script)
 {
     FakeWindow window;
@@ -112,7 +123,7 @@ void RunScript(const std::vector<Row> &script)
         const std::string saved{history.IsLastStepSaved() ? '1' : '0',
                                 history.IsLastStepSaved2() ? '1' : '0'};
         EXPECT_EQ(saved, row.saved);
-        EXPECT_EQ(window.Menu(), QString::fromUtf8(row.menu));
+        EXPECT_EQ(window.Menu(), ExpandMenu(row.menu));
         EXPECT_EQ(window.current, QString::fromUtf8(row.current));
     }
 }
@@ -168,7 +179,7 @@ TEST(TUndoRedoTest, TheDepthBoundsTheEntriesAndTheirMarkers)
         {Op::Add, 0, "S",           0, 1, "0011", "01", "",      "S"},
         {Op::Save, 0, "",           0, 1, "0001", "11", "",      "S"},
         {Op::Save2, 0, "",          0, 1, "0000", "11", "",      "S"},
-        {Op::AddMany, 10, "",       9, 10, "1011", "00", "9,8,7,6,5,4,3,2,1", "10"}, // S gone
+        {Op::AddMany, 10, "",       9, 10, "1011", "00", "9..1", "10"}, // S gone
         {Op::Pick, 8, "",           0, 10, "0111", "00", "",     "1"}, // never saved again
         {Op::Depth, 300, "",        0, 10, "0111", "00", "",     "1"}, // 200: all fit
         {Op::Depth, 10, "",         0, 10, "0111", "00", "",     "1"},
@@ -178,14 +189,14 @@ TEST(TUndoRedoTest, TheDepthBoundsTheEntriesAndTheirMarkers)
 TEST(TUndoRedoTest, ShrinkingTheDepthKeepsTheCurrentStateAndMovesTheMarkers)
 {
     RunScript({
-        {Op::AddMany, 30, "",      29, 30, "1011", "01", "29,28,27,26,25,24,23,22,21,20,19,18,17,16,15,14,13,12,11,10,9,8,7,6,5,4,3,2,1", "30"},
-        {Op::Pick, 4, "",          24, 30, "1111", "01", "24,23,22,21,20,19,18,17,16,15,14,13,12,11,10,9,8,7,6,5,4,3,2,1", "25"},
-        {Op::Save, 0, "",          24, 30, "1101", "11", "24,23,22,21,20,19,18,17,16,15,14,13,12,11,10,9,8,7,6,5,4,3,2,1", "25"},
-        {Op::Depth, 10, "",         9, 10, "1001", "11", "24,23,22,21,20,19,18,17,16", "25"},
-        {Op::Undo, 0, "",           8, 10, "1111", "01", "23,22,21,20,19,18,17,16", "24"},
+        {Op::AddMany, 30, "",      29, 30, "1011", "01", "29..1", "30"},
+        {Op::Pick, 4, "",          24, 30, "1111", "01", "24..1", "25"},
+        {Op::Save, 0, "",          24, 30, "1101", "11", "24..1", "25"},
+        {Op::Depth, 10, "",         9, 10, "1001", "11", "24..16", "25"},
+        {Op::Undo, 0, "",           8, 10, "1111", "01", "23..16", "24"},
     });
     RunScript({
-        {Op::AddMany, 15, "",      14, 15, "1011", "01", "14,13,12,11,10,9,8,7,6,5,4,3,2,1", "15"},
+        {Op::AddMany, 15, "",      14, 15, "1011", "01", "14..1", "15"},
         {Op::Pick, 9, "",           4, 15, "1111", "01", "4,3,2,1", "5"},
         {Op::Save2, 0, "",          4, 15, "1110", "01", "4,3,2,1", "5"},
         {Op::Depth, 10, "",         4, 10, "1110", "01", "4,3,2,1", "5"}, // redo steps 11-15 gone
