@@ -109,8 +109,8 @@ bool TByteStream::AppendStringWide(const QString &str)
 
 bool TByteStream::ReadData(void *p, qint32 count)
 {
-    if (count < 0)
-        return false;
+    if (count <= 0)
+        return count == 0;
     const bool whole = count <= BytesLeft();
     if (whole)
         std::memcpy(p, m_data.data() + m_pos, static_cast<size_t>(count));
@@ -122,8 +122,8 @@ bool TByteStream::ReadData(void *p, qint32 count)
 
 bool TByteStream::ReadDataPos(void *p, qint32 pos, qint32 count) const
 {
-    if (count < 0)
-        return false;
+    if (count <= 0)
+        return count == 0;
     const bool inside = pos >= 0 && qint64(pos) + count <= m_size;
     if (inside)
         std::memcpy(p, m_data.data() + pos, static_cast<size_t>(count));
@@ -136,6 +136,10 @@ bool TByteStream::ReadUtf16(QString &str, qint32 count)
 {
     if (count < 0 || qint64(count) * 2 > BytesLeft())
         return false;
+    if (count == 0) {
+        str.clear();
+        return true;
+    }
     QString text(count, Qt::Uninitialized);
     qFromLittleEndian<quint16>(m_data.data() + m_pos, count, text.data());
     AdvancePosition(count * 2);

@@ -130,6 +130,10 @@ TEST(FileStringsTest, WideString16TakesItsCountAsUnsigned)
     EXPECT_FALSE(ReadWideString16(short_stream, read));
     EXPECT_EQ(read, QStringLiteral("old"));
     EXPECT_EQ(short_stream.GetPosition(), 2);
+
+    TByteStream zero = StreamOf(QByteArray("\x00\x00", 2));
+    EXPECT_TRUE(ReadWideString16(zero, read));
+    EXPECT_TRUE(read.isEmpty());
 }
 
 TEST(FileStringsTest, TrimTrailingDots)

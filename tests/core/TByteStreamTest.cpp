@@ -111,6 +111,10 @@ TEST(TByteStreamTest, ReadDataPosCopiesOnlyWholeRangesInsideTheData)
         EXPECT_EQ(QByteArray(target, c.count), QByteArray(c.expected, c.count));
     }
     EXPECT_EQ(stream.GetPosition(), 0);
+
+    const TByteStream empty;
+    EXPECT_TRUE(empty.ReadDataPos(nullptr, 0, 0));
+    EXPECT_TRUE(TByteStream().ReadData(nullptr, 0));
 }
 
 TEST(TByteStreamTest, StringWideRoundTripsEveryCodeUnit)
