@@ -1,0 +1,23 @@
+#include "HelpPages.h"
+
+#include "UrlOpener.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+namespace RavoPlatform {
+
+QString HelpFolder(const QString &programFolder)
+{
+    return programFolder + HelpFolderName + QLatin1Char('/');
+}
+
+bool ShowHelpTopic(const QString &helpFolder, const QString &topic, IUrlOpener &opener)
+{
+    const QFileInfo page(helpFolder + topic);
+    if (topic.isEmpty() || !page.isFile())
+        return false;
+    return opener.OpenUrl(QUrl::fromLocalFile(page.absoluteFilePath()));
+}
+
+} // namespace RavoPlatform

@@ -1,0 +1,90 @@
+#include "TAboutForm.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int SplashWidth = 302;
+constexpr int SplashHeight = 235;
+constexpr int TicksShown = 30;
+
+} // namespace
+
+TAboutForm::TAboutForm(const QString &version, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("AboutForm"));
+    setWindowTitle(QStringLiteral("О программе"));
+    setFixedSize(SplashWidth, SplashHeight);
+    setPalette(QPalette(Qt::white));
+    setAutoFillBackground(true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addStretch(1);
+    auto *versionLine = new QHBoxLayout;
+    versionLine->addStretch(1);
+    versionLine->addWidget(new QLabel(QStringLiteral("Версия:"), this));
+    VersLabel = new QLabel(version, this);
+    VersLabel->setObjectName(QStringLiteral("VersLabel"));
+    versionLine->addWidget(VersLabel);
+    layout->addLayout(versionLine);
+
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+
+    Time = 0;
+    Timer = new QTimer(this);
+    Timer->setInterval(100);
+    connect(Timer, &QTimer::timeout, this, &TAboutForm::TimerTimer);
+    Timer->start();
+}
+
+void TAboutForm::TimerTimer()
+{
+    ++Time;
+    if (Time > TicksShown) {
+        Timer->stop();
+        close();
+    }
+}
+
+void TAboutForm::ImageMoulClick()
+{
+    Timer->stop();
+    close();
+}
+
+void TAboutForm::mouseReleaseEvent(QMouseEvent *)
+{
+    ImageMoulClick();
+}
+
+void TAboutForm::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient band(0, 0, 0, height());
+    band.setColorAt(0, QColor(0x1E, 0x39, 0x5B));
+    band.setColorAt(1, QColor(0x4A, 0x7F, 0xC1));
+    const QRect top(0, 0, width(), height() * 2 / 3);
+    painter.fillRect(top, band);
+    painter.setPen(Qt::white);
+    QFont title = font();
+    title.setPixelSize(54);
+    title.setBold(true);
+    painter.setFont(title);
+    painter.drawText(top.adjusted(0, 0, 0, -30), Qt::AlignCenter, QStringLiteral("Ravo"));
+    QFont subtitle = font();
+    subtitle.setPixelSize(14);
+    painter.setFont(subtitle);
+    painter.drawText(top.adjusted(0, 70, 0, 0), Qt::AlignCenter,
+                     QStringLiteral("подсчет результатов «Что? Где? Когда?»"));
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// The About window, also shown as a splash at start: it closes itself after about three seconds
+// or at a click on its picture.
+
+#include <QDialog>
+
+class QLabel;
+class QTimer;
+
+class TAboutForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // version: the program's version text.
+    TAboutForm(const QString &version, QWidget *parent);
+
+    QLabel *VersLabel = nullptr;
+    QTimer *Timer = nullptr;
+    // Ticks of Timer so far.
+    quint8 Time = 0;
+
+public slots:
+    void TimerTimer();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void ImageMoulClick();
+};

@@ -1,0 +1,115 @@
+#pragma once
+
+// Ravo32's main window: the ribbon with its actions, the results area, the status bar with the
+// clock; it owns the current game, its undo history, the settings and the team suggestions.
+
+#include "IRavoMainServices.h"
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QTimer;
+class TMainActions;
+class TRibbon;
+
+namespace RavoPlatform {
+class IMessagePrompter;
+class IUrlOpener;
+} // namespace RavoPlatform
+
+// What the main window takes from the outside world; tests give scripted parts.
+struct TFormMainEnv
+{
+    QString programFile;   // the program's own file
+    QStringList arguments; // the command line without the program name
+    RavoPlatform::IMessagePrompter *prompter = nullptr;
+    RavoPlatform::IUrlOpener *urlOpener = nullptr;
+    // Shows the About window as a splash; the real one runs it modally until it closes itself.
+    std::function<void(QWidget *owner)> showSplash;
+    QString sysRoot = QStringLiteral("/sys");
+};
+
+class TFormMain : public QMainWindow, public IRavoMainServices
+{
+    Q_OBJECT
+
+public:
+    explicit TFormMain(TFormMainEnv env);
+    ~TFormMain() override;
+
+    // IRavoMainServices
+    void OutMessage(const QString &MessageText, const QString &TopicText) override;
+    int OutDialog(const QString &MessageText, const QString &TopicText, int Buttons) override;
+    void StoreWindowDimensions(QWidget *wnd) override;
+    void RestoreWindowDimensions(QWidget *wnd) override;
+    QString GetFileVersion(const QString &FName) const override;
+    int StyleIndex() const override;
+
+    static QString GetAppName();
+    void SetCaption(const QString &text);
+    void ApplyStyle(int style_index);
+    // Runs once, when the window is first shown (or by the main routine when it stays hidden).
+    void FormShow();
+    // The save questions: true when the command may go on (a Yes went on only after a real save).
+    bool AskSaveQuestions();
+
+    TMainActions &Actions() { return *m_actions; }
+    TRibbon &Ribbon() { return *m_ribbon; }
+    QString PanelText(int panel) const;
+    QColor GridColor() const { return m_grid_color; }
+    QColor GridFixedColor() const { return m_grid_fixed_color; }
+    int StylerIndex() const { return m_styler_index; }
+    bool IsAutomated() const { return m_automated; }
+
+    QString PathMain;
+    QString PathConfig;
+    bool DontReact = false;
+    QString SaveFileName;
+    quint16 QRes = 0;
+    quint8 CurTimerIndex = 1;
+    int UpdTime = 0;
+    bool LoginWasShown = false;
+    QPoint m_cur_cell{-1, -1};
+    QPoint m_menu_cell{-1, -1};
+    bool m_above_fixed = true;
+
+public slots:
+    void ActExitExecute();
+    void ActAboutExecute();
+    void ActHelpExecute();
+    void AdvPreviewMenuButtons0Click();
+    void AdvToolBarPagerHelpClick();
+    void OnMenuClick(QAction *item);
+    void ActResetSettWindowsExecute();
+    void ActResetTeamsBufferExecute();
+    void TimerTimer();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormCreate();
+    bool FormClose();
+    void BuildStatusBar();
+    void ConnectHandlers();
+    void ShowHelpTopic(const QString &topic);
+
+    TFormMainEnv m_env;
+    bool m_automated = false;
+    bool m_shown_once = false;
+    std::unique_ptr<TMainActions> m_actions;
+    TRibbon *m_ribbon = nullptr;
+    QWidget *m_results_area = nullptr;
+    QList<QLabel *> m_panels;
+    QTimer *Timer = nullptr;
+    int m_styler_index;
+    QColor m_grid_color;
+    QColor m_grid_fixed_color;
+};

@@ -1,0 +1,268 @@
+#include "TRibbon.h"
+
+#include "StyleTable.h"
+#include "TMainActions.h"
+
+#include <QActionGroup>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QToolBar *NewToolBar(QWidget *parent)
+{
+    auto *bar = new QToolBar(parent);
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    return bar;
+}
+
+} // namespace
+
+TRibbon::TRibbon(TMainActions &actions, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("RibbonPager"));
+    setAttribute(Qt::WA_StyledBackground);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(0);
+
+    BuildAppMenu(actions);
+    BuildGridMenu(actions);
+    layout->addWidget(BuildTopLine(actions));
+
+    m_tabs = new QTabBar(this);
+    m_tabs->setObjectName(QStringLiteral("RibbonTabs"));
+    m_tabs->setDrawBase(false);
+    m_pages = new QStackedWidget(this);
+    m_pages->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    layout->addWidget(m_tabs);
+    layout->addWidget(m_pages);
+    BuildPages(actions);
+    connect(m_tabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+}
+
+QWidget *TRibbon::BuildTopLine(TMainActions &actions)
+{
+    auto *line = new QWidget(this);
+    auto *layout = new QHBoxLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    AppMenuButton = new QToolButton(line);
+    AppMenuButton->setObjectName(QStringLiteral("AppMenuButton"));
+    AppMenuButton->setText(QStringLiteral("Ravo"));
+    AppMenuButton->setMenu(AdvPreviewMenu);
+    AppMenuButton->setPopupMode(QToolButton::InstantPopup);
+    layout->addWidget(AppMenuButton);
+
+    UndoMenu = new QMenu(line);
+    UndoMenu->setObjectName(QStringLiteral("UndoMenu"));
+    auto *quickAccess = new QToolBar(line);
+    quickAccess->setObjectName(QStringLiteral("QuickAccessBar"));
+    quickAccess->addAction(actions.ActSaveFile);
+    quickAccess->addAction(actions.ActUndo);
+    quickAccess->addAction(actions.ActRedo);
+    if (auto *undoButton = qobject_cast<QToolButton *>(quickAccess->widgetForAction(actions.ActUndo))) {
+        undoButton->setMenu(UndoMenu);
+        undoButton->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+    layout->addWidget(quickAccess);
+
+    m_caption = new QLabel(QStringLiteral("Ravo Online"), line);
+    m_caption->setObjectName(QStringLiteral("PagerCaption"));
+    m_caption->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_caption, 1);
+
+    HelpButton = new QToolButton(line);
+    HelpButton->setObjectName(QStringLiteral("PagerHelpButton"));
+    HelpButton->setText(QStringLiteral("?"));
+    HelpButton->setToolTip(QStringLiteral("Справка по этой странице"));
+    connect(HelpButton, &QToolButton::clicked, this, &TRibbon::HelpClicked);
+    layout->addWidget(HelpButton);
+    return line;
+}
+
+QWidget *TRibbon::AddPage(const QString &caption)
+{
+    auto *page = new QWidget(m_pages);
+    auto *layout = new QHBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addStretch(1);
+    m_pages->addWidget(page);
+    m_tabs->addTab(caption);
+    return page;
+}
+
+QWidget *TRibbon::AddGroup(QWidget *page, const QString &caption, const QList<QAction *> &actions)
+{
+    auto *group = new QWidget(page);
+    auto *layout = new QVBoxLayout(group);
+    layout->setContentsMargins(4, 0, 4, 0);
+    layout->setSpacing(1);
+    auto *bar = NewToolBar(group);
+    bar->setWindowTitle(caption);
+    bar->addActions(actions);
+    layout->addWidget(bar);
+    auto *title = new QLabel(caption, group);
+    title->setAlignment(Qt::AlignCenter);
+    layout->addWidget(title);
+    auto *pageLayout = static_cast<QHBoxLayout *>(page->layout());
+    pageLayout->insertWidget(pageLayout->count() - 1, group);
+    return group;
+}
+
+QLabel *TRibbon::AddLabeledWidget(QWidget *group, const QString &label, QWidget *widget)
+{
+    auto *bar = group->findChild<QToolBar *>();
+    auto *text = new QLabel(label, bar);
+    bar->addWidget(text);
+    bar->addWidget(widget);
+    return text;
+}
+
+void TRibbon::BuildPages(TMainActions &a)
+{
+    QWidget *game = AddPage(QStringLiteral("Игра"));
+    QWidget *timer = AddGroup(game, QStringLiteral("Таймер"), {a.ActTimerStart, a.ActTimerStop, a.ActTimerSett});
+    TimerLabel = new QLabel(timer);
+    TimerLabel->setObjectName(QStringLiteral("TimerLabel"));
+    QFont timerFont(QStringLiteral("Arial"));
+    timerFont.setBold(true);
+    timerFont.setPixelSize(35);
+    TimerLabel->setFont(timerFont);
+    timer->findChild<QToolBar *>()->addWidget(TimerLabel);
+    StyledLabels.append(TimerLabel);
+    AddGroup(game, QStringLiteral("Файл"), {a.ActNew, a.ActOpenFile, a.ActSaveFile, a.ActSaveAsFile, a.ActMix});
+    QWidget *results = AddGroup(game, QStringLiteral("Результаты"), {});
+    EnterQ = new QSpinBox(results);
+    EnterQ->setObjectName(QStringLiteral("EnterQ"));
+    EnterQ->setEnabled(false);
+    AddLabeledWidget(results, QStringLiteral("Последний вопрос:"), EnterQ);
+    ToursBox = new QComboBox(results);
+    ToursBox->setObjectName(QStringLiteral("ToursBox"));
+    ToursBox->setEnabled(false);
+    StyledLabels.append(AddLabeledWidget(results, QStringLiteral("Тур:"), ToursBox));
+    GroupsBox = new QComboBox(results);
+    GroupsBox->setObjectName(QStringLiteral("GroupsBox"));
+    GroupsBox->setEnabled(false);
+    StyledLabels.append(AddLabeledWidget(results, QStringLiteral("Группа:"), GroupsBox));
+    AddGroup(game, QStringLiteral("Редактирование"),
+             {a.ActRegister, a.ActDigEnter, a.ActAllPlus, a.ActAllMinus, a.ActInverse, a.ActCount});
+
+    QWidget *output = AddPage(QStringLiteral("Результаты"));
+    AddGroup(output, QStringLiteral("Вывод результатов"),
+             {a.ActOutResult, a.ActScrResults, a.ActStatAll, a.ActStatTeam, a.ActChamp, a.ActReport,
+              a.ActOutputSettings});
+
+    QWidget *view = AddPage(QStringLiteral("Вид"));
+    AddGroup(view, QStringLiteral("Информация о командах"),
+             {a.ActOutNTeam, a.ActOutTeam, a.ActOutTown, a.ActOutCapt, a.ActOutCoach, a.ActOutPlace,
+              a.ActOutScore, a.ActOutSumRating});
+    AddGroup(view, QStringLiteral("Информация об игре"),
+             {a.ActOutRating, a.ActSorting, a.ActOfficialOnly, a.ActWideHilight});
+
+    QWidget *online = AddPage(QStringLiteral("Ravo Онлайн"));
+    AddGroup(online, QStringLiteral("Обновления"), {a.ActCheckUpdates, a.ActRemindUpdates});
+    AddGroup(online, QStringLiteral("Интернет"),
+             {a.ActGamesServer, a.ActSaveOnline, a.ActShowLink, a.ActInternetSettings, a.ActStoreUser});
+
+    QWidget *settings = AddPage(QStringLiteral("Настройки"));
+    QWidget *rating = AddGroup(settings, QStringLiteral("Рейтинг"), {});
+    RatingComboBox = new QComboBox(rating);
+    RatingComboBox->setObjectName(QStringLiteral("RatingComboBox"));
+    RatingComboBox->addItems({QStringLiteral("\"Минусы + 1\""), QStringLiteral("Нулевой"),
+                              QStringLiteral("Без рейтинга")});
+    RatingComboBox->setEnabled(false);
+    StyledLabels.append(AddLabeledWidget(rating, QStringLiteral("Тип рейтинга:"), RatingComboBox));
+    AddGroup(settings, QStringLiteral("Подсчет результата"), {a.ActAutoCount, a.ActHiRating, a.ActSortByRating});
+
+    QWidget *help = AddPage(QStringLiteral("Справка"));
+    AddGroup(help, QStringLiteral("Справка"), {a.ActHelp, a.ActAbout});
+}
+
+void TRibbon::BuildAppMenu(TMainActions &a)
+{
+    AdvPreviewMenu = new QMenu(this);
+    AdvPreviewMenu->setObjectName(QStringLiteral("AdvPreviewMenu"));
+    AdvPreviewMenu->addActions({a.ActNew, a.ActOpenFile});
+    QMenu *save = AdvPreviewMenu->addMenu(QStringLiteral("Сохранить"));
+    save->addActions({a.ActSaveFile, a.ActSaveAsFile, a.ActSaveOnline});
+    AdvPreviewMenu->addAction(a.ActMix);
+
+    QMenu *view = AdvPreviewMenu->addMenu(QStringLiteral("Вид"));
+    view->addActions({a.ActOutNTeam, a.ActOutTeam, a.ActOutTown, a.ActOutCapt, a.ActOutCoach, a.ActOutPlace,
+                      a.ActOutScore, a.ActOutSumRating});
+    view->addSeparator();
+    view->addActions({a.ActOutRating, a.ActSorting, a.ActOfficialOnly});
+    view->addSeparator();
+    m_style_menu = view->addMenu(QStringLiteral("Тема"));
+    m_style_menu->setObjectName(QStringLiteral("MenuStyle"));
+    auto *styleGroup = new QActionGroup(m_style_menu);
+    for (int index = 0; index < RavoPlatform::StyleCount; ++index) {
+        QAction *item = m_style_menu->addAction(RavoPlatform::GetStyle(index).caption);
+        item->setObjectName(QStringLiteral("MenuStyle%1").arg(index + 1));
+        item->setData(index);
+        item->setCheckable(true);
+        styleGroup->addAction(item);
+        m_style_items.append(item);
+    }
+    m_style_menu->addSeparator();
+    m_style_menu->addAction(a.ActWideHilight);
+
+    QMenu *entry = AdvPreviewMenu->addMenu(QStringLiteral("Ввод данных"));
+    entry->addActions({a.ActRegister, a.ActDigEnter, a.ActAllPlus, a.ActAllMinus, a.ActInverse});
+    QMenu *results = AdvPreviewMenu->addMenu(QStringLiteral("Результаты"));
+    results->addActions({a.ActCount, a.ActOutResult, a.ActScrResults, a.ActStatAll, a.ActStatTeam, a.ActChamp,
+                         a.ActReport});
+    QMenu *settings = AdvPreviewMenu->addMenu(QStringLiteral("Настройки"));
+    settings->addActions({a.ActOutputSettings, a.ActInternetSettings, a.ActTimerSett});
+    QMenu *timerMode = settings->addMenu(QStringLiteral("Режим таймера"));
+    timerMode->addActions({a.SetTimerMode1, a.SetTimerMode2, a.SetTimerMode3});
+    settings->addSeparator();
+    settings->addActions({a.ActResetSettWindows, a.ActResetTeamsBuffer});
+    QMenu *online = AdvPreviewMenu->addMenu(QStringLiteral("Игры онлайн"));
+    online->addActions({a.ActGamesServer, a.ActSaveOnline, a.ActShowLink});
+    AdvPreviewMenu->addSeparator();
+    AdvPreviewMenu->addAction(a.ActExit);
+    AppMenuHelp = AdvPreviewMenu->addAction(QStringLiteral("Справка"));
+    AppMenuHelp->setObjectName(QStringLiteral("AdvPreviewMenuButtons0"));
+}
+
+void TRibbon::BuildGridMenu(TMainActions &a)
+{
+    GridPopupMenu = new QMenu(this);
+    GridPopupMenu->setObjectName(QStringLiteral("GridPopupMenu"));
+    GridPopupMenu->addActions({a.ActAllPlus, a.ActAllMinus, a.ActInverse});
+    GridPopupMenu->addSeparator();
+    GridPopupMenu->addActions({a.ActDigEnterCurTeam, a.ActDigEnterCurQuest, a.ActStatTeam});
+}
+
+void TRibbon::SetCaption(const QString &text)
+{
+    m_caption->setText(text);
+}
+
+QString TRibbon::Caption() const
+{
+    return m_caption->text();
+}
+
+int TRibbon::ActivePageNumber() const
+{
+    return m_tabs->currentIndex() + 1;
+}
+
+void TRibbon::SetActivePage(int index)
+{
+    m_tabs->setCurrentIndex(index);
+}

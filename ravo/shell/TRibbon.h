@@ -1,0 +1,68 @@
+#pragma once
+
+// The ribbon of Ravo32's main window: the application menu button, the quick-access bar and the
+// pager caption on one line, the page tabs under them, and the tool bars of the chosen page.
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QMenu;
+class QSpinBox;
+class QStackedWidget;
+class QTabBar;
+class QToolButton;
+class TMainActions;
+
+class TRibbon : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TRibbon(TMainActions &actions, QWidget *parent);
+
+    void SetCaption(const QString &text);
+    QString Caption() const;
+    // 1-based number of the page shown.
+    int ActivePageNumber() const;
+    void SetActivePage(int index);
+
+    QTabBar *Tabs() const { return m_tabs; }
+    QMenu *AppMenu() const { return AdvPreviewMenu; }
+    QMenu *StyleMenu() const { return m_style_menu; }
+    const QList<QAction *> &StyleItems() const { return m_style_items; }
+
+    QMenu *AdvPreviewMenu = nullptr;
+    QMenu *UndoMenu = nullptr;
+    QMenu *GridPopupMenu = nullptr;
+    QToolButton *AppMenuButton = nullptr;
+    QToolButton *HelpButton = nullptr;
+    QAction *AppMenuHelp = nullptr;
+    QLabel *TimerLabel = nullptr;
+    QSpinBox *EnterQ = nullptr;
+    QComboBox *ToursBox = nullptr;
+    QComboBox *GroupsBox = nullptr;
+    QComboBox *RatingComboBox = nullptr;
+    // The labels that take the page colour of the style.
+    QList<QLabel *> StyledLabels;
+
+signals:
+    void HelpClicked();
+
+private:
+    QWidget *BuildTopLine(TMainActions &actions);
+    void BuildPages(TMainActions &actions);
+    void BuildAppMenu(TMainActions &actions);
+    void BuildGridMenu(TMainActions &actions);
+    QWidget *AddPage(const QString &caption);
+    QWidget *AddGroup(QWidget *page, const QString &caption, const QList<QAction *> &actions);
+    QLabel *AddLabeledWidget(QWidget *group, const QString &label, QWidget *widget);
+
+    QTabBar *m_tabs = nullptr;
+    QStackedWidget *m_pages = nullptr;
+    QLabel *m_caption = nullptr;
+    QMenu *m_style_menu = nullptr;
+    QList<QAction *> m_style_items;
+};

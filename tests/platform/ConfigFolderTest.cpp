@@ -1,0 +1,123 @@
+#include "ConfigFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+using namespace RavoPlatform;
+
+namespace {
+
+void WriteFile(const QString &path, const QByteArray &contents)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+// A sysfs tree with one disk holding one partition; /dev/block/M:m links to the partition.
+void MakeFakeSysfs(const QString &root, unsigned major, unsigned minor, const QByteArray &removable)
+{
+    const QString disk = root + QStringLiteral("/devices/pci0/usb1/block/sdb");
+    WriteFile(disk + QStringLiteral("/removable"), removable);
+    WriteFile(disk + QStringLiteral("/sdb1/partition"), "1\n");
+    QDir().mkpath(root + QStringLiteral("/dev/block"));
+    QFile::link(disk + QStringLiteral("/sdb1"), root + QStringLiteral("/dev/block/%1:%2").arg(major).arg(minor));
+}
+
+struct TDevice
+{
+    unsigned major;
+    unsigned minor;
+};
+
+TDevice DeviceOf(const QString &path)
+{
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return {::major(info.st_dev), ::minor(info.st_dev)};
+}
+
+class ConfigFolderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_tmp.isValid());
+        m_program = m_tmp.filePath(QStringLiteral("bin/Ravo32"));
+        WriteFile(m_program, "program");
+        m_oldData = qgetenv("XDG_DATA_HOME");
+        m_oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_DATA_HOME", m_tmp.filePath(QStringLiteral("data")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", m_tmp.filePath(QStringLiteral("config")).toUtf8());
+    }
+    void TearDown() override
+    {
+        qputenv("XDG_DATA_HOME", m_oldData);
+        qputenv("XDG_CONFIG_HOME", m_oldConfig);
+    }
+    QString EmptySysfs() const { return m_tmp.filePath(QStringLiteral("sys")); }
+
+    QTemporaryDir m_tmp;
+    QString m_program;
+    QByteArray m_oldData;
+    QByteArray m_oldConfig;
+};
+
+} // namespace
+
+TEST_F(ConfigFolderTest, RemovableFlagIsReadFromThePartitionsDisk)
+{
+    const QString removable = m_tmp.filePath(QStringLiteral("sys1"));
+    MakeFakeSysfs(removable, 8, 17, "1\n");
+    EXPECT_TRUE(IsRemovableBlockDevice(removable, 8, 17));
+    EXPECT_FALSE(IsRemovableBlockDevice(removable, 8, 18)); // unknown device
+
+    const QString fixed = m_tmp.filePath(QStringLiteral("sys2"));
+    MakeFakeSysfs(fixed, 8, 17, "0\n");
+    EXPECT_FALSE(IsRemovableBlockDevice(fixed, 8, 17));
+}
+
+TEST_F(ConfigFolderTest, NormalStartMakesThePrivateLevelsInTheDataFolder)
+{
+    const QString folder = GetConfigFolder(m_program, QStringLiteral("Ravo32"), EmptySysfs());
+    EXPECT_EQ(folder, m_tmp.filePath(QStringLiteral("data/ravo/config/Ravo32/")));
+    for (const QString &level : {QStringLiteral("data/ravo"), QStringLiteral("data/ravo/config"),
+                                 QStringLiteral("data/ravo/config/Ravo32")}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(m_tmp.filePath(level)).constData(), &info), 0) << level.toStdString();
+        EXPECT_TRUE(S_ISDIR(info.st_mode)) << level.toStdString();
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << level.toStdString();
+    }
+    // A second start finds the folder made by the first.
+    EXPECT_EQ(GetConfigFolder(m_program, QStringLiteral("Ravo32"), EmptySysfs()), folder);
+}
+
+TEST_F(ConfigFolderTest, ProgramOnARemovableDriveKeepsItsSettingsBesideItself)
+{
+    const TDevice device = DeviceOf(m_program);
+    const QString sysfs = m_tmp.filePath(QStringLiteral("sys"));
+    MakeFakeSysfs(sysfs, device.major, device.minor, "1\n");
+    EXPECT_EQ(GetConfigFolder(m_program, QStringLiteral("Ravo32"), sysfs), m_tmp.filePath(QStringLiteral("bin/")));
+    EXPECT_FALSE(QFileInfo::exists(m_tmp.filePath(QStringLiteral("data/ravo"))));
+}
+
+TEST_F(ConfigFolderTest, UncreatableDataFolderFallsBackToTheConfigTreeThenToTheProgramFolder)
+{
+    // A plain file where a folder level must go cannot be made into a folder.
+    WriteFile(m_tmp.filePath(QStringLiteral("data/ravo")), "in the way");
+    EXPECT_EQ(GetConfigFolder(m_program, QStringLiteral("Ravo32"), EmptySysfs()),
+              m_tmp.filePath(QStringLiteral("config/ravo/config/Ravo32/")));
+
+    QDir(m_tmp.filePath(QStringLiteral("config/ravo"))).removeRecursively();
+    WriteFile(m_tmp.filePath(QStringLiteral("config/ravo")), "in the way too");
+    EXPECT_EQ(GetConfigFolder(m_program, QStringLiteral("Ravo32"), EmptySysfs()),
+              m_tmp.filePath(QStringLiteral("bin/")));
+}

@@ -1,0 +1,88 @@
+#include "MessagePrompter.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace RavoPlatform;
+
+namespace {
+
+// Acts on the message box once it is up.
+void WhenBoxIsShown(std::function<void(QMessageBox &)> act)
+{
+    QTimer::singleShot(0, [act = std::move(act)] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        act(*box);
+    });
+}
+
+void Press(QMessageBox::StandardButton button)
+{
+    WhenBoxIsShown([button](QMessageBox &box) { box.button(button)->click(); });
+}
+
+void PressEscape()
+{
+    WhenBoxIsShown([](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); });
+}
+
+} // namespace
+
+TEST(MessagePrompterTest, AnswersOfBothButtonSets)
+{
+    TMessageBoxPrompter prompter;
+    struct Case
+    {
+        int buttons;
+        std::function<void()> answer;
+        int expected;
+    };
+    const Case cases[] = {
+        {ButtonsYesNoCancel, [] { Press(QMessageBox::Yes); }, AnswerYes},
+        {ButtonsYesNoCancel, [] { Press(QMessageBox::No); }, AnswerNo},
+        {ButtonsYesNoCancel, [] { Press(QMessageBox::Cancel); }, AnswerCancel},
+        {ButtonsYesNoCancel, [] { PressEscape(); }, AnswerCancel},
+        {ButtonsYesNo, [] { Press(QMessageBox::Yes); }, AnswerYes},
+        {ButtonsYesNo, [] { Press(QMessageBox::No); }, AnswerNo},
+        {ButtonsYesNo, [] { PressEscape(); }, AnswerNo},
+    };
+    for (const Case &c : cases) {
+        c.answer();
+        EXPECT_EQ(prompter.Dialog(nullptr, QStringLiteral("Вопрос"), QStringLiteral("Ravo"), c.buttons), c.expected);
+    }
+}
+
+TEST(MessagePrompterTest, MessageHasOneOkButtonTheTextAndTheCaption)
+{
+    TMessageBoxPrompter prompter;
+    WhenBoxIsShown([](QMessageBox &box) {
+        EXPECT_EQ(box.text(), QStringLiteral("Файл не найден"));
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("Ravo"));
+        EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
+        EXPECT_EQ(box.buttons().size(), 1);
+        box.button(QMessageBox::Ok)->click();
+    });
+    prompter.Message(nullptr, QStringLiteral("Файл не найден"), QStringLiteral("Ravo"));
+}
+
+TEST(MessagePrompterTest, TopMostWindowIsLetDownWhileTheBoxIsShownAndPutBackAfter)
+{
+    QWidget board(nullptr, Qt::WindowStaysOnTopHint);
+    board.show();
+    bool topMostDuringBox = true;
+    WhenBoxIsShown([&](QMessageBox &box) {
+        topMostDuringBox = board.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        box.button(QMessageBox::Ok)->click();
+    });
+    TMessageBoxPrompter().Message(nullptr, QStringLiteral("Текст"), QStringLiteral("Ravo"));
+    EXPECT_FALSE(topMostDuringBox);
+    EXPECT_TRUE(board.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}

@@ -1,0 +1,3 @@
+#include "TFormMain.h"
+
+#include <gtest/gtest.h>
