@@ -8,16 +8,15 @@
 #include "TAboutForm.h"
 #include "TMainActions.h"
 #include "TRibbon.h"
+#include "TimeUnit.h"
 #include "UrlOpener.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDate>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
-#include <QTime>
 #include <QTimer>
 
 namespace {
@@ -100,7 +99,9 @@ void TFormMain::FormCreate()
     m_panels[0]->setText(PanelProgramText);
     m_panels[2]->setText(PanelOnlineText);
     PathMain = QFileInfo(m_env.programFile).absolutePath() + QLatin1Char('/');
-    m_panels[3]->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    TTimeRecord now;
+    GetNowTimeRecord(now);
+    m_panels[3]->setText(TimeRecordToDateText(now));
     ApplyStyle(RavoPlatform::DefaultStyleIndex);
     m_panels[1]->setText(PanelVersionPrefix + GetFileVersion(m_env.programFile));
     SetCaption(GetAppName());
@@ -255,5 +256,7 @@ void TFormMain::ActResetTeamsBufferExecute()
 
 void TFormMain::TimerTimer()
 {
-    m_panels[4]->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+    TTimeRecord now;
+    GetNowTimeRecord(now);
+    m_panels[4]->setText(TimeRecordToTimeText(now));
 }
