@@ -34,6 +34,12 @@ const std::array<TRavoStyle, StyleCount> &Styles()
     return styles;
 }
 
+// Half way between two colours: the text of disabled commands.
+QColor Blend(const QColor &a, const QColor &b)
+{
+    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
+}
+
 QString Hex(const QColor &color)
 {
     return color.name(QColor::HexRgb);
@@ -62,15 +68,21 @@ QString StyleSheetFor(const TRavoStyle &style)
                "#RibbonPager QTabBar::tab:selected { background: %2; border: 1px solid %5;"
                " border-bottom: none; }"
                "#RibbonPager QTabBar::tab:hover { color: %5; }"
-               "#RibbonPager QStackedWidget, #RibbonPager QToolBar { background: %2; border: none; }"
-               "#RibbonPager QToolBar QToolButton { color: %3; }"
-               "#RibbonPager QToolButton:hover { background: %5; }"
+               "#RibbonPager QStackedWidget { background: %2; }"
+               "#RibbonPager QToolBar { background: transparent; border: none; }"
+               "#RibbonPager QToolButton { color: %3; padding: 1px 6px; }"
+               "#RibbonPager QToolButton:hover { background: %5; color: #000000; }"
+               "#RibbonPager QToolButton:checked { background: %5; color: #000000; border: 1px solid %4; }"
+               "#RibbonPager QToolButton:disabled { color: %7; }"
                "#RibbonPager QLabel { color: %4; }"
-               "QStatusBar { background: %2; color: %3; }"
+               "#QuickAccessBar { border: 1px solid #FFFFFF; }"
+               "QStatusBar { background: %2; }"
                "QStatusBar QLabel { color: %3; }"
                "QMenu { background: %6; color: %3; }"
-               "QMenu::item:selected { background: %5; color: #000000; }")
-        .arg(dock, tool, Hex(style.text), Hex(style.pageEnd), Hex(style.accent), Hex(style.toolStart));
+               "QMenu::item:selected { background: %5; color: #000000; }"
+               "QMenu::item:disabled { color: %7; }")
+        .arg(dock, tool, Hex(style.text), Hex(style.pageEnd), Hex(style.accent), Hex(style.toolStart),
+             Hex(Blend(style.text, style.toolEnd)));
 }
 
 } // namespace RavoPlatform

@@ -4,6 +4,8 @@
 #include "FileVersion.h"
 #include "HelpPages.h"
 #include "MessagePrompter.h"
+#include "RavoSettingsKeys.h"
+#include "RavoWWWUnit.h"
 #include "StyleTable.h"
 #include "TAboutForm.h"
 #include "TMainActions.h"
@@ -34,6 +36,7 @@ const int PanelWidths[] = {220, 120, 200, 180, 180};
 constexpr int PanelCount = 6;
 
 const QString MessageCaption = QStringLiteral("Ravo");
+const QString DefaultGameName = QStringLiteral("Новая игра");
 
 } // namespace
 
@@ -78,14 +81,37 @@ void TFormMain::BuildStatusBar()
     connect(Timer, &QTimer::timeout, this, &TFormMain::TimerTimer);
 }
 
+template <typename Handler>
+void TFormMain::Handle(QAction *action, Handler handler)
+{
+    connect(action, &QAction::triggered, this, handler);
+    m_built.insert(action);
+}
+
+void TFormMain::SetActionOn(QAction *action, bool on)
+{
+    action->setEnabled(on && m_built.count(action) != 0);
+}
+
+void TFormMain::EnableGameCommands()
+{
+    for (QAction *action : m_actions->GameCommands())
+        SetActionOn(action, true);
+}
+
 void TFormMain::ConnectHandlers()
 {
     TMainActions &a = *m_actions;
-    connect(a.ActExit, &QAction::triggered, this, &TFormMain::ActExitExecute);
-    connect(a.ActAbout, &QAction::triggered, this, &TFormMain::ActAboutExecute);
-    connect(a.ActHelp, &QAction::triggered, this, &TFormMain::ActHelpExecute);
-    connect(a.ActResetSettWindows, &QAction::triggered, this, &TFormMain::ActResetSettWindowsExecute);
-    connect(a.ActResetTeamsBuffer, &QAction::triggered, this, &TFormMain::ActResetTeamsBufferExecute);
+    Handle(a.ActExit, &TFormMain::ActExitExecute);
+    Handle(a.ActAbout, &TFormMain::ActAboutExecute);
+    Handle(a.ActHelp, &TFormMain::ActHelpExecute);
+    Handle(a.ActResetSettWindows, &TFormMain::ActResetSettWindowsExecute);
+    Handle(a.ActResetTeamsBuffer, &TFormMain::ActResetTeamsBufferExecute);
+    // The settings switches keep their checked state in the settings; all else waits for its window.
+    for (const RavoKeys::TBoundKey &bound : RavoKeys::BoundKeys())
+        m_built.insert(a.*bound.action);
+    for (QAction *action : a.All())
+        SetActionOn(action, action->isEnabled());
     connect(m_ribbon->AppMenuHelp, &QAction::triggered, this, &TFormMain::AdvPreviewMenuButtons0Click);
     connect(m_ribbon, &TRibbon::HelpClicked, this, &TFormMain::AdvToolBarPagerHelpClick);
     connect(m_ribbon->StyleMenu(), &QMenu::triggered, this, [this](QAction *item) {
@@ -99,9 +125,13 @@ void TFormMain::FormCreate()
     m_panels[0]->setText(PanelProgramText);
     m_panels[2]->setText(PanelOnlineText);
     PathMain = QFileInfo(m_env.programFile).absolutePath() + QLatin1Char('/');
+    DontReact = false;
+    m_data = std::make_unique<TWWWGameData>();
+    SetActionOn(m_actions->ActSaveFile, false);
     TTimeRecord now;
     GetNowTimeRecord(now);
     m_panels[3]->setText(TimeRecordToDateText(now));
+    m_data->SetGameName(DefaultGameName);
     ApplyStyle(RavoPlatform::DefaultStyleIndex);
     m_panels[1]->setText(PanelVersionPrefix + GetFileVersion(m_env.programFile));
     SetCaption(GetAppName());

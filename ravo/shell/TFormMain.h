@@ -12,11 +12,13 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
 class QLabel;
 class QTimer;
 class TMainActions;
 class TRibbon;
+class TWWWGameData;
 
 namespace RavoPlatform {
 class IMessagePrompter;
@@ -59,7 +61,12 @@ public:
     // The save questions: true when the command may go on (a Yes went on only after a real save).
     bool AskSaveQuestions();
 
+    // Enables or disables a command; a command whose window is not built yet stays disabled.
+    void SetActionOn(QAction *action, bool on);
+    void EnableGameCommands();
+
     TMainActions &Actions() { return *m_actions; }
+    TWWWGameData &Game() { return *m_data; }
     TRibbon &Ribbon() { return *m_ribbon; }
     QString PanelText(int panel) const;
     QColor GridColor() const { return m_grid_color; }
@@ -99,12 +106,18 @@ private:
     bool FormClose();
     void BuildStatusBar();
     void ConnectHandlers();
+    // Connects the command to its handler; only such commands (and settings switches) are ever
+    // enabled.
+    template <typename Handler>
+    void Handle(QAction *action, Handler handler);
     void ShowHelpTopic(const QString &topic);
 
     TFormMainEnv m_env;
     bool m_automated = false;
     bool m_shown_once = false;
     std::unique_ptr<TMainActions> m_actions;
+    std::set<const QAction *> m_built;
+    std::unique_ptr<TWWWGameData> m_data;
     TRibbon *m_ribbon = nullptr;
     QWidget *m_results_area = nullptr;
     QList<QLabel *> m_panels;

@@ -5,6 +5,7 @@
 
 #include <QActionGroup>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -17,10 +18,14 @@
 
 namespace {
 
-QToolBar *NewToolBar(QWidget *parent)
+// A ribbon group shows its commands in columns of this many small buttons.
+constexpr int RowsPerColumn = 3;
+
+QToolBar *NewColumn(QWidget *parent)
 {
     auto *bar = new QToolBar(parent);
-    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->setOrientation(Qt::Vertical);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bar->setMovable(false);
     bar->setFloatable(false);
     return bar;
@@ -44,6 +49,7 @@ TRibbon::TRibbon(TMainActions &actions, QWidget *parent)
     m_tabs = new QTabBar(this);
     m_tabs->setObjectName(QStringLiteral("RibbonTabs"));
     m_tabs->setDrawBase(false);
+    m_tabs->setExpanding(false);
     m_pages = new QStackedWidget(this);
     m_pages->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(m_tabs);
@@ -106,13 +112,18 @@ QWidget *TRibbon::AddPage(const QString &caption)
 QWidget *TRibbon::AddGroup(QWidget *page, const QString &caption, const QList<QAction *> &actions)
 {
     auto *group = new QWidget(page);
+    group->setObjectName(caption);
     auto *layout = new QVBoxLayout(group);
     layout->setContentsMargins(4, 0, 4, 0);
     layout->setSpacing(1);
-    auto *bar = NewToolBar(group);
-    bar->setWindowTitle(caption);
-    bar->addActions(actions);
-    layout->addWidget(bar);
+    auto *body = new QHBoxLayout;
+    body->setSpacing(0);
+    for (qsizetype first = 0; first < actions.size(); first += RowsPerColumn) {
+        QToolBar *column = NewColumn(group);
+        column->addActions(actions.mid(first, RowsPerColumn));
+        body->addWidget(column, 0, Qt::AlignTop);
+    }
+    layout->addLayout(body, 1);
     auto *title = new QLabel(caption, group);
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
@@ -123,10 +134,16 @@ QWidget *TRibbon::AddGroup(QWidget *page, const QString &caption, const QList<QA
 
 QLabel *TRibbon::AddLabeledWidget(QWidget *group, const QString &label, QWidget *widget)
 {
-    auto *bar = group->findChild<QToolBar *>();
-    auto *text = new QLabel(label, bar);
-    bar->addWidget(text);
-    bar->addWidget(widget);
+    auto *body = static_cast<QHBoxLayout *>(group->layout()->itemAt(0)->layout());
+    QGridLayout *form = group->findChild<QGridLayout *>();
+    if (form == nullptr) {
+        form = new QGridLayout;
+        body->addLayout(form);
+    }
+    const int row = form->rowCount() == 1 && form->count() == 0 ? 0 : form->rowCount();
+    auto *text = new QLabel(label, group);
+    form->addWidget(text, row, 0);
+    form->addWidget(widget, row, 1);
     return text;
 }
 
@@ -140,7 +157,7 @@ void TRibbon::BuildPages(TMainActions &a)
     timerFont.setBold(true);
     timerFont.setPixelSize(35);
     TimerLabel->setFont(timerFont);
-    timer->findChild<QToolBar *>()->addWidget(TimerLabel);
+    static_cast<QHBoxLayout *>(timer->layout()->itemAt(0)->layout())->insertWidget(0, TimerLabel);
     StyledLabels.append(TimerLabel);
     AddGroup(game, QStringLiteral("Файл"), {a.ActNew, a.ActOpenFile, a.ActSaveFile, a.ActSaveAsFile, a.ActMix});
     QWidget *results = AddGroup(game, QStringLiteral("Результаты"), {});

@@ -1,7 +1,7 @@
 #include "FileVersion.h"
 #include "HelpPages.h"
 #include "StyleTable.h"
-#include "UrlOpener.h"
+#include "ScriptedServices.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,21 +12,6 @@
 #include <gtest/gtest.h>
 
 using namespace RavoPlatform;
-
-namespace {
-
-class TRecordingOpener : public IUrlOpener
-{
-public:
-    bool OpenUrl(const QUrl &url) override
-    {
-        opened.append(url);
-        return true;
-    }
-    QList<QUrl> opened;
-};
-
-} // namespace
 
 TEST(StyleTableTest, FourteenNamedStylesEachWithItsOwnLook)
 {

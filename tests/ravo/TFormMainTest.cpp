@@ -1,3 +1,164 @@
-#include "TFormMain.h"
+#include "MainWindowFixture.h"
 
-#include <gtest/gtest.h>
+#include "CommandLine.h"
+#include "StyleTable.h"
+#include "TAboutForm.h"
+#include "TMainActions.h"
+#include "TRibbon.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QMenu>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace RavoPlatform;
+
+using TFormMainFrameTest = MainWindowFixture;
+
+TEST_F(TFormMainFrameTest, CommandsWithoutTheirWindowsStayDisabledEvenWhenTheGameCommandsAreEnabled)
+{
+    TFormMain &window = Start();
+    TMainActions &a = window.Actions();
+    for (QAction *on : {a.ActExit, a.ActAbout, a.ActHelp, a.ActResetSettWindows, a.ActResetTeamsBuffer,
+                        a.ActHiRating, a.ActOutTeam, a.ActWideHilight, a.ActStoreUser})
+        EXPECT_TRUE(on->isEnabled()) << on->objectName().toStdString();
+    for (QAction *off : {a.ActNew, a.ActOpenFile, a.ActSaveFile, a.ActRegister, a.ActTimerStart, a.ActUndo,
+                         a.ActGamesServer, a.ActOfficialOnly, a.ActRemindUpdates})
+        EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+    window.EnableGameCommands();
+    for (QAction *command : a.GameCommands())
+        EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
+}
+
+TEST_F(TFormMainFrameTest, ShortcutsSetAtStartAndCheckableSwitches)
+{
+    TFormMain &window = Start();
+    TMainActions &a = window.Actions();
+    EXPECT_EQ(a.ActAllPlus->shortcut(), QKeySequence(QKeyCombination(Qt::KeypadModifier, Qt::Key_Plus)));
+    EXPECT_EQ(a.ActAllMinus->shortcut(), QKeySequence(QKeyCombination(Qt::KeypadModifier, Qt::Key_Minus)));
+    EXPECT_EQ(a.ActInverse->shortcut(), QKeySequence(QKeyCombination(Qt::KeypadModifier, Qt::Key_Asterisk)));
+    EXPECT_EQ(a.ActSaveAsFile->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    EXPECT_EQ(a.ActAllPlus->text(), QStringLiteral("\"Взяли все\""));
+    EXPECT_TRUE(a.ActOfficialOnly->isCheckable());
+    EXPECT_FALSE(a.ActCount->isCheckable());
+    EXPECT_EQ(a.All().size(), 61);
+}
+
+TEST_F(TFormMainFrameTest, StatusBarShowsTheProgramTextVersionAndDate)
+{
+    TFormMain &window = Start();
+    EXPECT_FALSE(window.PanelText(0).isEmpty());
+    EXPECT_FALSE(window.PanelText(2).isEmpty());
+    EXPECT_TRUE(window.PanelText(1).startsWith(QStringLiteral("Версия: ")));
+    EXPECT_EQ(window.PanelText(3).size(), 10); // DD/MM/YYYY
+    window.TimerTimer();
+    EXPECT_EQ(window.PanelText(4).size(), 8); // HH:MM:SS
+}
+
+TEST_F(TFormMainFrameTest, EveryStyleRecoloursWindowAndGridAndAnIndexBeyondTheTableKeepsTheStyler)
+{
+    TFormMain &window = Start();
+    for (int index = 0; index < StyleCount; ++index) {
+        window.ApplyStyle(index);
+        const TRavoStyle &style = GetStyle(index);
+        EXPECT_EQ(window.StylerIndex(), index);
+        EXPECT_EQ(window.GridColor(), style.dockEnd) << index;
+        EXPECT_EQ(window.GridFixedColor(), style.dockStart) << index;
+        EXPECT_EQ(window.palette().color(QPalette::Window), style.dockEnd) << index;
+    }
+    window.ApplyStyle(3);
+    window.setPalette(QPalette(Qt::red));
+    window.ApplyStyle(14);
+    EXPECT_EQ(window.StylerIndex(), 3);
+    EXPECT_EQ(window.palette().color(QPalette::Window), GetStyle(3).dockEnd);
+    window.ApplyStyle(65535);
+    EXPECT_EQ(window.StylerIndex(), 3);
+}
+
+TEST_F(TFormMainFrameTest, StyleMenuHoldsTheFourteenStylesAsRadioItemsThenWideHighlight)
+{
+    TFormMain &window = Start();
+    const QList<QAction *> &items = window.Ribbon().StyleItems();
+    ASSERT_EQ(items.size(), StyleCount);
+    EXPECT_EQ(items.at(4)->text(), QStringLiteral("MS Office 2003 Синяя"));
+    items.at(7)->trigger();
+    EXPECT_EQ(window.StylerIndex(), 7);
+    EXPECT_TRUE(items.at(7)->isChecked());
+    const QList<QAction *> menu = window.Ribbon().StyleMenu()->actions();
+    EXPECT_TRUE(menu.at(StyleCount)->isSeparator());
+    EXPECT_EQ(menu.at(StyleCount + 1), window.Actions().ActWideHilight);
+}
+
+TEST_F(TFormMainFrameTest, HelpEntryPointsOpenTheirPagesAndAMissingPageDoesNothing)
+{
+    const QString help = m_tmp.filePath(QStringLiteral("bin/help/"));
+    QDir().mkpath(help);
+    for (const QString &page : {QStringLiteral("main.html"), QStringLiteral("contents.html"), QStringLiteral("page3.html")}) {
+        QFile file(help + page);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    TFormMain &window = Start();
+    window.Actions().ActHelp->trigger();
+    window.Ribbon().AppMenuHelp->trigger();
+    window.Ribbon().SetActivePage(2);
+    window.Ribbon().HelpButton->click();
+    window.Ribbon().SetActivePage(4);
+    window.Ribbon().HelpButton->click(); // page5.html is missing
+    ASSERT_EQ(m_opener.opened.size(), 3);
+    EXPECT_EQ(m_opener.opened.at(0), QUrl::fromLocalFile(help + QStringLiteral("main.html")));
+    EXPECT_EQ(m_opener.opened.at(1), QUrl::fromLocalFile(help + QStringLiteral("contents.html")));
+    EXPECT_EQ(m_opener.opened.at(2), QUrl::fromLocalFile(help + QStringLiteral("page3.html")));
+}
+
+TEST_F(TFormMainFrameTest, SplashIsShownAtTheFirstShowOnlyWithoutTheAutomationSwitch)
+{
+    TFormMain &window = Start();
+    window.FormShow();
+    EXPECT_EQ(m_splashes, 1);
+
+    TFormMain &automated = Restart({RavoCommandLine::AutomationSwitch});
+    EXPECT_TRUE(automated.IsAutomated());
+    automated.FormShow();
+    EXPECT_EQ(m_splashes, 1);
+    EXPECT_FALSE(automated.isVisible());
+}
+
+TEST(CommandLineTest, AutomationAndOpenSwitches)
+{
+    using namespace RavoCommandLine;
+    EXPECT_FALSE(IsRunAutomated({}));
+    EXPECT_TRUE(IsRunAutomated({AutomationSwitch}));
+    EXPECT_TRUE(IsRunAutomated({AutomationSwitch, QStringLiteral("x")}));
+    EXPECT_FALSE(IsRunAutomated({AutomationSwitch.toUpper()}));
+    EXPECT_FALSE(IsRunAutomated({QStringLiteral("x"), AutomationSwitch}));
+    EXPECT_EQ(FileToOpen({OpenSwitch, QStringLiteral("a.cgk")}), QStringLiteral("a.cgk"));
+    EXPECT_EQ(FileToOpen({OpenSwitch}), QString());
+    EXPECT_EQ(FileToOpen({QStringLiteral("a.cgk")}), QString());
+    EXPECT_EQ(FileToOpen({OpenSwitch.toUpper(), QStringLiteral("a.cgk")}), QString());
+}
+
+TEST(TAboutFormTest, ClosesItselfOnTheThirtyFirstTickAndAtAClick)
+{
+    TAboutForm splash(QStringLiteral("1.2.3"), nullptr);
+    EXPECT_EQ(splash.VersLabel->text(), QStringLiteral("1.2.3"));
+    EXPECT_EQ(splash.size(), QSize(302, 235));
+    splash.show();
+    for (int tick = 1; tick <= 30; ++tick)
+        splash.TimerTimer();
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_TRUE(splash.Timer->isActive());
+    splash.TimerTimer();
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_FALSE(splash.Timer->isActive());
+
+    TAboutForm clicked(QString(), nullptr);
+    clicked.show();
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&clicked, &release);
+    EXPECT_FALSE(clicked.isVisible());
+    EXPECT_FALSE(clicked.Timer->isActive());
+}

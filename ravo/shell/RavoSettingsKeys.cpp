@@ -1,0 +1,81 @@
+#include "RavoSettingsKeys.h"
+
+#include "StyleTable.h"
+
+namespace RavoKeys {
+
+QString Numbered(const QString &key, int number)
+{
+    return key + QString::number(number);
+}
+
+const std::vector<TBoundKey> &BoundKeys()
+{
+    using A = TMainActions;
+    static const std::vector<TBoundKey> keys{
+        {HiRating, true, &A::ActHiRating},
+        {SortByPlaces, true, &A::ActSorting},
+        {SortByRating, false, &A::ActSortByRating},
+        {ShowQuestRating, true, &A::ActOutRating},
+        {ShowTeamNumber, true, &A::ActOutNTeam},
+        {ShowTeamName, true, &A::ActOutTeam},
+        {ShowTown, true, &A::ActOutTown},
+        {ShowCaptain, false, &A::ActOutCapt},
+        {ShowCoach, false, &A::ActOutCoach},
+        {ShowPlace, true, &A::ActOutPlace},
+        {ShowScore, true, &A::ActOutScore},
+        {ShowTeamRating, true, &A::ActOutSumRating},
+        {AutoCount, true, &A::ActAutoCount},
+        {RemindAboutUpdates, true, &A::ActRemindUpdates},
+        {StoreUser, true, &A::ActStoreUser},
+        {FSMoveByPage, false, &A::ActFSMoveByPage},
+        {FSUseCursor, false, &A::ActFSUseCursor},
+        {FSPlaceChange, true, &A::ActFSPlaceChange},
+        {FSGroupQuest, false, &A::ActFSGroupQuest},
+        {FSOutputCity, true, &A::ActFSOutputCity},
+        {FSSeparateCity, false, &A::ActFSSeparateCity},
+        {WideHilight, true, &A::ActWideHilight},
+    };
+    return keys;
+}
+
+std::vector<TDefaultKey> DefaultKeys(const QString &pathMain)
+{
+    std::vector<TDefaultKey> keys{
+        {RatingType, 1},
+        {WarnSoundOn, true},
+        {EndSoundOn, true},
+        {TickSoundOn, true},
+        {WarnSoundFile, pathMain + DefaultWarnSound},
+        {EndSoundFile, pathMain + DefaultEndSound},
+        {TickSoundFile, pathMain + DefaultTickSound},
+        {Numbered(TimerTime, 1), 60},
+        {Numbered(TimerWarn, 1), 10},
+        {Numbered(TimerTime, 2), 30},
+        {Numbered(TimerWarn, 2), 10},
+        {Numbered(TimerTime, 3), 20},
+        {Numbered(TimerWarn, 3), 5},
+        {TimerWriteTime, 10},
+        {ResultsPerPage, 15},
+        {StyleIndex, RavoPlatform::DefaultStyleIndex},
+        {PlaceMode, 0},
+        {ChampGames, 2},
+    };
+    const int champPoints[] = {10, 6, 4, 3, 2, 1, 0, 0, 0, 0};
+    for (int place = 1; place <= 10; ++place)
+        keys.push_back({Numbered(ChampPoints, place), champPoints[place - 1]});
+    const std::vector<TDefaultKey> texts{
+        {UpdatesServerUrl, DefaultServerUrl},
+        {GamesServerUrl, DefaultServerUrl},
+        {UserName, QString()},
+        {UserPassword, QString()},
+        {TeamIdLookupUrl, DefaultTeamIdLookupUrl},
+        {TeamIdUploadField, DefaultTeamIdUploadField},
+        {TeamIdFormValue, DefaultTeamIdFormValue},
+        {WideHilight, true},
+    };
+    keys.insert(keys.end(), texts.begin(), texts.end());
+    return keys;
+}
+
+} // namespace RavoKeys

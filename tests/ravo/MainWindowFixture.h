@@ -1,0 +1,69 @@
+#pragma once
+
+// A main window on a temporary program folder and configuration folder, with a scripted prompter
+// and a recording browser; the splash only counts its showings.
+
+#include "ScriptedServices.h"
+#include "TFormMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class MainWindowFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_tmp.isValid());
+        m_oldData = qgetenv("XDG_DATA_HOME");
+        m_oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_DATA_HOME", m_tmp.filePath(QStringLiteral("data")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", m_tmp.filePath(QStringLiteral("config")).toUtf8());
+        QDir().mkpath(m_tmp.filePath(QStringLiteral("bin")));
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        qputenv("XDG_DATA_HOME", m_oldData);
+        qputenv("XDG_CONFIG_HOME", m_oldConfig);
+    }
+
+    TFormMain &Start(const QStringList &arguments = {})
+    {
+        TFormMainEnv env;
+        env.programFile = ProgramFile();
+        env.arguments = arguments;
+        env.prompter = &m_prompter;
+        env.urlOpener = &m_opener;
+        env.showSplash = [this](QWidget *) { ++m_splashes; };
+        env.sysRoot = m_tmp.filePath(QStringLiteral("sys"));
+        m_window = std::make_unique<TFormMain>(std::move(env));
+        return *m_window;
+    }
+    // Closes the window as its close button does; false when the close was refused.
+    bool Close() { return m_window->close(); }
+    // A second start on the same folders, as the next run of the program.
+    TFormMain &Restart(const QStringList &arguments = {})
+    {
+        m_window.reset();
+        return Start(arguments);
+    }
+
+    QString ProgramFile() const { return m_tmp.filePath(QStringLiteral("bin/Ravo32")); }
+    QString ConfigFolder() const { return m_tmp.filePath(QStringLiteral("data/ravo/config/Ravo32/")); }
+
+    QTemporaryDir m_tmp;
+    TScriptedPrompter m_prompter;
+    TRecordingOpener m_opener;
+    int m_splashes = 0;
+    std::unique_ptr<TFormMain> m_window;
+
+private:
+    QByteArray m_oldData;
+    QByteArray m_oldConfig;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+// Stand-ins for the outside world of the windows: a prompter that answers from a script and
+// records what it was asked, and a browser that only records the pages it was to open.
+
+#include "MessagePrompter.h"
+#include "UrlOpener.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <deque>
+
+class TScriptedPrompter : public RavoPlatform::IMessagePrompter
+{
+public:
+    void Message(QWidget *, const QString &text, const QString &) override { messages.append(text); }
+    int Dialog(QWidget *, const QString &text, const QString &, int buttons) override
+    {
+        questions.append(text);
+        if (answers.empty())
+            return RavoPlatform::EscapeAnswer(buttons);
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    std::deque<int> answers;
+    QStringList questions;
+    QStringList messages;
+};
+
+class TRecordingOpener : public RavoPlatform::IUrlOpener
+{
+public:
+    bool OpenUrl(const QUrl &url) override
+    {
+        opened.append(url);
+        return true;
+    }
+    QList<QUrl> opened;
+};
