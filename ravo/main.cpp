@@ -14,6 +14,15 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Ravo32"));
     QApplication::setApplicationDisplayName(TFormMain::GetAppName());
 
+    // Installed first, so that a stop that comes while the window is being made is not lost.
+    TFormMain *mainWindow = nullptr;
+    RavoPlatform::QuitOnSignal([&mainWindow] {
+        if (mainWindow == nullptr || !mainWindow->IsAutomated())
+            QApplication::closeAllWindows();
+        else if (mainWindow->close())
+            QApplication::quit();
+    });
+
     RavoPlatform::TMessageBoxPrompter prompter;
     RavoPlatform::TDesktopUrlOpener urlOpener;
     TFormMainEnv env;
@@ -26,12 +35,7 @@ int main(int argc, char *argv[])
         splash.exec();
     };
     TFormMain FormMain(std::move(env));
-    RavoPlatform::QuitOnSignal([&FormMain] {
-        if (!FormMain.IsAutomated())
-            QApplication::closeAllWindows();
-        else if (FormMain.close())
-            QApplication::quit();
-    });
+    mainWindow = &FormMain;
     if (FormMain.IsAutomated())
         FormMain.FormShow();
     else

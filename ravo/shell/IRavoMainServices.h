@@ -6,6 +6,7 @@
 #include <QString>
 
 class QWidget;
+class TKelSettings;
 
 class IRavoMainServices
 {
@@ -18,5 +19,6 @@ public:
     virtual void StoreWindowDimensions(QWidget *wnd) = 0;
     virtual void RestoreWindowDimensions(QWidget *wnd) = 0;
     virtual QString GetFileVersion(const QString &FName) const = 0;
+    virtual TKelSettings &Settings() = 0;
     virtual int StyleIndex() const = 0;
 };

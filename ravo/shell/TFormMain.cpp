@@ -1,6 +1,8 @@
 #include "TFormMain.h"
 
 #include "CommandLine.h"
+#include "ConfigFolder.h"
+#include "K_XMLParser.h"
 #include "FileVersion.h"
 #include "HelpPages.h"
 #include "MessagePrompter.h"
@@ -8,16 +10,25 @@
 #include "RavoWWWUnit.h"
 #include "StyleTable.h"
 #include "TAboutForm.h"
+#include "TKelSettings.h"
 #include "TMainActions.h"
+#include "TQActionCheck.h"
 #include "TRibbon.h"
+#include "TSuggestRavoData.h"
+#include "TUndoMenuControls.h"
+#include "TUndoRedo.h"
 #include "TimeUnit.h"
 #include "UrlOpener.h"
+#include "WindowGeometry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -35,8 +46,28 @@ const QString PanelOnlineText = QStringLiteral("Ravo Онлайн");
 const int PanelWidths[] = {220, 120, 200, 180, 180};
 constexpr int PanelCount = 6;
 
-const QString MessageCaption = QStringLiteral("Ravo");
+const QString ProgramLevel = QStringLiteral("Ravo32");
+const QString SettingsFileName = QStringLiteral("settings.xml");
+const QString SuggestFileName = QStringLiteral("teams.xml");
+
 const QString DefaultGameName = QStringLiteral("Новая игра");
+const QString OpenCaption = QStringLiteral("Открытие игры");
+
+const QString MessageCaption = QStringLiteral("Ravo");
+const QString SaveQuestionCaption = QStringLiteral("Сохранение игры");
+const QString SaveToFileQuestion = QStringLiteral("Игра не сохранена в файл. Сохранить ее?");
+const QString SaveOnServerQuestion = QStringLiteral("Изменения игры не сохранены на сервере. Сохранить их?");
+const QString SaveQuestionSecondLine = QStringLiteral("«Отмена» — вернуться к игре.");
+const QString FileMissingText = QStringLiteral("Файл не существует:");
+const QString FileUnreadableText = QStringLiteral("Не удалось прочитать игру из файла:");
+const QString SettingsNotSavedText = QStringLiteral("Не удалось сохранить настройки в папку:");
+const QString SettingsCaption = QStringLiteral("Настройки");
+const QString WindowsResetText = QStringLiteral("Настройки окон сброшены: окна откроются с размерами по умолчанию.");
+const QString TeamsBufferQuestion = QStringLiteral(
+    "Удалить все запомненные команды (названия, города, капитанов, тренеров, ID)?\n"
+    "Подсказки при регистрации команд начнутся заново.");
+const QString TeamsBufferCaption = QStringLiteral("Очистка буфера команд");
+const QString TeamsBufferClearedText = QStringLiteral("Буфер команд очищен.");
 
 } // namespace
 
@@ -47,6 +78,7 @@ TFormMain::TFormMain(TFormMainEnv env)
     setObjectName(QStringLiteral("FormMain"));
     m_automated = RavoCommandLine::IsRunAutomated(m_env.arguments);
     m_actions = std::make_unique<TMainActions>(this);
+    m_settings = std::make_unique<TKelSettings>();
     addActions(m_actions->All());
     m_ribbon = new TRibbon(*m_actions, this);
     setMenuWidget(m_ribbon);
@@ -81,15 +113,16 @@ void TFormMain::BuildStatusBar()
     connect(Timer, &QTimer::timeout, this, &TFormMain::TimerTimer);
 }
 
-template <typename Handler>
-void TFormMain::Handle(QAction *action, Handler handler)
+void TFormMain::BindCommand(QAction *action, std::function<void()> handler)
 {
-    connect(action, &QAction::triggered, this, handler);
+    connect(action, &QAction::triggered, this, std::move(handler));
     m_built.insert(action);
+    SetActionOn(action, m_wanted_on[action]);
 }
 
 void TFormMain::SetActionOn(QAction *action, bool on)
 {
+    m_wanted_on[action] = on;
     action->setEnabled(on && m_built.count(action) != 0);
 }
 
@@ -102,16 +135,16 @@ void TFormMain::EnableGameCommands()
 void TFormMain::ConnectHandlers()
 {
     TMainActions &a = *m_actions;
-    Handle(a.ActExit, &TFormMain::ActExitExecute);
-    Handle(a.ActAbout, &TFormMain::ActAboutExecute);
-    Handle(a.ActHelp, &TFormMain::ActHelpExecute);
-    Handle(a.ActResetSettWindows, &TFormMain::ActResetSettWindowsExecute);
-    Handle(a.ActResetTeamsBuffer, &TFormMain::ActResetTeamsBufferExecute);
     // The settings switches keep their checked state in the settings; all else waits for its window.
     for (const RavoKeys::TBoundKey &bound : RavoKeys::BoundKeys())
         m_built.insert(a.*bound.action);
     for (QAction *action : a.All())
         SetActionOn(action, action->isEnabled());
+    BindCommand(a.ActExit, [this] { ActExitExecute(); });
+    BindCommand(a.ActAbout, [this] { ActAboutExecute(); });
+    BindCommand(a.ActHelp, [this] { ActHelpExecute(); });
+    BindCommand(a.ActResetSettWindows, [this] { ActResetSettWindowsExecute(); });
+    BindCommand(a.ActResetTeamsBuffer, [this] { ActResetTeamsBufferExecute(); });
     connect(m_ribbon->AppMenuHelp, &QAction::triggered, this, &TFormMain::AdvPreviewMenuButtons0Click);
     connect(m_ribbon, &TRibbon::HelpClicked, this, &TFormMain::AdvToolBarPagerHelpClick);
     connect(m_ribbon->StyleMenu(), &QMenu::triggered, this, [this](QAction *item) {
@@ -125,16 +158,84 @@ void TFormMain::FormCreate()
     m_panels[0]->setText(PanelProgramText);
     m_panels[2]->setText(PanelOnlineText);
     PathMain = QFileInfo(m_env.programFile).absolutePath() + QLatin1Char('/');
+    PathConfig = RavoPlatform::GetConfigFolder(m_env.programFile, ProgramLevel, m_env.sysRoot);
     DontReact = false;
     m_data = std::make_unique<TWWWGameData>();
-    SetActionOn(m_actions->ActSaveFile, false);
+    TMainActions &a = *m_actions;
+    m_undo_controls = std::make_unique<TUndoMenuControls>(
+        TUndoMenuControls::TActions{a.ActUndo, a.ActRedo, a.ActSaveFile, a.ActSaveOnline}, m_ribbon->UndoMenu,
+        [this](QAction *action, bool on) { SetActionOn(action, on); });
+    m_undo_redo = std::make_unique<TUndoRedo>(m_undo_controls.get());
+    m_undo_controls->SetHistory(m_undo_redo.get());
+    SetActionOn(a.ActSaveFile, false);
     TTimeRecord now;
     GetNowTimeRecord(now);
     m_panels[3]->setText(TimeRecordToDateText(now));
     m_data->SetGameName(DefaultGameName);
-    ApplyStyle(RavoPlatform::DefaultStyleIndex);
+    LoadSettings();
+    if (m_automated)
+        hide();
+    else
+        RestoreWindowDimensions(this);
     m_panels[1]->setText(PanelVersionPrefix + GetFileVersion(m_env.programFile));
     SetCaption(GetAppName());
+}
+
+void TFormMain::LoadSettings()
+{
+    using namespace RavoKeys;
+    DontReact = true;
+    m_wnd_xml = std::make_unique<K_XMLParser>();
+    if (QFileInfo::exists(GeometryFileName()))
+        m_wnd_xml->load_from_file(GeometryFileName());
+    m_wnd_xml->set_name(WindowGeometry::RootName);
+
+    m_settings->SetFileName(PathConfig + SettingsFileName);
+    m_settings->ReadParametersList();
+    for (const TBoundKey &bound : BoundKeys()) {
+        m_checks.push_back(std::make_unique<TQActionCheck>(m_actions.get()->*bound.action));
+        m_settings->AssignActionCheck(bound.key, m_checks.back().get(), bound.defaultValue);
+    }
+    if (m_settings->ParameterExists(ZeroRatingFlag)) {
+        m_settings->SetIntParameter(RatingType, m_settings->GetBoolParameter(ZeroRatingFlag) ? 1 : 0);
+        m_settings->DelParameter(ZeroRatingFlag);
+    }
+    for (const TDefaultKey &key : DefaultKeys(PathMain)) {
+        if (m_settings->ParameterExists(key.key))
+            continue;
+        if (key.defaultValue.typeId() == QMetaType::Bool)
+            m_settings->AddBoolParameter(key.key, key.defaultValue.toBool());
+        else if (key.defaultValue.typeId() == QMetaType::Int)
+            m_settings->AddIntParameter(key.key, key.defaultValue.toInt());
+        else
+            m_settings->AddStrParameter(key.key, key.defaultValue.toString());
+    }
+    m_ribbon->RatingComboBox->setCurrentIndex(m_settings->GetIntParameter(RatingType));
+    const int styleIndex = m_settings->GetIntParameter(RavoKeys::StyleIndex);
+    ApplyStyle(styleIndex);
+    for (QAction *item : m_ribbon->StyleItems()) {
+        if (item->data().toInt() == styleIndex) {
+            item->setChecked(true);
+            break;
+        }
+    }
+    m_actions->ActTimerStop->trigger();
+    SuggestData = std::make_unique<TSuggestRavoData>(PathConfig + SuggestFileName);
+    DontReact = false;
+}
+
+void TFormMain::SaveSettings()
+{
+    const bool settingsSaved = m_settings->WriteParametersList();
+    const bool geometrySaved = m_wnd_xml->save_to_file(GeometryFileName(), true);
+    SuggestData.reset();
+    if (!settingsSaved || !geometrySaved)
+        OutMessage(SettingsNotSavedText + QLatin1Char('\n') + PathConfig, SettingsCaption);
+}
+
+QString TFormMain::GeometryFileName() const
+{
+    return PathConfig + WindowGeometry::FileName;
 }
 
 void TFormMain::showEvent(QShowEvent *event)
@@ -152,13 +253,53 @@ void TFormMain::FormShow()
     Timer->stop();
     if (!m_automated && m_env.showSplash)
         m_env.showSplash(this);
+    // The program may have been closed while the splash was up.
+    if (m_closed)
+        return;
     Timer->start();
     TimerTimer();
+    OpenCommandLineFile();
+}
+
+void TFormMain::OpenCommandLineFile()
+{
+    const QString fileName = RavoCommandLine::FileToOpen(m_env.arguments);
+    if (fileName.isEmpty())
+        return;
+    if (!QFileInfo(fileName).isFile()) {
+        OutMessage(FileMissingText + QLatin1Char('\n') + fileName, MessageCaption);
+        return;
+    }
+    // Read into a game of its own, so that a file that cannot be read leaves the current one.
+    auto game = std::make_unique<TWWWGameData>();
+    if (!m_env.openGameFile || !m_env.openGameFile(*game, fileName)) {
+        OutMessage(FileUnreadableText + QLatin1Char('\n') + fileName, MessageCaption);
+        return;
+    }
+    m_data = std::move(game);
+    m_undo_redo->ClearData();
+    m_undo_redo->AddChangeData(*m_data, OpenCaption);
+    m_undo_redo->StepSaved();
+    EnableGameCommands();
+    SaveFileName = fileName;
+    DontReact = true;
+    QRes = m_data->GetQQ();
+    m_ribbon->EnterQ->setMaximum(QRes);
+    m_ribbon->EnterQ->setValue(QRes);
+    DontReact = false;
+    CountResult();
+}
+
+void TFormMain::CountResult()
+{
+    using namespace RavoKeys;
+    m_data->CountResult(QRes, static_cast<quint8>(m_settings->GetIntParameter(RatingType)),
+                        m_settings->GetBoolParameter(HiRating), m_settings->GetBoolParameter(SortByRating));
 }
 
 void TFormMain::closeEvent(QCloseEvent *event)
 {
-    if (FormClose())
+    if (m_closed || FormClose())
         event->accept();
     else
         event->ignore();
@@ -169,11 +310,46 @@ bool TFormMain::FormClose()
     if (!AskSaveQuestions())
         return false;
     Timer->stop();
+    // A window started hidden for an automation client has no geometry of the user's to keep.
+    if (!m_automated)
+        StoreWindowDimensions(this);
+    SaveSettings();
+    m_closed = true;
     return true;
+}
+
+bool TFormMain::HasTeams() const
+{
+    return m_data->GetQTAll() > 0;
 }
 
 bool TFormMain::AskSaveQuestions()
 {
+    using namespace RavoPlatform;
+    struct TQuestion
+    {
+        const QString &firstLine;
+        QAction *save;
+        bool (TUndoRedo::*saved)() const;
+    };
+    const TQuestion questions[] = {
+        {SaveToFileQuestion, m_actions->ActSaveFile, &TUndoRedo::IsLastStepSaved},
+        {SaveOnServerQuestion, m_actions->ActSaveOnline, &TUndoRedo::IsLastStepSaved2},
+    };
+    for (const TQuestion &question : questions) {
+        if (!HasTeams() || (m_undo_redo.get()->*question.saved)())
+            continue;
+        const int answer = OutDialog(question.firstLine + QLatin1Char('\n') + SaveQuestionSecondLine,
+                                     SaveQuestionCaption, ButtonsYesNoCancel);
+        if (answer == AnswerCancel)
+            return false;
+        if (answer == AnswerYes) {
+            question.save->trigger();
+            // A cancelled Save As or a failed write keeps the game open.
+            if (!(m_undo_redo.get()->*question.saved)())
+                return false;
+        }
+    }
     return true;
 }
 
@@ -204,12 +380,19 @@ int TFormMain::OutDialog(const QString &MessageText, const QString &TopicText, i
     return m_env.prompter->Dialog(this, MessageText, TopicText, Buttons);
 }
 
-void TFormMain::StoreWindowDimensions(QWidget *)
+void TFormMain::StoreWindowDimensions(QWidget *wnd)
 {
+    WindowGeometry::StoreWindowDimensions(*m_wnd_xml, *wnd);
 }
 
-void TFormMain::RestoreWindowDimensions(QWidget *)
+void TFormMain::RestoreWindowDimensions(QWidget *wnd)
 {
+    WindowGeometry::RestoreWindowDimensions(m_wnd_xml.get(), *wnd);
+}
+
+TKelSettings &TFormMain::Settings()
+{
+    return *m_settings;
 }
 
 QString TFormMain::GetFileVersion(const QString &FName) const
@@ -242,7 +425,8 @@ void TFormMain::ApplyStyle(int style_index)
 
 void TFormMain::OnMenuClick(QAction *item)
 {
-    ApplyStyle(item->data().toInt());
+    m_settings->SetIntParameter(RavoKeys::StyleIndex, item->data().toInt());
+    ApplyStyle(m_settings->GetIntParameter(RavoKeys::StyleIndex));
 }
 
 void TFormMain::ActExitExecute()
@@ -278,10 +462,21 @@ void TFormMain::AdvToolBarPagerHelpClick()
 
 void TFormMain::ActResetSettWindowsExecute()
 {
+    QFile::remove(GeometryFileName());
+    while (K_XMLNode *element = m_wnd_xml->get_child_node(0))
+        m_wnd_xml->remove_child_node(element);
+    OutMessage(WindowsResetText, SettingsCaption);
 }
 
 void TFormMain::ActResetTeamsBufferExecute()
 {
+    if (OutDialog(TeamsBufferQuestion, TeamsBufferCaption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
+        return;
+    const QString path = PathConfig + SuggestFileName;
+    SuggestData.reset();
+    QFile::remove(path);
+    SuggestData = std::make_unique<TSuggestRavoData>(path);
+    OutMessage(TeamsBufferClearedText, SettingsCaption);
 }
 
 void TFormMain::TimerTimer()

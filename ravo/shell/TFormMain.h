@@ -12,12 +12,20 @@
 
 #include <functional>
 #include <memory>
+#include <map>
 #include <set>
+#include <vector>
 
+class K_XMLParser;
 class QLabel;
 class QTimer;
+class TKelSettings;
 class TMainActions;
+class TQActionCheck;
 class TRibbon;
+class TSuggestRavoData;
+class TUndoMenuControls;
+class TUndoRedo;
 class TWWWGameData;
 
 namespace RavoPlatform {
@@ -35,6 +43,8 @@ struct TFormMainEnv
     // Shows the About window as a splash; the real one runs it modally until it closes itself.
     std::function<void(QWidget *owner)> showSplash;
     QString sysRoot = QStringLiteral("/sys");
+    // Reads a classic game file into an empty game; false when it cannot be read.
+    std::function<bool(TWWWGameData &game, const QString &fileName)> openGameFile;
 };
 
 class TFormMain : public QMainWindow, public IRavoMainServices
@@ -51,6 +61,7 @@ public:
     void StoreWindowDimensions(QWidget *wnd) override;
     void RestoreWindowDimensions(QWidget *wnd) override;
     QString GetFileVersion(const QString &FName) const override;
+    TKelSettings &Settings() override;
     int StyleIndex() const override;
 
     static QString GetAppName();
@@ -64,9 +75,16 @@ public:
     // Enables or disables a command; a command whose window is not built yet stays disabled.
     void SetActionOn(QAction *action, bool on);
     void EnableGameCommands();
+    // Connects a command to its handler; only such commands (and settings switches) are ever
+    // enabled.
+    void BindCommand(QAction *action, std::function<void()> handler);
+    // Recounts the current game with the counting settings.
+    void CountResult();
 
     TMainActions &Actions() { return *m_actions; }
     TWWWGameData &Game() { return *m_data; }
+    TUndoRedo &History() { return *m_undo_redo; }
+    TSuggestRavoData &Suggestions() { return *SuggestData; }
     TRibbon &Ribbon() { return *m_ribbon; }
     QString PanelText(int panel) const;
     QColor GridColor() const { return m_grid_color; }
@@ -106,18 +124,27 @@ private:
     bool FormClose();
     void BuildStatusBar();
     void ConnectHandlers();
-    // Connects the command to its handler; only such commands (and settings switches) are ever
-    // enabled.
-    template <typename Handler>
-    void Handle(QAction *action, Handler handler);
+    void LoadSettings();
+    void SaveSettings();
+    void OpenCommandLineFile();
+    bool HasTeams() const;
     void ShowHelpTopic(const QString &topic);
+    QString GeometryFileName() const;
 
     TFormMainEnv m_env;
     bool m_automated = false;
     bool m_shown_once = false;
+    bool m_closed = false;
     std::unique_ptr<TMainActions> m_actions;
     std::set<const QAction *> m_built;
+    std::map<const QAction *, bool> m_wanted_on;
+    std::unique_ptr<TKelSettings> m_settings;
+    std::vector<std::unique_ptr<TQActionCheck>> m_checks;
+    std::unique_ptr<K_XMLParser> m_wnd_xml;
+    std::unique_ptr<TSuggestRavoData> SuggestData;
     std::unique_ptr<TWWWGameData> m_data;
+    std::unique_ptr<TUndoMenuControls> m_undo_controls;
+    std::unique_ptr<TUndoRedo> m_undo_redo;
     TRibbon *m_ribbon = nullptr;
     QWidget *m_results_area = nullptr;
     QList<QLabel *> m_panels;

@@ -42,6 +42,7 @@ protected:
         env.urlOpener = &m_opener;
         env.showSplash = [this](QWidget *) { ++m_splashes; };
         env.sysRoot = m_tmp.filePath(QStringLiteral("sys"));
+        env.openGameFile = m_reader;
         m_window = std::make_unique<TFormMain>(std::move(env));
         return *m_window;
     }
@@ -61,6 +62,7 @@ protected:
     TScriptedPrompter m_prompter;
     TRecordingOpener m_opener;
     int m_splashes = 0;
+    std::function<bool(TWWWGameData &, const QString &)> m_reader;
     std::unique_ptr<TFormMain> m_window;
 
 private:

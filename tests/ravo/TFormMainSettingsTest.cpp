@@ -1,0 +1,189 @@
+#include "MainWindowFixture.h"
+
+#include "RavoSettingsKeys.h"
+#include "RavoWWWUnit.h"
+#include "StyleTable.h"
+#include "TKelSettings.h"
+#include "TMainActions.h"
+#include "TRibbon.h"
+#include "TSuggestRavoData.h"
+#include "WindowGeometry.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+using namespace RavoKeys;
+
+namespace {
+
+class TFormMainSettingsTest : public MainWindowFixture
+{
+protected:
+    QString SettingsFile() const { return ConfigFolder() + QStringLiteral("settings.xml"); }
+    QString GeometryFile() const { return ConfigFolder() + WindowGeometry::FileName; }
+
+    // The settings file as the next start reads it.
+    std::unique_ptr<TKelSettings> ReadSettingsFile() const
+    {
+        auto settings = std::make_unique<TKelSettings>();
+        settings->SetFileName(SettingsFile());
+        EXPECT_TRUE(settings->ReadParametersList());
+        return settings;
+    }
+    void WriteSettingsFile(const std::function<void(TKelSettings &)> &fill) const
+    {
+        QDir().mkpath(ConfigFolder());
+        TKelSettings settings;
+        settings.SetFileName(SettingsFile());
+        fill(settings);
+        ASSERT_TRUE(settings.WriteParametersList());
+    }
+};
+
+mode_t FileMode(const QString &path)
+{
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info.st_mode & 0777;
+}
+
+} // namespace
+
+TEST_F(TFormMainSettingsTest, FirstStartWritesEveryDefaultReadableByTheUserOnly)
+{
+    TFormMain &window = Start();
+    EXPECT_EQ(window.PathConfig, ConfigFolder());
+    EXPECT_EQ(window.size(), QSize(WindowGeometry::DefaultWidth, WindowGeometry::DefaultHeight));
+    ASSERT_TRUE(Close());
+
+    const auto settings = ReadSettingsFile();
+    for (const TBoundKey &bound : BoundKeys())
+        EXPECT_EQ(settings->GetBoolParameter(bound.key, !bound.defaultValue), bound.defaultValue)
+            << bound.key.toStdString();
+    for (const TDefaultKey &key : DefaultKeys(window.PathMain)) {
+        ASSERT_TRUE(settings->ParameterExists(key.key)) << key.key.toStdString();
+        if (key.defaultValue.typeId() == QMetaType::Bool)
+            EXPECT_EQ(settings->GetBoolParameter(key.key), key.defaultValue.toBool()) << key.key.toStdString();
+        else if (key.defaultValue.typeId() == QMetaType::Int)
+            EXPECT_EQ(settings->GetIntParameter(key.key), key.defaultValue.toInt()) << key.key.toStdString();
+        else
+            EXPECT_EQ(settings->GetStrParameter(key.key), key.defaultValue.toString()) << key.key.toStdString();
+    }
+    EXPECT_EQ(settings->GetIntParameter(RatingType), 1);
+    EXPECT_EQ(settings->GetIntParameter(StyleIndex), 10);
+    EXPECT_EQ(settings->GetIntParameter(Numbered(ChampPoints, 2)), 6);
+    EXPECT_EQ(settings->GetStrParameter(WarnSoundFile), window.PathMain + DefaultWarnSound);
+    EXPECT_EQ(FileMode(SettingsFile()), 0600u);
+    EXPECT_EQ(FileMode(GeometryFile()), 0600u);
+}
+
+TEST_F(TFormMainSettingsTest, ASwitchToggledBeforeCloseIsWhatTheNextStartShows)
+{
+    TFormMain &window = Start();
+    EXPECT_FALSE(window.Actions().ActOutCapt->isChecked());
+    EXPECT_TRUE(window.Actions().ActOutTown->isChecked());
+    window.Actions().ActOutCapt->trigger();
+    window.Actions().ActOutTown->trigger();
+    ASSERT_TRUE(Close());
+    const auto settings = ReadSettingsFile();
+    EXPECT_TRUE(settings->GetBoolParameter(ShowCaptain));
+    EXPECT_FALSE(settings->GetBoolParameter(ShowTown));
+
+    TFormMain &again = Restart();
+    EXPECT_TRUE(again.Actions().ActOutCapt->isChecked());
+    EXPECT_FALSE(again.Actions().ActOutTown->isChecked());
+}
+
+TEST_F(TFormMainSettingsTest, OldZeroRatingFlagBecomesTheRatingTypeAndIsRemoved)
+{
+    struct Case
+    {
+        bool flag;
+        bool ratingTypeStored;
+        int expected;
+    };
+    for (const Case &c : {Case{true, false, 1}, Case{false, false, 0}, Case{false, true, 0}, Case{true, true, 1}}) {
+        WriteSettingsFile([&](TKelSettings &s) {
+            if (c.ratingTypeStored)
+                s.AddIntParameter(RatingType, 2);
+            s.AddBoolParameter(ZeroRatingFlag, c.flag);
+        });
+        TFormMain &window = Restart();
+        EXPECT_EQ(window.Settings().GetIntParameter(RatingType), c.expected) << c.flag << c.ratingTypeStored;
+        EXPECT_FALSE(window.Settings().ParameterExists(ZeroRatingFlag));
+        EXPECT_EQ(window.Ribbon().RatingComboBox->currentIndex(), c.expected);
+        ASSERT_TRUE(Close());
+        EXPECT_FALSE(ReadSettingsFile()->ParameterExists(ZeroRatingFlag));
+    }
+}
+
+TEST_F(TFormMainSettingsTest, StoredStyleIsAppliedAtStartAndTheStyleMenuStoresItsChoice)
+{
+    WriteSettingsFile([](TKelSettings &s) { s.AddIntParameter(StyleIndex, 3); });
+    TFormMain &window = Start();
+    EXPECT_EQ(window.StylerIndex(), 3);
+    EXPECT_TRUE(window.Ribbon().StyleItems().at(3)->isChecked());
+    window.Ribbon().StyleItems().at(12)->trigger();
+    EXPECT_EQ(window.Settings().GetIntParameter(StyleIndex), 12);
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(ReadSettingsFile()->GetIntParameter(StyleIndex), 12);
+
+    WriteSettingsFile([](TKelSettings &s) { s.AddIntParameter(StyleIndex, 40); });
+    TFormMain &outOfRange = Restart();
+    EXPECT_EQ(outOfRange.StylerIndex(), RavoPlatform::DefaultStyleIndex);
+    for (QAction *item : outOfRange.Ribbon().StyleItems())
+        EXPECT_FALSE(item->isChecked());
+}
+
+TEST_F(TFormMainSettingsTest, GeometryIsStoredAtCloseRestoredAtStartAndReset)
+{
+    TFormMain &window = Start();
+    window.setGeometry(30, 40, 700, 500);
+    ASSERT_TRUE(Close());
+    TFormMain &again = Restart();
+    EXPECT_EQ(again.size(), QSize(700, 500));
+    EXPECT_EQ(again.pos(), QPoint(30, 40));
+
+    again.Actions().ActResetSettWindows->trigger();
+    EXPECT_FALSE(QFileInfo::exists(GeometryFile()));
+    EXPECT_EQ(m_prompter.messages.size(), 1);
+    again.setGeometry(50, 60, 640, 480); // kept until the close stores it again
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(Restart().size(), QSize(640, 480));
+}
+
+TEST_F(TFormMainSettingsTest, AutomationStartNeitherRestoresNorStoresTheHiddenWindowsGeometry)
+{
+    TFormMain &window = Start();
+    window.setGeometry(30, 40, 700, 500);
+    ASSERT_TRUE(Close());
+    TFormMain &automated = Restart({QStringLiteral("--automation")});
+    EXPECT_NE(automated.size(), QSize(700, 500));
+    automated.resize(300, 200);
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(Restart().size(), QSize(700, 500));
+}
+
+TEST_F(TFormMainSettingsTest, ClearingTheTeamsBufferAsksFirstAndEmptiesTheFile)
+{
+    {
+        QDir().mkpath(ConfigFolder());
+        TSuggestRavoData buffer(ConfigFolder() + QStringLiteral("teams.xml"));
+        buffer.AddTeam(QStringLiteral("Знатоки"), QStringLiteral("Минск"), QString(), QString(), QString());
+        ASSERT_TRUE(buffer.StoreData());
+    }
+    TFormMain &window = Start();
+    m_prompter.answers = {RavoPlatform::AnswerNo};
+    window.Actions().ActResetTeamsBuffer->trigger();
+    EXPECT_EQ(window.Suggestions().Teams().size(), 1);
+    m_prompter.answers = {RavoPlatform::AnswerYes};
+    window.Actions().ActResetTeamsBuffer->trigger();
+    EXPECT_TRUE(window.Suggestions().Teams().isEmpty());
+    EXPECT_EQ(m_prompter.questions.size(), 2);
+    EXPECT_EQ(m_prompter.messages.size(), 1);
+    ASSERT_TRUE(Close());
+    TSuggestRavoData reread(ConfigFolder() + QStringLiteral("teams.xml"));
+    EXPECT_TRUE(reread.Teams().isEmpty());
+}
