@@ -103,6 +103,11 @@ inline const QString kRatingCsvHeader = QStringLiteral("ID команды;Наз
 // Leader game file generations
 // ---------------------------------------------------------------------------------------------
 
+// The FixedStr(42) tags that open a leader game file; the reader trims the tag it reads before
+// comparing, so the texts have no blanks at either end (and fit the field's 41 text bytes).
+inline constexpr char kNameFileRVLeader[] = "Ravo leader game, generation 0";
+inline constexpr char kNameFileRVLeader13[] = "Ravo leader game, generation 1";
+
 
 // ---------------------------------------------------------------------------------------------
 // JWizard files
