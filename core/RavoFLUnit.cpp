@@ -1,6 +1,8 @@
 #include "RavoFLUnit.h"
 
+#include "LeaderGameFile.h"
 #include "RangeError.h"
+#include "TByteStream.h"
 
 #include <algorithm>
 
@@ -458,3 +460,41 @@ std::optional<TFLMergeCounts> TFLGameData::AddData(const TFLGameData *game)
     return counts;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Files
+// ---------------------------------------------------------------------------------------------
+
+bool TFLGameData::OpenFile(const QString &FName)
+{
+    TByteStream stream;
+    const bool ok = stream.OpenFile(FName) && ReadFromStream(stream);
+    if (ok)
+        m_file_name = FName;
+    RebuildGroupTeams();
+    return ok;
+}
+
+bool TFLGameData::SaveFile(const QString &FName) const
+{
+    return GetByteStream()->SaveFile(FName);
+}
+
+std::unique_ptr<TByteStream> TFLGameData::GetByteStream() const
+{
+    return WriteLeaderGame(*this);
+}
+
+bool TFLGameData::ReadFromStream(TByteStream &stream)
+{
+    return ReadLeaderGame(*this, stream);
+}
+
+QString TFLGameData::GetSaveOnlineString() const
+{
+    return LeaderGameToOnlineString(*this);
+}
+
+bool TFLGameData::InitFromOnlineString(const QString &str)
+{
+    return LeaderGameFromOnlineText(*this, str);
+}

@@ -56,6 +56,7 @@ public:
     std::array<qint8, kQuestCount> Quest{};
 };
 
+class TByteStream;
 class TFLGameData;
 
 class TFLTeamData : public TTeamData
@@ -130,6 +131,17 @@ public:
     // Counts and ranks the group view by counting kind; hi_rating breaks ties by the harder
     // questions taken.
     void CountResult(int mode, bool hi_rating);
+
+    // Reads a leader game file into this freshly created game; the group view is rebuilt
+    // whether it succeeded or not.
+    bool OpenFile(const QString &FName);
+    // Writes the newest generation, all or nothing. Saving changes nothing in the game.
+    bool SaveFile(const QString &FName) const;
+    std::unique_ptr<TByteStream> GetByteStream() const;
+    bool ReadFromStream(TByteStream &stream);
+    QString GetSaveOnlineString() const;
+    // From the already unscrambled text; sets no file name and leaves the view to the caller.
+    bool InitFromOnlineString(const QString &str);
 
     // Takes in the answers of a copy of this game filled in elsewhere: empty answers take the
     // other game's, set answers are kept. Refused (nothing changed) when the other game does
