@@ -95,7 +95,7 @@ private:
 
     bool ReadWord(quint16 &value) { return m_stream.ReadValue(value); }
     bool ReadFlag(bool &flag);
-    bool ReadText(QString &text) { return m_stream.ReadStringWide(text); }
+    bool ReadText(QString &text) { return ReadWideString16(m_stream, text); }
 
     TByteStream &m_stream;
     int m_generation = -1;

@@ -24,3 +24,16 @@ qint32 CheckedAdd(qint32 a, qint32 b);
 qint32 CheckedMul(qint32 a, qint32 b);
 
 constexpr qint64 kMaxWord = std::numeric_limits<quint16>::max();
+
+// A game or team as its own kind (classic or leader): none stays none; an object of the other
+// kind ends the operation.
+template <typename To, typename From>
+To *CheckedCast(From *object)
+{
+    if (!object)
+        return nullptr;
+    auto *result = dynamic_cast<To *>(object);
+    if (!result)
+        throw RangeError(QStringLiteral("Неверное приведение типа"));
+    return result;
+}

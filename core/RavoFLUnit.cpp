@@ -66,39 +66,24 @@ void TFLThemeQuest::SetQuestAll(qint8 val)
 // Casts
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-
-template<typename Target, typename Source>
-Target *CheckedKindCast(Source *object)
-{
-    if (!object)
-        return nullptr;
-    Target *result = dynamic_cast<Target *>(object);
-    if (!result)
-        throw RangeError(QStringLiteral("Недопустимое приведение типа"));
-    return result;
-}
-
-} // namespace
-
 TFLTeamData *AsFLTeamData(TTeamData *team)
 {
-    return CheckedKindCast<TFLTeamData>(team);
+    return CheckedCast<TFLTeamData>(team);
 }
 
 const TFLTeamData *AsFLTeamData(const TTeamData *team)
 {
-    return CheckedKindCast<const TFLTeamData>(team);
+    return CheckedCast<const TFLTeamData>(team);
 }
 
 TFLGameData *AsFLGameData(TGameData *game)
 {
-    return CheckedKindCast<TFLGameData>(game);
+    return CheckedCast<TFLGameData>(game);
 }
 
 const TFLGameData *AsFLGameData(const TGameData *game)
 {
-    return CheckedKindCast<const TFLGameData>(game);
+    return CheckedCast<const TFLGameData>(game);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -25,17 +25,6 @@ int RatingOf(int taken, int team_count, quint8 rating_mode)
     }
 }
 
-template <typename To, typename From>
-To *CheckedCast(From *object)
-{
-    if (!object)
-        return nullptr;
-    auto *result = dynamic_cast<To *>(object);
-    if (!result)
-        throw RangeError(QStringLiteral("Неверное приведение типа"));
-    return result;
-}
-
 int Compare(qint64 a, qint64 b)
 {
     return a > b ? 1 : (a < b ? -1 : 0);
