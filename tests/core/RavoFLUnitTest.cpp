@@ -1,5 +1,6 @@
 #include "RangeError.h"
 #include "RavoFLUnit.h"
+#include "RavoWWWUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -425,31 +426,10 @@ TEST(FLGameDataTest, AnUpdatedTeamSitsOnTheThemesOfItsNewGame)
     ExpectBoundToOwnThemes(*game);
 }
 
-// A game of another kind, to check the leader casts.
-class OtherTeam : public TTeamData
-{
-public:
-    using TTeamData::TTeamData;
-    void InitDataBuffer() override {}
-    std::unique_ptr<TTeamData> GetCopy(TGameData *parent) const override
-    {
-        auto team = std::make_unique<OtherTeam>(parent);
-        team->Copy(*this, parent);
-        return team;
-    }
-};
-
-class OtherGame : public TGameData
-{
-public:
-    std::unique_ptr<TTeamData> CreateTeamData() override { return std::make_unique<OtherTeam>(this); }
-    std::unique_ptr<TGameData> GetCopy() const override { return std::make_unique<OtherGame>(); }
-};
-
 TEST(FLGameDataTest, CastsRefuseTheOtherKind)
 {
-    OtherGame other;
-    OtherTeam otherTeam(&other);
+    TWWWGameData other;
+    TWWWTeamData otherTeam(&other);
     EXPECT_EQ(AsFLGameData(static_cast<TGameData *>(nullptr)), nullptr);
     EXPECT_EQ(AsFLTeamData(static_cast<TTeamData *>(nullptr)), nullptr);
     EXPECT_THROW(AsFLGameData(&other), RangeError);
