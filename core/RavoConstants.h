@@ -113,5 +113,27 @@ inline constexpr char kNameFileRVLeader13[] = "Ravo leader game, generation 1";
 // JWizard files
 // ---------------------------------------------------------------------------------------------
 
+// Attributes of the root element.
+inline const QString kJWizardGameName = QStringLiteral("name");
+inline const QString kJWizardDate = QStringLiteral("date");
+inline const QString kJWizardQuestionCount = QStringLiteral("questions");
+// Children of the root, each found by its name; elements of other names are passed over.
+inline const QString kJWizardGroups = QStringLiteral("groups");
+inline const QString kJWizardGroup = QStringLiteral("group");
+inline const QString kJWizardGroupName = QStringLiteral("name");
+inline const QString kJWizardTeams = QStringLiteral("teams");
+inline const QString kJWizardTeam = QStringLiteral("team");
+inline const QString kJWizardTeamName = QStringLiteral("name");
+inline const QString kJWizardTeamTown = QStringLiteral("town");
+inline const QString kJWizardTeamCaptain = QStringLiteral("captain");
+inline const QString kJWizardTeamNumber = QStringLiteral("number");
+// 0 for no group, else the group's position counted from 1.
+inline const QString kJWizardTeamGroup = QStringLiteral("group");
+// Its text: the numbers (from 1) of the questions the team took, separated by ",".
+inline const QString kJWizardAnswers = QStringLiteral("answers");
+
+// Question tables: the tours of an imported table are named by this prefix and their number.
+inline const QString kQuestionTableTourPrefix = QStringLiteral("Тур ");
+
 
 } // namespace RavoConstants
