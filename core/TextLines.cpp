@@ -9,6 +9,7 @@ namespace {
 
 // Far above any question table; a larger file is not one.
 constexpr qint64 kMaxTextFileBytes = 64 * 1024 * 1024;
+constexpr qint64 kReadPieceBytes = 64 * 1024;
 
 struct ByteOrderMark
 {
@@ -54,10 +55,16 @@ QStringList SplitTextLines(const QString &text)
 bool LoadTextLines(const QString &fileName, QStringList &lines)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxTextFileBytes)
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.read(kMaxTextFileBytes + 1);
-    if (bytes.size() > kMaxTextFileBytes || file.error() != QFileDevice::NoError)
+    // In pieces: a single read of the largest size would allocate all of it for every file.
+    QByteArray bytes;
+    for (QByteArray piece = file.read(kReadPieceBytes); !piece.isEmpty(); piece = file.read(kReadPieceBytes)) {
+        bytes += piece;
+        if (bytes.size() > kMaxTextFileBytes)
+            return false;
+    }
+    if (file.error() != QFileDevice::NoError)
         return false;
     lines = SplitTextLines(DecodeTextFile(bytes));
     return true;
