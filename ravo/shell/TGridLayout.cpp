@@ -1,0 +1,262 @@
+#include "TGridLayout.h"
+
+#include "RavoWWWUnit.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+struct TColumnDef
+{
+    TInfoColumn column;
+    bool TGridSettings::*key;
+};
+
+constexpr TColumnDef ColumnDefs[] = {
+    {TInfoColumn::TeamNumber, &TGridSettings::ShowTeamNumber},
+    {TInfoColumn::TeamName, &TGridSettings::ShowTeamName},
+    {TInfoColumn::Town, &TGridSettings::ShowTown},
+    {TInfoColumn::Captain, &TGridSettings::ShowCaptain},
+    {TInfoColumn::Coach, &TGridSettings::ShowCoach},
+    {TInfoColumn::Place, &TGridSettings::ShowPlace},
+    {TInfoColumn::Score, &TGridSettings::ShowScore},
+    {TInfoColumn::TeamRating, &TGridSettings::ShowTeamRating},
+};
+
+constexpr int NoRating = -1;
+
+bool IsIdentityPermutation(std::vector<int> values)
+{
+    std::sort(values.begin(), values.end());
+    for (size_t i = 0; i < values.size(); ++i)
+        if (values[i] != int(i))
+            return false;
+    return true;
+}
+
+std::vector<int> RowsByNumber(const TWWWGameData &game)
+{
+    const int count = game.GetQT();
+    std::vector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return game.GetTeamData(quint16(a))->NTeam < game.GetTeamData(quint16(b))->NTeam;
+    });
+    std::vector<int> rows(count);
+    for (int row = 0; row < count; ++row)
+        rows[order[row]] = row;
+    return rows;
+}
+
+} // namespace
+
+std::vector<TInfoColumn> InfoColumns(TGridSettings &settings)
+{
+    std::vector<TInfoColumn> columns;
+    for (const TColumnDef &def : ColumnDefs)
+        if (settings.*def.key)
+            columns.push_back(def.column);
+    if (columns.empty()) {
+        settings.ShowTeamName = true;
+        columns.push_back(TInfoColumn::TeamName);
+    }
+    return columns;
+}
+
+int InfoColumnWidth(TInfoColumn column, quint8 place_mode)
+{
+    switch (column) {
+    case TInfoColumn::TeamNumber:
+        return 25;
+    case TInfoColumn::TeamName:
+        return 160;
+    case TInfoColumn::Town:
+    case TInfoColumn::Captain:
+    case TInfoColumn::Coach:
+        return 80;
+    case TInfoColumn::Place:
+        return place_mode == 2 ? 50 : 40;
+    case TInfoColumn::Score:
+    case TInfoColumn::TeamRating:
+        return 30;
+    }
+    return 0;
+}
+
+QString InfoColumnHeader(TInfoColumn column)
+{
+    switch (column) {
+    case TInfoColumn::TeamNumber:
+        return QStringLiteral("N");
+    case TInfoColumn::TeamName:
+        return QStringLiteral("Команда");
+    case TInfoColumn::Town:
+        return QStringLiteral("Город");
+    case TInfoColumn::Captain:
+        return QStringLiteral("Капитан");
+    case TInfoColumn::Coach:
+        return QStringLiteral("Тренер");
+    case TInfoColumn::Place:
+        return QStringLiteral("М");
+    case TInfoColumn::Score:
+        return QStringLiteral("О");
+    case TInfoColumn::TeamRating:
+        return QStringLiteral("Р");
+    }
+    return {};
+}
+
+QString InfoCellText(TInfoColumn column, const TWWWTeamData &team, quint8 place_mode)
+{
+    switch (column) {
+    case TInfoColumn::TeamNumber:
+        return QString::number(team.NTeam);
+    case TInfoColumn::TeamName:
+        return team.Team;
+    case TInfoColumn::Town:
+        return team.Town;
+    case TInfoColumn::Captain:
+        return team.Capt;
+    case TInfoColumn::Coach:
+        return team.Trainer;
+    case TInfoColumn::Place:
+        return team.GetPlace(place_mode);
+    case TInfoColumn::Score:
+        return QString::number(team.Score);
+    case TInfoColumn::TeamRating:
+        return QString::number(team.SumRating);
+    }
+    return {};
+}
+
+int HeaderRowCount(const TGridSettings &settings)
+{
+    return settings.ShowQuestRating ? 2 : 1;
+}
+
+std::vector<int> TeamRows(const TWWWGameData &game, bool sort_by_places)
+{
+    if (sort_by_places) {
+        std::vector<int> rows(game.GetQT());
+        for (quint16 t = 0; t < game.GetQT(); ++t)
+            rows[t] = game.GetTeamData(t)->SIndex;
+        if (IsIdentityPermutation(rows))
+            return rows;
+    }
+    return RowsByNumber(game);
+}
+
+QColor DataCellColor(QPoint cell, QPoint hovered, bool wide_hilight, int fixed_cols, quint16 qres)
+{
+    if (cell == hovered)
+        return TGridLayout::HoveredColor;
+    if (wide_hilight && (cell.y() == hovered.y() || cell.x() == hovered.x()))
+        return TGridLayout::WideColor;
+    if (qres != 0 && cell.x() - fixed_cols + 1 > qres)
+        return TGridLayout::UncountedColor;
+    return TGridLayout::PlainColor;
+}
+
+bool FixedCellBold(QPoint cell, QPoint hovered, bool wide_hilight, int fixed_cols, int fixed_rows)
+{
+    if (!wide_hilight)
+        return cell == hovered;
+    return (cell.x() == hovered.x() && cell.x() >= fixed_cols)
+           || (cell.y() == hovered.y() && cell.y() >= fixed_rows);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TGridLayout::TGridLayout(const TWWWGameData &game, const TGridSettings &settings)
+    : m_game(&game), m_settings(settings)
+{
+    m_columns = InfoColumns(m_settings);
+    m_fixed_rows = HeaderRowCount(m_settings);
+    m_questions = game.GetQQ();
+    m_row_of_team = TeamRows(game, m_settings.SortByPlaces);
+    m_team_of_row.assign(m_row_of_team.size(), -1);
+    for (size_t t = 0; t < m_row_of_team.size(); ++t)
+        m_team_of_row[m_row_of_team[t]] = int(t);
+    m_ratings.assign(m_questions, NoRating);
+}
+
+bool TGridLayout::Contains(QPoint cell) const
+{
+    return cell.x() >= 0 && cell.y() >= 0 && cell.x() < ColCount() && cell.y() < RowCount();
+}
+
+bool TGridLayout::IsInfo(QPoint cell) const
+{
+    return cell.x() < FixedCols() || cell.y() < m_fixed_rows;
+}
+
+bool TGridLayout::IsInfoHeader(QPoint cell) const
+{
+    return cell.x() < FixedCols() && cell.y() == m_fixed_rows - 1;
+}
+
+int TGridLayout::ColumnWidth(int col) const
+{
+    if (col < 0 || col >= ColCount())
+        return 0;
+    if (col < FixedCols())
+        return InfoColumnWidth(m_columns[col], m_settings.PlaceMode);
+    return QuestionWidth;
+}
+
+int TGridLayout::QuestionOfColumn(int col) const
+{
+    return col >= FixedCols() && col < ColCount() ? col - FixedCols() : -1;
+}
+
+int TGridLayout::TeamOfRow(int row) const
+{
+    const int index = row - m_fixed_rows;
+    return index >= 0 && index < int(m_team_of_row.size()) ? m_team_of_row[index] : -1;
+}
+
+int TGridLayout::RowOfTeam(int view_index) const
+{
+    if (view_index < 0 || view_index >= int(m_row_of_team.size()))
+        return -1;
+    return m_row_of_team[view_index] + m_fixed_rows;
+}
+
+QString TGridLayout::CellText(QPoint cell) const
+{
+    if (!Contains(cell))
+        return {};
+    if (cell.y() < m_fixed_rows)
+        return HeaderText(cell);
+    const int team = TeamOfRow(cell.y());
+    if (cell.x() < FixedCols())
+        return InfoCellText(m_columns[cell.x()], *AsWWWTeamData(m_game->GetTeamData(quint16(team))),
+                            m_settings.PlaceMode);
+    return QString(m_game->QuestSign(team + 1, QuestionOfColumn(cell.x())));
+}
+
+bool TGridLayout::IsTaken(QPoint cell) const
+{
+    const int team = TeamOfRow(cell.y());
+    const int question = QuestionOfColumn(cell.x());
+    return team >= 0 && question >= 0 && m_game->QuestSign(team + 1, question) == QLatin1Char('+');
+}
+
+QString TGridLayout::HeaderText(QPoint cell) const
+{
+    const int question = QuestionOfColumn(cell.x());
+    if (question < 0)
+        return IsInfoHeader(cell) ? InfoColumnHeader(m_columns[cell.x()]) : QString();
+    if (cell.y() == 0)
+        return QString::number(question + 1);
+    return QString::number(QuestionRating(question));
+}
+
+int TGridLayout::QuestionRating(int question) const
+{
+    int &rating = m_ratings[question];
+    if (rating == NoRating)
+        rating = m_game->QuestRating(question, m_settings.RatingType);
+    return rating;
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+// What the results grid shows, as pure functions of the game and the view settings: the team
+// columns, the header rows, the row of every team, the cell texts and the cell colours. The
+// layout is built once per rebuild and reads the game directly for the cells it is asked for.
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+
+#include <vector>
+
+class TWWWGameData;
+class TWWWTeamData;
+
+struct TGridSettings
+{
+    bool ShowTeamNumber = true;
+    bool ShowTeamName = true;
+    bool ShowTown = false;
+    bool ShowCaptain = false;
+    bool ShowCoach = false;
+    bool ShowPlace = true;
+    bool ShowScore = true;
+    bool ShowTeamRating = false;
+    bool ShowQuestRating = true;
+    bool SortByPlaces = false;
+    bool WideHilight = false;
+    quint8 PlaceMode = 0;
+    quint8 RatingType = 0;
+    quint16 QRes = 0; // last question counted; 0 = all
+};
+
+enum class TInfoColumn
+{
+    TeamNumber,
+    TeamName,
+    Town,
+    Captain,
+    Coach,
+    Place,
+    Score,
+    TeamRating,
+};
+
+// The team columns in display order. With every column off the name column comes back, and
+// ShowTeamName is switched on in settings so that the caller can store it.
+std::vector<TInfoColumn> InfoColumns(TGridSettings &settings);
+int InfoColumnWidth(TInfoColumn column, quint8 place_mode);
+QString InfoColumnHeader(TInfoColumn column);
+QString InfoCellText(TInfoColumn column, const TWWWTeamData &team, quint8 place_mode);
+int HeaderRowCount(const TGridSettings &settings);
+
+// The data row (from 0) of every view team. By places only while the view's SIndex values are
+// exactly 0 .. n-1; a view changed since the last count would give two teams one row, so then,
+// as without sorting by places, the rows follow the team numbers.
+std::vector<int> TeamRows(const TWWWGameData &game, bool sort_by_places);
+
+// Fill of an answer cell: hovered, its row or column with the wide highlight, a question
+// beyond the last one counted, or plain.
+QColor DataCellColor(QPoint cell, QPoint hovered, bool wide_hilight, int fixed_cols, quint16 qres);
+// Whether a fixed cell other than an information header is drawn bold for the hovered cell.
+bool FixedCellBold(QPoint cell, QPoint hovered, bool wide_hilight, int fixed_cols, int fixed_rows);
+
+class TGridLayout
+{
+public:
+    inline static const QColor HoveredColor{0xFB, 0xDB, 0xB5};
+    inline static const QColor WideColor{0xFF, 0xFD, 0xEB};
+    inline static const QColor UncountedColor{0xF0, 0xF0, 0xF0};
+    inline static const QColor PlainColor{0xFF, 0xFF, 0xFF};
+    static constexpr int QuestionWidth = 30;
+
+    // An empty grid.
+    TGridLayout() = default;
+    // settings must have passed InfoColumns (the caller stores a forced name column).
+    TGridLayout(const TWWWGameData &game, const TGridSettings &settings);
+
+    int FixedCols() const { return int(m_columns.size()); }
+    int FixedRows() const { return m_fixed_rows; }
+    int ColCount() const { return FixedCols() + m_questions; }
+    int RowCount() const { return m_fixed_rows + int(m_team_of_row.size()); }
+    bool IsEmpty() const { return ColCount() == 0 || RowCount() == 0; }
+    bool Contains(QPoint cell) const;
+    bool IsInfo(QPoint cell) const;
+    // The bold header of an information column, in the last header row.
+    bool IsInfoHeader(QPoint cell) const;
+    int ColumnWidth(int col) const;
+
+    // The question of a column (from 0) or -1; the view team of a row or -1.
+    int QuestionOfColumn(int col) const;
+    int TeamOfRow(int row) const;
+    int RowOfTeam(int view_index) const;
+
+    QString CellText(QPoint cell) const;
+    bool IsTaken(QPoint cell) const;
+    const TGridSettings &Settings() const { return m_settings; }
+
+private:
+    QString HeaderText(QPoint cell) const;
+    int QuestionRating(int question) const;
+
+    const TWWWGameData *m_game = nullptr;
+    TGridSettings m_settings;
+    std::vector<TInfoColumn> m_columns;
+    int m_fixed_rows = 0;
+    int m_questions = 0;
+    std::vector<int> m_row_of_team;
+    std::vector<int> m_team_of_row;
+    // Ratings are counted when a header is first drawn: most questions of a long tour are
+    // never scrolled into view between two rebuilds.
+    mutable std::vector<int> m_ratings;
+};
