@@ -1,0 +1,343 @@
+#include "TResultsGrid.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int SignSize = 14;
+const QString CellFontName = QStringLiteral("Tahoma");
+
+QPixmap MakeSign(bool taken)
+{
+    QPixmap pixmap(SignSize, SignSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(taken ? QColor(0x1E, 0x8C, 0x1E) : QColor(0xC8, 0x28, 0x28), 3, Qt::SolidLine,
+                        Qt::RoundCap));
+    painter.drawLine(QPointF(2.5, 7), QPointF(11.5, 7));
+    if (taken)
+        painter.drawLine(QPointF(7, 2.5), QPointF(7, 11.5));
+    return pixmap;
+}
+
+// Image 0: answer taken; image 1: answer missed.
+const QPixmap &SignImage(bool taken)
+{
+    static const QPixmap images[2] = {MakeSign(true), MakeSign(false)};
+    return images[taken ? 0 : 1];
+}
+
+} // namespace
+
+TResultsGrid::TResultsGrid(QWidget *parent) : QAbstractScrollArea(parent)
+{
+    setObjectName(QStringLiteral("TableGr"));
+    viewport()->setMouseTracking(true);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void TResultsGrid::SetGridLayout(TGridLayout layout)
+{
+    m_layout = std::move(layout);
+    m_menu_cell = NoCell;
+    if (!m_layout.Contains(m_cur_cell))
+        m_cur_cell = NoCell;
+    m_block_update = false;
+    UpdateScrollRanges();
+    viewport()->update();
+}
+
+void TResultsGrid::SetStyler(int style_key, const TGradientStyler &styler)
+{
+    m_style_key = style_key;
+    m_styler = styler;
+    viewport()->update();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Geometry. Scroll bar values count whole rows and columns past the fixed ones.
+
+int TResultsGrid::TopRow() const
+{
+    return m_layout.FixedRows() + verticalScrollBar()->value();
+}
+
+int TResultsGrid::LeftCol() const
+{
+    return m_layout.FixedCols() + horizontalScrollBar()->value();
+}
+
+int TResultsGrid::VisibleRowCount() const
+{
+    const int height = viewport()->height() - m_layout.FixedRows() * RowHeight;
+    return std::max(0, height / RowHeight);
+}
+
+int TResultsGrid::FixedWidth() const
+{
+    int width = 0;
+    for (int col = 0; col < m_layout.FixedCols(); ++col)
+        width += m_layout.ColumnWidth(col);
+    return width;
+}
+
+int TResultsGrid::LastLeftCol() const
+{
+    int room = viewport()->width() - FixedWidth();
+    int col = m_layout.ColCount();
+    while (col > m_layout.FixedCols() && room >= m_layout.ColumnWidth(col - 1))
+        room -= m_layout.ColumnWidth(--col);
+    return std::max(col, m_layout.FixedCols());
+}
+
+void TResultsGrid::UpdateScrollRanges()
+{
+    const int data_rows = m_layout.RowCount() - m_layout.FixedRows();
+    verticalScrollBar()->setRange(0, std::max(0, data_rows - VisibleRowCount()));
+    verticalScrollBar()->setPageStep(std::max(1, VisibleRowCount()));
+    horizontalScrollBar()->setRange(0, LastLeftCol() - m_layout.FixedCols());
+    horizontalScrollBar()->setPageStep(5);
+}
+
+void TResultsGrid::ScrollToCell(int top_row, int left_col)
+{
+    verticalScrollBar()->setValue(top_row - m_layout.FixedRows());
+    horizontalScrollBar()->setValue(left_col - m_layout.FixedCols());
+}
+
+int TResultsGrid::ColumnLeft(int col) const
+{
+    if (col < m_layout.FixedCols()) {
+        int left = 0;
+        for (int c = 0; c < col; ++c)
+            left += m_layout.ColumnWidth(c);
+        return left;
+    }
+    if (col < LeftCol())
+        return -1;
+    int left = FixedWidth();
+    for (int c = LeftCol(); c < col && left < viewport()->width(); ++c)
+        left += m_layout.ColumnWidth(c);
+    return left;
+}
+
+QRect TResultsGrid::CellRect(QPoint cell) const
+{
+    if (!m_layout.Contains(cell))
+        return {};
+    const int left = ColumnLeft(cell.x());
+    int top = cell.y() * RowHeight;
+    if (cell.y() >= m_layout.FixedRows()) {
+        if (cell.y() < TopRow())
+            return {};
+        top = (m_layout.FixedRows() + cell.y() - TopRow()) * RowHeight;
+    }
+    if (left < 0 || left >= viewport()->width() || top >= viewport()->height())
+        return {};
+    return QRect(left, top, m_layout.ColumnWidth(cell.x()), RowHeight);
+}
+
+QPoint TResultsGrid::CellAt(QPoint pos) const
+{
+    if (pos.x() < 0 || pos.y() < 0)
+        return NoCell;
+    int row = pos.y() / RowHeight;
+    if (row >= m_layout.FixedRows())
+        row = TopRow() + row - m_layout.FixedRows();
+    int col = -1;
+    int left = 0;
+    for (int c = 0; c < m_layout.ColCount(); ++c) {
+        if (c == m_layout.FixedCols())
+            c = LeftCol();
+        if (c >= m_layout.ColCount())
+            break;
+        const int width = m_layout.ColumnWidth(c);
+        if (pos.x() < left + width) {
+            col = c;
+            break;
+        }
+        left += width;
+    }
+    const QPoint cell(col, row);
+    return m_layout.Contains(cell) ? cell : NoCell;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Painting
+
+void TResultsGrid::paintEvent(QPaintEvent *event)
+{
+    if (m_block_update || m_layout.IsEmpty())
+        return;
+    QPainter painter(viewport());
+    painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    const int last_row = std::min(m_layout.RowCount(), TopRow() + VisibleRowCount() + 1);
+    for (int row = 0; row < last_row; ++row) {
+        if (row == m_layout.FixedRows())
+            row = TopRow();
+        if (row >= last_row)
+            break;
+        for (int col = 0; col < m_layout.ColCount(); ++col) {
+            if (col == m_layout.FixedCols())
+                col = LeftCol();
+            const QRect rect = CellRect(QPoint(col, row));
+            if (rect.isEmpty())
+                break;
+            if (rect.intersects(event->rect()))
+                DrawCell(painter, QPoint(col, row), rect);
+        }
+    }
+}
+
+void TResultsGrid::DrawCell(QPainter &painter, QPoint cell, const QRect &rect) const
+{
+    if (m_block_update || !m_layout.Contains(cell))
+        return;
+    painter.save();
+    // The right and bottom pixel lines stay the grid lines.
+    const QRect inner = rect.adjusted(0, 0, -1, -1);
+    painter.setClipRect(inner);
+    if (m_layout.IsInfo(cell))
+        DrawFixedCell(painter, cell, inner);
+    else
+        DrawDataCell(painter, cell, inner);
+    painter.restore();
+}
+
+void TResultsGrid::DrawFixedCell(QPainter &painter, QPoint cell, const QRect &rect) const
+{
+    DrawCachedGradient(painter, rect, m_style_key, m_styler);
+    const bool header = m_layout.IsInfoHeader(cell);
+    QFont font(CellFontName, 8);
+    font.setBold(header || FixedCellBold(cell, m_cur_cell, m_layout.Settings().WideHilight,
+                                         m_layout.FixedCols(), m_layout.FixedRows()));
+    painter.setFont(font);
+    painter.setPen(QApplication::palette().color(QPalette::ButtonText));
+    const QRect text_rect = rect.adjusted(header ? 3 : 2, 2, 0, 0);
+    painter.drawText(text_rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_layout.CellText(cell));
+}
+
+void TResultsGrid::DrawDataCell(QPainter &painter, QPoint cell, const QRect &rect) const
+{
+    const TGridSettings &settings = m_layout.Settings();
+    painter.fillRect(rect, DataCellColor(cell, m_cur_cell, settings.WideHilight, m_layout.FixedCols(),
+                                         settings.QRes));
+    painter.drawPixmap(rect.topLeft() + QPoint(8, 2), SignImage(m_layout.IsTaken(cell)));
+}
+
+void TResultsGrid::UpdateCell(QPoint cell)
+{
+    const QRect rect = CellRect(cell);
+    if (!rect.isEmpty())
+        viewport()->update(rect);
+}
+
+void TResultsGrid::RepaintHighlight(QPoint cell)
+{
+    if (m_block_update || !m_layout.Contains(cell))
+        return;
+    if (!m_layout.Settings().WideHilight) {
+        UpdateCell(cell);
+        return;
+    }
+    const QRect rect = CellRect(cell);
+    if (cell.y() >= m_layout.FixedRows() && !rect.isEmpty())
+        viewport()->update(QRect(0, rect.top(), viewport()->width(), rect.height()));
+    if (cell.x() >= m_layout.FixedCols() && !rect.isEmpty())
+        viewport()->update(QRect(rect.left(), 0, rect.width(), viewport()->height()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Events
+
+void TResultsGrid::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollRanges();
+}
+
+void TResultsGrid::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+void TResultsGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!hasFocus())
+        setFocus(Qt::MouseFocusReason);
+    const QPoint cell = CellAt(event->position().toPoint());
+    if (cell == m_cur_cell)
+        return;
+    viewport()->unsetCursor();
+    const QPoint previous = m_cur_cell;
+    if (cell != NoCell) {
+        m_above_fixed = m_layout.IsInfo(cell);
+        if (m_above_fixed)
+            viewport()->setCursor(Qt::PointingHandCursor);
+        m_cur_cell = cell;
+    }
+    RepaintHighlight(previous);
+    RepaintHighlight(m_cur_cell);
+}
+
+void TResultsGrid::leaveEvent(QEvent *event)
+{
+    QAbstractScrollArea::leaveEvent(event);
+    const QPoint previous = m_cur_cell;
+    m_cur_cell = NoCell;
+    RepaintHighlight(previous);
+}
+
+// Taking the press keeps the release with the grid, where the clicks are told apart.
+void TResultsGrid::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void TResultsGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_layout.Contains(m_cur_cell))
+        return;
+    const bool corner = m_cur_cell.x() < m_layout.FixedCols() && m_cur_cell.y() < m_layout.FixedRows();
+    if (event->button() == Qt::LeftButton && m_above_fixed && !corner) {
+        m_menu_cell = m_cur_cell;
+        emit HeaderClicked(m_cur_cell);
+    } else if (event->button() == Qt::RightButton && !m_above_fixed) {
+        m_menu_cell = m_cur_cell;
+        emit ContextMenuRequested(m_cur_cell, event->globalPosition().toPoint());
+    }
+}
+
+void TResultsGrid::mouseDoubleClickEvent(QMouseEvent *)
+{
+    if (!m_above_fixed && m_layout.Contains(m_cur_cell))
+        emit CellDoubleClicked(m_cur_cell);
+}
+
+void TResultsGrid::keyPressEvent(QKeyEvent *event)
+{
+    event->accept();
+}
+
+void TResultsGrid::wheelEvent(QWheelEvent *event)
+{
+    // Some platforms turn a wheel turned with Shift into a sideways one.
+    const QPoint delta = event->angleDelta();
+    const int direction = (delta.y() != 0 ? delta.y() : delta.x()) < 0 ? 1 : -1;
+    QScrollBar *bar = (event->modifiers() & Qt::ShiftModifier) ? horizontalScrollBar() : verticalScrollBar();
+    bar->setValue(bar->value() + direction * WheelStep);
+    event->accept();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+// The results grid: frozen header rows and team columns, one row per team of the view and one
+// column per question of the tour. It paints from the layout, which reads the game directly;
+// hovering repaints only the cells whose look depends on the hovered cell. It edits nothing
+// itself: double clicks, header clicks and context-menu requests go out as signals.
+
+#include "Drawing.h"
+#include "TGridLayout.h"
+
+#include <QAbstractScrollArea>
+#include <QPoint>
+
+class TResultsGrid : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    static constexpr int RowHeight = 18;
+    static constexpr int WheelStep = 5;
+    inline static const QPoint NoCell{-1, -1};
+
+    explicit TResultsGrid(QWidget *parent = nullptr);
+
+    // Takes a rebuilt layout: the scroll position is kept where it still fits, m_menu_cell is
+    // cleared and drawing is unblocked.
+    void SetGridLayout(TGridLayout layout);
+    const TGridLayout &GridLayout() const { return m_layout; }
+    void SetStyler(int style_key, const TGradientStyler &styler);
+    // While blocked nothing is drawn (a dialog is about to hand back a game).
+    void SetBlockUpdate(bool block) { m_block_update = block; }
+
+    // Grid coordinates under a viewport point; NoCell outside every cell.
+    QPoint CellAt(QPoint pos) const;
+    // Viewport rectangle of a cell; empty when it is scrolled out of view.
+    QRect CellRect(QPoint cell) const;
+    int TopRow() const;
+    int LeftCol() const;
+    int VisibleRowCount() const;
+    void ScrollToCell(int top_row, int left_col);
+
+    void RepaintHighlight(QPoint cell);
+    // Paints one cell, as the paint handler does for every cell in the exposed area.
+    void DrawCell(QPainter &painter, QPoint cell, const QRect &rect) const;
+
+    QPoint m_cur_cell = NoCell;
+    QPoint m_menu_cell = NoCell;
+    bool m_above_fixed = true;
+
+signals:
+    void CellDoubleClicked(QPoint cell);
+    // A left click on a question header or a team's fixed cell.
+    void HeaderClicked(QPoint cell);
+    void ContextMenuRequested(QPoint cell, QPoint global_pos);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void DrawFixedCell(QPainter &painter, QPoint cell, const QRect &rect) const;
+    void DrawDataCell(QPainter &painter, QPoint cell, const QRect &rect) const;
+    void UpdateScrollRanges();
+    int ColumnLeft(int col) const;
+    int FixedWidth() const;
+    // The first scrolling column that still lets the last column show whole.
+    int LastLeftCol() const;
+    void UpdateCell(QPoint cell);
+
+    TGridLayout m_layout;
+    int m_style_key = 0;
+    TGradientStyler m_styler;
+    bool m_block_update = false;
+};

@@ -1,0 +1,157 @@
+#include "TResultsGrid.h"
+
+#include "TestGames.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TResultsGridTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QStringList rows;
+        for (int t = 0; t < 40; ++t)
+            rows << QString(20, t % 2 ? QLatin1Char('1') : QLatin1Char('0'));
+        game = MakeGame({20}, rows);
+        game->CountResult(0, 0, false, false);
+        settings.ShowTeamName = false; // N, place, score: 25 + 40 + 30 pixels
+        grid.resize(400, 300);
+        grid.SetStyler(10, {QColor(250, 250, 250), QColor(220, 220, 220), QColor(210, 210, 210),
+                            QColor(240, 240, 240)});
+        Rebuild();
+        grid.show();
+    }
+
+    void Rebuild() { grid.SetGridLayout(TGridLayout(*game, settings)); }
+
+    QPoint Centre(QPoint cell) const { return grid.CellRect(cell).center(); }
+
+    void MoveTo(QPoint cell) { QTest::mouseMove(grid.viewport(), Centre(cell)); }
+
+    QColor FillAt(QPoint cell)
+    {
+        const QImage image = grid.viewport()->grab().toImage();
+        return image.pixelColor(grid.CellRect(cell).topLeft() + QPoint(3, 8));
+    }
+
+    void Wheel(int delta_y, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWheelEvent event(QPointF(150, 100), grid.viewport()->mapToGlobal(QPointF(150, 100)), QPoint(),
+                          QPoint(0, delta_y), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid.viewport(), &event);
+    }
+
+    std::unique_ptr<TWWWGameData> game;
+    TGridSettings settings;
+    TResultsGrid grid;
+};
+
+} // namespace
+
+TEST_F(TResultsGridTest, FindsCellsThroughTheFrozenPart)
+{
+    EXPECT_EQ(grid.CellAt(QPoint(10, 5)), QPoint(0, 0));
+    EXPECT_EQ(grid.CellAt(QPoint(26, 40)), QPoint(1, 2));
+    EXPECT_EQ(grid.CellAt(QPoint(95 + 31, 36 + 18)), QPoint(4, 3));
+    grid.ScrollToCell(7, 6);
+    EXPECT_EQ(grid.CellAt(QPoint(10, 5)), QPoint(0, 0));
+    EXPECT_EQ(grid.CellAt(QPoint(95 + 1, 36 + 1)), QPoint(6, 7));
+    EXPECT_TRUE(grid.CellRect(QPoint(3, 2)).isEmpty()); // scrolled away
+    EXPECT_EQ(grid.CellAt(QPoint(5000, 10)), TResultsGrid::NoCell);
+}
+
+TEST_F(TResultsGridTest, WheelScrollsFiveRowsOrWithShiftFiveColumnsWithinTheGrid)
+{
+    Wheel(-120);
+    EXPECT_EQ(grid.TopRow(), 2 + 5);
+    Wheel(120);
+    Wheel(120);
+    EXPECT_EQ(grid.TopRow(), 2);
+    for (int i = 0; i < 20; ++i)
+        Wheel(-120);
+    EXPECT_EQ(grid.TopRow(), grid.GridLayout().RowCount() - grid.VisibleRowCount());
+    Wheel(-120, Qt::ShiftModifier);
+    EXPECT_EQ(grid.LeftCol(), 3 + 5);
+}
+
+TEST_F(TResultsGridTest, HoverHighlightsTheCellAndWithTheWideHighlightItsRowAndColumn)
+{
+    const QPoint hovered(5, 4), same_row(8, 4), same_col(5, 9), other(8, 9);
+    MoveTo(hovered);
+    EXPECT_EQ(grid.m_cur_cell, hovered);
+    EXPECT_FALSE(grid.m_above_fixed);
+    EXPECT_EQ(FillAt(hovered), TGridLayout::HoveredColor);
+    EXPECT_EQ(FillAt(same_row), TGridLayout::PlainColor);
+
+    settings.WideHilight = true;
+    settings.QRes = 4;
+    Rebuild();
+    EXPECT_EQ(FillAt(same_row), TGridLayout::WideColor);
+    EXPECT_EQ(FillAt(same_col), TGridLayout::WideColor);
+    EXPECT_EQ(FillAt(other), TGridLayout::UncountedColor); // question 6 of 4 counted
+
+    MoveTo(QPoint(1, 6));
+    EXPECT_TRUE(grid.m_above_fixed);
+    EXPECT_EQ(grid.viewport()->cursor().shape(), Qt::PointingHandCursor);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&grid, &leave);
+    EXPECT_EQ(grid.m_cur_cell, TResultsGrid::NoCell);
+}
+
+TEST_F(TResultsGridTest, ClicksGoOutAsSignalsForTheHoveredCell)
+{
+    QSignalSpy toggles(&grid, &TResultsGrid::CellDoubleClicked);
+    QSignalSpy headers(&grid, &TResultsGrid::HeaderClicked);
+    QSignalSpy menus(&grid, &TResultsGrid::ContextMenuRequested);
+
+    MoveTo(QPoint(4, 3));
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, Centre(QPoint(4, 3)));
+    ASSERT_EQ(toggles.count(), 1);
+    EXPECT_EQ(toggles.at(0).at(0).toPoint(), QPoint(4, 3));
+    QTest::mouseClick(grid.viewport(), Qt::RightButton, {}, Centre(QPoint(4, 3)));
+    EXPECT_EQ(menus.count(), 1);
+    EXPECT_EQ(grid.m_menu_cell, QPoint(4, 3));
+
+    MoveTo(QPoint(6, 0)); // question 4's header
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, Centre(QPoint(6, 0)));
+    EXPECT_EQ(toggles.count(), 1);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, Centre(QPoint(6, 0)));
+    ASSERT_GE(headers.count(), 1);
+    EXPECT_EQ(headers.last().at(0).toPoint(), QPoint(6, 0));
+
+    const int before = headers.count();
+    MoveTo(QPoint(1, 1)); // the top-left block of the information headers
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, Centre(QPoint(1, 1)));
+    EXPECT_EQ(headers.count(), before);
+
+    grid.SetGridLayout(TGridLayout(*game, settings));
+    EXPECT_EQ(grid.m_menu_cell, TResultsGrid::NoCell);
+}
+
+TEST_F(TResultsGridTest, BlockedOrEmptyGridDrawsNothing)
+{
+    grid.SetBlockUpdate(true);
+    QImage canvas(40, 20, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    {
+        QPainter painter(&canvas);
+        grid.DrawCell(painter, QPoint(4, 3), QRect(0, 0, 30, 18));
+    }
+    EXPECT_EQ(canvas.pixelColor(3, 8), QColor(Qt::black));
+    grid.SetBlockUpdate(false);
+    {
+        QPainter painter(&canvas);
+        grid.DrawCell(painter, QPoint(400, 3), QRect(0, 0, 30, 18));
+        EXPECT_EQ(canvas.pixelColor(3, 8), QColor(Qt::black));
+        grid.DrawCell(painter, QPoint(4, 3), QRect(0, 0, 30, 18));
+    }
+    EXPECT_EQ(canvas.pixelColor(3, 8), TGridLayout::PlainColor);
+}
