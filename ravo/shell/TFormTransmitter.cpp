@@ -1,0 +1,24 @@
+#include "TFormTransmitter.h"
+
+#include <QAction>
+
+TFormTransmitter::TFormTransmitter(QWidget *owner, const ITimerActionSource *timer) : QDialog(owner)
+{
+    if (!timer)
+        return;
+    AddCopyOf(timer->TimerStartAction());
+    AddCopyOf(timer->TimerStopAction());
+}
+
+void TFormTransmitter::AddCopyOf(QAction *original)
+{
+    if (!original)
+        return;
+    auto *copy = new QAction(original->icon(), original->text(), this);
+    copy->setShortcuts(original->shortcuts());
+    copy->setToolTip(original->toolTip());
+    copy->setShortcutContext(Qt::WindowShortcut);
+    connect(copy, &QAction::triggered, original, &QAction::trigger);
+    addAction(copy);
+    m_actions.push_back(copy);
+}

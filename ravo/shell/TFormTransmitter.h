@@ -1,0 +1,35 @@
+#pragma once
+
+// The base of the program's dialogs: it carries the main window's game-timer actions into the
+// dialog, so that their keys start, pause and stop the question timer from any open window.
+
+#include <QDialog>
+
+#include <vector>
+
+class QAction;
+
+// The main window's timer start/pause and stop/reset actions.
+class ITimerActionSource
+{
+public:
+    virtual ~ITimerActionSource() = default;
+    virtual QAction *TimerStartAction() const = 0;
+    virtual QAction *TimerStopAction() const = 0;
+};
+
+class TFormTransmitter : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Without a timer source (the leader programs) the dialog is a plain one.
+    TFormTransmitter(QWidget *owner, const ITimerActionSource *timer);
+
+protected:
+    // Copies of the timer actions, owned by the dialog; triggering one triggers the original.
+    std::vector<QAction *> m_actions;
+
+private:
+    void AddCopyOf(QAction *original);
+};

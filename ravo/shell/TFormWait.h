@@ -1,0 +1,59 @@
+#pragma once
+
+// The modal wait dialog: it runs one request on a download thread while the window keeps
+// painting and hands back the reply text. Cancel asks the worker to stop; the dialog closes
+// only when the worker has ended, so no request outlives it.
+
+#include "Drawing.h"
+#include "TFormTransmitter.h"
+
+#include <QString>
+
+#include <memory>
+
+class MultipartForm;
+class QLabel;
+class QPushButton;
+class QTimer;
+class TDownloadThread;
+
+class TFormWait : public TFormTransmitter
+{
+    Q_OBJECT
+
+public:
+    static constexpr int TimerInterval = 50; // ms between two looks at the worker
+
+    TFormWait(QWidget *owner, const ITimerActionSource *timer, const TGradientStyler &styler = {});
+    ~TFormWait() override;
+
+    // Starts a prepared multipart body, to be filled by the caller before the dialog is shown.
+    void init_stream_data();
+
+    QString m_url;
+    QString m_headers;
+    QString m_file_name;
+    QString m_file_field;
+    std::unique_ptr<MultipartForm> m_stream_data;
+    QString m_result;
+
+    QLabel *InfoText = nullptr;
+    QPushButton *CancelButton = nullptr;
+
+public slots:
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void StartWorker();
+    void Timer1Timer();
+    void CancelButtonClick();
+
+    std::unique_ptr<TDownloadThread> m_thread;
+    bool m_do_close = false;
+    bool m_started = false;
+    QTimer *Timer1 = nullptr;
+};

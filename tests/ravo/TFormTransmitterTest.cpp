@@ -1,0 +1,52 @@
+#include "TFormTransmitter.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FakeMainWindow : public QMainWindow, public ITimerActionSource
+{
+public:
+    FakeMainWindow()
+    {
+        start = new QAction(QStringLiteral("Старт/Пауза"), this);
+        start->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+        stop = new QAction(QStringLiteral("Стоп/Сброс"), this);
+        stop->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
+        addAction(start);
+        addAction(stop);
+    }
+    QAction *TimerStartAction() const override { return start; }
+    QAction *TimerStopAction() const override { return stop; }
+
+    QAction *start;
+    QAction *stop;
+};
+
+} // namespace
+
+TEST(TFormTransmitterTest, TimerKeysReachTheMainWindowFromAnOpenDialog)
+{
+    FakeMainWindow main;
+    main.show();
+    QSignalSpy started(main.start, &QAction::triggered);
+    QSignalSpy stopped(main.stop, &QAction::triggered);
+
+    TFormTransmitter dialog(&main, &main);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(&dialog, Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(&dialog, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(started.count(), 2);
+    EXPECT_EQ(stopped.count(), 1);
+
+    TFormTransmitter plain(&main, nullptr);
+    EXPECT_TRUE(plain.actions().isEmpty());
+}
