@@ -21,15 +21,25 @@ int Blend(int from, int to, int step, int steps)
     return from + RoundEven(double(step) * (to - from) / steps);
 }
 
-QHash<QString, QPixmap> &GradientCache()
+// A style key and a cell size; kept as numbers, as the cache is asked once per painted cell.
+struct TGradientKey
 {
-    static QHash<QString, QPixmap> cache;
-    return cache;
+    int key;
+    int width;
+    int height;
+
+    bool operator==(const TGradientKey &) const = default;
+};
+
+size_t qHash(const TGradientKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.key, k.width, k.height);
 }
 
-QString CacheKey(int key, const QRect &rect)
+QHash<TGradientKey, QPixmap> &GradientCache()
 {
-    return QStringLiteral("%1-%2x%3").arg(key).arg(rect.width()).arg(rect.height());
+    static QHash<TGradientKey, QPixmap> cache;
+    return cache;
 }
 
 } // namespace
@@ -85,8 +95,8 @@ void DrawGradientMirrored(QPainter &painter, const QRect &rect, const QColor &co
 
 void DrawCachedGradient(QPainter &painter, const QRect &rect, int key, const TGradientStyler &styler)
 {
-    QHash<QString, QPixmap> &cache = GradientCache();
-    const QString cache_key = CacheKey(key, rect);
+    QHash<TGradientKey, QPixmap> &cache = GradientCache();
+    const TGradientKey cache_key{key, rect.width(), rect.height()};
     auto found = cache.constFind(cache_key);
     if (found == cache.constEnd()) {
         QPixmap pixmap(rect.width() + 1, rect.height() + 1);
@@ -98,7 +108,9 @@ void DrawCachedGradient(QPainter &painter, const QRect &rect, int key, const TGr
         pixmap_painter.end();
         found = cache.insert(cache_key, pixmap);
     }
-    painter.drawPixmap(rect.topLeft(), *found);
+    // The bitmap's extra pixel row and column take the last band's overhang; only the
+    // rectangle is shown.
+    painter.drawPixmap(rect.topLeft(), *found, QRect(0, 0, rect.width(), rect.height()));
 }
 
 void ClearGradientCache()

@@ -39,8 +39,10 @@ const QPixmap &SignImage(bool taken)
 
 } // namespace
 
-TResultsGrid::TResultsGrid(QWidget *parent) : QAbstractScrollArea(parent)
+TResultsGrid::TResultsGrid(QWidget *parent)
+    : QAbstractScrollArea(parent), m_font(CellFontName, 8), m_bold_font(CellFontName, 8)
 {
+    m_bold_font.setBold(true);
     setObjectName(QStringLiteral("TableGr"));
     viewport()->setMouseTracking(true);
     setMouseTracking(true);
@@ -183,7 +185,12 @@ void TResultsGrid::paintEvent(QPaintEvent *event)
     if (m_block_update || m_layout.IsEmpty())
         return;
     QPainter painter(viewport());
-    painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    PaintArea(painter, event->rect());
+}
+
+void TResultsGrid::PaintArea(QPainter &painter, const QRect &area) const
+{
+    painter.fillRect(area, palette().color(QPalette::Window));
     const int last_row = std::min(m_layout.RowCount(), TopRow() + VisibleRowCount() + 1);
     for (int row = 0; row < last_row; ++row) {
         if (row == m_layout.FixedRows())
@@ -196,7 +203,7 @@ void TResultsGrid::paintEvent(QPaintEvent *event)
             const QRect rect = CellRect(QPoint(col, row));
             if (rect.isEmpty())
                 break;
-            if (rect.intersects(event->rect()))
+            if (rect.intersects(area))
                 DrawCell(painter, QPoint(col, row), rect);
         }
     }
@@ -206,26 +213,23 @@ void TResultsGrid::DrawCell(QPainter &painter, QPoint cell, const QRect &rect) c
 {
     if (m_block_update || !m_layout.Contains(cell))
         return;
-    painter.save();
     // The right and bottom pixel lines stay the grid lines.
     const QRect inner = rect.adjusted(0, 0, -1, -1);
-    painter.setClipRect(inner);
     if (m_layout.IsInfo(cell))
         DrawFixedCell(painter, cell, inner);
     else
         DrawDataCell(painter, cell, inner);
-    painter.restore();
 }
 
 void TResultsGrid::DrawFixedCell(QPainter &painter, QPoint cell, const QRect &rect) const
 {
     DrawCachedGradient(painter, rect, m_style_key, m_styler);
     const bool header = m_layout.IsInfoHeader(cell);
-    QFont font(CellFontName, 8);
-    font.setBold(header || FixedCellBold(cell, m_cur_cell, m_layout.Settings().WideHilight,
-                                         m_layout.FixedCols(), m_layout.FixedRows()));
-    painter.setFont(font);
+    const bool bold = header || FixedCellBold(cell, m_cur_cell, m_layout.Settings().WideHilight,
+                                              m_layout.FixedCols(), m_layout.FixedRows());
+    painter.setFont(bold ? m_bold_font : m_font);
     painter.setPen(QApplication::palette().color(QPalette::ButtonText));
+    // drawText clips to its rectangle.
     const QRect text_rect = rect.adjusted(header ? 3 : 2, 2, 0, 0);
     painter.drawText(text_rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_layout.CellText(cell));
 }
@@ -238,26 +242,25 @@ void TResultsGrid::DrawDataCell(QPainter &painter, QPoint cell, const QRect &rec
     painter.drawPixmap(rect.topLeft() + QPoint(8, 2), SignImage(m_layout.IsTaken(cell)));
 }
 
-void TResultsGrid::UpdateCell(QPoint cell)
+QRegion TResultsGrid::HighlightRegion(QPoint cell) const
 {
     const QRect rect = CellRect(cell);
-    if (!rect.isEmpty())
-        viewport()->update(rect);
+    if (rect.isEmpty())
+        return {};
+    if (!m_layout.Settings().WideHilight)
+        return rect;
+    QRegion region;
+    if (cell.y() >= m_layout.FixedRows())
+        region += QRect(0, rect.top(), viewport()->width(), rect.height());
+    if (cell.x() >= m_layout.FixedCols())
+        region += QRect(rect.left(), 0, rect.width(), viewport()->height());
+    return region;
 }
 
 void TResultsGrid::RepaintHighlight(QPoint cell)
 {
-    if (m_block_update || !m_layout.Contains(cell))
-        return;
-    if (!m_layout.Settings().WideHilight) {
-        UpdateCell(cell);
-        return;
-    }
-    const QRect rect = CellRect(cell);
-    if (cell.y() >= m_layout.FixedRows() && !rect.isEmpty())
-        viewport()->update(QRect(0, rect.top(), viewport()->width(), rect.height()));
-    if (cell.x() >= m_layout.FixedCols() && !rect.isEmpty())
-        viewport()->update(QRect(rect.left(), 0, rect.width(), viewport()->height()));
+    if (!m_block_update)
+        viewport()->update(HighlightRegion(cell));
 }
 
 // ---------------------------------------------------------------------------------------------

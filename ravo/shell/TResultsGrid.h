@@ -9,7 +9,9 @@
 #include "TGridLayout.h"
 
 #include <QAbstractScrollArea>
+#include <QFont>
 #include <QPoint>
+#include <QRegion>
 
 class TResultsGrid : public QAbstractScrollArea
 {
@@ -40,7 +42,11 @@ public:
     void ScrollToCell(int top_row, int left_col);
 
     void RepaintHighlight(QPoint cell);
-    // Paints one cell, as the paint handler does for every cell in the exposed area.
+    // The viewport area whose look depends on the hovered cell: the cell, or with the wide
+    // highlight its team row and question column.
+    QRegion HighlightRegion(QPoint cell) const;
+    // Paints every cell that meets area, as the paint handler does.
+    void PaintArea(QPainter &painter, const QRect &area) const;
     void DrawCell(QPainter &painter, QPoint cell, const QRect &rect) const;
 
     QPoint m_cur_cell = NoCell;
@@ -73,9 +79,10 @@ private:
     int FixedWidth() const;
     // The first scrolling column that still lets the last column show whole.
     int LastLeftCol() const;
-    void UpdateCell(QPoint cell);
 
     TGridLayout m_layout;
+    QFont m_font;
+    QFont m_bold_font;
     int m_style_key = 0;
     TGradientStyler m_styler;
     bool m_block_update = false;

@@ -1,5 +1,6 @@
 #include "TResultsView.h"
 
+#include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
 #include "TResultsGrid.h"
 
@@ -63,38 +64,38 @@ bool TResultsView::eventFilter(QObject *watched, QEvent *event)
 TGridSettings TResultsView::ReadGridSettings()
 {
     TGridSettings s;
-    s.ShowTeamNumber = m_host.GetBoolSetting(QStringLiteral("ShowTeamNumber"));
-    s.ShowTeamName = m_host.GetBoolSetting(QStringLiteral("ShowTeamName"));
-    s.ShowTown = m_host.GetBoolSetting(QStringLiteral("ShowTown"));
-    s.ShowCaptain = m_host.GetBoolSetting(QStringLiteral("ShowCaptain"));
-    s.ShowCoach = m_host.GetBoolSetting(QStringLiteral("ShowCoach"));
-    s.ShowPlace = m_host.GetBoolSetting(QStringLiteral("ShowPlace"));
-    s.ShowScore = m_host.GetBoolSetting(QStringLiteral("ShowScore"));
-    s.ShowTeamRating = m_host.GetBoolSetting(QStringLiteral("ShowTeamRating"));
-    s.ShowQuestRating = m_host.GetBoolSetting(QStringLiteral("ShowQuestRating"));
-    s.SortByPlaces = m_host.GetBoolSetting(QStringLiteral("SortByPlaces"));
-    s.WideHilight = m_host.GetBoolSetting(QStringLiteral("WideHilight"));
-    s.PlaceMode = quint8(m_host.GetIntSetting(QStringLiteral("PlaceMode")));
-    s.RatingType = quint8(m_host.GetIntSetting(QStringLiteral("RatingType")));
+    s.ShowTeamNumber = m_host.GetBoolSetting(RavoKeys::ShowTeamNumber);
+    s.ShowTeamName = m_host.GetBoolSetting(RavoKeys::ShowTeamName);
+    s.ShowTown = m_host.GetBoolSetting(RavoKeys::ShowTown);
+    s.ShowCaptain = m_host.GetBoolSetting(RavoKeys::ShowCaptain);
+    s.ShowCoach = m_host.GetBoolSetting(RavoKeys::ShowCoach);
+    s.ShowPlace = m_host.GetBoolSetting(RavoKeys::ShowPlace);
+    s.ShowScore = m_host.GetBoolSetting(RavoKeys::ShowScore);
+    s.ShowTeamRating = m_host.GetBoolSetting(RavoKeys::ShowTeamRating);
+    s.ShowQuestRating = m_host.GetBoolSetting(RavoKeys::ShowQuestRating);
+    s.SortByPlaces = m_host.GetBoolSetting(RavoKeys::SortByPlaces);
+    s.WideHilight = m_host.GetBoolSetting(RavoKeys::WideHilight);
+    s.PlaceMode = quint8(m_host.GetIntSetting(RavoKeys::PlaceMode));
+    s.RatingType = quint8(m_host.GetIntSetting(RavoKeys::RatingType));
     s.QRes = QRes;
     const bool name_shown = s.ShowTeamName;
     InfoColumns(s);
     if (s.ShowTeamName != name_shown)
-        m_host.SetBoolSetting(QStringLiteral("ShowTeamName"), true);
+        m_host.SetBoolSetting(RavoKeys::ShowTeamName, true);
     return s;
 }
 
 void TResultsView::CountResult()
 {
     if (TWWWGameData *game = m_host.Game())
-        game->CountResult(QRes, quint8(m_host.GetIntSetting(QStringLiteral("RatingType"))),
-                          m_host.GetBoolSetting(QStringLiteral("HiRating")),
-                          m_host.GetBoolSetting(QStringLiteral("SortByRating")));
+        game->CountResult(QRes, quint8(m_host.GetIntSetting(RavoKeys::RatingType)),
+                          m_host.GetBoolSetting(RavoKeys::HiRating),
+                          m_host.GetBoolSetting(RavoKeys::SortByRating));
 }
 
 void TResultsView::RecountWhenAuto()
 {
-    if (m_host.GetBoolSetting(QStringLiteral("AutoCount")))
+    if (m_host.GetBoolSetting(RavoKeys::AutoCount))
         CountResult();
 }
 
@@ -257,7 +258,7 @@ void TResultsView::EnterQDblClick()
 
 void TResultsView::RatingComboBoxChange(int index)
 {
-    m_host.SetIntSetting(QStringLiteral("RatingType"), index);
+    m_host.SetIntSetting(RavoKeys::RatingType, index);
     RecountWhenAuto();
     OutTable();
 }

@@ -1,0 +1,175 @@
+// One answer toggled in the results grid, end to end, at 1,000 teams x 150 questions: the undo
+// snapshot, the recount with the harder-questions tie-break, the rebuild and the repaint of the
+// visible cells on the offscreen platform. The baseline is one deep copy of the same game, the
+// least a toggle costs since every undo step is one. Also a full repaint of the visible area and
+// one hover move with the wide highlight.
+#include "RatioReporter.h"
+#include "RavoWWWUnit.h"
+#include "TResultsGrid.h"
+#include "TResultsView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QPainter>
+#include <QSpinBox>
+
+#include <deque>
+#include <map>
+#include <random>
+
+namespace {
+
+constexpr int Teams = 1000;
+constexpr int Questions = 150;
+constexpr size_t UndoDepth = 50;
+
+std::unique_ptr<TWWWGameData> MakeBenchGame()
+{
+    std::mt19937 random(2026);
+    std::bernoulli_distribution taken(0.4);
+    auto game = std::make_unique<TWWWGameData>();
+    game->AddTour(Questions, QStringLiteral("Тур 1"));
+    for (int t = 0; t < Teams; ++t) {
+        auto team = game->CreateTeamData();
+        team->Team = QStringLiteral("Команда %1").arg(t + 1);
+        team->Town = QStringLiteral("Город %1").arg(t % 40);
+        game->AddTeam(std::move(team));
+        auto *added = AsWWWTeamData(game->GetTeamDataAll(quint16(t)));
+        for (int q = 0; q < Questions; ++q)
+            added->SetQuestAll(quint16(q), taken(random));
+    }
+    return game;
+}
+
+// The main window's part: settings at their first-start values, undo steps as deep copies.
+class BenchHost : public IResultsHost
+{
+public:
+    TWWWGameData *Game() const override { return game.get(); }
+    bool GetBoolSetting(const QString &key) const override { return key != QStringLiteral("SortByRating"); }
+    void SetBoolSetting(const QString &, bool) override {}
+    int GetIntSetting(const QString &key) const override { return key == QStringLiteral("RatingType") ? 1 : 0; }
+    void SetIntSetting(const QString &, int) override {}
+    void AddUndoStep(const QString &) override
+    {
+        steps.push_back(game->GetCopy());
+        if (steps.size() > UndoDepth)
+            steps.pop_front();
+    }
+    void OutMessage(const QString &, const QString &) override {}
+
+    std::unique_ptr<TWWWGameData> game = MakeBenchGame();
+    std::deque<std::unique_ptr<TGameData>> steps;
+};
+
+struct BenchWindow
+{
+    BenchWindow() : view(host, {&grid, &enter_q, &tours, &groups, &rating})
+    {
+        grid.resize(1000, 500);
+        grid.SetStyler(10, {QColor(250, 250, 250), QColor(220, 220, 220), QColor(210, 210, 210),
+                            QColor(240, 240, 240)});
+        view.CountResult();
+        view.OutTable();
+        canvas.fill(Qt::white);
+    }
+
+    // What the event loop does with the area the grid asked to repaint.
+    void Paint(const QRegion &region)
+    {
+        QPainter painter(&canvas);
+        for (const QRect &rect : region)
+            grid.PaintArea(painter, rect);
+    }
+
+    void PaintVisible() { Paint(QRect(QPoint(0, 0), grid.viewport()->size())); }
+
+    BenchHost host;
+    TResultsGrid grid;
+    QSpinBox enter_q;
+    QComboBox tours, groups, rating;
+    TResultsView view;
+    QImage canvas{1000, 500, QImage::Format_RGB32};
+};
+
+// Made by main() inside the application's lifetime: widgets must go before the application.
+BenchWindow *g_window = nullptr;
+
+BenchWindow &Window()
+{
+    return *g_window;
+}
+
+void BM_GameCopy(benchmark::State &state)
+{
+    BenchWindow &w = Window();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(w.host.game->GetCopy());
+}
+BENCHMARK(BM_GameCopy)->Unit(benchmark::kMicrosecond);
+
+void BM_ToggleAnswer(benchmark::State &state)
+{
+    BenchWindow &w = Window();
+    const TGridLayout &layout = w.grid.GridLayout();
+    const QPoint cell(layout.FixedCols() + 3, layout.FixedRows() + 5);
+    for (auto _ : state) {
+        w.view.TableGrDblClick(cell);
+        w.PaintVisible();
+    }
+}
+BENCHMARK(BM_ToggleAnswer)->Unit(benchmark::kMicrosecond);
+
+// The parts of a toggle that do not depend on the game copy, to show where its time goes.
+void BM_ToggleRecountPart(benchmark::State &state)
+{
+    BenchWindow &w = Window();
+    for (auto _ : state)
+        w.view.CountResult();
+}
+BENCHMARK(BM_ToggleRecountPart)->Unit(benchmark::kMicrosecond);
+
+void BM_ToggleRebuildPart(benchmark::State &state)
+{
+    BenchWindow &w = Window();
+    for (auto _ : state)
+        w.view.OutTable();
+}
+BENCHMARK(BM_ToggleRebuildPart)->Unit(benchmark::kMicrosecond);
+
+void BM_RepaintVisible(benchmark::State &state)
+{
+    BenchWindow &w = Window();
+    for (auto _ : state)
+        w.PaintVisible();
+}
+BENCHMARK(BM_RepaintVisible)->Unit(benchmark::kMicrosecond);
+
+// The mouse goes one cell further along a row: the old and the new cell's row and column are
+// repainted.
+void BM_HoverMoveWide(benchmark::State &state)
+{
+    BenchWindow &w = Window();
+    const TGridLayout &layout = w.grid.GridLayout();
+    const int row = layout.FixedRows() + 4;
+    int col = layout.FixedCols();
+    for (auto _ : state) {
+        const QPoint previous(col, row);
+        col = col + 1 < layout.FixedCols() + 20 ? col + 1 : layout.FixedCols();
+        w.grid.m_cur_cell = QPoint(col, row);
+        w.Paint(w.grid.HighlightRegion(previous) + w.grid.HighlightRegion(w.grid.m_cur_cell));
+    }
+}
+BENCHMARK(BM_HoverMoveWide)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    BenchWindow window;
+    g_window = &window;
+    return RunWithRatios(argc, argv, {{"BM_GameCopy", ""}});
+}
