@@ -1,6 +1,6 @@
 // One answer toggled in the results grid, end to end, at 1,000 teams x 150 questions: the undo
 // snapshot, the recount with the harder-questions tie-break, the rebuild and the repaint of the
-// visible cells on the offscreen platform. The baseline is one deep copy of the same game, the
+// changed visible cells through the offscreen platform's event loop. The baseline is one deep copy of the same game, the
 // least a toggle costs since every undo step is one. Also a full repaint of the visible area and
 // one hover move with the wide highlight.
 #include "RatioReporter.h"
@@ -72,6 +72,8 @@ struct BenchWindow
                             QColor(240, 240, 240)});
         view.CountResult();
         view.OutTable();
+        grid.show();
+        QApplication::processEvents();
         canvas.fill(Qt::white);
     }
 
@@ -116,7 +118,7 @@ void BM_ToggleAnswer(benchmark::State &state)
     const QPoint cell(layout.FixedCols() + 3, layout.FixedRows() + 5);
     for (auto _ : state) {
         w.view.TableGrDblClick(cell);
-        w.PaintVisible();
+        QApplication::processEvents(); // paints what the rebuild asked to repaint
     }
 }
 BENCHMARK(BM_ToggleAnswer)->Unit(benchmark::kMicrosecond);

@@ -181,6 +181,12 @@ TGridLayout::TGridLayout(const TWWWGameData &game, const TGridSettings &settings
     m_ratings.assign(m_questions, NoRating);
 }
 
+bool TGridLayout::SameShape(const TGridLayout &other) const
+{
+    return ColCount() == other.ColCount() && RowCount() == other.RowCount()
+           && m_fixed_rows == other.m_fixed_rows && m_settings == other.m_settings;
+}
+
 bool TGridLayout::Contains(QPoint cell) const
 {
     return cell.x() >= 0 && cell.y() >= 0 && cell.x() < ColCount() && cell.y() < RowCount();

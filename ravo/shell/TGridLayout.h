@@ -29,6 +29,8 @@ struct TGridSettings
     quint8 PlaceMode = 0;
     quint8 RatingType = 0;
     quint16 QRes = 0; // last question counted; 0 = all
+
+    bool operator==(const TGridSettings &) const = default;
 };
 
 enum class TInfoColumn
@@ -81,6 +83,8 @@ public:
     int ColCount() const { return FixedCols() + m_questions; }
     int RowCount() const { return m_fixed_rows + int(m_team_of_row.size()); }
     bool IsEmpty() const { return ColCount() == 0 || RowCount() == 0; }
+    // Same columns, rows and settings: the cells of the one lie where those of the other do.
+    bool SameShape(const TGridLayout &other) const;
     bool Contains(QPoint cell) const;
     bool IsInfo(QPoint cell) const;
     // The bold header of an information column, in the last header row.

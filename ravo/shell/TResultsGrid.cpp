@@ -51,15 +51,50 @@ TResultsGrid::TResultsGrid(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
-void TResultsGrid::SetGridLayout(TGridLayout layout)
+QRegion TResultsGrid::SetGridLayout(TGridLayout layout)
 {
+    const bool same_shape = m_layout.SameShape(layout);
+    const int top_row = TopRow();
+    const int left_col = LeftCol();
     m_layout = std::move(layout);
     m_menu_cell = NoCell;
     if (!m_layout.Contains(m_cur_cell))
         m_cur_cell = NoCell;
     m_block_update = false;
     UpdateScrollRanges();
-    viewport()->update();
+    std::vector<TShownCell> shown = VisibleCells();
+    QRegion changed;
+    if (same_shape && top_row == TopRow() && left_col == LeftCol() && shown.size() == m_shown.size()) {
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (shown[i].text != m_shown[i].text)
+                changed += CellRect(shown[i].cell);
+    } else {
+        changed = viewport()->rect();
+    }
+    m_shown = std::move(shown);
+    viewport()->update(changed);
+    return changed;
+}
+
+std::vector<TResultsGrid::TShownCell> TResultsGrid::VisibleCells() const
+{
+    std::vector<TShownCell> cells;
+    const int last_row = std::min(m_layout.RowCount(), TopRow() + VisibleRowCount() + 1);
+    for (int row = 0; row < last_row; ++row) {
+        if (row == m_layout.FixedRows())
+            row = TopRow();
+        if (row >= last_row)
+            break;
+        for (int col = 0; col < m_layout.ColCount(); ++col) {
+            if (col == m_layout.FixedCols())
+                col = LeftCol();
+            const QPoint cell(col, row);
+            if (CellRect(cell).isEmpty())
+                break;
+            cells.push_back({cell, m_layout.CellText(cell)});
+        }
+    }
+    return cells;
 }
 
 void TResultsGrid::SetStyler(int style_key, const TGradientStyler &styler)
@@ -191,21 +226,10 @@ void TResultsGrid::paintEvent(QPaintEvent *event)
 void TResultsGrid::PaintArea(QPainter &painter, const QRect &area) const
 {
     painter.fillRect(area, palette().color(QPalette::Window));
-    const int last_row = std::min(m_layout.RowCount(), TopRow() + VisibleRowCount() + 1);
-    for (int row = 0; row < last_row; ++row) {
-        if (row == m_layout.FixedRows())
-            row = TopRow();
-        if (row >= last_row)
-            break;
-        for (int col = 0; col < m_layout.ColCount(); ++col) {
-            if (col == m_layout.FixedCols())
-                col = LeftCol();
-            const QRect rect = CellRect(QPoint(col, row));
-            if (rect.isEmpty())
-                break;
-            if (rect.intersects(area))
-                DrawCell(painter, QPoint(col, row), rect);
-        }
+    for (const TShownCell &shown : m_shown) {
+        const QRect rect = CellRect(shown.cell);
+        if (rect.intersects(area))
+            DrawCell(painter, shown.cell, rect);
     }
 }
 
@@ -270,10 +294,12 @@ void TResultsGrid::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollRanges();
+    m_shown = VisibleCells();
 }
 
 void TResultsGrid::scrollContentsBy(int, int)
 {
+    m_shown = VisibleCells();
     viewport()->update();
 }
 

@@ -12,6 +12,9 @@
 #include <QFont>
 #include <QPoint>
 #include <QRegion>
+#include <QString>
+
+#include <vector>
 
 class TResultsGrid : public QAbstractScrollArea
 {
@@ -25,8 +28,9 @@ public:
     explicit TResultsGrid(QWidget *parent = nullptr);
 
     // Takes a rebuilt layout: the scroll position is kept where it still fits, m_menu_cell is
-    // cleared and drawing is unblocked.
-    void SetGridLayout(TGridLayout layout);
+    // cleared and drawing is unblocked. When the shape stayed, only the visible cells whose text
+    // changed are repainted. Returns the area asked to repaint.
+    QRegion SetGridLayout(TGridLayout layout);
     const TGridLayout &GridLayout() const { return m_layout; }
     void SetStyler(int style_key, const TGradientStyler &styler);
     // While blocked nothing is drawn (a dialog is about to hand back a game).
@@ -72,6 +76,13 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    struct TShownCell
+    {
+        QPoint cell;
+        QString text;
+    };
+    // The visible cells in painting order with their texts.
+    std::vector<TShownCell> VisibleCells() const;
     void DrawFixedCell(QPainter &painter, QPoint cell, const QRect &rect) const;
     void DrawDataCell(QPainter &painter, QPoint cell, const QRect &rect) const;
     void UpdateScrollRanges();
@@ -86,4 +97,7 @@ private:
     int m_style_key = 0;
     TGradientStyler m_styler;
     bool m_block_update = false;
+    // What the visible cells show, read while the layout's game is alive: a rebuild compares
+    // with it after the old game may already be gone.
+    std::vector<TShownCell> m_shown;
 };

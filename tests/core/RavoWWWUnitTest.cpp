@@ -1,5 +1,6 @@
 #include "RangeError.h"
 #include "RavoWWWUnit.h"
+#include "TestGames.h"
 
 #include <QTemporaryDir>
 
@@ -8,24 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Rows of answers over all questions, "1" taken, "0" not; "|" and blanks are only for the eye.
-std::unique_ptr<TWWWGameData> MakeGame(const std::vector<int> &tour_lengths, const QStringList &rows)
-{
-    auto game = std::make_unique<TWWWGameData>();
-    for (size_t t = 0; t < tour_lengths.size(); ++t)
-        game->AddTour(quint16(tour_lengths[t]), QStringLiteral("Тур %1").arg(t + 1));
-    for (const QString &row : rows) {
-        auto team = game->CreateTeamData();
-        team->Team = QStringLiteral("T%1").arg(game->GetQTAll() + 1);
-        game->AddTeam(std::move(team));
-        auto *added = AsWWWTeamData(game->GetTeamDataAll(game->GetQTAll() - 1));
-        const QString answers = QString(row).remove(QLatin1Char('|')).remove(QLatin1Char(' '));
-        for (int q = 0; q < answers.size(); ++q)
-            added->SetQuestAll(quint16(q), answers[q] == QLatin1Char('1'));
-    }
-    return game;
-}
 
 QString Answers(const TWWWGameData &game, quint16 team_index)
 {

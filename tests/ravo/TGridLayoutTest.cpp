@@ -1,5 +1,6 @@
 #include "TGridLayout.h"
 
+#include "QtPrinters.h"
 #include "TestGames.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "TKelEnterValueDialog.h"
 
 #include "ModalScript.h"
+#include "QtPrinters.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,5 +1,6 @@
 #include "TResultsGrid.h"
 
+#include "QtPrinters.h"
 #include "TestGames.h"
 
 #include <QPainter>
@@ -154,4 +155,19 @@ TEST_F(TResultsGridTest, BlockedOrEmptyGridDrawsNothing)
         grid.DrawCell(painter, QPoint(4, 3), QRect(0, 0, 30, 18));
     }
     EXPECT_EQ(canvas.pixelColor(3, 8), TGridLayout::PlainColor);
+}
+
+TEST_F(TResultsGridTest, RebuildRepaintsOnlyTheCellsThatChanged)
+{
+    const QPoint answer(5, 4); // question 3 of the team in row 4
+    const int team = grid.GridLayout().TeamOfRow(answer.y());
+    TWWWTeamData *data = AsWWWTeamData(game->GetTeamData(quint16(team)));
+    data->SetQuest(2, !data->GetQuest(2));
+    const QRegion changed = grid.SetGridLayout(TGridLayout(*game, settings));
+    EXPECT_EQ(changed, QRegion(grid.CellRect(answer)) + grid.CellRect(QPoint(5, 1))); // and its rating
+
+    EXPECT_TRUE(grid.SetGridLayout(TGridLayout(*game, settings)).isEmpty());
+
+    settings.QRes = 3; // the grey columns change
+    EXPECT_EQ(grid.SetGridLayout(TGridLayout(*game, settings)), QRegion(grid.viewport()->rect()));
 }

@@ -1,6 +1,7 @@
 #include "TResultsView.h"
 
 #include "TResultsGrid.h"
+#include "QtPrinters.h"
 #include "TestGames.h"
 
 #include <QComboBox>

@@ -1,0 +1,18 @@
+#pragma once
+
+// Classic games for the tests, built from rows of answers.
+
+#include "RavoWWWUnit.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+// One row per team over all questions, "1" taken, "0" not; "|" and blanks are only for the
+// eye. Teams are named T1, T2, ... and towns C1, C2, ...
+std::unique_ptr<TWWWGameData> MakeGame(const std::vector<int> &tour_lengths, const QStringList &rows);
+
+// Puts team (list position) into the group named name, creating the group when needed.
+void PutInGroup(TWWWGameData &game, quint16 team, const QString &name);
+
