@@ -1,0 +1,36 @@
+#include "TTimerSettings.h"
+
+#include "RavoSettingsKeys.h"
+#include "TKelSettings.h"
+
+#include <array>
+
+const TSoundKeys &SoundKeys(TTimerSound sound)
+{
+    static const std::array<TSoundKeys, 3> keys = {{
+        {RavoKeys::WarnSoundOn, RavoKeys::WarnSoundFile},
+        {RavoKeys::TickSoundOn, RavoKeys::TickSoundFile},
+        {RavoKeys::EndSoundOn, RavoKeys::EndSoundFile},
+    }};
+    return keys[size_t(sound)];
+}
+
+TTimerValues ReadTimerValues(const TKelSettings &settings)
+{
+    TTimerValues values;
+    for (int mode = 1; mode <= 3; ++mode) {
+        values.Time[mode - 1] = settings.GetIntParameter(RavoKeys::Numbered(RavoKeys::TimerTime, mode));
+        values.Warn[mode - 1] = settings.GetIntParameter(RavoKeys::Numbered(RavoKeys::TimerWarn, mode));
+    }
+    values.WriteTime = settings.GetIntParameter(RavoKeys::TimerWriteTime);
+    return values;
+}
+
+void StoreTimerValues(TKelSettings &settings, const TTimerValues &values)
+{
+    for (int mode = 1; mode <= 3; ++mode) {
+        settings.SetIntParameter(RavoKeys::Numbered(RavoKeys::TimerTime, mode), values.Time[mode - 1]);
+        settings.SetIntParameter(RavoKeys::Numbered(RavoKeys::TimerWarn, mode), values.Warn[mode - 1]);
+    }
+    settings.SetIntParameter(RavoKeys::TimerWriteTime, values.WriteTime);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+// The timer's keys in the settings store: the countdown values of the three modes and the three
+// signals with their switches and files.
+
+#include "TGameTimer.h"
+
+#include <QString>
+
+class TKelSettings;
+
+struct TSoundKeys
+{
+    QString on;
+    QString file;
+};
+
+const TSoundKeys &SoundKeys(TTimerSound sound);
+
+TTimerValues ReadTimerValues(const TKelSettings &settings);
+void StoreTimerValues(TKelSettings &settings, const TTimerValues &values);
