@@ -8,16 +8,20 @@
 #include "MessagePrompter.h"
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
+#include "SoundPlayer.h"
 #include "StyleTable.h"
 #include "TAboutForm.h"
 #include "TKelSettings.h"
 #include "TMainActions.h"
+#include "TMainTimer.h"
 #include "TQActionCheck.h"
 #include "TRibbon.h"
 #include "TSuggestRavoData.h"
+#include "TTimerForm.h"
 #include "TUndoMenuControls.h"
 #include "TUndoRedo.h"
 #include "TimeUnit.h"
+#include "Unit_Win7Taskbar.h"
 #include "UrlOpener.h"
 #include "WindowGeometry.h"
 
@@ -36,6 +40,7 @@ namespace {
 
 const QString AppName = QStringLiteral("Ravo");
 const QString HelpMainTopic = QStringLiteral("main.html");
+const QString HelpTimerTopic = QStringLiteral("timer.html");
 const QString HelpContentsTopic = QStringLiteral("contents.html");
 const QString HelpPagePrefix = QStringLiteral("page");
 const QString HelpPageSuffix = QStringLiteral(".html");
@@ -88,6 +93,13 @@ TFormMain::TFormMain(TFormMainEnv env)
     setCentralWidget(m_results_area);
     resize(998, 602);
     BuildStatusBar();
+    if (!m_env.soundPlayer) {
+        m_own_player = std::make_unique<RavoPlatform::TSoundPlayer>();
+        m_env.soundPlayer = m_own_player.get();
+    }
+    m_timer = std::make_unique<TMainTimer>(
+        TMainTimer::TParts{m_actions->ActTimerStart, m_actions->ActTimerStop, m_ribbon->TimerLabel}, *m_settings,
+        *m_env.soundPlayer, nullptr);
     ConnectHandlers();
     FormCreate();
 }
@@ -145,6 +157,12 @@ void TFormMain::ConnectHandlers()
     BindCommand(a.ActHelp, [this] { ActHelpExecute(); });
     BindCommand(a.ActResetSettWindows, [this] { ActResetSettWindowsExecute(); });
     BindCommand(a.ActResetTeamsBuffer, [this] { ActResetTeamsBufferExecute(); });
+    BindCommand(a.ActTimerStart, [this] { m_timer->ActTimerStartExecute(); });
+    BindCommand(a.ActTimerStop, [this] { m_timer->ActTimerStopExecute(); });
+    BindCommand(a.ActTimerSett, [this] { ActTimerSettExecute(); });
+    BindCommand(a.SetTimerMode1, [this] { m_timer->SetTimerModeClick(1); });
+    BindCommand(a.SetTimerMode2, [this] { m_timer->SetTimerModeClick(2); });
+    BindCommand(a.SetTimerMode3, [this] { m_timer->SetTimerModeClick(3); });
     connect(m_ribbon->AppMenuHelp, &QAction::triggered, this, &TFormMain::AdvPreviewMenuButtons0Click);
     connect(m_ribbon, &TRibbon::HelpClicked, this, &TFormMain::AdvToolBarPagerHelpClick);
     connect(m_ribbon->StyleMenu(), &QMenu::triggered, this, [this](QAction *item) {
@@ -179,6 +197,8 @@ void TFormMain::FormCreate()
         RestoreWindowDimensions(this);
     m_panels[1]->setText(PanelVersionPrefix + GetFileVersion(m_env.programFile));
     SetCaption(GetAppName());
+    RavoPlatform::TaskbarInit();
+    m_timer->LoadSounds();
 }
 
 void TFormMain::LoadSettings()
@@ -250,6 +270,7 @@ void TFormMain::showEvent(QShowEvent *event)
 
 void TFormMain::FormShow()
 {
+    RavoPlatform::TaskbarInit();
     Timer->stop();
     if (!m_automated && m_env.showSplash)
         m_env.showSplash(this);
@@ -443,6 +464,18 @@ void TFormMain::ActAboutExecute()
 void TFormMain::ShowHelpTopic(const QString &topic)
 {
     RavoPlatform::ShowHelpTopic(RavoPlatform::HelpFolder(PathMain), topic, *m_env.urlOpener);
+}
+
+void TFormMain::ActTimerSettExecute()
+{
+    TTimerFormEnv env;
+    env.services = this;
+    env.player = m_env.soundPlayer;
+    env.pathMain = PathMain;
+    env.showHelp = [this] { ShowHelpTopic(HelpTimerTopic); };
+    TTimerForm form(this, std::move(env));
+    if (form.exec() == QDialog::Accepted)
+        m_timer->SettingsChanged();
 }
 
 void TFormMain::ActHelpExecute()

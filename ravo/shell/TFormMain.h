@@ -21,6 +21,7 @@ class QLabel;
 class QTimer;
 class TKelSettings;
 class TMainActions;
+class TMainTimer;
 class TQActionCheck;
 class TRibbon;
 class TSuggestRavoData;
@@ -30,6 +31,7 @@ class TWWWGameData;
 
 namespace RavoPlatform {
 class IMessagePrompter;
+class ISoundPlayer;
 class IUrlOpener;
 } // namespace RavoPlatform
 
@@ -40,6 +42,8 @@ struct TFormMainEnv
     QStringList arguments; // the command line without the program name
     RavoPlatform::IMessagePrompter *prompter = nullptr;
     RavoPlatform::IUrlOpener *urlOpener = nullptr;
+    // The timer signals; none: the desktop's sound output.
+    RavoPlatform::ISoundPlayer *soundPlayer = nullptr;
     // Shows the About window as a splash; the real one runs it modally until it closes itself.
     std::function<void(QWidget *owner)> showSplash;
     QString sysRoot = QStringLiteral("/sys");
@@ -86,6 +90,7 @@ public:
     TUndoRedo &History() { return *m_undo_redo; }
     TSuggestRavoData &Suggestions() { return *SuggestData; }
     TRibbon &Ribbon() { return *m_ribbon; }
+    TMainTimer &GameTimer() { return *m_timer; }
     QString PanelText(int panel) const;
     QColor GridColor() const { return m_grid_color; }
     QColor GridFixedColor() const { return m_grid_fixed_color; }
@@ -97,7 +102,6 @@ public:
     bool DontReact = false;
     QString SaveFileName;
     quint16 QRes = 0;
-    quint8 CurTimerIndex = 1;
     int UpdTime = 0;
     bool LoginWasShown = false;
     QPoint m_cur_cell{-1, -1};
@@ -114,6 +118,7 @@ public slots:
     void ActResetSettWindowsExecute();
     void ActResetTeamsBufferExecute();
     void TimerTimer();
+    void ActTimerSettExecute();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -136,6 +141,9 @@ private:
     bool m_shown_once = false;
     bool m_closed = false;
     std::unique_ptr<TMainActions> m_actions;
+    std::unique_ptr<RavoPlatform::ISoundPlayer> m_own_player;
+    // Stops its sounds when it goes, so it goes before the player.
+    std::unique_ptr<TMainTimer> m_timer;
     std::set<const QAction *> m_built;
     std::map<const QAction *, bool> m_wanted_on;
     std::unique_ptr<TKelSettings> m_settings;

@@ -38,6 +38,8 @@ class TGameTimer
 public:
     TGameTimer(ITimerSink &sink, TTimerValues values);
 
+    // Values read afresh, taken as they are (a stop or mode change follows).
+    void SetValues(const TTimerValues &values) { m_values = values; }
     // New values from the settings dialog. A stopped countdown shows the mode's new total; a
     // running or paused one keeps its seconds left, cut to the new total when that is lower.
     void ApplyValues(const TTimerValues &values);

@@ -24,7 +24,10 @@ protected:
         m_oldConfig = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_DATA_HOME", m_tmp.filePath(QStringLiteral("data")).toUtf8());
         qputenv("XDG_CONFIG_HOME", m_tmp.filePath(QStringLiteral("config")).toUtf8());
-        QDir().mkpath(m_tmp.filePath(QStringLiteral("bin")));
+        QDir().mkpath(m_tmp.filePath(QStringLiteral("bin/sounds")));
+        // The default signals lie beside the program, as installed.
+        for (const QString &name : QDir(QStringLiteral(RAVO_SOUNDS_DIR)).entryList(QDir::Files))
+            QFile::copy(QStringLiteral(RAVO_SOUNDS_DIR "/") + name, m_tmp.filePath(QStringLiteral("bin/sounds/") + name));
     }
     void TearDown() override
     {
@@ -40,6 +43,7 @@ protected:
         env.arguments = arguments;
         env.prompter = &m_prompter;
         env.urlOpener = &m_opener;
+        env.soundPlayer = &m_player;
         env.showSplash = [this](QWidget *) { ++m_splashes; };
         env.sysRoot = m_tmp.filePath(QStringLiteral("sys"));
         env.openGameFile = m_reader;
@@ -61,6 +65,7 @@ protected:
     QTemporaryDir m_tmp;
     TScriptedPrompter m_prompter;
     TRecordingOpener m_opener;
+    TRecordingPlayer m_player;
     int m_splashes = 0;
     std::function<bool(TWWWGameData &, const QString &)> m_reader;
     std::unique_ptr<TFormMain> m_window;

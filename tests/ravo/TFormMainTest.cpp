@@ -23,9 +23,9 @@ TEST_F(TFormMainFrameTest, CommandsWithoutTheirWindowsStayDisabledEvenWhenTheGam
     TFormMain &window = Start();
     TMainActions &a = window.Actions();
     for (QAction *on : {a.ActExit, a.ActAbout, a.ActHelp, a.ActResetSettWindows, a.ActResetTeamsBuffer,
-                        a.ActHiRating, a.ActOutTeam, a.ActWideHilight, a.ActStoreUser})
+                        a.ActHiRating, a.ActOutTeam, a.ActWideHilight, a.ActStoreUser, a.ActTimerStart})
         EXPECT_TRUE(on->isEnabled()) << on->objectName().toStdString();
-    for (QAction *off : {a.ActNew, a.ActOpenFile, a.ActSaveFile, a.ActRegister, a.ActTimerStart, a.ActUndo,
+    for (QAction *off : {a.ActNew, a.ActOpenFile, a.ActSaveFile, a.ActRegister, a.ActUndo,
                          a.ActGamesServer, a.ActOfficialOnly, a.ActRemindUpdates})
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
     window.EnableGameCommands();

@@ -4,6 +4,7 @@
 // records what it was asked, and a browser that only records the pages it was to open.
 
 #include "MessagePrompter.h"
+#include "SoundPlayer.h"
 #include "UrlOpener.h"
 
 #include <QList>
@@ -41,4 +42,15 @@ public:
         return true;
     }
     QList<QUrl> opened;
+};
+
+// Records the sounds it was to play and counts the stops.
+class TRecordingPlayer : public RavoPlatform::ISoundPlayer
+{
+public:
+    void Play(const QByteArray &wav) override { played.append(wav); }
+    void Stop() override { ++stops; }
+
+    QList<QByteArray> played;
+    int stops = 0;
 };

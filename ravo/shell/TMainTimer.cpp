@@ -1,0 +1,130 @@
+#include "TMainTimer.h"
+
+#include "SoundPlayer.h"
+#include "TKelSettings.h"
+#include "TTimerSettings.h"
+#include "Unit_Win7Taskbar.h"
+#include "WavFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QStyle>
+#include <QTimer>
+#include <QtDebug>
+
+namespace {
+
+QString ColourSheet(TTimerColour colour)
+{
+    switch (colour) {
+    case TTimerColour::Yellow:
+        return QStringLiteral("color: #ffff00;");
+    case TTimerColour::Red:
+        return QStringLiteral("color: #ff0000;");
+    default:
+        return QStringLiteral("color: #008000;");
+    }
+}
+
+} // namespace
+
+TMainTimer::TMainTimer(TParts parts, TKelSettings &settings, RavoPlatform::ISoundPlayer &player, QObject *parent)
+    : QObject(parent)
+    , m_parts(parts)
+    , m_settings(settings)
+    , m_player(player)
+    , m_countdown(*this, ReadTimerValues(settings))
+{
+    TimerForTimer = new QTimer(this);
+    TimerForTimer->setInterval(1000);
+    connect(TimerForTimer, &QTimer::timeout, this, &TMainTimer::TimerForTimerTimer);
+}
+
+TMainTimer::~TMainTimer()
+{
+    m_player.Stop();
+}
+
+void TMainTimer::ActTimerStartExecute()
+{
+    m_countdown.StartPause();
+}
+
+void TMainTimer::ActTimerStopExecute()
+{
+    m_countdown.SetValues(ReadTimerValues(m_settings));
+    m_countdown.StopReset();
+}
+
+void TMainTimer::SetTimerModeClick(quint8 mode)
+{
+    m_countdown.SetValues(ReadTimerValues(m_settings));
+    m_countdown.SetMode(mode);
+}
+
+void TMainTimer::TimerForTimerTimer()
+{
+    m_countdown.Tick();
+}
+
+void TMainTimer::LoadSounds()
+{
+    m_player.Stop();
+    for (TTimerSound sound : {TTimerSound::Warn, TTimerSound::Tick, TTimerSound::End}) {
+        QByteArray &data = m_sounds[size_t(sound)];
+        data.clear();
+        const TSoundKeys &keys = SoundKeys(sound);
+        if (!m_settings.GetBoolParameter(keys.on))
+            continue;
+        const QString path = m_settings.GetStrParameter(keys.file);
+        if (RavoPlatform::LoadWavFile(path, data))
+            continue;
+        qWarning().noquote() << "Звуковой сигнал пропущен и выключен: нет файла WAV не больше 10 МБ:" << path;
+        m_settings.SetBoolParameter(keys.on, false);
+    }
+}
+
+void TMainTimer::SettingsChanged()
+{
+    m_countdown.ApplyValues(ReadTimerValues(m_settings));
+    LoadSounds();
+}
+
+void TMainTimer::ShowTimerText(const QString &text)
+{
+    m_parts.TimerLabel->setText(text);
+}
+
+void TMainTimer::ShowTimerColour(TTimerColour colour)
+{
+    // A sheet of its own outranks the ribbon's label colour of the style.
+    m_parts.TimerLabel->setStyleSheet(ColourSheet(colour));
+}
+
+void TMainTimer::PlayTimerSound(TTimerSound sound)
+{
+    const QByteArray &data = m_sounds[size_t(sound)];
+    if (!data.isEmpty() && m_settings.GetBoolParameter(SoundKeys(sound).on))
+        m_player.Play(data);
+}
+
+void TMainTimer::SetTicking(bool on)
+{
+    if (on)
+        TimerForTimer->start();
+    else
+        TimerForTimer->stop();
+    const QStyle::StandardPixmap picture = on ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay;
+    m_parts.ActTimerStart->setIcon(QApplication::style()->standardIcon(picture));
+}
+
+void TMainTimer::SetTaskbarState(quint8 state)
+{
+    RavoPlatform::TaskbarSetState(state);
+}
+
+void TMainTimer::SetTaskbarProgress(quint64 Completed, quint64 Total)
+{
+    RavoPlatform::TaskbarSetProgress(Completed, Total);
+}
