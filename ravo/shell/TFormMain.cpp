@@ -98,7 +98,8 @@ TFormMain::TFormMain(TFormMainEnv env)
         m_env.soundPlayer = m_own_player.get();
     }
     m_timer = std::make_unique<TMainTimer>(
-        TMainTimer::TParts{m_actions->ActTimerStart, m_actions->ActTimerStop, m_ribbon->TimerLabel}, *m_settings,
+        TMainTimer::TParts{m_actions->ActTimerStart, m_actions->ActTimerStop, m_ribbon->TimerLabel,
+                           m_ribbon->ChooseTimerModeButton}, *m_settings,
         *m_env.soundPlayer, nullptr);
     ConnectHandlers();
     FormCreate();

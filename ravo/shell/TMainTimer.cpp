@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 #include <QtDebug>
 
 namespace {
@@ -27,6 +28,13 @@ QString ColourSheet(TTimerColour colour)
     }
 }
 
+// The mode button's face in place of a picture of each mode.
+QString ModeFace(quint8 mode)
+{
+    static const QString faces[] = {QStringLiteral("Общий"), QStringLiteral("Блиц-2"), QStringLiteral("Блиц-3")};
+    return faces[mode - 1];
+}
+
 } // namespace
 
 TMainTimer::TMainTimer(TParts parts, TKelSettings &settings, RavoPlatform::ISoundPlayer &player, QObject *parent)
@@ -36,6 +44,7 @@ TMainTimer::TMainTimer(TParts parts, TKelSettings &settings, RavoPlatform::ISoun
     , m_player(player)
     , m_countdown(*this, ReadTimerValues(settings))
 {
+    m_parts.ChooseTimerModeButton->setText(ModeFace(m_countdown.CurTimerIndex));
     TimerForTimer = new QTimer(this);
     TimerForTimer->setInterval(1000);
     connect(TimerForTimer, &QTimer::timeout, this, &TMainTimer::TimerForTimerTimer);
@@ -59,6 +68,9 @@ void TMainTimer::ActTimerStopExecute()
 
 void TMainTimer::SetTimerModeClick(quint8 mode)
 {
+    if (mode < 1 || mode > 3)
+        return;
+    m_parts.ChooseTimerModeButton->setText(ModeFace(mode));
     m_countdown.SetValues(ReadTimerValues(m_settings));
     m_countdown.SetMode(mode);
 }

@@ -14,6 +14,7 @@
 class QAction;
 class QLabel;
 class QTimer;
+class QToolButton;
 class TKelSettings;
 
 namespace RavoPlatform {
@@ -30,6 +31,7 @@ public:
         QAction *ActTimerStart = nullptr;
         QAction *ActTimerStop = nullptr;
         QLabel *TimerLabel = nullptr;
+        QToolButton *ChooseTimerModeButton = nullptr;
     };
 
     TMainTimer(TParts parts, TKelSettings &settings, RavoPlatform::ISoundPlayer &player, QObject *parent);

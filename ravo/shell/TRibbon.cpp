@@ -159,6 +159,14 @@ void TRibbon::BuildPages(TMainActions &a)
     TimerLabel->setFont(timerFont);
     static_cast<QHBoxLayout *>(timer->layout()->itemAt(0)->layout())->insertWidget(0, TimerLabel);
     StyledLabels.append(TimerLabel);
+    ChooseTimerModeButton = new QToolButton(timer);
+    ChooseTimerModeButton->setObjectName(QStringLiteral("ChooseTimerModeButton"));
+    auto *chooseTimerMenu = new QMenu(ChooseTimerModeButton);
+    chooseTimerMenu->addActions({a.SetTimerMode1, a.SetTimerMode2, a.SetTimerMode3});
+    ChooseTimerModeButton->setMenu(chooseTimerMenu);
+    ChooseTimerModeButton->setPopupMode(QToolButton::MenuButtonPopup);
+    connect(ChooseTimerModeButton, &QToolButton::clicked, a.ActTimerSett, &QAction::trigger);
+    static_cast<QHBoxLayout *>(timer->layout()->itemAt(0)->layout())->insertWidget(1, ChooseTimerModeButton);
     AddGroup(game, QStringLiteral("Файл"), {a.ActNew, a.ActOpenFile, a.ActSaveFile, a.ActSaveAsFile, a.ActMix});
     QWidget *results = AddGroup(game, QStringLiteral("Результаты"), {});
     EnterQ = new QSpinBox(results);

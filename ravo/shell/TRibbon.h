@@ -41,6 +41,8 @@ public:
     QToolButton *HelpButton = nullptr;
     QAction *AppMenuHelp = nullptr;
     QLabel *TimerLabel = nullptr;
+    // Its menu ChooseTimerMenu holds the timer modes; its face shows the chosen one.
+    QToolButton *ChooseTimerModeButton = nullptr;
     QSpinBox *EnterQ = nullptr;
     QComboBox *ToursBox = nullptr;
     QComboBox *GroupsBox = nullptr;

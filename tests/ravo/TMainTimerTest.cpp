@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace RavoKeys;
 
@@ -63,6 +64,7 @@ TEST_F(TMainTimerTest, ModeItemsResetToTheModesTotal)
     Ticks(3);
     window.Actions().SetTimerMode3->trigger();
     EXPECT_EQ(LabelText(), "20");
+    EXPECT_EQ(window.Ribbon().ChooseTimerModeButton->text(), "Блиц-3");
     EXPECT_FALSE(window.GameTimer().TimerForTimer->isActive());
     window.Actions().SetTimerMode2->trigger();
     EXPECT_EQ(LabelText(), "30");
