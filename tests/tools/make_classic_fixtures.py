@@ -31,6 +31,7 @@ TAGS = {
     10: "Ravo classic game, RV online 13",
 }
 ID_KEY = "RavoTeamId"
+RATING_CSV_HEADER = "ID команды;Название;Город;Тур"
 SIGNATURE_SUBTRACT_DIVISORS = (3, 7)
 SIGNATURE_SUM_LENGTH_MODULUS = 251
 SIGNATURE_LENGTH_FACTOR, SIGNATURE_LENGTH_MODULUS, SIGNATURE_LENGTH_OFFSET = 37, 241, 13
@@ -100,8 +101,8 @@ def wide(text):
     return word(len(raw) // 2) + raw
 
 
-def old_date():
-    return word(GAME_DATE.year) + byte(GAME_DATE.month) + byte(GAME_DATE.day)
+def old_date(month=None):
+    return word(GAME_DATE.year) + byte(month or GAME_DATE.month) + byte(GAME_DATE.day)
 
 
 def ole_date():
@@ -191,7 +192,7 @@ def dos_generation(gen, game):
     return image
 
 
-def windows_generation(gen, game, with_tail=True):
+def windows_generation(gen, game, with_tail=True, month=None):
     """Generations 6 to 10."""
     teams = game["teams"]
     text = ansi16 if gen == 6 else wide
@@ -200,7 +201,7 @@ def windows_generation(gen, game, with_tail=True):
         image += word(game["online_id"]) + ole_date()
         image += b"".join(wide(game[k]) for k in ("name", "tournament", "presenter", "city"))
     else:
-        image += old_date() + text(game["name"]) + text(game["presenter"])
+        image += old_date(month) + text(game["name"]) + text(game["presenter"])
     for t in teams:
         image += answers_bytes(t["answers"])
     image += team_lists(teams, lambda s, w: text(s))
@@ -219,9 +220,33 @@ def windows_generation(gen, game, with_tail=True):
     return image
 
 
-def rv2007_file(game):
-    image = windows_generation(7, game)
-    return fixed(TAGS["2007"], 41, False) + image[41:]
+def refused(game):
+    """Files that must be refused whole: wrong tags, cuts, counts or indices that do not fit."""
+    def changed(**fields):
+        return dict(game, **fields)
+
+    def team_group(index):
+        teams = [dict(t) for t in game["teams"]]
+        teams[1]["group"] = index
+        return dict(game, teams=teams)
+
+    notail = windows_generation(8, game, with_tail=False)
+    huge = fixed(TAGS[8], 41, False) + word(65535) + word(65535) + word(0) + ole_date()
+    huge += wide("") * 4
+    return {
+        "refused-rv2007": fixed(TAGS["2007"], 41, False) + windows_generation(7, game)[41:],
+        "refused-unknown-tag": fixed("Ravo classic game, generation 11", 41, False)
+        + windows_generation(7, game)[41:],
+        "refused-huge-counts": huge,
+        "refused-bad-date": windows_generation(7, game, month=13),
+        "refused-tour-sum": windows_generation(7, changed(tours=[(4, "Первый"), (4, "Второй")])),
+        "refused-zero-tour": windows_generation(7, changed(tours=[(0, "Пустой"), (9, "Все")])),
+        "refused-cur-tour": windows_generation(7, changed(current_tour=3)),
+        "refused-group-index": windows_generation(7, team_group(2)),
+        "refused-cur-group": windows_generation(7, changed(current_group=3)),
+        "refused-cut-mandatory": notail[:-1],
+        "refused-cut-section": windows_generation(8, game)[:len(notail) + 1],
+    }
 
 
 def canonical(game):
@@ -268,6 +293,25 @@ def dump(gen, game, with_tail=True):
     return "\n".join(lines) + "\n"
 
 
+# Two tours of three questions and two teams: the rating export of this game is pinned byte by byte.
+RATING_GAME = dict(
+    GAME, groups=[], current_group=0, tours=[(3, "Тур 1"), (3, "Тур 2")], current_tour=0,
+    teams=[dict(GAME["teams"][0], answers="110011", group=0),
+           dict(GAME["teams"][1], name="Умники", town="Тверь", answers="010101", group=0)])
+
+
+def rating_csv(game):
+    first = game["tours"][0][0]
+    lines = [RATING_CSV_HEADER + "".join(";%d" % k for k in range(1, first + 1)), ""]
+    start = 0
+    for number, (count, _) in enumerate(game["tours"], 1):
+        for t in game["teams"]:
+            flags = "".join(";" + a for a in t["answers"][start:start + count])
+            lines.append("%s;%s;%s;%d%s" % (t["id"], t["name"], t["town"], number, flags))
+        start += count
+    return "".join(line + "\r\n" for line in lines).encode("cp1251")
+
+
 def fixtures():
     out = {}
     for gen in range(1, 6):
@@ -276,7 +320,7 @@ def fixtures():
         out["gen%d" % gen] = (windows_generation(gen, GAME), dump(gen, GAME))
     out["gen8-notail"] = (windows_generation(8, GAME, with_tail=False),
                           dump(8, GAME, with_tail=False))
-    out["rv2007"] = (rv2007_file(GAME), None)
+    out.update({name: (image, None) for name, image in refused(GAME).items()})
     out["format0"] = (windows_generation(10, canonical(GAME)), None)
     out["format1"] = (format1(canonical(GAME)), None)
     return out
@@ -291,6 +335,8 @@ def main():
         (CORPUS_DIR / (name + ".cgk")).write_bytes(image)
         if expected is not None:
             (DATA_DIR / (name + ".txt")).write_text(expected, encoding="utf-8")
+    (DATA_DIR / "rating.cgk").write_bytes(windows_generation(10, RATING_GAME))
+    (DATA_DIR / "rating.csv").write_bytes(rating_csv(RATING_GAME))
 
 
 if __name__ == "__main__":
