@@ -3,6 +3,7 @@
 #include "Cp1251.h"
 #include "FileStrings.h"
 #include "RangeError.h"
+#include "RatingExport.h"
 #include "RavoBaseUnit.h"
 #include "RavoConstants.h"
 #include "RavoWWWUnit.h"
@@ -562,34 +563,56 @@ constexpr char kOnlinePrefix[] = "g=";
 
 } // namespace
 
-bool ReadClassicGame(TWWWGameData &game, TByteStream &stream)
+bool TWWWGameData::OpenFile(const QString &FName)
 {
-    GameImage image;
-    if (!ClassicImageReader(stream).Read(image))
-        return false;
-    FillGame(game, image);
-    return true;
+    TByteStream stream;
+    const bool read = stream.OpenFile(FName) && ReadFromStream(stream);
+    if (read)
+        m_file_name = FName;
+    RebuildGroupTeams();
+    RecalcCurTour();
+    return read;
 }
 
-std::unique_ptr<TByteStream> WriteClassicGame(const TWWWGameData &game, ClassicFileFormat format)
+bool TWWWGameData::SaveFile(const QString &FName, int format) const
+{
+    if (format == kFormatRatingCsv)
+        return SaveRatingCsv(*this, FName);
+    return WriteToStream(format)->SaveFile(FName);
+}
+
+std::unique_ptr<TByteStream> TWWWGameData::GetByteStream() const
+{
+    return WriteToStream(kFormatNewest);
+}
+
+std::unique_ptr<TByteStream> TWWWGameData::WriteToStream(int format) const
 {
     auto stream = std::make_unique<TByteStream>();
-    ClassicImageWriter writer(game, *stream);
-    if (format == ClassicFileFormat::Ravo2009)
+    ClassicImageWriter writer(*this, *stream);
+    if (format == kFormatRavo2009)
         writer.WriteRavo2009();
     else
         writer.WriteNewest();
     return stream;
 }
 
-QString ClassicGameToOnlineString(const TWWWGameData &game)
+bool TWWWGameData::ReadFromStream(TByteStream &stream)
 {
-    return QLatin1String(kOnlinePrefix)
-        + ScrambleText(WriteClassicGame(game, ClassicFileFormat::Newest)->GetString());
+    GameImage image;
+    if (!ClassicImageReader(stream).Read(image))
+        return false;
+    FillGame(*this, image);
+    return true;
 }
 
-bool ClassicGameFromOnlineText(TWWWGameData &game, const QString &text)
+QString TWWWGameData::GetSaveOnlineString() const
+{
+    return QLatin1String(kOnlinePrefix) + ScrambleText(GetByteStream()->GetString());
+}
+
+bool TWWWGameData::InitFromOnlineString(const QString &str)
 {
     TByteStream stream;
-    return stream.InitFromString(text) && ReadClassicGame(game, stream);
+    return stream.InitFromString(str) && ReadFromStream(stream);
 }

@@ -65,15 +65,15 @@ QString RatingExportProblem(const TWWWGameData &game)
     return {};
 }
 
-QStringList BuildRatingCsv(const TWWWGameData &game)
+QStringList TWWWGameData::BuildRatingCsv() const
 {
     QString header = RavoConstants::kRatingCsvHeader;
-    for (quint16 k = 1; k <= FirstTourLength(game); ++k)
+    for (quint16 k = 1; k <= FirstTourLength(*this); ++k)
         header += u';' + QString::number(k);
     QStringList lines{header, QString()};
-    for (quint16 t = 0; t < game.GetToursCount(); ++t) {
-        for (quint16 i = 0; i < game.GetQTAll(); ++i)
-            lines.append(TeamLine(game, *AsWWWTeamData(game.GetTeamDataAll(i)), t));
+    for (quint16 t = 0; t < GetToursCount(); ++t) {
+        for (quint16 i = 0; i < GetQTAll(); ++i)
+            lines.append(TeamLine(*this, *AsWWWTeamData(GetTeamDataAll(i)), t));
     }
     return lines;
 }
@@ -83,7 +83,7 @@ bool SaveRatingCsv(const TWWWGameData &game, const QString &file_name)
     if (!RatingExportProblem(game).isEmpty())
         return false;
     QByteArray bytes;
-    for (const QString &line : BuildRatingCsv(game))
+    for (const QString &line : game.BuildRatingCsv())
         bytes += UnicodeToCp1251(line) + "\r\n";
     QSaveFile file(file_name);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();

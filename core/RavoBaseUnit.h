@@ -4,6 +4,8 @@
 // team group. A game owns its teams and groups; every team points back to its game and to one of
 // the game's groups or to none.
 
+#include "TByteStream.h"
+
 #include <QDate>
 #include <QString>
 
@@ -81,6 +83,13 @@ public:
     TGameData(const TGameData &) = delete;
     TGameData &operator=(const TGameData &) = delete;
 
+    // The whole file image of the game, and reading one into a freshly created game (False, the
+    // game unchanged, for an image the kind does not accept).
+    virtual std::unique_ptr<TByteStream> GetByteStream() const = 0;
+    virtual bool ReadFromStream(TByteStream &stream) = 0;
+    // The game as the online string, and read back from the unscrambled string.
+    virtual QString GetSaveOnlineString() const = 0;
+    virtual bool InitFromOnlineString(const QString &str) = 0;
     // A new empty team of the game's kind, with this game as parent.
     virtual std::unique_ptr<TTeamData> CreateTeamData() = 0;
     virtual QString GetCurGameName() const;

@@ -7,6 +7,7 @@
 #include "RavoBaseUnit.h"
 
 #include <QChar>
+#include <QStringList>
 
 class TWWWGameData;
 
@@ -42,6 +43,19 @@ class TWWWGameData : public TGameData
 public:
     TWWWGameData();
     ~TWWWGameData() override;
+
+    // Game files (*.cgk) of every generation, the rating export (*.csv) and the online string.
+    // OpenFile takes the file's name on success; saving changes nothing in the game.
+    bool OpenFile(const QString &FName);
+    // format: ClassicFileFormat (0 the newest generation, 1 "Ravo 2009", 2 the rating export).
+    bool SaveFile(const QString &FName, int format) const;
+    std::unique_ptr<TByteStream> GetByteStream() const override;
+    // The image of format 0 or 1.
+    std::unique_ptr<TByteStream> WriteToStream(int format) const;
+    bool ReadFromStream(TByteStream &stream) override;
+    QStringList BuildRatingCsv() const;
+    QString GetSaveOnlineString() const override;
+    bool InitFromOnlineString(const QString &str) override;
 
     std::unique_ptr<TTeamData> CreateTeamData() override;
     std::unique_ptr<TGameData> GetCopy() const override;

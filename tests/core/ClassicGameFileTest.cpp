@@ -75,10 +75,9 @@ std::unique_ptr<TWWWGameData> ReadImage(const QByteArray &bytes)
     return game->ReadFromStream(stream) ? std::move(game) : nullptr;
 }
 
-QByteArray Image(const TWWWGameData &game, ClassicFileFormat format)
+QByteArray Image(const TWWWGameData &game, int format)
 {
-    const std::unique_ptr<TByteStream> stream = WriteClassicGame(game, format);
-    return stream->GetString().toLatin1();
+    return game.WriteToStream(format)->GetString().toLatin1();
 }
 
 class ClassicGameFileTest : public ::testing::Test
@@ -142,7 +141,7 @@ TEST_F(ClassicGameFileTest, SignatureGuardsEveryByte)
     };
     for (const Damage damage : {Damage{"signature byte 1", 4}, Damage{"signature byte 2", 3},
                                 Damage{"signature byte 3", 2}, Damage{"signature byte 4", 1},
-                                Damage{"a team name", 150}, Damage{"last byte removed", 0}}) {
+                                Damage{"a content byte", 150}, Damage{"last byte removed", 0}}) {
         SCOPED_TRACE(damage.what);
         QByteArray damaged = image;
         if (damage.position == 0)
@@ -155,8 +154,8 @@ TEST_F(ClassicGameFileTest, SignatureGuardsEveryByte)
 
 TEST_F(ClassicGameFileTest, WritesBothFormatsByteForByte)
 {
-    for (const auto &[name, format] : {std::pair{"format0.cgk", ClassicFileFormat::Newest},
-                                       std::pair{"format1.cgk", ClassicFileFormat::Ravo2009}}) {
+    for (const auto &[name, format] : {std::pair{"format0.cgk", kFormatNewest},
+                                       std::pair{"format1.cgk", kFormatRavo2009}}) {
         SCOPED_TRACE(name);
         const std::unique_ptr<TWWWGameData> game = OpenFixture(QString::fromLatin1(name));
         EXPECT_EQ(Image(*game, format), ReadBytes(FixturePath(QString::fromLatin1(name))));
@@ -172,8 +171,8 @@ TEST_F(ClassicGameFileTest, SavesAndOpensBothFormats)
     const std::unique_ptr<TWWWGameData> game = OpenFixture(QStringLiteral("gen10.cgk"));
     const QString newest = dir.filePath(QStringLiteral("newest.cgk"));
     const QString ravo2009 = dir.filePath(QStringLiteral("ravo2009.cgk"));
-    ASSERT_TRUE(game->SaveFile(newest, 0));
-    ASSERT_TRUE(game->SaveFile(ravo2009, 1));
+    ASSERT_TRUE(game->SaveFile(newest, kFormatNewest));
+    ASSERT_TRUE(game->SaveFile(ravo2009, kFormatRavo2009));
 
     TWWWGameData fromNewest;
     ASSERT_TRUE(fromNewest.OpenFile(newest));
@@ -192,14 +191,14 @@ TEST_F(ClassicGameFileTest, SavesAndOpensBothFormats)
     }
     EXPECT_EQ(Dump(from2009), Dump(*game));
 
-    EXPECT_FALSE(game->SaveFile(dir.filePath(QStringLiteral("missing/folder.cgk")), 0));
+    EXPECT_FALSE(game->SaveFile(dir.filePath(QStringLiteral("missing/folder.cgk")), kFormatNewest));
 }
 
 TEST_F(ClassicGameFileTest, UngroupedTeamOfAGroupedGameComesBackInTheFirstGroup)
 {
     const std::unique_ptr<TWWWGameData> game = OpenFixture(QStringLiteral("gen10.cgk"));
     game->GetTeamDataAll(1)->SetGroup(nullptr);
-    const std::unique_ptr<TWWWGameData> back = ReadImage(Image(*game, ClassicFileFormat::Newest));
+    const std::unique_ptr<TWWWGameData> back = ReadImage(Image(*game, kFormatNewest));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetTeamDataAll(1)->GetGroup()->GetName(), game->GetGroup(0)->GetName());
 }
@@ -223,8 +222,8 @@ TEST_F(ClassicGameFileTest, RatingExportIsPinnedByteForByte)
     const std::unique_ptr<TWWWGameData> game = OpenFixture(QStringLiteral("rating.cgk"));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("rating.csv"));
-    EXPECT_TRUE(RatingExportProblem(*game).isEmpty());
-    ASSERT_TRUE(game->SaveFile(path, 2));
+    EXPECT_EQ(RatingExportProblem(*game).toStdString(), "");
+    ASSERT_TRUE(game->SaveFile(path, kFormatRatingCsv));
     EXPECT_EQ(ReadBytes(path), ReadBytes(FixturePath(QStringLiteral("rating.csv"))));
 }
 
@@ -247,7 +246,7 @@ TEST_F(ClassicGameFileTest, RatingExportRefusesGamesItWouldCorrupt)
         change(*game);
         EXPECT_FALSE(RatingExportProblem(*game).isEmpty());
         const QString path = dir.filePath(QStringLiteral("refused.csv"));
-        EXPECT_FALSE(game->SaveFile(path, 2));
+        EXPECT_FALSE(game->SaveFile(path, kFormatRatingCsv));
         EXPECT_FALSE(QFile::exists(path));
     }
 }
@@ -255,7 +254,7 @@ TEST_F(ClassicGameFileTest, RatingExportRefusesGamesItWouldCorrupt)
 TEST_F(ClassicGameFileTest, RatingExportOfAGameWithoutToursIsTheHeaderAlone)
 {
     TWWWGameData game;
-    EXPECT_EQ(BuildRatingCsv(game), (QStringList{RavoConstants::kRatingCsvHeader, QString()}));
+    EXPECT_EQ(game.BuildRatingCsv(), (QStringList{RavoConstants::kRatingCsvHeader, QString()}));
 }
 
 } // namespace

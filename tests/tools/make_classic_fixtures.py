@@ -159,6 +159,8 @@ def tail_tours_groups(game, text):
         out += word(count) + text(name)
     out += word(game["current_tour"])
     out += word(len(game["groups"]))
+    if not game["groups"]:
+        return out
     for name in game["groups"]:
         out += text(name)
     for t in game["teams"]:
