@@ -1,6 +1,7 @@
 // Opening and saving a large classic game, and its online string, against plainly reading,
-// writing or converting the same number of bytes. Each benchmark reports "x_plain": its time
-// divided by the plain operation's time, measured in the same run.
+// writing or converting the same number of bytes; the ratios are printed at the end.
+#include "ClassicGameFile.h"
+#include "RatioReporter.h"
 #include "RavoBaseUnit.h"
 #include "RavoWWWUnit.h"
 #include "TByteStream.h"
@@ -11,8 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -45,32 +44,16 @@ std::unique_ptr<TWWWGameData> BuildGame()
     return game;
 }
 
-double SecondsPerCall(const std::function<void()> &call)
-{
-    constexpr int kRepeats = 20;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRepeats; ++i)
-        call();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRepeats;
-}
-
-void Compare(benchmark::State &state, const std::function<void()> &operation,
-             const std::function<void()> &plain)
-{
-    for (auto _ : state)
-        operation();
-    state.counters["x_plain"] = SecondsPerCall(operation) / SecondsPerCall(plain);
-}
-
 struct Fixture {
     QTemporaryDir dir;
     std::unique_ptr<TWWWGameData> game = BuildGame();
     QString path = dir.filePath(QStringLiteral("big.cgk"));
+    QString plainPath = dir.filePath(QStringLiteral("plain.bin"));
     QByteArray bytes;
 
     Fixture()
     {
-        game->SaveFile(path, 0);
+        game->SaveFile(path, kFormatNewest);
         QFile file(path);
         file.open(QIODevice::ReadOnly);
         bytes = file.readAll();
@@ -83,47 +66,71 @@ Fixture &Shared()
     return fixture;
 }
 
-void BM_SaveGame(benchmark::State &state)
+void SavePlain(benchmark::State &state)
 {
     Fixture &f = Shared();
-    const QString plainPath = f.dir.filePath(QStringLiteral("plain.bin"));
-    Compare(
-        state, [&] { benchmark::DoNotOptimize(f.game->SaveFile(f.path, 0)); },
-        [&] {
-            QSaveFile file(plainPath);
-            file.open(QIODevice::WriteOnly);
-            file.write(f.bytes);
-            benchmark::DoNotOptimize(file.commit());
-        });
+    for (auto _ : state) {
+        QSaveFile file(f.plainPath);
+        file.open(QIODevice::WriteOnly);
+        file.write(f.bytes);
+        benchmark::DoNotOptimize(file.commit());
+    }
     state.counters["bytes"] = double(f.bytes.size());
 }
 
-void BM_OpenGame(benchmark::State &state)
+void SaveGame(benchmark::State &state)
 {
     Fixture &f = Shared();
-    Compare(
-        state,
-        [&] {
-            TWWWGameData game;
-            benchmark::DoNotOptimize(game.OpenFile(f.path));
-        },
-        [&] {
-            QFile file(f.path);
-            file.open(QIODevice::ReadOnly);
-            benchmark::DoNotOptimize(file.readAll());
-        });
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.game->SaveFile(f.path, kFormatNewest));
 }
 
-void BM_OnlineString(benchmark::State &state)
+void OpenPlain(benchmark::State &state)
 {
     Fixture &f = Shared();
-    Compare(
-        state, [&] { benchmark::DoNotOptimize(f.game->GetSaveOnlineString()); },
-        [&] { benchmark::DoNotOptimize(QString::fromLatin1(f.bytes)); });
+    for (auto _ : state) {
+        QFile file(f.path);
+        file.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(file.readAll());
+    }
 }
+
+void OpenGame(benchmark::State &state)
+{
+    Fixture &f = Shared();
+    for (auto _ : state) {
+        TWWWGameData game;
+        benchmark::DoNotOptimize(game.OpenFile(f.path));
+    }
+}
+
+// The text form of the same bytes, one character per byte, without building or scrambling.
+void OnlinePlain(benchmark::State &state)
+{
+    Fixture &f = Shared();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QString::fromLatin1(f.bytes));
+}
+
+void OnlineString(benchmark::State &state)
+{
+    Fixture &f = Shared();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.game->GetSaveOnlineString());
+}
+
+BENCHMARK(SavePlain)->Name("Save/Plain")->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveGame)->Name("Save/Game")->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenPlain)->Name("Open/Plain")->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenGame)->Name("Open/Game")->Unit(benchmark::kMillisecond);
+BENCHMARK(OnlinePlain)->Name("Online/Plain")->Unit(benchmark::kMillisecond);
+BENCHMARK(OnlineString)->Name("Online/String")->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenGame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OnlineString)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    return RunWithRatios(argc, argv,
+                         {{"Save/Plain", "Save/"}, {"Open/Plain", "Open/"}, {"Online/Plain", "Online/"}});
+}
