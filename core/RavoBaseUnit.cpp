@@ -153,6 +153,26 @@ QString TGameData::GetCurGameName() const
     return m_game_name + QStringLiteral(" [") + m_game_group_name + QStringLiteral("]");
 }
 
+std::unique_ptr<TByteStream> TGameData::GetByteStream() const
+{
+    return std::make_unique<TByteStream>();
+}
+
+bool TGameData::ReadFromStream(TByteStream &)
+{
+    return false;
+}
+
+QString TGameData::GetSaveOnlineString() const
+{
+    return {};
+}
+
+bool TGameData::InitFromOnlineString(const QString &)
+{
+    return false;
+}
+
 int TGameData::AddTeam(std::unique_ptr<TTeamData> Data)
 {
     if (m_teams.size() >= size_t(kMaxWord))

@@ -84,12 +84,13 @@ public:
     TGameData &operator=(const TGameData &) = delete;
 
     // The whole file image of the game, and reading one into a freshly created game (False, the
-    // game unchanged, for an image the kind does not accept).
-    virtual std::unique_ptr<TByteStream> GetByteStream() const = 0;
-    virtual bool ReadFromStream(TByteStream &stream) = 0;
+    // game unchanged, for an image the kind does not accept). The game kinds give them their
+    // file forms; a game without one has an empty image and accepts none.
+    virtual std::unique_ptr<TByteStream> GetByteStream() const;
+    virtual bool ReadFromStream(TByteStream &stream);
     // The game as the online string, and read back from the unscrambled string.
-    virtual QString GetSaveOnlineString() const = 0;
-    virtual bool InitFromOnlineString(const QString &str) = 0;
+    virtual QString GetSaveOnlineString() const;
+    virtual bool InitFromOnlineString(const QString &str);
     // A new empty team of the game's kind, with this game as parent.
     virtual std::unique_ptr<TTeamData> CreateTeamData() = 0;
     virtual QString GetCurGameName() const;

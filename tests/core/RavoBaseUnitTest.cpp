@@ -23,10 +23,6 @@ public:
 class PlainGame : public TGameData
 {
 public:
-    std::unique_ptr<TByteStream> GetByteStream() const override { return nullptr; }
-    bool ReadFromStream(TByteStream &) override { return false; }
-    QString GetSaveOnlineString() const override { return {}; }
-    bool InitFromOnlineString(const QString &) override { return false; }
     std::unique_ptr<TTeamData> CreateTeamData() override { return std::make_unique<PlainTeam>(this); }
     std::unique_ptr<TGameData> GetCopy() const override
     {

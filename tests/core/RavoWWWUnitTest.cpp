@@ -383,10 +383,6 @@ TEST_F(RavoWWWUnitTest, CastsRefuseAnotherKind)
     class OtherGame : public TGameData
     {
     public:
-        std::unique_ptr<TByteStream> GetByteStream() const override { return nullptr; }
-        bool ReadFromStream(TByteStream &) override { return false; }
-        QString GetSaveOnlineString() const override { return {}; }
-        bool InitFromOnlineString(const QString &) override { return false; }
         std::unique_ptr<TTeamData> CreateTeamData() override { return nullptr; }
         std::unique_ptr<TGameData> GetCopy() const override { return nullptr; }
     };
