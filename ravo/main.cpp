@@ -2,6 +2,7 @@
 #include "FileVersion.h"
 #include "MessagePrompter.h"
 #include "QuitOnSignal.h"
+#include "RavoWWWUnit.h"
 #include "TAboutForm.h"
 #include "TFormMain.h"
 #include "UrlOpener.h"
@@ -29,6 +30,9 @@ int main(int argc, char *argv[])
     env.programFile = QCoreApplication::applicationFilePath();
     env.arguments = QCoreApplication::arguments().mid(1);
     env.prompter = &prompter;
+    env.openGameFile = [](TWWWGameData &game, const QString &fileName) {
+        return game.OpenFile(fileName);
+    };
     env.urlOpener = &urlOpener;
     env.showSplash = [](QWidget *owner) {
         TAboutForm splash(RavoPlatform::GetFileVersion(QCoreApplication::applicationFilePath()), owner);
