@@ -4,9 +4,12 @@
 // least a toggle costs since every undo step is one. Also a full repaint of the visible area and
 // one hover move with the wide highlight.
 #include "RatioReporter.h"
+#include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
+#include "TKelSettings.h"
 #include "TResultsGrid.h"
 #include "TResultsView.h"
+#include "TUndoRedo.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,7 +17,6 @@
 #include <QPainter>
 #include <QSpinBox>
 
-#include <deque>
 #include <map>
 #include <random>
 
@@ -22,7 +24,6 @@ namespace {
 
 constexpr int Teams = 1000;
 constexpr int Questions = 150;
-constexpr size_t UndoDepth = 50;
 
 std::unique_ptr<TWWWGameData> MakeBenchGame()
 {
@@ -42,25 +43,39 @@ std::unique_ptr<TWWWGameData> MakeBenchGame()
     return game;
 }
 
-// The main window's part: settings at their first-start values, undo steps as deep copies.
+// The main window's part: settings at their first-start values, the real undo history.
 class BenchHost : public IResultsHost
 {
 public:
-    TWWWGameData *Game() const override { return game.get(); }
-    bool GetBoolSetting(const QString &key) const override { return key != QStringLiteral("SortByRating"); }
-    void SetBoolSetting(const QString &, bool) override {}
-    int GetIntSetting(const QString &key) const override { return key == QStringLiteral("RatingType") ? 1 : 0; }
-    void SetIntSetting(const QString &, int) override {}
-    void AddUndoStep(const QString &) override
+    BenchHost()
     {
-        steps.push_back(game->GetCopy());
-        if (steps.size() > UndoDepth)
-            steps.pop_front();
+        for (const RavoKeys::TDefaultKey &key : RavoKeys::DefaultKeys(QString())) {
+            if (key.defaultValue.typeId() == QMetaType::Bool)
+                settings.AddBoolParameter(key.key, key.defaultValue.toBool());
+            else if (key.defaultValue.typeId() == QMetaType::Int)
+                settings.AddIntParameter(key.key, key.defaultValue.toInt());
+        }
+        for (const RavoKeys::TBoundKey &bound : RavoKeys::BoundKeys())
+            settings.AddBoolParameter(bound.key, bound.defaultValue);
+    }
+
+    TWWWGameData *CurrentGame() const override { return game.get(); }
+    TKelSettings &Settings() override { return settings; }
+    TUndoRedo &History() override { return history; }
+    quint16 GetQRes() const override { return 0; }
+    void SetQRes(quint16) override {}
+    bool GetDontReact() const override { return false; }
+    void CountResult() override
+    {
+        game->CountResult(0, quint8(settings.GetIntParameter(RavoKeys::RatingType)),
+                          settings.GetBoolParameter(RavoKeys::HiRating),
+                          settings.GetBoolParameter(RavoKeys::SortByRating));
     }
     void OutMessage(const QString &, const QString &) override {}
 
     std::unique_ptr<TWWWGameData> game = MakeBenchGame();
-    std::deque<std::unique_ptr<TGameData>> steps;
+    TKelSettings settings;
+    TUndoRedo history{nullptr};
 };
 
 struct BenchWindow
@@ -70,7 +85,7 @@ struct BenchWindow
         grid.resize(1000, 500);
         grid.SetStyler(10, {QColor(250, 250, 250), QColor(220, 220, 220), QColor(210, 210, 210),
                             QColor(240, 240, 240)});
-        view.CountResult();
+        host.CountResult();
         view.OutTable();
         grid.show();
         QApplication::processEvents();
@@ -128,7 +143,7 @@ void BM_ToggleRecountPart(benchmark::State &state)
 {
     BenchWindow &w = Window();
     for (auto _ : state)
-        w.view.CountResult();
+        w.host.CountResult();
 }
 BENCHMARK(BM_ToggleRecountPart)->Unit(benchmark::kMicrosecond);
 

@@ -178,6 +178,13 @@ const TWWWGameData *AsWWWGameData(const TGameData *game)
     return CheckedCast<const TWWWGameData>(game);
 }
 
+std::unique_ptr<TWWWGameData> TakeWWWGameData(std::unique_ptr<TGameData> game)
+{
+    TWWWGameData *classic = AsWWWGameData(game.get());
+    game.release();
+    return std::unique_ptr<TWWWGameData>(classic);
+}
+
 // ---------------------------------------------------------------------------------------------
 
 TWWWTeamData::TWWWTeamData(TGameData *parent)

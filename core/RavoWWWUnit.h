@@ -134,3 +134,6 @@ TWWWTeamData *AsWWWTeamData(TTeamData *team);
 const TWWWTeamData *AsWWWTeamData(const TTeamData *team);
 TWWWGameData *AsWWWGameData(TGameData *game);
 const TWWWGameData *AsWWWGameData(const TGameData *game);
+// Takes over a game that must be of the classic kind (a copy or an undo step); another kind is a
+// RangeError and the game is freed.
+std::unique_ptr<TWWWGameData> TakeWWWGameData(std::unique_ptr<TGameData> game);

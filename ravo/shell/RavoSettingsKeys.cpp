@@ -1,6 +1,7 @@
 #include "RavoSettingsKeys.h"
 
 #include "StyleTable.h"
+#include "TKelSettings.h"
 
 namespace RavoKeys {
 
@@ -76,6 +77,20 @@ std::vector<TDefaultKey> DefaultKeys(const QString &pathMain)
     };
     keys.insert(keys.end(), texts.begin(), texts.end());
     return keys;
+}
+
+void AddMissingDefaults(TKelSettings &settings, const QString &pathMain)
+{
+    for (const TDefaultKey &key : DefaultKeys(pathMain)) {
+        if (settings.ParameterExists(key.key))
+            continue;
+        if (key.defaultValue.typeId() == QMetaType::Bool)
+            settings.AddBoolParameter(key.key, key.defaultValue.toBool());
+        else if (key.defaultValue.typeId() == QMetaType::Int)
+            settings.AddIntParameter(key.key, key.defaultValue.toInt());
+        else
+            settings.AddStrParameter(key.key, key.defaultValue.toString());
+    }
 }
 
 } // namespace RavoKeys

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+class TKelSettings;
+
 namespace RavoKeys {
 
 inline const QString HiRating = QStringLiteral("HiRating");
@@ -94,5 +96,7 @@ struct TDefaultKey
 // The other keys with their defaults; pathMain (the program folder, with "/") leads the
 // default sound paths.
 std::vector<TDefaultKey> DefaultKeys(const QString &pathMain);
+// Adds every one of those keys that the store does not hold yet, with its default.
+void AddMissingDefaults(TKelSettings &settings, const QString &pathMain);
 
 } // namespace RavoKeys

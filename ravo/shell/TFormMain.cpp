@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "ConfigFolder.h"
+#include "Drawing.h"
 #include "K_XMLParser.h"
 #include "FileVersion.h"
 #include "HelpPages.h"
@@ -15,6 +16,7 @@
 #include "TMainActions.h"
 #include "TMainTimer.h"
 #include "TQActionCheck.h"
+#include "TResultsGrid.h"
 #include "TRibbon.h"
 #include "TSuggestRavoData.h"
 #include "TTimerForm.h"
@@ -87,10 +89,11 @@ TFormMain::TFormMain(TFormMainEnv env)
     addActions(m_actions->All());
     m_ribbon = new TRibbon(*m_actions, this);
     setMenuWidget(m_ribbon);
-    m_results_area = new QWidget(this);
-    m_results_area->setObjectName(QStringLiteral("TableGr"));
+    m_results_area = new TResultsGrid(this);
     m_results_area->setAutoFillBackground(true);
     setCentralWidget(m_results_area);
+    m_results_view = new TResultsView(*this, {m_results_area, m_ribbon->EnterQ, m_ribbon->ToursBox,
+                                              m_ribbon->GroupsBox, m_ribbon->RatingComboBox}, this);
     resize(998, 602);
     BuildStatusBar();
     if (!m_env.soundPlayer) {
@@ -164,12 +167,69 @@ void TFormMain::ConnectHandlers()
     BindCommand(a.SetTimerMode1, [this] { m_timer->SetTimerModeClick(1); });
     BindCommand(a.SetTimerMode2, [this] { m_timer->SetTimerModeClick(2); });
     BindCommand(a.SetTimerMode3, [this] { m_timer->SetTimerModeClick(3); });
+    ConnectGridHandlers();
     connect(m_ribbon->AppMenuHelp, &QAction::triggered, this, &TFormMain::AdvPreviewMenuButtons0Click);
     connect(m_ribbon, &TRibbon::HelpClicked, this, &TFormMain::AdvToolBarPagerHelpClick);
     connect(m_ribbon->StyleMenu(), &QMenu::triggered, this, [this](QAction *item) {
         if (m_ribbon->StyleItems().contains(item))
             OnMenuClick(item);
     });
+}
+
+void TFormMain::ConnectGridHandlers()
+{
+    TMainActions &a = *m_actions;
+    TResultsView &view = *m_results_view;
+    BindCommand(a.ActAllPlus, [&view] { view.ActAllPlusExecute(); });
+    BindCommand(a.ActAllMinus, [&view] { view.ActAllMinusExecute(); });
+    BindCommand(a.ActInverse, [&view] { view.ActInverseExecute(); });
+    BindCommand(a.ActCount, [&view] { view.ActCountExecute(); });
+    BindCommand(a.ActOfficialOnly, [this, &view] { view.OfficialOnlyChanged(m_actions->ActOfficialOnly->isChecked()); });
+    const auto onSwitch = [this](QAction *action, std::function<void()> then) {
+        connect(action, &QAction::triggered, this, [this, then] {
+            StoreSwitches();
+            then();
+        });
+    };
+    for (QAction *action : {a.ActSorting, a.ActOutRating, a.ActOutTeam, a.ActOutNTeam, a.ActOutTown, a.ActOutCapt,
+                            a.ActOutCoach, a.ActOutSumRating, a.ActOutPlace, a.ActOutScore})
+        onSwitch(action, [&view] { view.ViewSettingsChanged(); });
+    for (QAction *action : {a.ActHiRating, a.ActSortByRating})
+        onSwitch(action, [&view] { view.CountSettingsChanged(); });
+    onSwitch(a.ActAutoCount, [this, &view] { view.AutoCountChanged(m_actions->ActAutoCount->isChecked()); });
+    onSwitch(a.ActWideHilight, [&view] { view.WideHilightChanged(); });
+    for (QAction *action : {a.ActFSUseCursor, a.ActFSPlaceChange, a.ActFSGroupQuest, a.ActFSMoveByPage,
+                            a.ActFSOutputCity, a.ActFSSeparateCity})
+        onSwitch(action, [] {});
+    connect(m_results_area, &TResultsGrid::HeaderClicked, this, [this](QPoint cell) {
+        const bool question = cell.x() >= m_results_area->GridLayout().FixedCols();
+        (question ? m_actions->ActDigEnterCurQuest : m_actions->ActDigEnterCurTeam)->trigger();
+    });
+    connect(m_results_area, &TResultsGrid::ContextMenuRequested, this,
+            [this](QPoint, QPoint globalPos) { m_ribbon->GridPopupMenu->popup(globalPos); });
+}
+
+void TFormMain::StoreSwitches()
+{
+    for (const RavoKeys::TBoundKey &bound : RavoKeys::BoundKeys())
+        m_settings->SetBoolParameter(bound.key, (m_actions.get()->*bound.action)->isChecked());
+}
+
+QAction *TFormMain::TimerStartAction() const
+{
+    return m_actions->ActTimerStart;
+}
+
+QAction *TFormMain::TimerStopAction() const
+{
+    return m_actions->ActTimerStop;
+}
+
+void TFormMain::OutTable()
+{
+    m_results_view->OutTable();
+    SetCaption(GetAppName() + QStringLiteral(" - ") + m_data->GetCurGameName() + QStringLiteral(" (")
+               + SaveFileName + QLatin1Char(')'));
 }
 
 void TFormMain::FormCreate()
@@ -221,16 +281,7 @@ void TFormMain::LoadSettings()
         m_settings->SetIntParameter(RatingType, m_settings->GetBoolParameter(ZeroRatingFlag) ? 1 : 0);
         m_settings->DelParameter(ZeroRatingFlag);
     }
-    for (const TDefaultKey &key : DefaultKeys(PathMain)) {
-        if (m_settings->ParameterExists(key.key))
-            continue;
-        if (key.defaultValue.typeId() == QMetaType::Bool)
-            m_settings->AddBoolParameter(key.key, key.defaultValue.toBool());
-        else if (key.defaultValue.typeId() == QMetaType::Int)
-            m_settings->AddIntParameter(key.key, key.defaultValue.toInt());
-        else
-            m_settings->AddStrParameter(key.key, key.defaultValue.toString());
-    }
+    AddMissingDefaults(*m_settings, PathMain);
     m_ribbon->RatingComboBox->setCurrentIndex(m_settings->GetIntParameter(RatingType));
     const int styleIndex = m_settings->GetIntParameter(RavoKeys::StyleIndex);
     ApplyStyle(styleIndex);
@@ -281,6 +332,7 @@ void TFormMain::FormShow()
     Timer->start();
     TimerTimer();
     OpenCommandLineFile();
+    OutTable();
 }
 
 void TFormMain::OpenCommandLineFile()
@@ -312,6 +364,79 @@ void TFormMain::OpenCommandLineFile()
     CountResult();
 }
 
+std::unique_ptr<TWWWGameData> TFormMain::GetDataCopy() const
+{
+    return TakeWWWGameData(m_data->GetCopy());
+}
+
+void TFormMain::ChangeData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool StepSaved2)
+{
+    if (!Dat)
+        return;
+    CommitGame(*Dat, Comment, StepSaved, StepSaved2, false);
+    if (m_settings->GetBoolParameter(RavoKeys::AutoCount))
+        CountResult();
+    OutTable();
+}
+
+void TFormMain::StartNewData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool StepSaved2)
+{
+    if (!Dat)
+        return;
+    CommitGame(*Dat, Comment, StepSaved, StepSaved2, true);
+    EnableGameCommands();
+    SaveFileName.clear();
+    DontReact = true;
+    QRes = m_data->GetQQ();
+    DontReact = false;
+    CountResult();
+    OutTable();
+}
+
+void TFormMain::CommitGame(const TGameData &game, const QString &comment, bool stepSaved, bool stepSaved2,
+                           bool newHistory)
+{
+    // Copied before anything changes: a game of the wrong kind ends the commit with the current
+    // game and its history untouched.
+    std::unique_ptr<TWWWGameData> copy = TakeWWWGameData(game.GetCopy());
+    m_data = std::move(copy);
+    if (newHistory)
+        m_undo_redo->ClearData();
+    m_undo_redo->AddChangeData(game, comment);
+    if (stepSaved)
+        m_undo_redo->StepSaved();
+    if (stepSaved2)
+        m_undo_redo->StepSaved2();
+}
+
+void TFormMain::AfterRegistration()
+{
+    const quint16 group = m_data->GetCurGroup();
+    if (group >= 1) {
+        const TGroupData *current = m_data->GetGroup(quint16(group - 1));
+        if (!current || m_data->GetGroupTeamsCount(current) == 0)
+            m_data->SetCurGroup(0);
+    }
+    const quint16 questions = m_data->GetQQ();
+    const quint16 boxValue = quint16(std::min<int>(m_ribbon->EnterQ->value(), questions));
+    // An empty box means every question, which the box shows as the full count.
+    QRes = boxValue == 0 ? questions : boxValue;
+    if (m_settings->GetBoolParameter(RavoKeys::AutoCount))
+        CountResult();
+    SetActionOn(m_actions->ActOfficialOnly, true);
+    OutTable();
+    EnableGameCommands();
+}
+
+void TFormMain::SaveDataInBuffer(const TGameData &data)
+{
+    for (quint16 t = 0; t < data.GetQTAll(); ++t) {
+        const TTeamData *team = data.GetTeamDataAll(t);
+        SuggestData->AddTeam(team->Team, team->Town, team->Capt, team->Trainer, team->m_id);
+    }
+    SuggestData->StoreData();
+}
+
 void TFormMain::CountResult()
 {
     using namespace RavoKeys;
@@ -336,6 +461,7 @@ bool TFormMain::FormClose()
     if (!m_automated)
         StoreWindowDimensions(this);
     SaveSettings();
+    ClearGradientCache();
     m_closed = true;
     return true;
 }
@@ -441,6 +567,7 @@ void TFormMain::ApplyStyle(int style_index)
     QPalette gridPalette = m_results_area->palette();
     gridPalette.setColor(QPalette::Window, m_grid_color);
     m_results_area->setPalette(gridPalette);
+    m_results_area->SetStyler(m_styler_index, {style.toolStart, style.toolEnd, style.dockEnd, style.dockStart});
     m_ribbon->AppMenu()->hide();
     update();
 }

@@ -4,6 +4,7 @@
 // clock; it owns the current game, its undo history, the settings and the team suggestions.
 
 #include "IRavoMainServices.h"
+#include "TResultsView.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -51,7 +52,7 @@ struct TFormMainEnv
     std::function<bool(TWWWGameData &game, const QString &fileName)> openGameFile;
 };
 
-class TFormMain : public QMainWindow, public IRavoMainServices
+class TFormMain : public QMainWindow, public IRavoMainServices, public IResultsHost
 {
     Q_OBJECT
 
@@ -67,6 +68,22 @@ public:
     QString GetFileVersion(const QString &FName) const override;
     TKelSettings &Settings() override;
     int StyleIndex() const override;
+    std::unique_ptr<TWWWGameData> GetDataCopy() const override;
+    void ChangeData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool StepSaved2) override;
+    void StartNewData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool StepSaved2) override;
+    // Recounts the current game with the counting settings.
+    void CountResult() override;
+    void OutTable() override;
+    void SaveDataInBuffer(const TGameData &data) override;
+    TSuggestRavoData &Suggestions() override { return *SuggestData; }
+    QAction *TimerStartAction() const override;
+    QAction *TimerStopAction() const override;
+
+    // IResultsHost (with OutMessage, Settings, History and CountResult)
+    TWWWGameData *CurrentGame() const override { return m_data.get(); }
+    quint16 GetQRes() const override { return QRes; }
+    void SetQRes(quint16 qres) override { QRes = qres; }
+    bool GetDontReact() const override { return DontReact; }
 
     static QString GetAppName();
     void SetCaption(const QString &text);
@@ -82,13 +99,13 @@ public:
     // Connects a command to its handler; only such commands (and settings switches) are ever
     // enabled.
     void BindCommand(QAction *action, std::function<void()> handler);
-    // Recounts the current game with the counting settings.
-    void CountResult();
+    // After the registration dialog committed its game: a group left without teams gives way to
+    // all teams, the last-question box fits the new question count, and the game commands open.
+    void AfterRegistration();
 
     TMainActions &Actions() { return *m_actions; }
     TWWWGameData &Game() { return *m_data; }
-    TUndoRedo &History() { return *m_undo_redo; }
-    TSuggestRavoData &Suggestions() { return *SuggestData; }
+    TUndoRedo &History() override { return *m_undo_redo; }
     TRibbon &Ribbon() { return *m_ribbon; }
     TMainTimer &GameTimer() { return *m_timer; }
     QString PanelText(int panel) const;
@@ -104,9 +121,6 @@ public:
     quint16 QRes = 0;
     int UpdTime = 0;
     bool LoginWasShown = false;
-    QPoint m_cur_cell{-1, -1};
-    QPoint m_menu_cell{-1, -1};
-    bool m_above_fixed = true;
 
 public slots:
     void ActExitExecute();
@@ -129,6 +143,12 @@ private:
     bool FormClose();
     void BuildStatusBar();
     void ConnectHandlers();
+    void ConnectGridHandlers();
+    // Makes a copy of the game the current one and pushes the game as an undo step.
+    void CommitGame(const TGameData &game, const QString &comment, bool stepSaved, bool stepSaved2,
+                    bool newHistory);
+    // Stores the checked state of every settings switch in its key.
+    void StoreSwitches();
     void LoadSettings();
     void SaveSettings();
     void OpenCommandLineFile();
@@ -154,7 +174,8 @@ private:
     std::unique_ptr<TUndoMenuControls> m_undo_controls;
     std::unique_ptr<TUndoRedo> m_undo_redo;
     TRibbon *m_ribbon = nullptr;
-    QWidget *m_results_area = nullptr;
+    TResultsGrid *m_results_area = nullptr;
+    TResultsView *m_results_view = nullptr;
     QList<QLabel *> m_panels;
     QTimer *Timer = nullptr;
     int m_styler_index;

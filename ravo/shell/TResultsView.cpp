@@ -2,7 +2,9 @@
 
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
+#include "TKelSettings.h"
 #include "TResultsGrid.h"
+#include "TUndoRedo.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -63,46 +65,39 @@ bool TResultsView::eventFilter(QObject *watched, QEvent *event)
 
 TGridSettings TResultsView::ReadGridSettings()
 {
+    TKelSettings &settings = m_host.Settings();
     TGridSettings s;
-    s.ShowTeamNumber = m_host.GetBoolSetting(RavoKeys::ShowTeamNumber);
-    s.ShowTeamName = m_host.GetBoolSetting(RavoKeys::ShowTeamName);
-    s.ShowTown = m_host.GetBoolSetting(RavoKeys::ShowTown);
-    s.ShowCaptain = m_host.GetBoolSetting(RavoKeys::ShowCaptain);
-    s.ShowCoach = m_host.GetBoolSetting(RavoKeys::ShowCoach);
-    s.ShowPlace = m_host.GetBoolSetting(RavoKeys::ShowPlace);
-    s.ShowScore = m_host.GetBoolSetting(RavoKeys::ShowScore);
-    s.ShowTeamRating = m_host.GetBoolSetting(RavoKeys::ShowTeamRating);
-    s.ShowQuestRating = m_host.GetBoolSetting(RavoKeys::ShowQuestRating);
-    s.SortByPlaces = m_host.GetBoolSetting(RavoKeys::SortByPlaces);
-    s.WideHilight = m_host.GetBoolSetting(RavoKeys::WideHilight);
-    s.PlaceMode = quint8(m_host.GetIntSetting(RavoKeys::PlaceMode));
-    s.RatingType = quint8(m_host.GetIntSetting(RavoKeys::RatingType));
-    s.QRes = QRes;
+    s.ShowTeamNumber = settings.GetBoolParameter(RavoKeys::ShowTeamNumber);
+    s.ShowTeamName = settings.GetBoolParameter(RavoKeys::ShowTeamName);
+    s.ShowTown = settings.GetBoolParameter(RavoKeys::ShowTown);
+    s.ShowCaptain = settings.GetBoolParameter(RavoKeys::ShowCaptain);
+    s.ShowCoach = settings.GetBoolParameter(RavoKeys::ShowCoach);
+    s.ShowPlace = settings.GetBoolParameter(RavoKeys::ShowPlace);
+    s.ShowScore = settings.GetBoolParameter(RavoKeys::ShowScore);
+    s.ShowTeamRating = settings.GetBoolParameter(RavoKeys::ShowTeamRating);
+    s.ShowQuestRating = settings.GetBoolParameter(RavoKeys::ShowQuestRating);
+    s.SortByPlaces = settings.GetBoolParameter(RavoKeys::SortByPlaces);
+    s.WideHilight = settings.GetBoolParameter(RavoKeys::WideHilight);
+    s.PlaceMode = quint8(settings.GetIntParameter(RavoKeys::PlaceMode));
+    s.RatingType = quint8(settings.GetIntParameter(RavoKeys::RatingType));
+    s.QRes = m_host.GetQRes();
     const bool name_shown = s.ShowTeamName;
     InfoColumns(s);
     if (s.ShowTeamName != name_shown)
-        m_host.SetBoolSetting(RavoKeys::ShowTeamName, true);
+        settings.SetBoolParameter(RavoKeys::ShowTeamName, true);
     return s;
-}
-
-void TResultsView::CountResult()
-{
-    if (TWWWGameData *game = m_host.Game())
-        game->CountResult(QRes, quint8(m_host.GetIntSetting(RavoKeys::RatingType)),
-                          m_host.GetBoolSetting(RavoKeys::HiRating),
-                          m_host.GetBoolSetting(RavoKeys::SortByRating));
 }
 
 void TResultsView::RecountWhenAuto()
 {
-    if (m_host.GetBoolSetting(RavoKeys::AutoCount))
-        CountResult();
+    if (m_host.Settings().GetBoolParameter(RavoKeys::AutoCount))
+        m_host.CountResult();
 }
 
 void TResultsView::OutTable()
 {
     TResultsGrid *grid = m_controls.TableGr;
-    TWWWGameData *game = m_host.Game();
+    TWWWGameData *game = m_host.CurrentGame();
     {
         const QSignalBlocker tours(m_controls.ToursBox);
         const QSignalBlocker groups(m_controls.GroupsBox);
@@ -122,7 +117,7 @@ void TResultsView::OutTable()
     grid->SetGridLayout(TGridLayout(*game, ReadGridSettings()));
     FillToursBox(*game);
     FillGroupsBox(*game);
-    SetEnterQ(QRes, game->GetQQ());
+    SetEnterQ(m_host.GetQRes(), game->GetQQ());
 }
 
 void TResultsView::FillToursBox(const TWWWGameData &game)
@@ -163,16 +158,16 @@ quint16 TResultsView::GetTeamRow(quint16 t) const
     return row < 0 ? 0 : quint16(row - layout.FixedRows());
 }
 
-void TResultsView::AfterEdit(const QString &undo_caption)
+void TResultsView::AfterEdit(const TWWWGameData &game, const QString &undo_caption)
 {
-    m_host.AddUndoStep(undo_caption);
+    m_host.History().AddChangeData(game, undo_caption);
     RecountWhenAuto();
     OutTable();
 }
 
 void TResultsView::TableGrDblClick(QPoint cell)
 {
-    TWWWGameData *game = m_host.Game();
+    TWWWGameData *game = m_host.CurrentGame();
     const TGridLayout &layout = m_controls.TableGr->GridLayout();
     const int team = layout.TeamOfRow(cell.y());
     const int question = layout.QuestionOfColumn(cell.x());
@@ -180,12 +175,12 @@ void TResultsView::TableGrDblClick(QPoint cell)
         return;
     TWWWTeamData *data = AsWWWTeamData(game->GetTeamData(quint16(team)));
     data->SetQuest(quint16(question), !data->GetQuest(quint16(question)));
-    AfterEdit(ToggleCaption);
+    AfterEdit(*game, ToggleCaption);
 }
 
 void TResultsView::ApplyToQuestion(TQuestionAction action)
 {
-    TWWWGameData *game = m_host.Game();
+    TWWWGameData *game = m_host.CurrentGame();
     const TResultsGrid &grid = *m_controls.TableGr;
     const int fixed_cols = grid.GridLayout().FixedCols();
     int question = grid.m_menu_cell.x() - fixed_cols;
@@ -197,16 +192,16 @@ void TResultsView::ApplyToQuestion(TQuestionAction action)
         TWWWTeamData *team = AsWWWTeamData(game->GetTeamData(t));
         team->SetQuest(quint16(question), NewAnswer(action, team->GetQuest(quint16(question))));
     }
-    AfterEdit(QuestionCaption(action));
+    AfterEdit(*game, QuestionCaption(action));
 }
 
 void TResultsView::ActCountExecute()
 {
-    TWWWGameData *game = m_host.Game();
+    TWWWGameData *game = m_host.CurrentGame();
     if (!game || game->GetQT() == 0)
         return;
-    QRes = quint16(m_controls.EnterQ->value());
-    CountResult();
+    m_host.SetQRes(quint16(m_controls.EnterQ->value()));
+    m_host.CountResult();
     OutTable();
 }
 
@@ -217,7 +212,7 @@ void TResultsView::ViewSettingsChanged()
 
 void TResultsView::CountSettingsChanged()
 {
-    CountResult();
+    m_host.CountResult();
     OutTable();
 }
 
@@ -225,15 +220,15 @@ void TResultsView::AutoCountChanged(bool on)
 {
     if (!on)
         return;
-    CountResult();
+    m_host.CountResult();
     OutTable();
 }
 
 void TResultsView::OfficialOnlyChanged(bool on)
 {
-    if (TWWWGameData *game = m_host.Game())
+    if (TWWWGameData *game = m_host.CurrentGame())
         game->SetOfficialOnly(on);
-    CountResult();
+    m_host.CountResult();
     OutTable();
 }
 
@@ -245,39 +240,41 @@ void TResultsView::WideHilightChanged()
 
 void TResultsView::EnterQChange(int value)
 {
-    QRes = quint16(value);
+    m_host.SetQRes(quint16(value));
+    if (m_host.GetDontReact())
+        return;
     RecountWhenAuto();
     OutTable();
 }
 
 void TResultsView::EnterQDblClick()
 {
-    if (TWWWGameData *game = m_host.Game())
+    if (TWWWGameData *game = m_host.CurrentGame())
         m_controls.EnterQ->setValue(game->GetQQ());
 }
 
 void TResultsView::RatingComboBoxChange(int index)
 {
-    m_host.SetIntSetting(RavoKeys::RatingType, index);
+    m_host.Settings().SetIntParameter(RavoKeys::RatingType, index);
     RecountWhenAuto();
     OutTable();
 }
 
 void TResultsView::ToursBoxChange(int index)
 {
-    TWWWGameData *game = m_host.Game();
+    TWWWGameData *game = m_host.CurrentGame();
     if (!game)
         return;
     game->SetCurTour(quint16(index));
-    QRes = game->GetQQ();
-    SetEnterQ(QRes, QRes);
+    m_host.SetQRes(game->GetQQ());
+    SetEnterQ(game->GetQQ(), game->GetQQ());
     RecountWhenAuto();
     OutTable();
 }
 
 void TResultsView::GroupsBoxChange(int index)
 {
-    TWWWGameData *game = m_host.Game();
+    TWWWGameData *game = m_host.CurrentGame();
     if (!game)
         return;
     if (index >= 1) {

@@ -13,7 +13,9 @@
 
 class QComboBox;
 class QSpinBox;
+class TKelSettings;
 class TResultsGrid;
+class TUndoRedo;
 class TWWWGameData;
 
 class IResultsHost
@@ -21,14 +23,17 @@ class IResultsHost
 public:
     virtual ~IResultsHost() = default;
     // The current game; none before the first one is made.
-    virtual TWWWGameData *Game() const = 0;
-    virtual bool GetBoolSetting(const QString &key) const = 0;
-    virtual void SetBoolSetting(const QString &key, bool value) = 0;
-    virtual int GetIntSetting(const QString &key) const = 0;
-    virtual void SetIntSetting(const QString &key, int value) = 0;
-    // Pushes the current game as an undo step with the caption.
-    virtual void AddUndoStep(const QString &caption) = 0;
-    virtual void OutMessage(const QString &text, const QString &caption) = 0;
+    virtual TWWWGameData *CurrentGame() const = 0;
+    virtual TKelSettings &Settings() = 0;
+    virtual TUndoRedo &History() = 0;
+    // The last question counted, as in the last-question box.
+    virtual quint16 GetQRes() const = 0;
+    virtual void SetQRes(quint16 qres) = 0;
+    // Set while the program itself fills the controls.
+    virtual bool GetDontReact() const = 0;
+    // Recounts the current game with the counting settings.
+    virtual void CountResult() = 0;
+    virtual void OutMessage(const QString &MessageText, const QString &TopicText) = 0;
 };
 
 enum class TQuestionAction
@@ -55,7 +60,6 @@ public:
     TResultsView(IResultsHost &host, const TControls &controls, QObject *parent = nullptr);
 
     void OutTable();
-    void CountResult();
     // The data row of a view team, counted from the first data row; 0 for a missing team.
     quint16 GetTeamRow(quint16 t) const;
 
@@ -80,15 +84,13 @@ public:
     void ToursBoxChange(int index);
     void GroupsBoxChange(int index);
 
-    quint16 QRes = 0;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     TGridSettings ReadGridSettings();
     void RecountWhenAuto();
-    void AfterEdit(const QString &undo_caption);
+    void AfterEdit(const TWWWGameData &game, const QString &undo_caption);
     void FillToursBox(const TWWWGameData &game);
     void FillGroupsBox(const TWWWGameData &game);
     void SetEnterQ(quint16 value, quint16 maximum);

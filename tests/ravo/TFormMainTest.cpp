@@ -18,7 +18,7 @@ using namespace RavoPlatform;
 
 using TFormMainFrameTest = MainWindowFixture;
 
-TEST_F(TFormMainFrameTest, CommandsWithoutTheirWindowsStayDisabledEvenWhenTheGameCommandsAreEnabled)
+TEST_F(TFormMainFrameTest, GameCommandsEnableOnlyWhereAHandlerIsBound)
 {
     TFormMain &window = Start();
     TMainActions &a = window.Actions();
@@ -29,8 +29,9 @@ TEST_F(TFormMainFrameTest, CommandsWithoutTheirWindowsStayDisabledEvenWhenTheGam
                          a.ActGamesServer, a.ActOfficialOnly, a.ActRemindUpdates})
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
     window.EnableGameCommands();
+    const QList<QAction *> withHandlers{a.ActOfficialOnly, a.ActAllPlus, a.ActAllMinus, a.ActInverse, a.ActCount};
     for (QAction *command : a.GameCommands())
-        EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
+        EXPECT_EQ(command->isEnabled(), withHandlers.contains(command)) << command->objectName().toStdString();
 }
 
 TEST_F(TFormMainFrameTest, ShortcutsSetAtStartAndCheckableSwitches)

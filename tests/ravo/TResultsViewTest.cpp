@@ -1,5 +1,9 @@
 #include "TResultsView.h"
 
+#include "RavoSettingsKeys.h"
+#include "TKelSettings.h"
+#include "TUndoRedo.h"
+
 #include "TResultsGrid.h"
 #include "QtPrinters.h"
 #include "TestGames.h"
@@ -18,24 +22,40 @@ namespace {
 class FakeHost : public IResultsHost
 {
 public:
-    TWWWGameData *Game() const override { return game.get(); }
-    bool GetBoolSetting(const QString &key) const override { return bools.at(key); }
-    void SetBoolSetting(const QString &key, bool value) override { bools[key] = value; }
-    int GetIntSetting(const QString &key) const override { return ints.at(key); }
-    void SetIntSetting(const QString &key, int value) override { ints[key] = value; }
-    void AddUndoStep(const QString &caption) override { undo_steps << caption; }
+    FakeHost()
+    {
+        using namespace RavoKeys;
+        for (const auto &[key, value] : std::map<QString, bool>{
+                 {ShowTeamNumber, true},  {ShowTeamName, true},  {ShowTown, false},  {ShowCaptain, false},
+                 {ShowCoach, false},      {ShowPlace, true},     {ShowScore, true},  {ShowTeamRating, false},
+                 {ShowQuestRating, true}, {SortByPlaces, false}, {WideHilight, true}, {AutoCount, true},
+                 {HiRating, false},       {SortByRating, false}})
+            settings.AddBoolParameter(key, value);
+        settings.AddIntParameter(PlaceMode, 0);
+        settings.AddIntParameter(RatingType, 0);
+    }
+
+    TWWWGameData *CurrentGame() const override { return game.get(); }
+    TKelSettings &Settings() override { return settings; }
+    TUndoRedo &History() override { return history; }
+    quint16 GetQRes() const override { return qres; }
+    void SetQRes(quint16 value) override { qres = value; }
+    bool GetDontReact() const override { return false; }
+    void CountResult() override
+    {
+        game->CountResult(qres, quint8(settings.GetIntParameter(RavoKeys::RatingType)),
+                          settings.GetBoolParameter(RavoKeys::HiRating),
+                          settings.GetBoolParameter(RavoKeys::SortByRating));
+    }
     void OutMessage(const QString &text, const QString &) override { messages << text; }
 
+    void Set(const QString &key, bool value) { settings.SetBoolParameter(key, value); }
+    int UndoSteps() const { return history.GetStepCount(); }
+
     std::unique_ptr<TWWWGameData> game;
-    std::map<QString, bool> bools{
-        {"ShowTeamNumber", true}, {"ShowTeamName", true},  {"ShowTown", false},
-        {"ShowCaptain", false},   {"ShowCoach", false},    {"ShowPlace", true},
-        {"ShowScore", true},      {"ShowTeamRating", false}, {"ShowQuestRating", true},
-        {"SortByPlaces", false},  {"WideHilight", true},   {"AutoCount", true},
-        {"HiRating", false},      {"SortByRating", false},
-    };
-    std::map<QString, int> ints{{"PlaceMode", 0}, {"RatingType", 0}};
-    QStringList undo_steps;
+    TKelSettings settings;
+    TUndoRedo history{nullptr};
+    quint16 qres = 0;
     QStringList messages;
 };
 
@@ -82,24 +102,24 @@ TEST_F(TResultsViewTest, DoubleClickTogglesTheShownTeamAndRecountsOnlyWithAutoCo
     const QPoint cell = CellOf(2, 4); // T3, question 5
     emit grid.CellDoubleClicked(cell);
     EXPECT_FALSE(Answer(2, 4));
-    EXPECT_EQ(host.undo_steps.size(), 1);
+    EXPECT_EQ(host.UndoSteps(), 1);
     EXPECT_EQ(host.game->GetTeamDataAll(2)->Score, 1);
     EXPECT_EQ(grid.GridLayout().CellText(CellOf(2, 4)), QStringLiteral("-"));
 
-    host.bools["AutoCount"] = false;
+    host.Set(RavoKeys::AutoCount, false);
     emit grid.CellDoubleClicked(CellOf(2, 4));
     EXPECT_TRUE(Answer(2, 4));
-    EXPECT_EQ(host.undo_steps.size(), 2);
+    EXPECT_EQ(host.UndoSteps(), 2);
     EXPECT_EQ(host.game->GetTeamDataAll(2)->Score, 1); // not recounted
 
     emit grid.CellDoubleClicked(QPoint(0, 3)); // a team column
-    EXPECT_EQ(host.undo_steps.size(), 2);
+    EXPECT_EQ(host.UndoSteps(), 2);
 }
 
 TEST_F(TResultsViewTest, DoubleClickFollowsTheRowsByPlaces)
 {
-    host.bools["SortByPlaces"] = true;
-    view.CountResult();
+    host.Set(RavoKeys::SortByPlaces, true);
+    host.CountResult();
     view.OutTable();
     const TGridLayout &layout = grid.GridLayout();
     const QPoint top_row(layout.FixedCols(), layout.FixedRows());
@@ -135,11 +155,11 @@ TEST_F(TResultsViewTest, WholeQuestionActsOnTheViewTeamsOfTheCurrentGroup)
     EXPECT_TRUE(Answer(0, 2));
     EXPECT_TRUE(Answer(2, 2));
     EXPECT_FALSE(Answer(0, 0));
-    EXPECT_EQ(host.undo_steps, QStringList({"\"Взяли все\"", "\"Гроб\"", "Инверсия"}));
+    EXPECT_EQ(host.UndoSteps(), 3);
 
     grid.m_cur_cell = QPoint(1, 3); // a team column, no context-menu cell
     view.ActAllPlusExecute();
-    EXPECT_EQ(host.undo_steps.size(), 3);
+    EXPECT_EQ(host.UndoSteps(), 3);
 }
 
 TEST_F(TResultsViewTest, GroupsBoxRefusesAnEmptyGroup)
@@ -164,7 +184,7 @@ TEST_F(TResultsViewTest, ToursBoxSetsTheLastQuestionToTheTourLength)
     ASSERT_EQ(tours.count(), 3);
     EXPECT_TRUE(tours.isEnabled());
     view.ToursBoxChange(2);
-    EXPECT_EQ(view.QRes, 2);
+    EXPECT_EQ(host.qres, 2);
     EXPECT_EQ(enter_q.value(), 2);
     EXPECT_EQ(enter_q.maximum(), 2);
     EXPECT_EQ(grid.GridLayout().ColCount(), grid.GridLayout().FixedCols() + 2);
@@ -176,17 +196,17 @@ TEST_F(TResultsViewTest, LastQuestionBoxRecountsAndIgnoresText)
 {
     view.ToursBoxChange(0);
     enter_q.setValue(1);
-    EXPECT_EQ(view.QRes, 1);
+    EXPECT_EQ(host.qres, 1);
     EXPECT_EQ(host.game->GetTeamDataAll(3)->Score, 1);
     EXPECT_EQ(grid.GridLayout().Settings().QRes, 1);
 
     enter_q.findChild<QLineEdit *>()->selectAll();
     QTest::keyClicks(enter_q.findChild<QLineEdit *>(), QStringLiteral("x"));
-    EXPECT_EQ(view.QRes, 1);
+    EXPECT_EQ(host.qres, 1);
     enter_q.setValue(70000);
     EXPECT_EQ(enter_q.value(), 5);
 
-    host.bools["AutoCount"] = false;
+    host.Set(RavoKeys::AutoCount, false);
     enter_q.setValue(2);
     EXPECT_EQ(host.game->GetTeamDataAll(3)->Score, 5); // only ActCount counts now
     view.ActCountExecute();
@@ -211,10 +231,11 @@ TEST_F(TResultsViewTest, RebuildSwitchesAnEmptyViewToAllTeamsAndHidesAnEmptyGame
 
 TEST_F(TResultsViewTest, ToggledSettingsReachTheGrid)
 {
-    for (const char *key : {"ShowTeamNumber", "ShowTeamName", "ShowPlace", "ShowScore"})
-        host.bools[key] = false;
+    for (const QString &key : {RavoKeys::ShowTeamNumber, RavoKeys::ShowTeamName, RavoKeys::ShowPlace,
+                               RavoKeys::ShowScore})
+        host.Set(key, false);
     view.ViewSettingsChanged();
-    EXPECT_TRUE(host.bools["ShowTeamName"]);
+    EXPECT_TRUE(host.settings.GetBoolParameter(RavoKeys::ShowTeamName));
     EXPECT_EQ(grid.GridLayout().FixedCols(), 1);
 
     host.game->GetTeamDataAll(3)->Official = false;
@@ -222,12 +243,12 @@ TEST_F(TResultsViewTest, ToggledSettingsReachTheGrid)
     EXPECT_EQ(grid.GridLayout().RowCount(), 2 + 3);
 
     grid.m_cur_cell = QPoint(3, 3);
-    host.bools["WideHilight"] = false;
+    host.Set(RavoKeys::WideHilight, false);
     view.WideHilightChanged();
     EXPECT_EQ(grid.m_cur_cell, TResultsGrid::NoCell);
     EXPECT_FALSE(grid.GridLayout().Settings().WideHilight);
 
     view.RatingComboBoxChange(2);
-    EXPECT_EQ(host.ints["RatingType"], 2);
+    EXPECT_EQ(host.settings.GetIntParameter(RavoKeys::RatingType), 2);
     EXPECT_EQ(grid.GridLayout().CellText(QPoint(1, 1)), QStringLiteral("0"));
 }

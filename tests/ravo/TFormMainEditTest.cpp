@@ -1,0 +1,116 @@
+#include "MainWindowFixture.h"
+
+#include "RavoSettingsKeys.h"
+#include "TKelSettings.h"
+#include "TMainActions.h"
+#include "TResultsGrid.h"
+#include "TRibbon.h"
+#include "TSuggestRavoData.h"
+#include "TUndoRedo.h"
+#include "TestGames.h"
+
+#include <QSpinBox>
+
+using TFormMainEditTest = MainWindowFixture;
+
+namespace {
+
+TWWWTeamData &Team(TWWWGameData &game, quint16 index)
+{
+    return *AsWWWTeamData(game.GetTeamDataAll(index));
+}
+
+} // namespace
+
+TEST_F(TFormMainEditTest, ChangeDataTakesACopyAsOneStepAndRecountsOnlyUnderAutomaticCounting)
+{
+    TFormMain &window = Start();
+    window.FormShow();
+    for (const bool autoCount : {true, false}) {
+        SCOPED_TRACE(autoCount);
+        window.Settings().SetBoolParameter(RavoKeys::AutoCount, autoCount);
+        const int stepsBefore = window.History().GetStepCount();
+        auto game = MakeGame({3}, {"110", "100"});
+        window.ChangeData(game.get(), QStringLiteral("Правка"), false, false);
+        Team(*game, 0).Team = QStringLiteral("Другое имя");
+        EXPECT_EQ(Team(window.Game(), 0).Team, QStringLiteral("T1"));
+        EXPECT_EQ(window.History().GetStepCount(), stepsBefore + 1);
+        EXPECT_FALSE(window.History().IsLastStepSaved());
+        EXPECT_EQ(Team(window.Game(), 0).Score, autoCount ? 2 : 0);
+    }
+    window.ChangeData(nullptr, QStringLiteral("Ничего"), false, false);
+    EXPECT_EQ(window.History().GetStepCount(), 2);
+}
+
+TEST_F(TFormMainEditTest, StartNewDataClearsTheHistoryDropsTheFileNameAndAlwaysRecounts)
+{
+    TFormMain &window = Start();
+    window.FormShow();
+    window.Settings().SetBoolParameter(RavoKeys::AutoCount, false);
+    window.ChangeData(MakeGame({2}, {"11"}).get(), QStringLiteral("Правка"), false, false);
+    window.SaveFileName = QStringLiteral("/tmp/old.cgk");
+    window.StartNewData(MakeGame({2, 3}, {"11|101", "00|001"}).get(), QStringLiteral("С сервера"), false, true);
+    EXPECT_EQ(window.History().GetStepCount(), 1);
+    EXPECT_FALSE(window.History().IsLastStepSaved());
+    EXPECT_TRUE(window.History().IsLastStepSaved2());
+    EXPECT_TRUE(window.SaveFileName.isEmpty());
+    EXPECT_EQ(window.QRes, window.Game().GetQQ());
+    EXPECT_EQ(Team(window.Game(), 0).Score, 4);
+    EXPECT_TRUE(window.Actions().ActAllPlus->isEnabled());
+    EXPECT_FALSE(window.centralWidget()->isHidden());
+}
+
+TEST_F(TFormMainEditTest, AfterRegistrationFallsBackToAllTeamsAndFitsTheLastQuestion)
+{
+    TFormMain &window = Start();
+    window.FormShow();
+    window.StartNewData(MakeGame({5}, {"11111", "10000"}).get(), QStringLiteral("Старт"), false, false);
+    EXPECT_EQ(window.Ribbon().EnterQ->value(), 5);
+    // Registration moved the only team of the shown group B to A and cut the game to three
+    // questions.
+    auto registered = MakeGame({3}, {"111", "100"});
+    PutInGroup(*registered, 0, QStringLiteral("A"));
+    PutInGroup(*registered, 1, QStringLiteral("B"));
+    Team(*registered, 1).SetGroup(registered->FindGroup(QStringLiteral("A")));
+    registered->SetCurGroup(2);
+    window.ChangeData(registered.get(), QStringLiteral("Регистрация"), false, false);
+    window.AfterRegistration();
+    EXPECT_EQ(window.Game().GetCurGroup(), 0);
+    EXPECT_EQ(window.Game().GetQT(), 2);
+    EXPECT_EQ(window.QRes, 3);
+    EXPECT_EQ(window.Ribbon().EnterQ->value(), 3);
+    EXPECT_TRUE(window.Actions().ActOfficialOnly->isEnabled());
+}
+
+TEST_F(TFormMainEditTest, SaveDataInBufferRemembersEveryTeamNotOnlyTheView)
+{
+    TFormMain &window = Start();
+    window.FormShow();
+    auto game = MakeGame({1}, {"1", "0"});
+    PutInGroup(*game, 0, QStringLiteral("A"));
+    PutInGroup(*game, 1, QStringLiteral("B"));
+    game->SetCurGroup(1);
+    Team(*game, 1).m_id = QStringLiteral("77");
+    window.SaveDataInBuffer(*game);
+    const int index = window.Suggestions().IndexOfTeam(QStringLiteral("T2"), QStringLiteral("C2"));
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(window.Suggestions().Teams().at(index).m_id, QStringLiteral("77"));
+}
+
+TEST_F(TFormMainEditTest, TheGridShowsTheCommittedGameAndADoubleClickTogglesAnAnswer)
+{
+    TFormMain &window = Start();
+    window.FormShow();
+    window.Settings().SetBoolParameter(RavoKeys::AutoCount, true);
+    window.StartNewData(MakeGame({2}, {"10", "00"}).get(), QStringLiteral("Старт"), false, false);
+    auto *grid = qobject_cast<TResultsGrid *>(window.centralWidget());
+    ASSERT_NE(grid, nullptr);
+    const TGridLayout &layout = grid->GridLayout();
+    const int row = layout.RowOfTeam(1);
+    ASSERT_GE(row, layout.FixedRows());
+    const int stepsBefore = window.History().GetStepCount();
+    emit grid->CellDoubleClicked(QPoint(layout.FixedCols() + 1, row));
+    EXPECT_TRUE(Team(window.Game(), 1).GetQuestAll(1));
+    EXPECT_EQ(Team(window.Game(), 1).Score, 1);
+    EXPECT_EQ(window.History().GetStepCount(), stepsBefore + 1);
+}
