@@ -43,7 +43,7 @@ public:
 
     E GetValue(int index) const
     {
-        if (index >= 0 && index < GetSize())
+        if (index >= 0 && size_t(index) < m_array.size())
             return m_array[size_t(index)];
         LogBadIndex(false, index);
         return E{};
@@ -51,7 +51,7 @@ public:
 
     bool SetValue(int index, const E &value)
     {
-        if (index >= 0 && index < GetSize()) {
+        if (index >= 0 && size_t(index) < m_array.size()) {
             m_array[size_t(index)] = value;
             return true;
         }

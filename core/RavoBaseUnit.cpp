@@ -107,11 +107,6 @@ bool TTeamData::SetGroup(TGroupData *group)
     return true;
 }
 
-TGameData *TTeamData::GetParent() const
-{
-    return m_parent;
-}
-
 void TTeamData::SetParent(TGameData *parent)
 {
     m_parent = parent;

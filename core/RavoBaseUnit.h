@@ -45,7 +45,7 @@ public:
 
     TGroupData *GetGroup() const;
     bool SetGroup(TGroupData *group);
-    TGameData *GetParent() const;
+    TGameData *GetParent() const { return m_parent; }
     void SetParent(TGameData *parent);
 
     // output_mode 0: lowest place; 2: "low-high" (one number when equal); else the average.

@@ -35,8 +35,9 @@ struct RankKeys {
     qint32 score = 0;
     qint32 sum_rating = 0;
     qint32 taken_quest = 0;
-    // Ratings of the counted questions the team took, highest first (for the tie-break only).
-    std::vector<qint32> ratings;
+    // Among teams that tie on the counts: 0 for those whose harder questions are best, one more
+    // for each worse list of taken ratings.
+    qint32 tie_class = 0;
 };
 
 class Ranking
@@ -49,8 +50,42 @@ public:
     {
     }
 
+    bool NeedsTieBreak() const { return m_hi_rating && !m_sort_rating && m_rating_mode != 2; }
+
     // Positive when a is better, negative when b is, 0 when they share a place.
     int Better(const RankKeys &a, const RankKeys &b) const
+    {
+        if (int c = ByCounts(a, b))
+            return c;
+        return Compare(b.tie_class, a.tie_class);
+    }
+
+    // The view positions sorted by the counts alone, teams that compare equal in view order.
+    std::vector<size_t> OrderByCounts(const std::vector<RankKeys> &keys) const
+    {
+        std::vector<size_t> order(keys.size());
+        std::iota(order.begin(), order.end(), size_t(0));
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return ByCounts(keys[a], keys[b]) > 0; });
+        return order;
+    }
+
+    // Calls visit(first, last) for every run of two or more teams that tie on the counts.
+    template <typename Visit>
+    void ForEachTie(std::vector<size_t> &order, const std::vector<RankKeys> &keys, Visit visit) const
+    {
+        for (auto run = order.begin(); run != order.end();) {
+            const auto run_end = std::find_if(run + 1, order.end(), [&](size_t t) {
+                return ByCounts(keys[*run], keys[t]) != 0;
+            });
+            if (run_end - run > 1)
+                visit(run, run_end);
+            run = run_end;
+        }
+    }
+
+private:
+    int ByCounts(const RankKeys &a, const RankKeys &b) const
     {
         if (m_sort_rating) {
             if (m_rating_mode == 2)
@@ -61,22 +96,7 @@ public:
         }
         if (int c = Compare(a.score, b.score))
             return c;
-        if (int c = Compare(a.sum_rating, b.sum_rating))
-            return c;
-        if (!m_hi_rating || m_rating_mode == 2)
-            return 0;
-        return HarderQuestions(a.ratings, b.ratings);
-    }
-
-    bool NeedsRatingLists() const { return m_hi_rating && !m_sort_rating && m_rating_mode != 2; }
-
-private:
-    static int HarderQuestions(const std::vector<qint32> &a, const std::vector<qint32> &b)
-    {
-        const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-        if (ia == a.end() || ib == b.end())
-            return 0;
-        return Compare(*ia, *ib);
+        return Compare(a.sum_rating, b.sum_rating);
     }
 
     quint8 m_rating_mode;
@@ -84,76 +104,131 @@ private:
     bool m_sort_rating;
 };
 
-// The answers of the current tour for the view teams, read once per count.
-class AnswerMatrix
+// The answers of the current tour of the view teams; the first counted questions are rated.
+class TourAnswers
 {
 public:
-    AnswerMatrix(const std::vector<TWWWTeamData *> &teams, size_t start_quest, size_t quest_count)
-        : m_team_count(teams.size())
+    TourAnswers(std::vector<TWWWTeamData *> teams, size_t start_quest, size_t quest_count, size_t counted)
+        : m_teams(std::move(teams))
+        , m_start_quest(start_quest)
         , m_quest_count(quest_count)
-        , m_answers(m_team_count * quest_count)
+        , m_counted(counted)
     {
-        for (size_t t = 0; t < m_team_count; ++t) {
-            for (size_t q = 0; q < quest_count; ++q)
-                m_answers[t * quest_count + q] = teams[t]->GetQuestAll(quint16(start_quest + q)) ? 1 : 0;
-        }
     }
 
-    // The rating of each of the first counted questions.
-    std::vector<qint32> Ratings(size_t counted, quint8 rating_mode) const
+    std::vector<qint32> Ratings(quint8 rating_mode) const
     {
-        std::vector<qint32> taken(counted, 0);
-        for (size_t t = 0; t < m_team_count; ++t) {
-            const char *row = Row(t);
-            for (size_t q = 0; q < counted; ++q)
-                taken[q] += row[q];
+        std::vector<qint32> rating(m_counted, 0);
+        for (const TWWWTeamData *team : m_teams) {
+            for (size_t q = 0; q < m_counted; ++q)
+                rating[q] += Taken(team, q) ? 1 : 0;
         }
-        for (qint32 &value : taken)
-            value = RatingOf(value, int(m_team_count), rating_mode);
-        return taken;
+        for (qint32 &value : rating)
+            value = RatingOf(value, int(m_teams.size()), rating_mode);
+        return rating;
     }
 
-    // The counted questions are those rated.
-    std::vector<RankKeys> Keys(const std::vector<qint32> &rating, bool with_rating_lists) const
+    std::vector<RankKeys> Keys(const std::vector<qint32> &rating) const
     {
-        std::vector<size_t> hardest_first;
-        if (with_rating_lists) {
-            hardest_first.resize(rating.size());
-            std::iota(hardest_first.begin(), hardest_first.end(), size_t(0));
-            std::stable_sort(hardest_first.begin(), hardest_first.end(),
-                             [&](size_t a, size_t b) { return rating[a] > rating[b]; });
-        }
-        std::vector<RankKeys> keys(m_team_count);
-        for (size_t t = 0; t < m_team_count; ++t) {
-            const char *row = Row(t);
-            RankKeys &key = keys[t];
+        std::vector<RankKeys> keys(m_teams.size());
+        for (size_t t = 0; t < m_teams.size(); ++t) {
+            const TWWWTeamData *team = m_teams[t];
+            qint32 score = 0;
+            qint32 taken_quest = 0;
             qint64 sum = 0;
-            for (size_t q = 0; q < m_quest_count; ++q)
-                key.taken_quest += row[q];
-            for (size_t q = 0; q < rating.size(); ++q) {
-                if (row[q]) {
-                    ++key.score;
-                    sum += rating[q];
-                }
+            // Without branches: the answers are as good as random to the branch predictor.
+            for (size_t q = 0; q < m_counted; ++q) {
+                const qint32 taken = Taken(team, q) ? 1 : 0;
+                score += taken;
+                sum += taken * rating[q];
             }
+            for (size_t q = m_counted; q < m_quest_count; ++q)
+                taken_quest += Taken(team, q) ? 1 : 0;
             if (sum > std::numeric_limits<qint32>::max())
                 throw RangeError(QStringLiteral("Целочисленное переполнение"));
-            key.sum_rating = qint32(sum);
-            key.ratings.reserve(size_t(key.score));
-            for (size_t q : hardest_first) {
-                if (row[q])
-                    key.ratings.push_back(rating[q]);
-            }
+            keys[t].score = score;
+            keys[t].sum_rating = qint32(sum);
+            keys[t].taken_quest = taken_quest + score;
         }
         return keys;
     }
 
-private:
-    const char *Row(size_t team) const { return m_answers.data() + team * m_quest_count; }
+    // Writes the ratings of the counted questions the team took, in the order given, to out;
+    // out has room for one more than the team took.
+    void TakenRatings(size_t team, const std::vector<size_t> &questions, const std::vector<qint32> &rating,
+                      qint32 *out) const
+    {
+        for (size_t q : questions) {
+            *out = rating[q];
+            out += Taken(m_teams[team], q) ? 1 : 0;
+        }
+    }
 
-    size_t m_team_count;
+private:
+    bool Taken(const TWWWTeamData *team, size_t quest) const
+    {
+        return team->GetQuestAll(quint16(m_start_quest + quest));
+    }
+
+    std::vector<TWWWTeamData *> m_teams;
+    size_t m_start_quest;
     size_t m_quest_count;
-    std::vector<char> m_answers;
+    size_t m_counted;
+};
+
+// The harder-questions tie-break: among teams with the same score and rating sum, the one whose
+// taken ratings, highest first, are higher at the first difference is better.
+class HarderQuestions
+{
+public:
+    HarderQuestions(const TourAnswers &answers, const std::vector<qint32> &rating)
+        : m_answers(answers)
+        , m_rating(rating)
+        , m_hardest_first(rating.size())
+    {
+        // Walking the questions hardest first gives each team's list already sorted.
+        std::iota(m_hardest_first.begin(), m_hardest_first.end(), size_t(0));
+        std::stable_sort(m_hardest_first.begin(), m_hardest_first.end(),
+                         [&](size_t a, size_t b) { return rating[a] > rating[b]; });
+    }
+
+    // Sorts one run of teams with equal scores (so lists of equal length) by their lists,
+    // keeping view order among equal lists, and numbers their tie classes.
+    void Break(std::vector<size_t>::iterator first, std::vector<size_t>::iterator last,
+               std::vector<RankKeys> &keys)
+    {
+        const size_t count = size_t(last - first);
+        const size_t length = size_t(keys[*first].score);
+        m_lists.resize(count * length + 1);
+        for (size_t i = 0; i < count; ++i)
+            m_answers.TakenRatings(first[ptrdiff_t(i)], m_hardest_first, m_rating, &m_lists[i * length]);
+        const auto list = [&](size_t i) { return m_lists.begin() + ptrdiff_t(i * length); };
+        const auto worse = [&](size_t a, size_t b) {
+            return std::lexicographical_compare(list(a), list(a) + ptrdiff_t(length), list(b),
+                                                list(b) + ptrdiff_t(length));
+        };
+        m_positions.resize(count);
+        std::iota(m_positions.begin(), m_positions.end(), size_t(0));
+        std::stable_sort(m_positions.begin(), m_positions.end(),
+                         [&](size_t a, size_t b) { return worse(b, a); });
+        m_run.assign(first, last);
+        qint32 tie_class = 0;
+        for (size_t i = 0; i < count; ++i) {
+            if (i > 0 && worse(m_positions[i], m_positions[i - 1]))
+                ++tie_class;
+            first[ptrdiff_t(i)] = m_run[m_positions[i]];
+            keys[first[ptrdiff_t(i)]].tie_class = tie_class;
+        }
+    }
+
+private:
+    const TourAnswers &m_answers;
+    const std::vector<qint32> &m_rating;
+    std::vector<size_t> m_hardest_first;
+    // Scratch space, reused from run to run.
+    std::vector<qint32> m_lists;
+    std::vector<size_t> m_positions;
+    std::vector<size_t> m_run;
 };
 
 } // namespace
@@ -235,11 +310,6 @@ bool TWWWTeamData::GetQuest(quint16 index) const
 bool TWWWTeamData::SetQuest(quint16 index, bool flag)
 {
     return GetParent() && m_quest->SetValue(StartQuest() + index, flag);
-}
-
-bool TWWWTeamData::GetQuestAll(quint16 index) const
-{
-    return GetParent() && m_quest->GetValue(index);
 }
 
 bool TWWWTeamData::SetQuestAll(quint16 index, bool flag)
@@ -347,16 +417,15 @@ void TWWWGameData::CountResult(quint16 qres, quint8 rating_mode, bool hi_rating,
     std::vector<TWWWTeamData *> teams;
     for (size_t t = 0; t < team_count; ++t)
         teams.push_back(AsWWWTeamData(GetTeamData(quint16(t))));
-    const AnswerMatrix answers(teams, m_start_quest, quest_count);
-    const std::vector<qint32> rating = answers.Ratings(counted, rating_mode);
+    const TourAnswers answers(teams, m_start_quest, quest_count, counted);
+    const std::vector<qint32> rating = answers.Ratings(rating_mode);
+    std::vector<RankKeys> keys = answers.Keys(rating);
     const Ranking ranking(rating_mode, hi_rating, sort_rating);
-    const std::vector<RankKeys> keys = answers.Keys(rating, ranking.NeedsRatingLists());
-
-    std::vector<size_t> order(team_count);
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return ranking.Better(keys[a], keys[b]) > 0;
-    });
+    std::vector<size_t> order = ranking.OrderByCounts(keys);
+    if (ranking.NeedsTieBreak()) {
+        HarderQuestions tie_break(answers, rating);
+        ranking.ForEachTie(order, keys, [&](auto first, auto last) { tie_break.Break(first, last, keys); });
+    }
 
     // Nothing is changed before this point: a count that fails leaves the game as it was.
     for (size_t run_start = 0; run_start < team_count;) {

@@ -25,7 +25,7 @@ public:
     bool GetQuest(quint16 index) const;
     bool SetQuest(quint16 index, bool flag);
     // By absolute question.
-    bool GetQuestAll(quint16 index) const;
+    bool GetQuestAll(quint16 index) const { return GetParent() && m_quest->GetValue(index); }
     bool SetQuestAll(quint16 index, bool flag);
     bool SetQuestCount(quint16 count);
 
