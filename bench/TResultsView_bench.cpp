@@ -49,12 +49,7 @@ class BenchHost : public IResultsHost
 public:
     BenchHost()
     {
-        for (const RavoKeys::TDefaultKey &key : RavoKeys::DefaultKeys(QString())) {
-            if (key.defaultValue.typeId() == QMetaType::Bool)
-                settings.AddBoolParameter(key.key, key.defaultValue.toBool());
-            else if (key.defaultValue.typeId() == QMetaType::Int)
-                settings.AddIntParameter(key.key, key.defaultValue.toInt());
-        }
+        RavoKeys::AddMissingDefaults(settings, QString());
         for (const RavoKeys::TBoundKey &bound : RavoKeys::BoundKeys())
             settings.AddBoolParameter(bound.key, bound.defaultValue);
     }

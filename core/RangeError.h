@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 #include <limits>
+#include <typeinfo>
 #include <stdexcept>
 
 // The one exception type of the project: a range or overflow fault that ends the current
@@ -32,6 +33,10 @@ To *CheckedCast(From *object)
 {
     if (!object)
         return nullptr;
+    // Counting and painting cast every team once per answer they read: the exact-kind check is a
+    // type comparison, far cheaper than a full dynamic_cast.
+    if (typeid(*object) == typeid(To))
+        return static_cast<To *>(object);
     auto *result = dynamic_cast<To *>(object);
     if (!result)
         throw RangeError(QStringLiteral("Неверное приведение типа"));
