@@ -251,11 +251,36 @@ void TResultsGrid::DrawFixedCell(QPainter &painter, QPoint cell, const QRect &re
     const bool header = m_layout.IsInfoHeader(cell);
     const bool bold = header || FixedCellBold(cell, m_cur_cell, m_layout.Settings().WideHilight,
                                               m_layout.FixedCols(), m_layout.FixedRows());
-    painter.setFont(bold ? m_bold_font : m_font);
     painter.setPen(QApplication::palette().color(QPalette::ButtonText));
-    // drawText clips to its rectangle.
-    const QRect text_rect = rect.adjusted(header ? 3 : 2, 2, 0, 0);
-    painter.drawText(text_rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_layout.CellText(cell));
+    DrawFixedText(painter, m_layout.CellText(cell), bold, rect.adjusted(header ? 3 : 2, 2, 0, 0));
+}
+
+void TResultsGrid::DrawFixedText(QPainter &painter, const QString &text, bool bold, const QRect &rect) const
+{
+    // Team names and towns come and go with the games; the cache stays small all the same.
+    constexpr qsizetype MaxShapedTexts = 20000;
+    const QFont &font = bold ? m_bold_font : m_font;
+    QHash<QString, QStaticText> &shaped = m_shaped[bold ? 1 : 0];
+    auto found = shaped.constFind(text);
+    if (found == shaped.cend()) {
+        if (shaped.size() >= MaxShapedTexts)
+            shaped.clear();
+        QStaticText fresh(text);
+        fresh.setTextFormat(Qt::PlainText);
+        fresh.prepare(QTransform(), font);
+        found = shaped.insert(text, fresh);
+    }
+    painter.setFont(font);
+    const QSizeF size = found->size();
+    const bool fits = size.width() <= rect.width() && size.height() <= rect.height();
+    // Clipping costs more than the drawing itself, so only texts too long for their cell get it.
+    if (!fits) {
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+    }
+    painter.drawStaticText(rect.topLeft(), *found);
+    if (!fits)
+        painter.restore();
 }
 
 void TResultsGrid::DrawDataCell(QPainter &painter, QPoint cell, const QRect &rect) const

@@ -10,10 +10,13 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <QHash>
 #include <QPoint>
 #include <QRegion>
+#include <QStaticText>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 class TResultsGrid : public QAbstractScrollArea
@@ -84,6 +87,7 @@ private:
     // The visible cells in painting order with their texts.
     std::vector<TShownCell> VisibleCells() const;
     void DrawFixedCell(QPainter &painter, QPoint cell, const QRect &rect) const;
+    void DrawFixedText(QPainter &painter, const QString &text, bool bold, const QRect &rect) const;
     void DrawDataCell(QPainter &painter, QPoint cell, const QRect &rect) const;
     void UpdateScrollRanges();
     int ColumnLeft(int col) const;
@@ -94,6 +98,8 @@ private:
     TGridLayout m_layout;
     QFont m_font;
     QFont m_bold_font;
+    // The fixed cells' texts, shaped once (plain, bold) rather than at every repaint.
+    mutable std::array<QHash<QString, QStaticText>, 2> m_shaped;
     int m_style_key = 0;
     TGradientStyler m_styler;
     bool m_block_update = false;
