@@ -124,9 +124,11 @@ QWidget *TRibbon::AddGroup(QWidget *page, const QString &caption, const QList<QA
         body->addWidget(column, 0, Qt::AlignTop);
     }
     layout->addLayout(body, 1);
+    auto *titleLine = new QHBoxLayout;
     auto *title = new QLabel(caption, group);
     title->setAlignment(Qt::AlignCenter);
-    layout->addWidget(title);
+    titleLine->addWidget(title, 1);
+    layout->addLayout(titleLine);
     auto *pageLayout = static_cast<QHBoxLayout *>(page->layout());
     pageLayout->insertWidget(pageLayout->count() - 1, group);
     return group;
@@ -145,6 +147,20 @@ QLabel *TRibbon::AddLabeledWidget(QWidget *group, const QString &label, QWidget 
     form->addWidget(text, row, 0);
     form->addWidget(widget, row, 1);
     return text;
+}
+
+QToolButton *TRibbon::AddOptionButton(QWidget *group, QAction *option)
+{
+    auto *button = new QToolButton(group);
+    button->setObjectName(QStringLiteral("OptionButton"));
+    button->setText(QStringLiteral("↘"));
+    button->setToolTip(option->text());
+    button->setAutoRaise(true);
+    button->setEnabled(option->isEnabled());
+    connect(option, &QAction::enabledChanged, button, &QWidget::setEnabled);
+    connect(button, &QToolButton::clicked, option, &QAction::trigger);
+    static_cast<QHBoxLayout *>(group->layout()->itemAt(1)->layout())->addWidget(button, 0, Qt::AlignRight);
+    return button;
 }
 
 void TRibbon::BuildPages(TMainActions &a)
@@ -167,6 +183,7 @@ void TRibbon::BuildPages(TMainActions &a)
     ChooseTimerModeButton->setPopupMode(QToolButton::MenuButtonPopup);
     connect(ChooseTimerModeButton, &QToolButton::clicked, a.ActTimerSett, &QAction::trigger);
     static_cast<QHBoxLayout *>(timer->layout()->itemAt(0)->layout())->insertWidget(1, ChooseTimerModeButton);
+    TimerOptionButton = AddOptionButton(timer, a.ActTimerSett);
     AddGroup(game, QStringLiteral("Файл"), {a.ActNew, a.ActOpenFile, a.ActSaveFile, a.ActSaveAsFile, a.ActMix});
     QWidget *results = AddGroup(game, QStringLiteral("Результаты"), {});
     EnterQ = new QSpinBox(results);

@@ -43,6 +43,8 @@ public:
     QLabel *TimerLabel = nullptr;
     // Its menu ChooseTimerMenu holds the timer modes; its face shows the chosen one.
     QToolButton *ChooseTimerModeButton = nullptr;
+    // The option button in the corner of the "Таймер" tool bar: the timer settings.
+    QToolButton *TimerOptionButton = nullptr;
     QSpinBox *EnterQ = nullptr;
     QComboBox *ToursBox = nullptr;
     QComboBox *GroupsBox = nullptr;
@@ -61,6 +63,8 @@ private:
     QWidget *AddPage(const QString &caption);
     QWidget *AddGroup(QWidget *page, const QString &caption, const QList<QAction *> &actions);
     QLabel *AddLabeledWidget(QWidget *group, const QString &label, QWidget *widget);
+    // The small button beside a tool bar's title that opens the settings of its commands.
+    QToolButton *AddOptionButton(QWidget *group, QAction *option);
 
     QTabBar *m_tabs = nullptr;
     QStackedWidget *m_pages = nullptr;

@@ -31,6 +31,8 @@ const QString WarnAboveTotalText = QStringLiteral(
     "Уменьшите предупреждение или увеличьте общее время.");
 const QString NegativeText = QStringLiteral("Время не может быть отрицательным.");
 const QString NotNumberText = QStringLiteral("Введите время целым числом секунд.");
+const QString SoundUnreadableText =
+    QStringLiteral("Не удалось прочитать звуковой сигнал: нужен файл WAV не больше 10 МБ.\n");
 const QString SoundFilter = QStringLiteral("Звуковые файлы (*.wav)");
 
 QString DefaultSoundChooser(QWidget *parent, const QString &folder)
@@ -61,7 +63,7 @@ QToolButton *MakeButton(const QString &text, const QString &hint, QWidget *paren
 } // namespace
 
 TTimerForm::TTimerForm(QWidget *owner, TTimerFormEnv env)
-    : QDialog(owner)
+    : TFormTransmitter(owner, env.services)
     , m_env(std::move(env))
 {
     if (!m_env.chooseSound)
@@ -179,7 +181,7 @@ void TTimerForm::AddSoundRow(QGridLayout *grid, TTimerSound sound, const QString
 
 void TTimerForm::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    TFormTransmitter::showEvent(event);
     // Once only: after a refusal the values stay as typed, for correction.
     if (!m_activated)
         FormActivate();
@@ -256,7 +258,7 @@ void TTimerForm::CancelButtonClick()
 void TTimerForm::done(int result)
 {
     StopTestSound();
-    QDialog::done(result);
+    TFormTransmitter::done(result);
 }
 
 void TTimerForm::StopTestSound()
@@ -278,7 +280,11 @@ void TTimerForm::TestButtonClick(const TSoundRow &row)
     if (row.path->text().isEmpty())
         return;
     StopTestSound();
-    if (RavoPlatform::LoadWavFile(row.path->text(), m_snd_data) && m_env.player)
+    if (!RavoPlatform::LoadWavFile(row.path->text(), m_snd_data)) {
+        m_env.services->OutMessage(SoundUnreadableText + row.path->text(), FormCaption);
+        return;
+    }
+    if (m_env.player)
         m_env.player->Play(m_snd_data);
 }
 
@@ -307,7 +313,7 @@ bool TTimerForm::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && std::find(m_number_boxes.begin(), m_number_boxes.end(), watched)
                                                  != m_number_boxes.end())
         return !IsNumberBoxKey(*static_cast<QKeyEvent *>(event));
-    return QDialog::eventFilter(watched, event);
+    return TFormTransmitter::eventFilter(watched, event);
 }
 
 void TTimerForm::keyPressEvent(QKeyEvent *event)
@@ -316,7 +322,7 @@ void TTimerForm::keyPressEvent(QKeyEvent *event)
         FormHelp();
         return;
     }
-    QDialog::keyPressEvent(event);
+    TFormTransmitter::keyPressEvent(event);
 }
 
 void TTimerForm::FormHelp()

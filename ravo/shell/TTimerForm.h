@@ -3,10 +3,10 @@
 // The timer settings: the countdown values of the three modes, the writing time, and the three
 // signals with their switches, files and a test button each.
 
+#include "TFormTransmitter.h"
 #include "TGameTimer.h"
 
 #include <QByteArray>
-#include <QDialog>
 #include <QString>
 
 #include <array>
@@ -25,7 +25,7 @@ class ISoundPlayer;
 
 struct TTimerFormEnv
 {
-    IRavoMainServices *services = nullptr; // messages and the settings
+    IRavoMainServices *services = nullptr; // messages, the settings and the timer actions
     RavoPlatform::ISoundPlayer *player = nullptr;
     QString pathMain;
     // The chosen sound file, empty when cancelled; the real one is a file dialog.
@@ -33,7 +33,7 @@ struct TTimerFormEnv
     std::function<void()> showHelp;
 };
 
-class TTimerForm : public QDialog
+class TTimerForm : public TFormTransmitter
 {
     Q_OBJECT
 

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "ModalScript.h"
 
 #include "RavoSettingsKeys.h"
 #include "TKelSettings.h"
@@ -132,6 +133,23 @@ TEST_F(TMainTimerTest, LoweringTheTotalInTheDialogCutsTheSecondsLeft)
     EXPECT_TRUE(window.GameTimer().TimerForTimer->isActive());
     Ticks(1);
     EXPECT_EQ(LabelText(), "24");
+}
+
+TEST_F(TMainTimerTest, TheTimerBarsOptionButtonOpensTheTimerSettings)
+{
+    TFormMain &window = Start();
+    QToolButton *option = window.Ribbon().TimerOptionButton;
+    ASSERT_NE(option, nullptr);
+    int opened = 0;
+    WhenModal<TTimerForm>([&opened](TTimerForm &form) {
+        ++opened;
+        form.CancelButtonClick();
+    });
+    option->click();
+    EXPECT_EQ(opened, 1);
+
+    window.SetActionOn(window.Actions().ActTimerSett, false);
+    EXPECT_FALSE(option->isEnabled());
 }
 
 } // namespace

@@ -2,9 +2,12 @@
 
 #include "RavoSettingsKeys.h"
 #include "TKelSettings.h"
+#include "TMainTimer.h"
+#include "TRibbon.h"
 #include "TTimerForm.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -13,6 +16,9 @@
 using namespace RavoKeys;
 
 namespace {
+
+const QString BrowseHint = QStringLiteral("Выбор сигнала");
+const QString TestHint = QStringLiteral("Тест");
 
 class TTimerFormTest : public MainWindowFixture
 {
@@ -34,6 +40,15 @@ protected:
         return *m_form;
     }
     TKelSettings &Settings() { return m_window->Settings(); }
+    // The browse or test button of a signal row (0 warning, 1 end, 2 tick).
+    static QToolButton *RowButton(const TTimerForm &form, const QString &hint, int row)
+    {
+        QList<QToolButton *> found;
+        for (QToolButton *button : form.findChildren<QToolButton *>())
+            if (button->toolTip() == hint)
+                found.append(button);
+        return found.value(row);
+    }
     // The form is a child of the window: it goes first.
     void TearDown() override
     {
@@ -152,20 +167,12 @@ TEST_F(TTimerFormTest, BrowseFillsThePathAndClosingStopsTheTestSound)
 {
     TTimerForm &form = Open();
     m_chosen = m_window->PathMain + DefaultTickSound;
-    const auto buttons = form.findChildren<QToolButton *>();
-    auto button = [&](const QString &hint, int row) {
-        QList<QToolButton *> found;
-        for (QToolButton *b : buttons)
-            if (b->toolTip() == hint)
-                found.append(b);
-        return found.value(row);
-    };
-    button(QStringLiteral("Выбор сигнала"), 0)->click();
+    RowButton(form, BrowseHint, 0)->click();
     EXPECT_EQ(form.EnterWar->text(), m_chosen);
     EXPECT_EQ(m_chooserFolder, m_window->PathMain);
 
     m_player.played.clear();
-    button(QStringLiteral("Тест"), 0)->click();
+    RowButton(form, TestHint, 0)->click();
     QFile tick(m_chosen);
     ASSERT_TRUE(tick.open(QIODevice::ReadOnly));
     EXPECT_EQ(m_player.played, QList<QByteArray>{tick.readAll()});
@@ -174,6 +181,47 @@ TEST_F(TTimerFormTest, BrowseFillsThePathAndClosingStopsTheTestSound)
     form.CancelButtonClick();
     EXPECT_GT(m_player.stops, stops);
     EXPECT_EQ(Settings().GetStrParameter(WarnSoundFile), m_window->PathMain + DefaultWarnSound);
+}
+
+TEST_F(TTimerFormTest, TimerKeysWorkWhileTypingInTheDialog)
+{
+    TTimerForm &form = Open();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.EnterAllTime->setFocus();
+    const TGameTimer &countdown = m_window->GameTimer().Countdown();
+    const QLabel *label = m_window->Ribbon().TimerLabel;
+
+    QTest::keyClick(form.EnterAllTime, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(countdown.TimerIsOn);
+    m_window->GameTimer().TimerForTimerTimer();
+    EXPECT_EQ(label->text(), "59");
+    QTest::keyClick(form.EnterAllTime, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(countdown.TimerIsOn);
+    EXPECT_EQ(countdown.TimerCurTime, 59);
+    QTest::keyClick(form.EnterAllTime, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(label->text(), "60");
+    EXPECT_EQ(form.EnterAllTime->text(), "60") << "the keys type nothing into the box";
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(TTimerFormTest, ASignalThatCannotBeTestedIsReported)
+{
+    TTimerForm &form = Open();
+    QFile empty(m_tmp.filePath("empty.wav"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    for (const QString &path : {m_tmp.filePath("missing.wav"), empty.fileName()}) {
+        SCOPED_TRACE(path.toStdString());
+        m_chosen = path;
+        RowButton(form, BrowseHint, 1)->click();
+        RowButton(form, TestHint, 1)->click();
+        ASSERT_EQ(m_prompter.messages.size(), 1);
+        EXPECT_TRUE(m_prompter.messages.front().contains(path));
+        EXPECT_TRUE(m_player.played.isEmpty());
+        EXPECT_TRUE(form.isVisible());
+        m_prompter.messages.clear();
+    }
 }
 
 } // namespace
