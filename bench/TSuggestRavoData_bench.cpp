@@ -1,6 +1,7 @@
 // A suggestion file of 100,000 teams (Cyrillic names, towns, captains and coaches, ids) loaded
 // into the buffer and stored back, against reading and writing the same bytes with plain files.
-// Peak heap memory of each run is counted by wrapping the C allocator of this program.
+// Peak heap memory of each run is counted by wrapping the C allocator of this program; both the
+// load and the store are set against the peak of reading the file's bytes.
 #include "TSuggestRavoData.h"
 
 #include "RatioReporter.h"
@@ -184,6 +185,6 @@ int main(int argc, char **argv)
                                      {{"BM_ReadBytes", "BM_Load"}, {"BM_WriteBytes", "BM_Store"}});
     std::printf("\nMemory:\n");
     PrintMemoryRatio("BM_ReadBytes", "BM_LoadSuggestions");
-    PrintMemoryRatio("BM_WriteBytes", "BM_StoreSuggestions");
+    PrintMemoryRatio("BM_ReadBytes", "BM_StoreSuggestions");
     return result;
 }

@@ -36,7 +36,7 @@ char16_t FoldLatin(char16_t c)
 
 } // namespace
 
-QString TrimBlanks(QStringView text)
+QStringView TrimmedView(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -44,7 +44,18 @@ QString TrimBlanks(QStringView text)
         ++begin;
     while (end > begin && text[end - 1].unicode() <= u' ')
         --end;
-    return text.mid(begin, end - begin).toString();
+    return text.mid(begin, end - begin);
+}
+
+QString TrimBlanks(QStringView text)
+{
+    return TrimmedView(text).toString();
+}
+
+QString TrimBlanks(const QString &text)
+{
+    const QStringView trimmed = TrimmedView(text);
+    return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
 bool SameTextLatin(QStringView a, QStringView b)
@@ -85,10 +96,10 @@ QString K_XMLChild::get_xml_string() const
     return out;
 }
 
-void K_XMLChild::append_xml(QString &out) const
+void K_XMLChild::append_xml(QString &out, const K_XMLFlush &flush) const
 {
     if (!m_is_text) {
-        m_node->append_xml(out);
+        m_node->append_xml(out, flush);
         return;
     }
     AppendIndent(out, m_parent->get_depth() + 1);
@@ -313,7 +324,7 @@ QString K_XMLNode::get_xml_string() const
     return out;
 }
 
-void K_XMLNode::append_xml(QString &out) const
+void K_XMLNode::append_xml(QString &out, const K_XMLFlush &flush) const
 {
     const int depth = get_depth();
     AppendIndent(out, depth);
@@ -329,8 +340,11 @@ void K_XMLNode::append_xml(QString &out) const
         return;
     }
     out.append(QLatin1Char('>')).append(kLineEnd);
-    for (const auto &child : m_chld)
-        child->append_xml(out);
+    for (const auto &child : m_chld) {
+        child->append_xml(out, flush);
+        if (flush)
+            flush(out);
+    }
     AppendIndent(out, depth);
     out.append(QStringLiteral("</")).append(m_name).append(QLatin1Char('>')).append(kLineEnd);
 }

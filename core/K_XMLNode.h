@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,12 +26,19 @@ struct K_XMLAttribute
 
 // Blanks and control characters (everything up to the space) never survive at either end of a
 // name or value.
+QStringView TrimmedView(QStringView text);
 QString TrimBlanks(QStringView text);
+// Shares the text itself when there is nothing to trim.
+QString TrimBlanks(const QString &text);
 
 // Equality with the letters a to z compared without regard to case, every other character exactly.
 bool SameTextLatin(QStringView a, QStringView b);
 
 class K_XMLNode;
+
+// Called between the children of an element while a document is written, so that a large
+// document can go to its file piece by piece; it may take the text gathered so far.
+using K_XMLFlush = std::function<void(QString &)>;
 
 class K_XMLChild
 {
@@ -50,7 +58,7 @@ public:
     void set_node(std::unique_ptr<K_XMLNode> node);
 
     QString get_xml_string() const;
-    void append_xml(QString &out) const;
+    void append_xml(QString &out, const K_XMLFlush &flush = {}) const;
 
 private:
     K_XMLText m_text;
@@ -102,7 +110,7 @@ public:
 
     virtual QString get_xml_string() const;
     // Appends the element as written in a file, indented by its depth.
-    void append_xml(QString &out) const;
+    void append_xml(QString &out, const K_XMLFlush &flush = {}) const;
 
 protected:
     // Forgets name, attributes and children: the document reuses its root this way.

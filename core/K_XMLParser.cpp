@@ -57,9 +57,12 @@ qsizetype IndexOfXmlSpace(QStringView text)
     return -1;
 }
 
+// Decoding leaves the room of the escaped text behind; a large file would keep it for every value.
 QString Unescape(const QString &text)
 {
-    return HtmlEntitiesDecode(text, true);
+    QString plain = HtmlEntitiesDecode(text, true);
+    plain.squeeze();
+    return plain;
 }
 
 bool IsCdataOpener(QStringView text)
@@ -127,21 +130,25 @@ void K_XMLParser::clear_data()
     m_seen_tag = false;
 }
 
-// The tree holds everything that was read; the text and its tokens would only double the memory
-// a large file takes.
+// The tree holds everything that was read; the text would only double the memory a large file
+// takes.
 void K_XMLParser::release_text()
 {
-    m_tokens = std::vector<K_XMLToken>();
     m_buf = QString();
 }
 
 QString K_XMLParser::get_xml_string() const
 {
     QString out;
+    append_document(out, {});
+    return out;
+}
+
+void K_XMLParser::append_document(QString &out, const K_XMLFlush &flush) const
+{
     if (!m_header.isEmpty())
         out.append(QLatin1Char('<')).append(m_header).append(QStringLiteral(">\r\n"));
-    append_xml(out);
-    return out;
+    append_xml(out, flush);
 }
 
 bool K_XMLParser::fail(const QString &message)
@@ -179,8 +186,21 @@ bool K_XMLParser::save_to_file(const QString &file_name, bool owner_only)
         return fail(kCannotCreate.arg(file_name));
     if (owner_only)
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QByteArray bytes = encode_file_text(get_xml_string());
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    // Written in pieces: a document of a hundred thousand teams need not be held as one text
+    // and again as one block of bytes.
+    bool written = true;
+    const auto write = [&](QString &text) {
+        const QByteArray bytes = encode_file_text(text);
+        written = written && file.write(bytes) == bytes.size();
+        text.resize(0);
+    };
+    QString text;
+    append_document(text, [&](QString &gathered) {
+        if (gathered.size() >= kWriteChunk)
+            write(gathered);
+    });
+    write(text);
+    if (!written || !file.commit())
         return fail(kCannotWrite.arg(file_name));
     m_last_error.clear();
     return true;
@@ -212,18 +232,28 @@ bool K_XMLParser::parse_string(const QString &xml_string)
 // ---------------------------------------------------------------------------------------------
 // Reading
 
+// Tokens are built into the tree as they are read, so a large file is never held as a list of
+// tokens besides its text and its tree.
 bool K_XMLParser::parse_buffer()
 {
-    m_tokens.clear();
     m_last_error.clear();
     m_pos = 0;
     m_seen_tag = false;
+    m_open.clear();
+    m_root_done = false;
+    bool any_token = false;
     K_XMLToken token;
-    while (next_token(token))
-        m_tokens.push_back(std::move(token));
-    if (m_last_error.isEmpty() && m_tokens.empty())
+    while (next_token(token)) {
+        any_token = true;
+        if (!take_token(token))
+            break;
+    }
+    if (m_last_error.isEmpty() && !any_token)
         fail(kNoDocument);
-    if (m_last_error.isEmpty() && build_tree()) {
+    if (m_last_error.isEmpty() && !m_open.empty())
+        fail(kNeverClosed.arg(m_open.back().second));
+    m_open.clear();
+    if (m_last_error.isEmpty()) {
         release_text();
         return true;
     }
@@ -346,13 +376,13 @@ bool K_XMLParser::take_declaration(const QString &tag_text)
 }
 
 // Takes the first attribute off the rest of a tag's text; False with no error when none is left.
-bool K_XMLParser::next_attribute(QString &rest, K_XMLAttribute &attribute)
+bool K_XMLParser::next_attribute(QStringView &rest, K_XMLAttribute &attribute)
 {
-    rest = TrimBlanks(rest);
+    rest = TrimmedView(rest);
     if (rest.isEmpty())
         return false;
     const qsizetype equals = rest.indexOf(u'=');
-    const QString name = TrimBlanks(QStringView(rest).left(equals < 0 ? rest.size() : equals));
+    const QString name = TrimBlanks(rest.left(equals < 0 ? rest.size() : equals));
     const qsizetype space = IndexOfXmlSpace(name);
     if (equals < 0 || space >= 0)
         return fail(kStrayText.arg(space >= 0 ? name.left(space) : name));
@@ -367,59 +397,53 @@ bool K_XMLParser::next_attribute(QString &rest, K_XMLAttribute &attribute)
         return fail(kNoAttributeValue.arg(name));
     const QChar quote_char = rest[quote];
     const qsizetype value_start = quote + 1;
-    const qsizetype marker = rest.indexOf(kCdataMarker, value_start);
     const qsizetype close = rest.indexOf(quote_char, value_start);
+    const qsizetype marker = rest.left(close < 0 ? rest.size() : close).indexOf(kCdataMarker, value_start);
     attribute.name = name;
-    if (marker >= 0 && (close < 0 || marker < close)) {
+    if (marker >= 0) {
         const qsizetype content_start = marker + kCdataMarker.size();
         const qsizetype end = rest.indexOf(kCdataEnd, content_start);
         if (end < 0)
             return fail(kOpenCdataValue);
-        const QString value = rest.mid(value_start, marker - value_start)
-                              + rest.mid(content_start, end - content_start);
+        QString value = rest.mid(value_start, marker - value_start).toString();
+        value.append(rest.mid(content_start, end - content_start));
         attribute.value = K_XMLText{Unescape(value), true};
         rest = rest.mid(end + kCdataEnd.size() + 1);
         return true;
     }
     const qsizetype value_end = close < 0 ? rest.size() : close;
-    attribute.value = K_XMLText{Unescape(TrimBlanks(QStringView(rest).mid(value_start, value_end - value_start))), false};
+    attribute.value = K_XMLText{Unescape(TrimBlanks(rest.mid(value_start, value_end - value_start))), false};
     rest = rest.mid(value_end + 1);
     return true;
 }
 
-// One pass over the tokens with a stack of the open elements: every closing tag must name the
-// element it closes, and a deep document cannot exhaust the call stack.
-bool K_XMLParser::build_tree()
+// The tree grows with a stack of the open elements: every closing tag must name the element it
+// closes, and a deep document cannot exhaust the call stack.
+bool K_XMLParser::take_token(const K_XMLToken &token)
 {
-    OpenElements open;
-    bool root_done = false;
-    for (int i = 0; i < int(m_tokens.size()); ++i) {
-        const K_XMLText &text = m_tokens[i].m_text;
-        if (!m_tokens[i].is_node) {
-            if (open.empty())
-                return fail(kTextOutside.arg(text.m_text));
-            open.back().first->add_child_text(text.is_cdata ? text.m_text : Unescape(text.m_text),
-                                              text.is_cdata);
-            continue;
-        }
-        if (text.m_text.startsWith(u'/')) {
-            if (!close_element(text.m_text.mid(1), open))
-                return false;
-            root_done = open.empty();
-            continue;
-        }
-        if (root_done)
-            return fail(kSecondRoot.arg(text.m_text));
-        K_XMLNode *node = open_element(text.m_text, open.empty() ? nullptr : open.back().first,
-                                       int(open.size()));
-        if (!node)
-            return false;
-        if (!text.m_text.endsWith(u'/'))
-            open.emplace_back(node, i);
-        root_done = open.empty();
+    const QString &text = token.m_text.m_text;
+    if (!token.is_node) {
+        if (m_open.empty())
+            return fail(kTextOutside.arg(text));
+        m_open.back().first->add_child_text(token.m_text.is_cdata ? text : Unescape(text),
+                                            token.m_text.is_cdata);
+        return true;
     }
-    if (!open.empty())
-        return fail(kNeverClosed.arg(m_tokens[open.back().second].m_text.m_text));
+    if (text.startsWith(u'/')) {
+        if (!close_element(text.mid(1)))
+            return false;
+        m_root_done = m_open.empty();
+        return true;
+    }
+    if (m_root_done)
+        return fail(kSecondRoot.arg(text));
+    K_XMLNode *node = open_element(text, m_open.empty() ? nullptr : m_open.back().first,
+                                   int(m_open.size()));
+    if (!node)
+        return false;
+    if (!text.endsWith(u'/'))
+        m_open.emplace_back(node, text);
+    m_root_done = m_open.empty();
     return true;
 }
 
@@ -445,7 +469,8 @@ K_XMLNode *K_XMLParser::open_element(const QString &tag_text, K_XMLNode *parent,
         return nullptr;
     }
     K_XMLAttribute attribute;
-    while (next_attribute(rest, attribute)) {
+    QStringView attributes(rest);
+    while (next_attribute(attributes, attribute)) {
         if (!node->add_attribute(attribute.name, attribute.value.m_text, attribute.value.is_cdata)) {
             fail(kRepeatedAttribute.arg(attribute.name));
             return nullptr;
@@ -454,13 +479,13 @@ K_XMLNode *K_XMLParser::open_element(const QString &tag_text, K_XMLNode *parent,
     return m_last_error.isEmpty() ? node : nullptr;
 }
 
-bool K_XMLParser::close_element(const QString &name_text, OpenElements &open)
+bool K_XMLParser::close_element(const QString &name_text)
 {
     const QString name = TrimBlanks(name_text);
-    if (open.empty())
+    if (m_open.empty())
         return fail(kStrayClosingTag.arg(name));
-    if (!SameTextLatin(name, open.back().first->get_name()))
-        return fail(kNoClosingTag.arg(open.back().first->get_name()));
-    open.pop_back();
+    if (!SameTextLatin(name, m_open.back().first->get_name()))
+        return fail(kNoClosingTag.arg(m_open.back().first->get_name()));
+    m_open.pop_back();
     return true;
 }

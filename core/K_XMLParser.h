@@ -44,27 +44,31 @@ public:
     static QByteArray encode_file_text(const QString &text);
 
 private:
+    // Characters gathered before a piece of the document is written to its file.
+    static constexpr qsizetype kWriteChunk = 64 * 1024;
+
+    void append_document(QString &out, const K_XMLFlush &flush) const;
     bool parse_buffer();
     bool next_token(K_XMLToken &token);
-    // The open elements while the tree is built, each with the token that opened it.
-    using OpenElements = std::vector<std::pair<K_XMLNode *, int>>;
-    bool build_tree();
+    bool take_token(const K_XMLToken &token);
     K_XMLNode *open_element(const QString &tag_text, K_XMLNode *parent, int depth);
-    bool close_element(const QString &name_text, OpenElements &open);
+    bool close_element(const QString &name_text);
 
     bool skip_comment();
     bool read_cdata(QString &content);
     bool read_tag(QString &tag_text);
     bool take_declaration(const QString &tag_text);
-    bool next_attribute(QString &rest, K_XMLAttribute &attribute);
+    bool next_attribute(QStringView &rest, K_XMLAttribute &attribute);
     bool fail(const QString &message);
     void release_text();
 
     QString m_buf;
-    std::vector<K_XMLToken> m_tokens;
     QString m_encoding;
     QString m_header;
     QString m_last_error;
     qsizetype m_pos = 0;
     bool m_seen_tag = false;
+    // The open elements while the tree is built, each with the text of its opening tag.
+    std::vector<std::pair<K_XMLNode *, QString>> m_open;
+    bool m_root_done = false;
 };

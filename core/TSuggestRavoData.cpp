@@ -71,7 +71,9 @@ void TSuggestRavoData::LoadData()
 
 void TSuggestRavoData::ReadTeams()
 {
-    for (const K_XMLNode *node : m_parser.get_child_nodes()) {
+    const QList<K_XMLNode *> nodes = m_parser.get_child_nodes();
+    m_teams.reserve(nodes.size());
+    for (const K_XMLNode *node : nodes) {
         if (node->get_name() == kTeamName)
             Append(TeamFromNode(*node));
     }
