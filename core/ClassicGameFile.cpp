@@ -8,6 +8,7 @@
 #include "RavoConstants.h"
 #include "RavoWWWUnit.h"
 #include "TByteStream.h"
+#include "TeamIdSection.h"
 #include "TransCodes.h"
 
 #include <QDate>
@@ -100,7 +101,6 @@ private:
     bool ReadGroups(GameImage &image);
     bool ReadFlags(GameImage &image);
     bool ReadIds(GameImage &image);
-    bool ReadKeyValueIds(GameImage &image);
 
     bool ReadText(QString &text, qint32 fixedWidth = kGameNameWidth);
     bool ReadWord(quint16 &value) { return m_stream.ReadValue(value); }
@@ -326,35 +326,8 @@ bool ClassicImageReader::ReadFlags(GameImage &image)
 
 bool ClassicImageReader::ReadIds(GameImage &image)
 {
-    if (m_generation == 10) {
-        for (TeamImage &team : image.teams) {
-            if (!ReadText(team.id))
-                return false;
-        }
-        return true;
-    }
-    QString skipped;
-    if (!ReadText(skipped))
-        return false;
-    return m_stream.Eof() || ReadKeyValueIds(image);
-}
-
-bool ClassicImageReader::ReadKeyValueIds(GameImage &image)
-{
-    const QString idKey = GetIdKey();
-    for (TeamImage &team : image.teams) {
-        quint16 pairs = 0;
-        if (!ReadWord(pairs))
-            return false;
-        for (quint16 i = 0; i < pairs; ++i) {
-            QString key, value;
-            if (!ReadText(key) || !ReadText(value))
-                return false;
-            if (key == idKey)
-                team.id = value;
-        }
-    }
-    return true;
+    const TeamIdForm form = m_generation == 10 ? TeamIdForm::Texts : TeamIdForm::KeyValueLists;
+    return ReadTeamIds(m_stream, form, image.teams, &TeamImage::id);
 }
 
 bool ClassicImageReader::ReadText(QString &text, qint32 fixedWidth)

@@ -6,6 +6,7 @@
 #include "RavoConstants.h"
 #include "RavoFLUnit.h"
 #include "TByteStream.h"
+#include "TeamIdSection.h"
 #include "TransCodes.h"
 
 #include <array>
@@ -91,7 +92,6 @@ private:
     bool ReadGroups(LeaderGameImage &image);
     bool ReadFlags(LeaderGameImage &image);
     bool ReadIds(LeaderGameImage &image);
-    bool ReadKeyValueIds(LeaderGameImage &image);
 
     bool ReadWord(quint16 &value) { return m_stream.ReadValue(value); }
     bool ReadFlag(bool &flag);
@@ -226,35 +226,8 @@ bool LeaderImageReader::ReadFlags(LeaderGameImage &image)
 
 bool LeaderImageReader::ReadIds(LeaderGameImage &image)
 {
-    if (m_generation == 1) {
-        for (LeaderTeamImage &team : image.teams) {
-            if (!ReadText(team.id))
-                return false;
-        }
-        return true;
-    }
-    QString skipped;
-    if (!ReadText(skipped))
-        return false;
-    return m_stream.Eof() || ReadKeyValueIds(image);
-}
-
-bool LeaderImageReader::ReadKeyValueIds(LeaderGameImage &image)
-{
-    const QString idKey = GetIdKey();
-    for (LeaderTeamImage &team : image.teams) {
-        quint16 pairs = 0;
-        if (!ReadWord(pairs))
-            return false;
-        for (quint16 i = 0; i < pairs; ++i) {
-            QString key, value;
-            if (!ReadText(key) || !ReadText(value))
-                return false;
-            if (key == idKey)
-                team.id = value;
-        }
-    }
-    return true;
+    const TeamIdForm form = m_generation == 1 ? TeamIdForm::Texts : TeamIdForm::KeyValueLists;
+    return ReadTeamIds(m_stream, form, image.teams, &LeaderTeamImage::id);
 }
 
 void FillAnswers(TFLTeamData &team, const std::vector<LeaderThemeImage> &themes, size_t position)
