@@ -1,0 +1,146 @@
+#include "RegChecks.h"
+
+#include "RavoBaseUnit.h"
+#include "RavoWWWUnit.h"
+#include "RegEditing.h"
+
+namespace {
+
+const QString NotANumberText = QStringLiteral("Количество вопросов должно быть целым числом.");
+const QString NotPositiveText = QStringLiteral("Количество вопросов должно быть больше нуля.");
+const QString TooManyText = QStringLiteral("Количество вопросов не может быть больше 65535.");
+const QString NoTeamsText = QStringLiteral("Не зарегистрировано ни одной команды.");
+const QString NoNameText = QStringLiteral("Не указано название команды в строке ");
+const QString NoTownText = QStringLiteral("Не указан город команды в строке ");
+const QString SameTeamsText = QStringLiteral("Совпадают названия и города команд в строках ");
+const QString SameIdsText = QStringLiteral("Совпадают ID команд в строках ");
+const QString NoGroupText = QStringLiteral("Команда \"");
+const QString NoGroupText2 = QStringLiteral("\" не отнесена ни к одной группе.");
+const QString NoOfficialText = QStringLiteral("Нет ни одной официальной команды.");
+
+using Failure = std::optional<TRegCheckFailure>;
+
+TRegCheckFailure AtCell(const QString &message, int column, int row)
+{
+    return {message, TRegFocus::Cell, QPoint(column, row)};
+}
+
+TRegCheckFailure Fail(const QString &message, TRegFocus focus = TRegFocus::None)
+{
+    return {message, focus, QPoint()};
+}
+
+QString RowPair(int first, int second)
+{
+    return QString::number(first) + QStringLiteral(", ") + QString::number(second);
+}
+
+QString Field(TTeamData &team, const TRegColumns &map, int column)
+{
+    return map.Contains(column) ? *map.At(column).field(team) : QString();
+}
+
+void TrimTexts(TTeamData &team, const TRegColumns &map)
+{
+    for (int column = 0; column < map.Count(); ++column) {
+        const TRegColumn &info = map.At(column);
+        if (info.field && column != map.id)
+            *info.field(team) = RegTrim(*info.field(team));
+    }
+}
+
+Failure CheckNamesAndTowns(TGameData &game, const TRegColumns &map)
+{
+    for (quint16 i = 0; i < game.GetQTAll(); ++i) {
+        TTeamData &team = *game.GetTeamDataAll(i);
+        const int row = i + 1;
+        TrimTexts(team, map);
+        if (Field(team, map, map.name).isEmpty())
+            return AtCell(NoNameText + QString::number(row), map.name, row);
+        if (Field(team, map, map.town).isEmpty())
+            return AtCell(NoTownText + QString::number(row), map.town, row);
+    }
+    return std::nullopt;
+}
+
+bool SameTeam(TTeamData &a, TTeamData &b, const TRegColumns &map)
+{
+    return Field(a, map, map.name).toUpper() == Field(b, map, map.name).toUpper()
+        && Field(a, map, map.town).toUpper() == Field(b, map, map.town).toUpper();
+}
+
+bool SameId(TTeamData &a, TTeamData &b, const TRegColumns &map)
+{
+    const QString id = Field(a, map, map.id);
+    return !id.isEmpty() && id == Field(b, map, map.id);
+}
+
+Failure CheckPairs(TGameData &game, const TRegColumns &map)
+{
+    const int count = game.GetQTAll();
+    for (int i = 0; i < count; ++i) {
+        TTeamData &first = *game.GetTeamDataAll(quint16(i));
+        for (int j = i + 1; j < count; ++j) {
+            TTeamData &second = *game.GetTeamDataAll(quint16(j));
+            if (SameTeam(first, second, map))
+                return AtCell(SameTeamsText + RowPair(i + 1, j + 1), map.name, i + 1);
+            if (SameId(first, second, map))
+                return AtCell(SameIdsText + RowPair(i + 1, j + 1), map.id, i + 1);
+        }
+    }
+    return std::nullopt;
+}
+
+Failure CheckGroups(TGameData &game, const TRegColumns &map)
+{
+    if (game.GetGroupsCount() == 0)
+        return std::nullopt;
+    for (quint16 i = 0; i < game.GetQTAll(); ++i) {
+        TTeamData &team = *game.GetTeamDataAll(i);
+        if (!team.GetGroup())
+            return AtCell(NoGroupText + team.Team + NoGroupText2, map.group, i + 1);
+    }
+    return std::nullopt;
+}
+
+Failure CheckOfficial(const TGameData &game)
+{
+    for (quint16 i = 0; i < game.GetQTAll(); ++i) {
+        if (game.GetTeamDataAll(i)->Official)
+            return std::nullopt;
+    }
+    return Fail(NoOfficialText);
+}
+
+} // namespace
+
+std::optional<TRegCheckFailure> RegApplyQuestionCount(TWWWGameData &game, const QString &text,
+                                                      const QString &first_tour_name)
+{
+    bool ok = false;
+    const qlonglong count = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        return Fail(NotANumberText, TRegFocus::QuestionCount);
+    if (count <= 0)
+        return Fail(NotPositiveText, TRegFocus::QuestionCount);
+    if (count > 65535)
+        return Fail(TooManyText, TRegFocus::QuestionCount);
+    if (game.GetToursCount() == 0)
+        game.AddTour(quint16(count), first_tour_name);
+    else if (game.GetToursCount() == 1)
+        game.SetTourQQ(0, quint16(count));
+    return std::nullopt;
+}
+
+std::optional<TRegCheckFailure> RegCheckTeams(TGameData &game, const TRegColumns &map)
+{
+    if (game.GetQTAll() == 0)
+        return Fail(NoTeamsText);
+    if (Failure failure = CheckNamesAndTowns(game, map))
+        return failure;
+    if (Failure failure = CheckPairs(game, map))
+        return failure;
+    if (Failure failure = CheckGroups(game, map))
+        return failure;
+    return CheckOfficial(game);
+}

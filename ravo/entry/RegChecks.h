@@ -1,0 +1,45 @@
+#pragma once
+
+// The checks that OK of a registration window makes before the game is committed, in their
+// order; the first that fails gives its message and where the window puts the focus.
+
+#include "RegColumns.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+
+class TGameData;
+class TWWWGameData;
+
+namespace RegTexts {
+inline const QString ErrorCaption = QStringLiteral("Ошибка");
+} // namespace RegTexts
+
+enum class TRegFocus
+{
+    None,
+    QuestionCount, // the question-count field
+    Cell,          // a cell of the team grid, opened
+};
+
+struct TRegCheckFailure
+{
+    QString message;
+    TRegFocus focus = TRegFocus::None;
+    QPoint cell;
+
+    bool operator==(const TRegCheckFailure &) const = default;
+};
+
+// The question count typed for a classic game: a whole number from 1 to 65,535. When it is,
+// a game without tours gets a first tour of that many questions named first_tour_name and a
+// game of one tour that length; a game of several tours keeps its tours.
+std::optional<TRegCheckFailure> RegApplyQuestionCount(TWWWGameData &game, const QString &text,
+                                                      const QString &first_tour_name);
+
+// The team checks: at least one team; every team (its texts but the id trimmed first) with a
+// name and a town; no two teams with one name and town (letter case aside) or one id; every
+// team in a group when the game has groups; at least one official team.
+std::optional<TRegCheckFailure> RegCheckTeams(TGameData &game, const TRegColumns &map);

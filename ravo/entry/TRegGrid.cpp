@@ -1,0 +1,366 @@
+#include "TRegGrid.h"
+
+#include "RavoBaseUnit.h"
+#include "RegEditing.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include <cmath>
+
+namespace {
+
+constexpr int RowHeight = 18;
+
+// The table shows the header in its own frozen header; its rows are the grid's team rows.
+int TableRow(int grid_row)
+{
+    return grid_row - 1;
+}
+
+bool IsCommitKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab;
+}
+
+bool IsEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Leaving an editor drops it, but not when the window only lost the activation or the list
+// dropped down.
+bool LeftEditor(const QEvent *event)
+{
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+TRegGrid::TRegGrid(QWidget *parent, const TRegColumns &map, TSuggestRavoData &stored)
+    : QObject(parent), m_map(map), m_stored(stored)
+{
+    Table = new QTableWidget(parent);
+    Table->setObjectName(QStringLiteral("Table"));
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    Table->setTabKeyNavigation(false);
+    Table->verticalHeader()->hide();
+    Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Table->verticalHeader()->setDefaultSectionSize(RowHeight);
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Table->horizontalHeader()->setHighlightSections(false);
+    Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Table->setShowGrid(true);
+    Table->setColumnCount(m_map.Count());
+
+    EnterValue = new QLineEdit(Table->viewport());
+    EnterValue->setObjectName(QStringLiteral("EnterValue"));
+    ChooseValue = new QComboBox(Table->viewport());
+    ChooseValue->setObjectName(QStringLiteral("ChooseValue"));
+    ChooseYesNo = new QComboBox(Table->viewport());
+    ChooseYesNo->setObjectName(QStringLiteral("ChooseYesNo"));
+    ChooseYesNo->addItems({RegTexts::Yes, RegTexts::No});
+    for (QWidget *editor : {static_cast<QWidget *>(EnterValue), static_cast<QWidget *>(ChooseValue),
+                            static_cast<QWidget *>(ChooseYesNo)}) {
+        editor->hide();
+        editor->installEventFilter(this);
+    }
+
+    connect(Table, &QTableWidget::currentCellChanged, this,
+            [this](int row, int column) { TableSelectCell(column, row + 1); });
+    connect(Table, &QTableWidget::cellClicked, this, [this](int row, int column) { TableSelectCell(column, row + 1); });
+    connect(ChooseValue, &QComboBox::currentIndexChanged, this, &TRegGrid::ChooseValueChange);
+    connect(ChooseYesNo, &QComboBox::currentIndexChanged, this, &TRegGrid::ChooseYesNoChange);
+}
+
+void TRegGrid::SetGame(TGameData *game)
+{
+    m_game = game;
+}
+
+void TRegGrid::OutTable()
+{
+    if (!m_game)
+        return;
+    m_filling = true;
+    {
+        const QSignalBlocker blocker(Table);
+        Table->clearContents();
+        Table->setColumnCount(m_map.Count());
+        Table->setRowCount(RegRowCount(*m_game) - 1);
+        for (int column = 0; column < m_map.Count(); ++column) {
+            Table->setHorizontalHeaderItem(column, new QTableWidgetItem(m_map.At(column).header));
+            for (int row = 1; row < RegRowCount(*m_game); ++row)
+                Table->setItem(TableRow(row), column,
+                               new QTableWidgetItem(RegCellText(*m_game, m_map, QPoint(column, row))));
+        }
+    }
+    m_filling = false;
+    LayoutColumns();
+}
+
+void TRegGrid::FillGroupList()
+{
+    if (!m_game)
+        return;
+    m_filling = true;
+    ChooseValue->clear();
+    for (quint16 i = 0; i < m_game->GetGroupsCount(); ++i)
+        ChooseValue->addItem(m_game->GetGroup(i)->GetName());
+    m_filling = false;
+}
+
+void TRegGrid::LayoutColumns()
+{
+    const int width = Table->viewport()->width() - 3;
+    for (int column = 0; column < m_map.Count(); ++column)
+        Table->setColumnWidth(column, int(std::nearbyint(width * m_map.At(column).share)));
+    const QPoint cell(SelCol, SelRow);
+    for (QWidget *editor : {static_cast<QWidget *>(EnterValue), static_cast<QWidget *>(ChooseValue),
+                            static_cast<QWidget *>(ChooseYesNo)}) {
+        if (editor->isVisible()) {
+            PlaceEditor(editor, cell);
+            return;
+        }
+    }
+}
+
+void TRegGrid::OpenCell(QPoint cell)
+{
+    if (Table->currentRow() == TableRow(cell.y()) && Table->currentColumn() == cell.x())
+        TableSelectCell(cell.x(), cell.y());
+    else
+        Table->setCurrentCell(TableRow(cell.y()), cell.x());
+}
+
+void TRegGrid::HideEditors()
+{
+    EnterValue->hide();
+    ChooseValue->hide();
+    ChooseYesNo->hide();
+}
+
+void TRegGrid::SetColors(const QColor &window, const QColor &fixed)
+{
+    for (QWidget *editor : {static_cast<QWidget *>(EnterValue), static_cast<QWidget *>(ChooseValue),
+                            static_cast<QWidget *>(ChooseYesNo)}) {
+        QPalette palette = editor->palette();
+        palette.setColor(QPalette::Base, window);
+        palette.setColor(QPalette::Button, window);
+        editor->setPalette(palette);
+    }
+    QPalette header = Table->horizontalHeader()->palette();
+    header.setColor(QPalette::Button, fixed);
+    header.setColor(QPalette::Window, fixed);
+    Table->horizontalHeader()->setPalette(header);
+}
+
+void TRegGrid::TableSelectCell(int column, int row)
+{
+    if (!m_game || row < 1 || !m_map.Contains(column))
+        return;
+    SelCol = column;
+    SelRow = row;
+    emit CellSelected(QPoint(column, row));
+    const QPoint cell(column, row);
+    switch (RegEditorOf(*m_game, m_map, cell)) {
+    case TRegEditor::Text:
+        OpenTextEditor(cell);
+        break;
+    case TRegEditor::Group:
+        OpenGroupList(cell);
+        break;
+    case TRegEditor::Official:
+        OpenYesNoList(cell);
+        break;
+    case TRegEditor::None:
+        HideEditors();
+        break;
+    }
+}
+
+void TRegGrid::OpenTextEditor(QPoint cell)
+{
+    ChooseValue->hide();
+    ChooseYesNo->hide();
+    PlaceEditor(EnterValue, cell);
+    EnterValue->setText(RegEditorText(*m_game, m_map, m_stored, cell));
+    ShowEditor(EnterValue);
+    EnterValue->selectAll();
+}
+
+void TRegGrid::OpenGroupList(QPoint cell)
+{
+    if (IsDroppedOn(ChooseValue, cell))
+        return;
+    EnterValue->hide();
+    ChooseYesNo->hide();
+    PlaceEditor(ChooseValue, cell);
+    if (std::optional<int> index = RegGroupIndexOfText(*m_game, RegCellText(*m_game, m_map, cell)))
+        LastGroup = *index;
+    m_filling = true;
+    ChooseValue->setCurrentIndex(LastGroup < ChooseValue->count() ? LastGroup : -1);
+    m_filling = false;
+    ShowEditor(ChooseValue);
+}
+
+void TRegGrid::OpenYesNoList(QPoint cell)
+{
+    if (IsDroppedOn(ChooseYesNo, cell))
+        return;
+    EnterValue->hide();
+    ChooseValue->hide();
+    PlaceEditor(ChooseYesNo, cell);
+    m_filling = true;
+    ChooseYesNo->setCurrentIndex(RegCellText(*m_game, m_map, cell) == RegTexts::Yes ? 0 : 1);
+    m_filling = false;
+    ShowEditor(ChooseYesNo);
+}
+
+void TRegGrid::PlaceEditor(QWidget *editor, QPoint cell) const
+{
+    const QRect rect = Table->visualRect(Table->model()->index(TableRow(cell.y()), cell.x()));
+    editor->setGeometry(rect.left() + 1, rect.top() + 1, Table->columnWidth(cell.x()) + 1,
+                        Table->rowHeight(TableRow(cell.y())) + 1);
+}
+
+bool TRegGrid::IsDroppedOn(const QComboBox *list, QPoint cell) const
+{
+    return list->isVisible() && list->view()->isVisible() && SelCol == cell.x() && SelRow == cell.y();
+}
+
+void TRegGrid::ShowEditor(QWidget *editor)
+{
+    editor->show();
+    editor->raise();
+    editor->setFocus(Qt::OtherFocusReason);
+}
+
+bool TRegGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (LeftEditor(event)) {
+        static_cast<QWidget *>(watched)->hide();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (watched == EnterValue)
+        return EnterValueKey(key->key(), key->text());
+    if (watched == ChooseValue)
+        return ChooseValueKey(key->key());
+    if (watched == ChooseYesNo)
+        return ChooseYesNoKey(key->key());
+    return false;
+}
+
+bool TRegGrid::EnterValueKey(int key, const QString &text)
+{
+    if (IsCommitKey(key)) {
+        CommitText();
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        EnterValue->hide();
+        Table->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return text.size() == 1 && Complete(text);
+}
+
+bool TRegGrid::ChooseValueKey(int key)
+{
+    if (key == Qt::Key_Tab) {
+        MoveTo(RegNextCell(*m_game, m_map, QPoint(m_map.group, SelRow)));
+        return true;
+    }
+    if (IsEnter(key)) {
+        ChooseValueChange(ChooseValue->currentIndex());
+        MoveTo(QPoint(m_map.official, SelRow));
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        ChooseValue->hide();
+        Table->setFocus(Qt::OtherFocusReason);
+        OutTable();
+        return true;
+    }
+    return false;
+}
+
+bool TRegGrid::ChooseYesNoKey(int key)
+{
+    if (IsEnter(key)) {
+        ChooseYesNoChange(ChooseYesNo->currentIndex());
+        MoveTo(RegNextRowCell(m_map, QPoint(SelCol, SelRow)));
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        ChooseYesNo->hide();
+        Table->setFocus(Qt::OtherFocusReason);
+        OutTable();
+        return true;
+    }
+    return false;
+}
+
+void TRegGrid::CommitText()
+{
+    if (!m_game)
+        return;
+    const std::optional<QPoint> next = RegCommitText(*m_game, m_map, m_stored, QPoint(SelCol, SelRow), EnterValue->text());
+    if (!next)
+        return;
+    OutTable();
+    MoveTo(*next);
+}
+
+bool TRegGrid::Complete(const QString &typed)
+{
+    if (!m_game || !RegStartsLookup(typed.at(0)))
+        return false;
+    const QString prefix = RegTypedPrefix(EnterValue->text(), EnterValue->selectionStart(),
+                                          int(EnterValue->selectedText().size()), typed.at(0));
+    const QString found = RegCompletion(m_map, m_stored, SelCol, prefix);
+    if (found.isEmpty())
+        return false;
+    EnterValue->setText(found);
+    EnterValue->setCursorPosition(int(found.size()));
+    EnterValue->cursorBackward(true, int(found.size() - prefix.size()));
+    return true;
+}
+
+void TRegGrid::MoveTo(QPoint cell)
+{
+    if (cell.y() >= RegRowCount(*m_game) || !m_map.Contains(cell.x()))
+        return;
+    OpenCell(cell);
+}
+
+void TRegGrid::ChooseValueChange(int index)
+{
+    if (m_filling || !m_game || !RegChooseGroup(*m_game, SelRow, index))
+        return;
+    LastGroup = index;
+    OutTable();
+}
+
+void TRegGrid::ChooseYesNoChange(int index)
+{
+    if (m_filling || !m_game || index < 0)
+        return;
+    RegSetOfficial(*m_game, SelRow, index == 0);
+    OutTable();
+}

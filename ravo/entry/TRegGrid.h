@@ -1,0 +1,80 @@
+#pragma once
+
+// The team grid of a registration window with its overlay editors. The grid itself is never
+// edited in place: the selected cell gets a one-line editor, a group list or a yes/no list laid
+// exactly over it; Enter or Tab commits and moves on, Esc or leaving the editor drops what was
+// typed. Typing completes stored team data. The column map says which cell gets which editor,
+// so the leader registration uses the same grid with its own columns.
+
+#include "RegColumns.h"
+
+#include <QObject>
+#include <QPoint>
+
+class QComboBox;
+class QLineEdit;
+class QTableWidget;
+class QWidget;
+class TGameData;
+class TSuggestRavoData;
+
+class TRegGrid : public QObject
+{
+    Q_OBJECT
+
+public:
+    TRegGrid(QWidget *parent, const TRegColumns &map, TSuggestRavoData &stored);
+
+    // The game shown and edited; the caller keeps it and sets it again when it replaces it.
+    void SetGame(TGameData *game);
+    // Writes every row anew (teams + header + the empty row for a new team), then lays out.
+    void OutTable();
+    // The group list offered for the group column.
+    void FillGroupList();
+    // Column widths from the grid's width; the visible editor follows its cell.
+    void LayoutColumns();
+    // Makes cell current and opens its editor, also when it already was current.
+    void OpenCell(QPoint cell);
+    void HideEditors();
+    void SetColors(const QColor &window, const QColor &fixed);
+
+    int SelCol = 0;
+    int SelRow = 0;
+    int LastGroup = 0;
+
+    QTableWidget *Table = nullptr;
+    QLineEdit *EnterValue = nullptr;
+    QComboBox *ChooseValue = nullptr;
+    QComboBox *ChooseYesNo = nullptr;
+
+signals:
+    // A cell was selected (the header excluded); row as in the grid, the first team in row 1.
+    void CellSelected(QPoint cell);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void TableSelectCell(int column, int row);
+    void OpenTextEditor(QPoint cell);
+    void OpenGroupList(QPoint cell);
+    void OpenYesNoList(QPoint cell);
+    void PlaceEditor(QWidget *editor, QPoint cell) const;
+    bool IsDroppedOn(const QComboBox *list, QPoint cell) const;
+    void ShowEditor(QWidget *editor);
+
+    bool EnterValueKey(int key, const QString &text);
+    bool ChooseValueKey(int key);
+    bool ChooseYesNoKey(int key);
+    void CommitText();
+    bool Complete(const QString &typed);
+    void MoveTo(QPoint cell);
+    void ChooseValueChange(int index);
+    void ChooseYesNoChange(int index);
+
+    const TRegColumns &m_map;
+    TSuggestRavoData &m_stored;
+    TGameData *m_game = nullptr;
+    // Set while the grid fills its own lists and cells, so that no choice is taken from it.
+    bool m_filling = false;
+};
