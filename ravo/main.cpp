@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "EntryCommands.h"
 #include "FileVersion.h"
 #include "MessagePrompter.h"
 #include "QuitOnSignal.h"
@@ -40,6 +41,7 @@ int main(int argc, char *argv[])
     };
     TFormMain FormMain(std::move(env));
     mainWindow = &FormMain;
+    BindEntryCommands(FormMain);
     if (FormMain.IsAutomated())
         FormMain.FormShow();
     else

@@ -273,8 +273,7 @@ bool TRegGrid::EnterValueKey(int key, const QString &text)
         return true;
     }
     if (key == Qt::Key_Escape) {
-        EnterValue->hide();
-        Table->setFocus(Qt::OtherFocusReason);
+        DropEditor(EnterValue);
         return true;
     }
     return text.size() == 1 && Complete(text);
@@ -286,34 +285,36 @@ bool TRegGrid::ChooseValueKey(int key)
         MoveTo(RegNextCell(*m_game, m_map, QPoint(m_map.group, SelRow)));
         return true;
     }
+    return ListKey(ChooseValue, key, QPoint(m_map.official, SelRow));
+}
+
+bool TRegGrid::ChooseYesNoKey(int key)
+{
+    return ListKey(ChooseYesNo, key, RegNextRowCell(m_map, QPoint(SelCol, SelRow)));
+}
+
+bool TRegGrid::ListKey(QComboBox *list, int key, QPoint after_enter)
+{
     if (IsEnter(key)) {
-        ChooseValueChange(ChooseValue->currentIndex());
-        MoveTo(QPoint(m_map.official, SelRow));
+        if (list == ChooseValue)
+            ChooseValueChange(list->currentIndex());
+        else
+            ChooseYesNoChange(list->currentIndex());
+        MoveTo(after_enter);
         return true;
     }
     if (key == Qt::Key_Escape) {
-        ChooseValue->hide();
-        Table->setFocus(Qt::OtherFocusReason);
+        DropEditor(list);
         OutTable();
         return true;
     }
     return false;
 }
 
-bool TRegGrid::ChooseYesNoKey(int key)
+void TRegGrid::DropEditor(QWidget *editor)
 {
-    if (IsEnter(key)) {
-        ChooseYesNoChange(ChooseYesNo->currentIndex());
-        MoveTo(RegNextRowCell(m_map, QPoint(SelCol, SelRow)));
-        return true;
-    }
-    if (key == Qt::Key_Escape) {
-        ChooseYesNo->hide();
-        Table->setFocus(Qt::OtherFocusReason);
-        OutTable();
-        return true;
-    }
-    return false;
+    editor->hide();
+    Table->setFocus(Qt::OtherFocusReason);
 }
 
 void TRegGrid::CommitText()

@@ -66,6 +66,9 @@ private:
     bool EnterValueKey(int key, const QString &text);
     bool ChooseValueKey(int key);
     bool ChooseYesNoKey(int key);
+    // Enter chooses and moves on to after_enter; Esc drops the list.
+    bool ListKey(QComboBox *list, int key, QPoint after_enter);
+    void DropEditor(QWidget *editor);
     void CommitText();
     bool Complete(const QString &typed);
     void MoveTo(QPoint cell);

@@ -125,8 +125,9 @@ TEST(RegGrid, CommitAndMove)
         EXPECT_EQ(h.Selected(), c.next);
         const bool textCell = c.next.x() < 6 && c.key != Qt::Key_Escape;
         EXPECT_EQ(h.m_grid->EnterValue->isVisible(), textCell);
-        if (textCell)
+        if (textCell) {
             EXPECT_EQ(h.m_grid->EnterValue->text(), c.nextEditorText);
+        }
     }
 }
 
