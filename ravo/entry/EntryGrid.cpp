@@ -1,0 +1,53 @@
+#include "EntryGrid.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include <cmath>
+
+std::vector<int> ShareColumnWidths(int clientWidth, const std::vector<double> &shares)
+{
+    const double width = clientWidth - 3;
+    std::vector<int> widths;
+    widths.reserve(shares.size());
+    for (double share : shares)
+        widths.push_back(std::max(0, int(std::nearbyint(width * share))));
+    return widths;
+}
+
+void LayOutColumns(QTableWidget &table, const std::vector<double> &shares)
+{
+    const std::vector<int> widths = ShareColumnWidths(table.viewport()->width(), shares);
+    for (int c = 0; c < int(widths.size()) && c < table.columnCount(); ++c)
+        table.setColumnWidth(c, widths[size_t(c)]);
+}
+
+void LayOverCell(QWidget &editor, const QTableWidget &table, int column, int row)
+{
+    const QRect cell = table.visualRect(table.model()->index(row, column));
+    editor.setGeometry(cell.left() + 1, cell.top() + 1, table.columnWidth(column) + 1, table.rowHeight(row) + 1);
+}
+
+bool IsNameChar(QChar c)
+{
+    const char16_t code = c.unicode();
+    return (code >= 1 && code <= 126) || (code >= u'А' && code <= u'я') || code == u'Ё' || code == u'ё' || code == u'№';
+}
+
+bool SameTextUpper(const QString &a, const QString &b)
+{
+    return a.toUpper() == b.toUpper();
+}
+
+std::pair<int, int> FindSameNames(const std::vector<QString> &names)
+{
+    std::vector<QString> upper;
+    upper.reserve(names.size());
+    for (const QString &name : names)
+        upper.push_back(name.toUpper());
+    for (size_t i = 0; i < upper.size(); ++i)
+        for (size_t j = i + 1; j < upper.size(); ++j)
+            if (upper[i] == upper[j])
+                return {int(i), int(j)};
+    return {-1, -1};
+}

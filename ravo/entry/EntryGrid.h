@@ -1,0 +1,31 @@
+#pragma once
+
+// Helpers of the entry grids (registration, groups, tours): none of them is edited in place; a
+// one-line editor is laid exactly over the selected cell, and the columns share the grid's width.
+
+#include <QChar>
+#include <QString>
+
+#include <vector>
+
+class QTableWidget;
+class QWidget;
+
+// Column widths as shares of the grid's client width less 3 pixels, each rounded to the
+// nearest pixel, halves to the even neighbour.
+std::vector<int> ShareColumnWidths(int clientWidth, const std::vector<double> &shares);
+void LayOutColumns(QTableWidget &table, const std::vector<double> &shares);
+
+// Places an editor (a child of the grid's viewport) one pixel inside the cell's top-left
+// corner, one pixel wider and taller than the cell.
+void LayOverCell(QWidget &editor, const QTableWidget &table, int column, int row);
+
+// Characters a typed name may hold: codes 1 to 126, the Cyrillic letters А to я, Ё, ё and №.
+bool IsNameChar(QChar c);
+
+// Names equal without regard to case, with Unicode upper-casing ("Знатоки" equals "ЗНАТОКИ").
+bool SameTextUpper(const QString &a, const QString &b);
+
+// The first pair i < j (i first, then j) of equal names in the sense of SameTextUpper;
+// {-1, -1} when every name differs from the others.
+std::pair<int, int> FindSameNames(const std::vector<QString> &names);

@@ -1,0 +1,21 @@
+#pragma once
+
+// Asks for one whole number with the prompt form: the registration dialog (a team's number) and
+// the tour editor (a split point, a tour's number) use it the same way.
+//
+//     if (const auto n = AskWholeNumber(this, services, title, current)) ... use *n ...
+//
+// Nothing comes back after Cancel, nor for a text that is not a whole number, which gets its
+// message through the main window first.
+
+#include <QString>
+
+#include <optional>
+
+class IRavoMainServices;
+class QWidget;
+
+std::optional<qint64> AskWholeNumber(QWidget *owner, IRavoMainServices &services, const QString &title, qint64 shown);
+
+// The whole number a typed text holds (blanks around it allowed), or nothing.
+std::optional<qint64> ParseWholeNumber(const QString &text);

@@ -1,0 +1,189 @@
+#include "TEntryGridForm.h"
+
+#include "EntryGrid.h"
+#include "IRavoMainServices.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+TEntryGridForm::TEntryGridForm(QWidget *owner, IRavoMainServices &services, const QStringList &headers,
+                               std::vector<double> shares, QString helpTopic)
+    : TFormTransmitter(owner, &services), m_services(services),
+      m_shares(std::move(shares)), m_help_topic(std::move(helpTopic))
+{
+    if (owner)
+        setPalette(owner->palette());
+    Table = new QTableWidget(this);
+    Table->setObjectName(QStringLiteral("Table"));
+    Table->setColumnCount(int(headers.size()));
+    Table->setHorizontalHeaderLabels(headers);
+    Table->horizontalHeader()->setSectionsClickable(false);
+    Table->horizontalHeader()->setHighlightSections(false);
+    Table->verticalHeader()->hide();
+    Table->verticalHeader()->setMinimumSectionSize(RowHeight);
+    Table->verticalHeader()->setDefaultSectionSize(RowHeight);
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Table->viewport()->installEventFilter(this);
+    connect(Table, &QTableWidget::currentCellChanged, this,
+            [this](int row, int column, int, int) { TableSelectCell(column, row); });
+
+    EnterValue = new QLineEdit(Table->viewport());
+    EnterValue->setObjectName(QStringLiteral("EnterValue"));
+    EnterValue->setFrame(false);
+    EnterValue->hide();
+    EnterValue->installEventFilter(this);
+
+    OKButton = new QPushButton(QStringLiteral("ОК"), this);
+    CancelButton = new QPushButton(QStringLiteral("Отмена"), this);
+    connect(OKButton, &QPushButton::clicked, this, &TEntryGridForm::OKButtonClick);
+    connect(CancelButton, &QPushButton::clicked, this, &TEntryGridForm::CancelButtonClick);
+}
+
+int TEntryGridForm::EditorMaxLength(int) const
+{
+    return 32767;
+}
+
+void TEntryGridForm::showEvent(QShowEvent *event)
+{
+    TFormTransmitter::showEvent(event);
+    FormActivate();
+}
+
+void TEntryGridForm::FormActivate()
+{
+    OKButtonClicked = false;
+    Refill();
+    // Focus on the grid would select its first cell, which counts as a choice of row.
+    OKButton->setFocus();
+}
+
+void TEntryGridForm::Refill()
+{
+    {
+        const QSignalBlocker blocker(Table);
+        const int rows = ItemCount() + 1;
+        Table->setRowCount(rows);
+        for (int r = 0; r < rows; ++r) {
+            const QStringList texts = r < ItemCount() ? RowTexts(r) : QStringList();
+            for (int c = 0; c < Table->columnCount(); ++c) {
+                const QString text = c < texts.size() ? texts[c] : QString();
+                if (QTableWidgetItem *item = Table->item(r, c))
+                    item->setText(text);
+                else
+                    Table->setItem(r, c, new QTableWidgetItem(text));
+            }
+        }
+    }
+    LayOut();
+    SelRow = Table->currentRow();
+    if (SelRow >= 0)
+        UpdateButtons(SelRow);
+}
+
+void TEntryGridForm::LayOut()
+{
+    LayOutColumns(*Table, m_shares);
+    if (EnterValue->isVisible() && SelCol >= 0 && SelRow >= 0)
+        LayOverCell(*EnterValue, *Table, SelCol, SelRow);
+}
+
+void TEntryGridForm::OpenCell(int column, int row)
+{
+    if (row < 0 || row >= Table->rowCount())
+        return;
+    if (Table->currentRow() == row && Table->currentColumn() == column)
+        TableSelectCell(column, row);
+    else
+        Table->setCurrentCell(row, column);
+}
+
+void TEntryGridForm::TableSelectCell(int column, int row)
+{
+    if (row < 0 || column < 0)
+        return;
+    SelRow = row;
+    UpdateButtons(row);
+    if (column == 0) {
+        HideEditor();
+        return;
+    }
+    SelCol = column;
+    EnterValue->setMaxLength(EditorMaxLength(column));
+    LayOverCell(*EnterValue, *Table, column, row);
+    EnterValue->setText(Table->item(row, column) ? Table->item(row, column)->text() : QString());
+    EnterValue->show();
+    EnterValue->setFocus();
+    EnterValue->selectAll();
+}
+
+void TEntryGridForm::HideEditor()
+{
+    EnterValue->hide();
+}
+
+bool TEntryGridForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Table->viewport() && event->type() == QEvent::Resize)
+        LayOut();
+    if (watched != EnterValue)
+        return TFormTransmitter::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusOut)
+        HideEditor();
+    if (event->type() == QEvent::KeyPress)
+        return EnterValueKeyPress(static_cast<QKeyEvent *>(event));
+    return false;
+}
+
+// True when the key is consumed.
+bool TEntryGridForm::EnterValueKeyPress(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+        CommitText(EnterValue->text());
+        return true;
+    case Qt::Key_Escape:
+        HideEditor();
+        Table->setFocus();
+        return true;
+    default:
+        break;
+    }
+    // Control characters (erasing, clipboard keys) always reach the editor.
+    const QString text = event->text();
+    for (QChar c : text)
+        if (c.category() != QChar::Other_Control && !AcceptsChar(SelCol, c))
+            return true;
+    return false;
+}
+
+void TEntryGridForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        if (ShowHelp)
+            ShowHelp(m_help_topic);
+        return;
+    }
+    TFormTransmitter::keyPressEvent(event);
+}
+
+void TEntryGridForm::OKButtonClick()
+{
+    if (!CheckData())
+        return;
+    OKButtonClicked = true;
+    accept();
+}
+
+void TEntryGridForm::CancelButtonClick()
+{
+    reject();
+}

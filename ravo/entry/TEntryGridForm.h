@@ -1,0 +1,81 @@
+#pragma once
+
+// The common frame of the group and tour editors: a grid with one row per item and an empty last
+// row for a new one, a one-line editor laid over the selected cell (Enter or Tab commits, Esc or
+// leaving it drops the typed text), OK and Cancel. The editors work on their own copy of the game;
+// OKButtonClicked tells the caller whether to take it back.
+
+#include "TFormTransmitter.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class IRavoMainServices;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+class TEntryGridForm : public TFormTransmitter
+{
+    Q_OBJECT
+
+public:
+    static constexpr int RowHeight = 18;
+
+    // The cell last opened for editing (SelRow follows every selection).
+    int SelCol = -1;
+    int SelRow = -1;
+    // False when shown; True only when OK accepted the data.
+    bool OKButtonClicked = false;
+
+    QTableWidget *Table = nullptr;
+    QLineEdit *EnterValue = nullptr;
+    QPushButton *OKButton = nullptr;
+    QPushButton *CancelButton = nullptr;
+
+    // Shows a help page by its topic; F1 does nothing while it is unset.
+    std::function<void(const QString &topic)> ShowHelp;
+
+    // Makes the cell current and opens it, as a click on it does.
+    void OpenCell(int column, int row);
+    void OKButtonClick();
+    void CancelButtonClick();
+
+protected:
+    TEntryGridForm(QWidget *owner, IRavoMainServices &services, const QStringList &headers,
+                   std::vector<double> shares, QString helpTopic);
+
+    // The number of item rows (the empty row follows them).
+    virtual int ItemCount() const = 0;
+    virtual QStringList RowTexts(int row) const = 0;
+    // Enables the editor's buttons for the row now selected.
+    virtual void UpdateButtons(int row) = 0;
+    virtual bool AcceptsChar(int column, QChar c) const = 0;
+    virtual int EditorMaxLength(int column) const;
+    // Enter or Tab with the editor's text in cell (SelCol, SelRow).
+    virtual void CommitText(const QString &text) = 0;
+    // The checks of OK; False, with the message shown, keeps the editor open.
+    virtual bool CheckData() = 0;
+    virtual void FormActivate();
+
+    // Rewrites every row from the game, lays out the columns and the buttons of the current row.
+    virtual void Refill();
+    void HideEditor();
+    bool IsItemRow(int row) const { return row >= 0 && row < ItemCount(); }
+
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    IRavoMainServices &m_services;
+
+private:
+    void TableSelectCell(int column, int row);
+    bool EnterValueKeyPress(QKeyEvent *event);
+    void LayOut();
+
+    std::vector<double> m_shares;
+    QString m_help_topic;
+};

@@ -1,0 +1,132 @@
+#include "TFormGroups.h"
+
+#include "EntryGrid.h"
+#include "EntryTexts.h"
+#include "IRavoMainServices.h"
+#include "RavoBaseUnit.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Caption = QStringLiteral("Группы");
+const QString FrameCaption = QStringLiteral(" Информация о группах ");
+const QString NameHeader = QStringLiteral("Название группы");
+const QString DeleteQuestion = QStringLiteral("Удалить группу \"");
+const QString SameNamesText = QStringLiteral("Две группы называются одинаково: ");
+const QString HelpTopic = QStringLiteral("groups.html");
+
+} // namespace
+
+TFormGroups::TFormGroups(QWidget *owner, IRavoMainServices &services)
+    : TEntryGridForm(owner, services, {QStringLiteral("№"), NameHeader}, {0.08, 0.92}, HelpTopic)
+{
+    setWindowTitle(Caption);
+    DelGroupButton = new QPushButton(QStringLiteral("Удалить"), this);
+    DelGroupButton->setEnabled(false);
+    connect(DelGroupButton, &QPushButton::clicked, this, &TFormGroups::DelGroupButtonClick);
+
+    auto *frame = new QGroupBox(FrameCaption, this);
+    auto *inner = new QVBoxLayout(frame);
+    inner->addWidget(Table, 1);
+    inner->addWidget(DelGroupButton, 0, Qt::AlignLeft);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame, 1);
+    layout->addLayout(buttons);
+    setFixedSize(282, 364);
+}
+
+TFormGroups::~TFormGroups() = default;
+
+void TFormGroups::SetData(const TGameData &Data)
+{
+    DataTemp = Data.GetCopy();
+}
+
+void TFormGroups::showEvent(QShowEvent *event)
+{
+    TEntryGridForm::showEvent(event);
+    if (const QScreen *shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
+}
+
+int TFormGroups::ItemCount() const
+{
+    return DataTemp ? DataTemp->GetGroupsCount() : 0;
+}
+
+QStringList TFormGroups::RowTexts(int row) const
+{
+    return {QString::number(row + 1), DataTemp->GetGroup(quint16(row))->GetName()};
+}
+
+void TFormGroups::UpdateButtons(int row)
+{
+    DelGroupButton->setEnabled(IsItemRow(row));
+}
+
+bool TFormGroups::AcceptsChar(int, QChar c) const
+{
+    return IsNameChar(c);
+}
+
+void TFormGroups::CommitText(const QString &text)
+{
+    if (text.isEmpty() || !DataTemp)
+        return;
+    if (IsItemRow(SelRow)) {
+        DataTemp->GetGroup(quint16(SelRow))->SetName(text);
+        DataTemp->RebuildGroupTeams();
+    } else {
+        DataTemp->AddGroup(std::make_unique<TGroupData>(text));
+    }
+    const int row = SelRow;
+    Refill();
+    OpenCell(1, row + 1);
+}
+
+void TFormGroups::DelGroupButtonClick()
+{
+    const int row = Table->currentRow();
+    if (!DataTemp || DataTemp->GetGroupsCount() == 0 || !IsItemRow(row))
+        return;
+    const QString name = DataTemp->GetGroup(quint16(row))->GetName();
+    if (m_services.OutDialog(DeleteQuestion + name + QStringLiteral("\" ?"), Caption, 4) != 6)
+        return;
+    HideEditor();
+    DataTemp->RemoveGroup(quint16(row));
+    Refill();
+}
+
+bool TFormGroups::CheckData()
+{
+    std::vector<QString> names;
+    for (int i = 0; i < ItemCount(); ++i)
+        names.push_back(DataTemp->GetGroup(quint16(i))->GetName());
+    const auto [first, second] = FindSameNames(names);
+    if (first < 0)
+        return true;
+    m_services.OutMessage(SameNamesText + names[size_t(first)] + QStringLiteral(" и ") + names[size_t(second)],
+                          EntryTexts::ErrorCaption);
+    return false;
+}
+
+bool RunGroupsEditor(QWidget *owner, IRavoMainServices &services, TGameData &game)
+{
+    TFormGroups editor(owner, services);
+    editor.SetData(game);
+    editor.exec();
+    if (!editor.OKButtonClicked)
+        return false;
+    game.Copy(*editor.DataTemp);
+    return true;
+}

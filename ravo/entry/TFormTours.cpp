@@ -1,0 +1,257 @@
+#include "TFormTours.h"
+
+#include "EntryGrid.h"
+#include "EntryTexts.h"
+#include "IRavoMainServices.h"
+#include "NumberPrompt.h"
+#include "RangeError.h"
+#include "RavoWWWUnit.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Caption = QStringLiteral("Туры");
+const QString FrameCaption = QStringLiteral(" Информация о турах ");
+const QString CountHeader = QStringLiteral("Вопросов");
+const QString NameHeader = QStringLiteral("Название тура");
+const QString DeleteQuestion = QStringLiteral("Удалить тур?");
+const QString DeleteWarning = QStringLiteral("Ответы команд на вопросы этого тура будут потеряны.");
+const QString SplitTitle = QStringLiteral("Сколько вопросов оставить в туре?");
+const QString ChangeTitle = QStringLiteral("Новый номер тура");
+const QString SameNamesText = QStringLiteral("Два тура называются одинаково: ");
+const QString HelpTopic = QStringLiteral("tours.html");
+
+constexpr int CountColumn = 1;
+constexpr int NameColumn = 2;
+
+} // namespace
+
+TFormTours::TFormTours(QWidget *owner, IRavoMainServices &services)
+    : TEntryGridForm(owner, services, {QStringLiteral("№"), CountHeader, NameHeader}, {0.05, 0.15, 0.80}, HelpTopic)
+{
+    setWindowTitle(Caption);
+    OutQQ = new QLineEdit(this);
+    OutQQ->setObjectName(QStringLiteral("OutQQ"));
+    OutQQ->setReadOnly(true);
+    UniteNextButton = new QPushButton(QStringLiteral("Объединить со следующим"), this);
+    SplitButton = new QPushButton(QStringLiteral("Разбить на два"), this);
+    ChangeTourButton = new QPushButton(QStringLiteral("Изменить номер *"), this);
+    DelTourButton = new QPushButton(QStringLiteral("Удалить *"), this);
+    for (QPushButton *button : {UniteNextButton, SplitButton, ChangeTourButton, DelTourButton})
+        button->setEnabled(false);
+    connect(UniteNextButton, &QPushButton::clicked, this, &TFormTours::UniteNextButtonClick);
+    connect(SplitButton, &QPushButton::clicked, this, &TFormTours::SplitButtonClick);
+    connect(ChangeTourButton, &QPushButton::clicked, this, &TFormTours::ChangeTourButtonClick);
+    connect(DelTourButton, &QPushButton::clicked, this, &TFormTours::DelTourButtonClick);
+
+    auto *commands = new QGridLayout;
+    commands->addWidget(new QLabel(QStringLiteral("Вопросы:"), this), 0, 0);
+    commands->addWidget(OutQQ, 0, 1);
+    commands->addWidget(UniteNextButton, 1, 0, 1, 2);
+    commands->addWidget(SplitButton, 2, 0, 1, 2);
+    commands->addWidget(ChangeTourButton, 3, 0, 1, 2);
+    commands->addWidget(DelTourButton, 4, 0, 1, 2);
+    commands->addWidget(new QLabel(QStringLiteral("* Операции могут привести к\nизменению данных игры"), this), 5, 0, 1, 2);
+    commands->setRowStretch(6, 1);
+    auto *frame = new QGroupBox(FrameCaption, this);
+    auto *inner = new QHBoxLayout(frame);
+    inner->addWidget(Table, 1);
+    inner->addLayout(commands);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame, 1);
+    layout->addLayout(buttons);
+    setFixedWidth(498);
+    setMinimumHeight(360);
+    resize(498, 480);
+}
+
+TFormTours::~TFormTours() = default;
+
+void TFormTours::SetData(const TWWWGameData &Data)
+{
+    DataTemp = TakeWWWGameData(Data.GetCopy());
+}
+
+void TFormTours::FormActivate()
+{
+    TEntryGridForm::FormActivate();
+    DelTourButton->setEnabled(false);
+    ChangeTourButton->setEnabled(false);
+}
+
+void TFormTours::Refill()
+{
+    TEntryGridForm::Refill();
+    OutQQ->setText(DataTemp ? QString::number(DataTemp->GetQQAll()) : QString());
+}
+
+int TFormTours::ItemCount() const
+{
+    return DataTemp ? DataTemp->GetToursCount() : 0;
+}
+
+QStringList TFormTours::RowTexts(int row) const
+{
+    const auto tour = quint16(row);
+    return {QString::number(row + 1), QString::number(DataTemp->GetTourQQ(tour)), DataTemp->GetTourName(tour)};
+}
+
+void TFormTours::UpdateButtons(int row)
+{
+    const bool tourRow = IsItemRow(row);
+    DelTourButton->setEnabled(tourRow);
+    SplitButton->setEnabled(tourRow);
+    ChangeTourButton->setEnabled(tourRow && ItemCount() > 1);
+    UniteNextButton->setEnabled(IsItemRow(row) && IsItemRow(row + 1));
+}
+
+bool TFormTours::AcceptsChar(int column, QChar c) const
+{
+    if (column == CountColumn)
+        return c.isDigit() && c.unicode() < 128;
+    return IsNameChar(c);
+}
+
+int TFormTours::EditorMaxLength(int column) const
+{
+    return column == CountColumn ? CountDigits : TEntryGridForm::EditorMaxLength(column);
+}
+
+template <typename Operation>
+bool TFormTours::WithinLimits(Operation operation)
+{
+    try {
+        return operation();
+    } catch (const RangeError &) {
+        m_services.OutMessage(EntryTexts::TooManyQuestions, EntryTexts::ErrorCaption);
+        return false;
+    }
+}
+
+void TFormTours::CommitText(const QString &text)
+{
+    if (!DataTemp || !StoreText(text))
+        return;
+    const int row = SelRow;
+    const int column = SelCol;
+    Refill();
+    if (column == CountColumn)
+        OpenCell(NameColumn, row);
+    else if (row + 1 < Table->rowCount())
+        OpenCell(CountColumn, row + 1);
+}
+
+bool TFormTours::StoreText(const QString &text)
+{
+    const auto tour = quint16(SelRow);
+    if (SelCol != CountColumn)
+        return (IsItemRow(SelRow) || WithinLimits([&] { return DataTemp->AddTour(1, text); }))
+               && DataTemp->SetTourName(tour, text);
+    const std::optional<qint64> count = ParseWholeNumber(text);
+    if (!count || *count == 0)
+        return false;
+    if (*count > kMaxWord) {
+        m_services.OutMessage(EntryTexts::TooManyQuestions, EntryTexts::ErrorCaption);
+        return false;
+    }
+    const auto length = quint16(*count);
+    if (!IsItemRow(SelRow))
+        return WithinLimits([&] { return DataTemp->AddTour(length, QString()); });
+    return WithinLimits([&] { return DataTemp->SetTourQQ(tour, length); });
+}
+
+void TFormTours::DelTourButtonClick()
+{
+    if (!DataTemp || !IsItemRow(SelRow))
+        return;
+    if (m_services.OutDialog(DeleteQuestion + QLatin1Char('\r') + DeleteWarning, Caption, 4) != 6)
+        return;
+    HideEditor();
+    DataTemp->RemoveTour(quint16(SelRow));
+    Refill();
+}
+
+void TFormTours::SplitButtonClick()
+{
+    if (!DataTemp || !IsItemRow(SelRow))
+        return;
+    HideEditor();
+    const auto tour = quint16(SelRow);
+    const qint64 length = DataTemp->GetTourQQ(tour);
+    const std::optional<qint64> leave = AskWholeNumber(this, m_services, SplitTitle, length);
+    if (!leave)
+        return;
+    if (*leave < 1 || *leave > length) {
+        m_services.OutMessage(EntryTexts::NumberOutOfRange, EntryTexts::ErrorCaption);
+        return;
+    }
+    DataTemp->SplitTour(tour, quint16(*leave));
+    Refill();
+}
+
+void TFormTours::UniteNextButtonClick()
+{
+    if (!DataTemp || !IsItemRow(SelRow))
+        return;
+    HideEditor();
+    WithinLimits([&] { return DataTemp->UniteTours(quint16(SelRow), 2); });
+    Refill();
+}
+
+void TFormTours::ChangeTourButtonClick()
+{
+    if (!DataTemp || !IsItemRow(SelRow))
+        return;
+    const int from = SelRow;
+    const std::optional<qint64> number = AskWholeNumber(this, m_services, ChangeTitle, from + 1);
+    if (!number)
+        return;
+    if (*number < 1 || *number > ItemCount()) {
+        m_services.OutMessage(EntryTexts::NumberOutOfRange, EntryTexts::ErrorCaption);
+        return;
+    }
+    if (*number == from + 1)
+        return;
+    if (!DataTemp->ChangeTourOrder(quint16(from), quint16(*number - 1))) {
+        m_services.OutMessage(EntryTexts::NumberNotChanged, EntryTexts::ErrorCaption);
+        return;
+    }
+    HideEditor();
+    Refill();
+}
+
+bool TFormTours::CheckData()
+{
+    std::vector<QString> names;
+    for (int i = 0; i < ItemCount(); ++i)
+        names.push_back(DataTemp->GetTourName(quint16(i)));
+    const auto [first, second] = FindSameNames(names);
+    if (first < 0)
+        return true;
+    m_services.OutMessage(SameNamesText + QString::number(first + 1) + QStringLiteral(", ") + QString::number(second + 1),
+                          EntryTexts::ErrorCaption);
+    return false;
+}
+
+bool RunToursEditor(QWidget *owner, IRavoMainServices &services, TWWWGameData &game)
+{
+    TFormTours editor(owner, services);
+    editor.SetData(game);
+    editor.exec();
+    if (!editor.OKButtonClicked)
+        return false;
+    game.Copy(*editor.DataTemp);
+    return true;
+}
