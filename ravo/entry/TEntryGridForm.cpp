@@ -1,6 +1,7 @@
 #include "TEntryGridForm.h"
 
 #include "EntryGrid.h"
+#include "EntryTexts.h"
 #include "IRavoMainServices.h"
 
 #include <QHeaderView>
@@ -181,6 +182,18 @@ void TEntryGridForm::OKButtonClick()
         return;
     OKButtonClicked = true;
     accept();
+}
+
+bool TEntryGridForm::CheckData()
+{
+    std::vector<QString> names;
+    for (int row = 0; row < ItemCount(); ++row)
+        names.push_back(ItemName(row));
+    const auto [first, second] = FindSameNames(names);
+    if (first < 0)
+        return true;
+    m_services.OutMessage(SameNamesMessage(first, second), EntryTexts::ErrorCaption);
+    return false;
 }
 
 void TEntryGridForm::CancelButtonClick()

@@ -56,8 +56,10 @@ protected:
     virtual int EditorMaxLength(int column) const;
     // Enter or Tab with the editor's text in cell (SelCol, SelRow).
     virtual void CommitText(const QString &text) = 0;
-    // The checks of OK; False, with the message shown, keeps the editor open.
-    virtual bool CheckData() = 0;
+    // OK refuses two items of one name (compared without regard to case), naming them in the
+    // message; the editor stays open.
+    virtual QString ItemName(int row) const = 0;
+    virtual QString SameNamesMessage(int first, int second) const = 0;
     virtual void FormActivate();
 
     // Rewrites every row from the game, lays out the columns and the buttons of the current row.
@@ -72,6 +74,7 @@ protected:
     IRavoMainServices &m_services;
 
 private:
+    bool CheckData();
     void TableSelectCell(int column, int row);
     bool EnterValueKeyPress(QKeyEvent *event);
     void LayOut();
@@ -79,3 +82,17 @@ private:
     std::vector<double> m_shares;
     QString m_help_topic;
 };
+
+// Runs an editor on a copy of game; on OK the game becomes a copy of the edited one and True
+// comes back, on Cancel the game stays as it was.
+template <typename Editor, typename Game>
+bool RunEntryEditor(QWidget *owner, IRavoMainServices &services, Game &game)
+{
+    Editor editor(owner, services);
+    editor.SetData(game);
+    editor.exec();
+    if (!editor.OKButtonClicked)
+        return false;
+    game.Copy(*editor.DataTemp);
+    return true;
+}

@@ -1,7 +1,6 @@
 #include "TFormGroups.h"
 
 #include "EntryGrid.h"
-#include "EntryTexts.h"
 #include "IRavoMainServices.h"
 #include "RavoBaseUnit.h"
 
@@ -107,26 +106,17 @@ void TFormGroups::DelGroupButtonClick()
     Refill();
 }
 
-bool TFormGroups::CheckData()
+QString TFormGroups::ItemName(int row) const
 {
-    std::vector<QString> names;
-    for (int i = 0; i < ItemCount(); ++i)
-        names.push_back(DataTemp->GetGroup(quint16(i))->GetName());
-    const auto [first, second] = FindSameNames(names);
-    if (first < 0)
-        return true;
-    m_services.OutMessage(SameNamesText + names[size_t(first)] + QStringLiteral(" и ") + names[size_t(second)],
-                          EntryTexts::ErrorCaption);
-    return false;
+    return DataTemp->GetGroup(quint16(row))->GetName();
+}
+
+QString TFormGroups::SameNamesMessage(int first, int second) const
+{
+    return SameNamesText + ItemName(first) + QStringLiteral(" и ") + ItemName(second);
 }
 
 bool RunGroupsEditor(QWidget *owner, IRavoMainServices &services, TGameData &game)
 {
-    TFormGroups editor(owner, services);
-    editor.SetData(game);
-    editor.exec();
-    if (!editor.OKButtonClicked)
-        return false;
-    game.Copy(*editor.DataTemp);
-    return true;
+    return RunEntryEditor<TFormGroups>(owner, services, game);
 }

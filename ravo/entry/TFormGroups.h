@@ -37,7 +37,8 @@ protected:
     void UpdateButtons(int row) override;
     bool AcceptsChar(int column, QChar c) const override;
     void CommitText(const QString &text) override;
-    bool CheckData() override;
+    QString ItemName(int row) const override;
+    QString SameNamesMessage(int first, int second) const override;
     void showEvent(QShowEvent *event) override;
 };
 

@@ -232,26 +232,17 @@ void TFormTours::ChangeTourButtonClick()
     Refill();
 }
 
-bool TFormTours::CheckData()
+QString TFormTours::ItemName(int row) const
 {
-    std::vector<QString> names;
-    for (int i = 0; i < ItemCount(); ++i)
-        names.push_back(DataTemp->GetTourName(quint16(i)));
-    const auto [first, second] = FindSameNames(names);
-    if (first < 0)
-        return true;
-    m_services.OutMessage(SameNamesText + QString::number(first + 1) + QStringLiteral(", ") + QString::number(second + 1),
-                          EntryTexts::ErrorCaption);
-    return false;
+    return DataTemp->GetTourName(quint16(row));
+}
+
+QString TFormTours::SameNamesMessage(int first, int second) const
+{
+    return SameNamesText + QString::number(first + 1) + QStringLiteral(", ") + QString::number(second + 1);
 }
 
 bool RunToursEditor(QWidget *owner, IRavoMainServices &services, TWWWGameData &game)
 {
-    TFormTours editor(owner, services);
-    editor.SetData(game);
-    editor.exec();
-    if (!editor.OKButtonClicked)
-        return false;
-    game.Copy(*editor.DataTemp);
-    return true;
+    return RunEntryEditor<TFormTours>(owner, services, game);
 }

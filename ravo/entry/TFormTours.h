@@ -50,7 +50,8 @@ protected:
     bool AcceptsChar(int column, QChar c) const override;
     int EditorMaxLength(int column) const override;
     void CommitText(const QString &text) override;
-    bool CheckData() override;
+    QString ItemName(int row) const override;
+    QString SameNamesMessage(int first, int second) const override;
     void FormActivate() override;
     void Refill() override;
 

@@ -105,27 +105,34 @@ TEST(TFormToursTest, TypingCountsAndNames)
     }
 }
 
-TEST(TFormToursTest, SplitTakesTheQuestionsToLeave)
+TEST(TFormToursTest, PromptedNumbersSplitAndRenumber)
 {
     struct Case
     {
+        bool split; // else renumber
         QString typed;
         QStringList expected;
         QString message;
     };
+    const QStringList three = {"5:А", "2:Б", "3:В"};
     const Case cases[] = {
-        {"5", {"5:А", "7:А (2)"}, ""},
-        {"12", {"12:А"}, ""},
-        {"0", {"12:А"}, OutOfRange},
-        {"13", {"12:А"}, OutOfRange},
-        {"пять", {"12:А"}, "Введите целое число."},
+        {true, "2", {"2:А", "3:А (2)", "2:Б", "3:В"}, ""},
+        {true, "5", three, ""},
+        {true, "0", three, OutOfRange},
+        {true, "6", three, OutOfRange},
+        {true, "пять", three, "Введите целое число."},
+        {false, "3", {"3:В", "2:Б", "5:А"}, ""},
+        {false, "1", three, ""},
+        {false, "4", three, OutOfRange},
+        {false, "-1", three, OutOfRange},
+        {false, "1.5", three, "Введите целое число."},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.typed.toStdString());
-        Editor editor({"12:А"});
+        SCOPED_TRACE((c.split ? "split " : "renumber ") + c.typed.toStdString());
+        Editor editor(three);
         editor.form.OpenCell(0, 0);
         AnswerPrompt(c.typed);
-        editor.form.SplitButton->click();
+        (c.split ? editor.form.SplitButton : editor.form.ChangeTourButton)->click();
         EXPECT_EQ(Tours(*editor.form.DataTemp), c.expected);
         EXPECT_EQ(editor.services.Messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
     }
@@ -154,31 +161,6 @@ TEST(TFormToursTest, ButtonsFollowTheRowSelectedNow)
     form.OpenCell(0, 2); // the empty row
     for (QPushButton *button : {form.UniteNextButton, form.SplitButton, form.ChangeTourButton, form.DelTourButton})
         EXPECT_FALSE(button->isEnabled());
-}
-
-TEST(TFormToursTest, ChangeNumberExchangesTours)
-{
-    struct Case
-    {
-        QString typed;
-        QStringList expected;
-        QString message;
-    };
-    const Case cases[] = {
-        {"3", {"3:В", "2:Б", "1:А"}, ""},
-        {"1", {"1:А", "2:Б", "3:В"}, ""},
-        {"4", {"1:А", "2:Б", "3:В"}, OutOfRange},
-        {"-1", {"1:А", "2:Б", "3:В"}, OutOfRange},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.typed.toStdString());
-        Editor editor({"1:А", "2:Б", "3:В"});
-        editor.form.OpenCell(0, 0);
-        AnswerPrompt(c.typed);
-        editor.form.ChangeTourButton->click();
-        EXPECT_EQ(Tours(*editor.form.DataTemp), c.expected);
-        EXPECT_EQ(editor.services.Messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
-    }
 }
 
 TEST(TFormToursTest, DeleteAsksFirst)

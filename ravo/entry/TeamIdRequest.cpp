@@ -1,0 +1,178 @@
+#include "TeamIdRequest.h"
+
+#include "IRavoMainServices.h"
+#include "MultipartForm.h"
+#include "RavoBaseUnit.h"
+#include "RavoSettingsKeys.h"
+#include "StyleTable.h"
+#include "TFormWait.h"
+#include "TKelSettings.h"
+#include "TeamIdLookup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <vector>
+
+namespace {
+
+const QString TeamListFileName = QStringLiteral("teamlist.txt");
+const QString FormFieldText = QStringLiteral("teamlist");
+const QString Caption = QStringLiteral("Поиск ID команд");
+const QString AllTeamsInfo = QStringLiteral("Поиск ID всех команд...");
+const QString OneTeamInfo = QStringLiteral("Поиск ID команды...");
+const QString InvalidReplyText = QStringLiteral("Ответ сервиса поиска ID неверен. Повторить запрос?");
+const QString MismatchText = QStringLiteral("Ответ сервиса поиска ID не соответствует списку команд. Повторить запрос?");
+const QString TeamsNotFoundText = QStringLiteral("Не найдены ID команд: ");
+const QString TeamNotFoundText = QStringLiteral("ID команды не найден.");
+const QString NotFoundHint = QStringLiteral("Проверьте название и город команды.");
+const QString ListNotWrittenText = QStringLiteral("Не удалось записать список команд в файл ");
+
+constexpr int YesNo = 4;
+constexpr int Yes = 6;
+
+// The team list on disk for as long as a lookup may still send it; removed on every way out.
+class TTeamListFile
+{
+public:
+    explicit TTeamListFile(QString path) : m_path(std::move(path)) {}
+    ~TTeamListFile() { QFile::remove(m_path); }
+    TTeamListFile(const TTeamListFile &) = delete;
+    TTeamListFile &operator=(const TTeamListFile &) = delete;
+
+    bool Write(const QByteArray &bytes) const
+    {
+        QSaveFile file(m_path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    }
+    const QString &Path() const { return m_path; }
+
+private:
+    QString m_path;
+};
+
+TGradientStyler WaitStyler(int style_index)
+{
+    if (!RavoPlatform::IsStyleIndex(style_index))
+        return {};
+    const RavoPlatform::TRavoStyle &style = RavoPlatform::GetStyle(style_index);
+    return {style.toolStart, style.toolEnd, style.dockEnd, style.dockStart};
+}
+
+QString Ask(QWidget *owner, IRavoMainServices &services, const QString &info, const QString &listPath)
+{
+    const TKelSettings &settings = services.Settings();
+    TFormWait wait(owner, &services, WaitStyler(services.StyleIndex()));
+    wait.InfoText->setText(info);
+    wait.m_url = settings.GetStrParameter(RavoKeys::TeamIdLookupUrl, RavoKeys::DefaultTeamIdLookupUrl);
+    wait.init_stream_data();
+    wait.m_stream_data->AddFormField(
+        settings.GetStrParameter(RavoKeys::TeamIdFormValue, RavoKeys::DefaultTeamIdFormValue), FormFieldText);
+    wait.m_stream_data->AddFile(
+        settings.GetStrParameter(RavoKeys::TeamIdUploadField, RavoKeys::DefaultTeamIdUploadField), listPath);
+    wait.exec();
+    return wait.m_result;
+}
+
+bool AskAgain(IRavoMainServices &services, const QString &question)
+{
+    return services.OutDialog(question, Caption, YesNo) == Yes;
+}
+
+// Writes the list; False, with the message shown, when it cannot be written.
+bool WriteList(IRavoMainServices &services, const TTeamListFile &list, const std::vector<const TTeamData *> &teams)
+{
+    if (list.Write(TeamIdLookup::TeamListBytes(teams)))
+        return true;
+    services.OutMessage(ListNotWrittenText + QDir::toNativeSeparators(list.Path()), Caption);
+    return false;
+}
+
+// The reply lines, one per team, or nothing when the user gave up asking.
+std::optional<QStringList> AskForAllTeams(QWidget *owner, IRavoMainServices &services, const QString &listPath,
+                                          qsizetype teams)
+{
+    for (;;) {
+        const QString reply = Ask(owner, services, AllTeamsInfo, listPath);
+        if (!TeamIdLookup::IsUsableReply(reply)) {
+            if (!AskAgain(services, InvalidReplyText))
+                return std::nullopt;
+            continue;
+        }
+        const QStringList lines = TeamIdLookup::ReplyLines(reply);
+        if (lines.size() == teams)
+            return lines;
+        if (!AskAgain(services, MismatchText))
+            return std::nullopt;
+    }
+}
+
+} // namespace
+
+QString TeamListPath(IRavoMainServices &services)
+{
+    const QString settingsFile = services.Settings().FileName();
+    const QString folder = settingsFile.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::TempLocation)
+                                                  : QFileInfo(settingsFile).absolutePath();
+    return QDir(folder).filePath(TeamListFileName);
+}
+
+bool LookupAllTeamIds(QWidget *owner, IRavoMainServices &services, TGameData &game)
+{
+    const quint16 count = game.GetQTAll();
+    if (count == 0)
+        return false;
+    std::vector<const TTeamData *> teams;
+    for (quint16 i = 0; i < count; ++i)
+        teams.push_back(game.GetTeamDataAll(i));
+    std::optional<QStringList> lines;
+    {
+        const TTeamListFile list(TeamListPath(services));
+        if (!WriteList(services, list, teams))
+            return false;
+        lines = AskForAllTeams(owner, services, list.Path(), count);
+    }
+    if (!lines)
+        return false;
+    int notFound = 0;
+    for (quint16 i = 0; i < count; ++i) {
+        if (const std::optional<QString> id = TeamIdLookup::IdOfLine((*lines)[i]))
+            game.GetTeamDataAll(i)->m_id = *id;
+        else
+            ++notFound;
+    }
+    if (notFound > 0)
+        services.OutMessage(TeamsNotFoundText + QString::number(notFound) + QLatin1Char('\r') + NotFoundHint, Caption);
+    return notFound < count;
+}
+
+bool LookupTeamId(QWidget *owner, IRavoMainServices &services, TGameData &game, int team)
+{
+    if (team < 0 || team >= game.GetQTAll())
+        return false;
+    TTeamData *data = game.GetTeamDataAll(quint16(team));
+    QString reply;
+    {
+        const TTeamListFile list(TeamListPath(services));
+        if (!WriteList(services, list, {data}))
+            return false;
+        for (;;) {
+            reply = Ask(owner, services, OneTeamInfo, list.Path());
+            if (TeamIdLookup::IsUsableReply(reply))
+                break;
+            if (!AskAgain(services, InvalidReplyText))
+                return false;
+        }
+    }
+    const std::optional<QString> id = TeamIdLookup::IdOfLine(reply);
+    if (!id) {
+        services.OutMessage(TeamNotFoundText + QLatin1Char('\r') + NotFoundHint, Caption);
+        return false;
+    }
+    data->m_id = *id;
+    return true;
+}
