@@ -34,9 +34,9 @@ bool IsNameChar(QChar c)
     return (code >= 1 && code <= 126) || (code >= u'А' && code <= u'я') || code == u'Ё' || code == u'ё' || code == u'№';
 }
 
-bool SameTextUpper(const QString &a, const QString &b)
+QString CaseKey(const QString &text)
 {
-    return a.toUpper() == b.toUpper();
+    return text.toUpper();
 }
 
 std::pair<int, int> FindSameNames(const std::vector<QString> &names)
@@ -44,7 +44,7 @@ std::pair<int, int> FindSameNames(const std::vector<QString> &names)
     std::vector<QString> upper;
     upper.reserve(names.size());
     for (const QString &name : names)
-        upper.push_back(name.toUpper());
+        upper.push_back(CaseKey(name));
     for (size_t i = 0; i < upper.size(); ++i)
         for (size_t j = i + 1; j < upper.size(); ++j)
             if (upper[i] == upper[j])

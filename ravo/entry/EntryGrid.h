@@ -23,9 +23,10 @@ void LayOverCell(QWidget &editor, const QTableWidget &table, int column, int row
 // Characters a typed name may hold: codes 1 to 126, the Cyrillic letters А to я, Ё, ё and №.
 bool IsNameChar(QChar c);
 
-// Names equal without regard to case, with Unicode upper-casing ("Знатоки" equals "ЗНАТОКИ").
-bool SameTextUpper(const QString &a, const QString &b);
+// The form in which texts are compared without regard to case: Unicode upper-casing, so that
+// Cyrillic letters fold too ("Знатоки" equals "ЗНАТОКИ").
+QString CaseKey(const QString &text);
 
-// The first pair i < j (i first, then j) of equal names in the sense of SameTextUpper;
+// The first pair i < j (i first, then j) of names with one CaseKey;
 // {-1, -1} when every name differs from the others.
 std::pair<int, int> FindSameNames(const std::vector<QString> &names);
