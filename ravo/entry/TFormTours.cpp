@@ -52,17 +52,19 @@ TFormTours::TFormTours(QWidget *owner, IRavoMainServices &services)
     connect(ChangeTourButton, &QPushButton::clicked, this, &TFormTours::ChangeTourButtonClick);
     connect(DelTourButton, &QPushButton::clicked, this, &TFormTours::DelTourButtonClick);
 
+    // The grid takes the frame's whole width; the total and the commands lie below it.
     auto *commands = new QGridLayout;
-    commands->addWidget(new QLabel(QStringLiteral("Вопросы:"), this), 0, 0);
-    commands->addWidget(OutQQ, 0, 1);
-    commands->addWidget(UniteNextButton, 1, 0, 1, 2);
-    commands->addWidget(SplitButton, 2, 0, 1, 2);
-    commands->addWidget(ChangeTourButton, 3, 0, 1, 2);
-    commands->addWidget(DelTourButton, 4, 0, 1, 2);
-    commands->addWidget(new QLabel(QStringLiteral("* Операции могут привести к\nизменению данных игры"), this), 5, 0, 1, 2);
-    commands->setRowStretch(6, 1);
+    auto *total = new QHBoxLayout;
+    total->addWidget(new QLabel(QStringLiteral("Вопросы:"), this));
+    total->addWidget(OutQQ);
+    commands->addLayout(total, 0, 0);
+    commands->addWidget(new QLabel(QStringLiteral("* Операции могут привести к\nизменению данных игры"), this), 0, 1);
+    commands->addWidget(UniteNextButton, 1, 0);
+    commands->addWidget(SplitButton, 1, 1);
+    commands->addWidget(ChangeTourButton, 2, 0);
+    commands->addWidget(DelTourButton, 2, 1);
     auto *frame = new QGroupBox(FrameCaption, this);
-    auto *inner = new QHBoxLayout(frame);
+    auto *inner = new QVBoxLayout(frame);
     inner->addWidget(Table, 1);
     inner->addLayout(commands);
     auto *buttons = new QHBoxLayout;
