@@ -6,6 +6,7 @@
 #include <QChar>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 class QTableWidget;

@@ -149,17 +149,24 @@ TEST(TFormGroupsTest, RunOnALeaderGameCopiesBackOnlyOnOk)
     }
 }
 
-TEST(TFormGroupsTest, EscHidesTheEditorAndDropsTheText)
+TEST(TFormGroupsTest, EscOrLeavingTheEditorDropsTheText)
 {
-    FakeMainServices services;
-    auto game = GameWithGroups({"А"});
-    TFormGroups editor(nullptr, services);
-    editor.SetData(*game);
-    editor.show();
-    editor.OpenCell(1, 0);
-    TypeText(editor.EnterValue, QStringLiteral("Б"));
-    QTest::keyClick(editor.EnterValue, Qt::Key_Escape);
-    EXPECT_FALSE(editor.EnterValue->isVisible());
-    EXPECT_TRUE(editor.isVisible());
-    EXPECT_EQ(GroupNames(*editor.DataTemp), QStringList{"А"});
+    for (const bool esc : {true, false}) {
+        FakeMainServices services;
+        auto game = GameWithGroups({"А"});
+        TFormGroups editor(nullptr, services);
+        editor.SetData(*game);
+        editor.show();
+        editor.OpenCell(1, 0);
+        TypeText(editor.EnterValue, QStringLiteral("Б"));
+        if (esc) {
+            QTest::keyClick(editor.EnterValue, Qt::Key_Escape);
+        } else {
+            QFocusEvent leave(QEvent::FocusOut, Qt::MouseFocusReason);
+            QApplication::sendEvent(editor.EnterValue, &leave);
+        }
+        EXPECT_FALSE(editor.EnterValue->isVisible());
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_EQ(GroupNames(*editor.DataTemp), QStringList{"А"});
+    }
 }

@@ -1,12 +1,15 @@
 #include "TeamIdRequest.h"
 
 #include "../FakeMainServices.h"
+#include "../ModalScript.h"
 #include "Cp1251.h"
 #include "LoopbackHttpServer.h"
 #include "RavoSettingsKeys.h"
+#include "TFormWait.h"
 #include "TestGames.h"
 
 #include <QFile>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +158,20 @@ TEST_F(TeamIdRequestTest, ARefusedConnectionIsAnUnusableReply)
                                         QStringLiteral("http://127.0.0.1:%1/").arg(LoopbackHttpServer::ClosedPort()));
     services.Answers = {7};
     EXPECT_FALSE(LookupTeamId(nullptr, services, *game, 0));
+    EXPECT_EQ(services.Questions.size(), 1);
+    EXPECT_EQ(Ids(), (QStringList{"", ""}));
+    EXPECT_FALSE(QFile::exists(TeamListPath(services)));
+}
+
+// Cancel in the wait dialog ends the request; declining to ask again changes nothing.
+TEST_F(TeamIdRequestTest, CancelledRequestOffersToAskAgain)
+{
+    LoopbackHttpServer::Reply stall = Answer(QByteArray(1000, 'x'));
+    stall.kind = LoopbackHttpServer::Reply::Kind::Stall;
+    server.QueueReply(stall);
+    services.Answers = {7};
+    WhenModal<TFormWait>([](TFormWait &wait) { wait.CancelButton->click(); });
+    EXPECT_FALSE(LookupAllTeamIds(nullptr, services, *game));
     EXPECT_EQ(services.Questions.size(), 1);
     EXPECT_EQ(Ids(), (QStringList{"", ""}));
     EXPECT_FALSE(QFile::exists(TeamListPath(services)));
