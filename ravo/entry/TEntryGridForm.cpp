@@ -4,12 +4,15 @@
 #include "EntryTexts.h"
 #include "IRavoMainServices.h"
 
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 TEntryGridForm::TEntryGridForm(QWidget *owner, IRavoMainServices &services, const QStringList &headers,
                                std::vector<double> shares, QString helpTopic)
@@ -44,6 +47,21 @@ TEntryGridForm::TEntryGridForm(QWidget *owner, IRavoMainServices &services, cons
     CancelButton = new QPushButton(QStringLiteral("Отмена"), this);
     connect(OKButton, &QPushButton::clicked, this, &TEntryGridForm::OKButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &TEntryGridForm::CancelButtonClick);
+}
+
+QVBoxLayout *TEntryGridForm::LayOutFrame(const QString &caption)
+{
+    auto *frame = new QGroupBox(caption, this);
+    auto *inner = new QVBoxLayout(frame);
+    inner->addWidget(Table, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame, 1);
+    layout->addLayout(buttons);
+    return inner;
 }
 
 int TEntryGridForm::EditorMaxLength(int) const

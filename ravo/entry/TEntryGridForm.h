@@ -14,6 +14,7 @@
 
 class IRavoMainServices;
 class QLineEdit;
+class QVBoxLayout;
 class QPushButton;
 class QTableWidget;
 
@@ -46,6 +47,10 @@ public:
 protected:
     TEntryGridForm(QWidget *owner, IRavoMainServices &services, const QStringList &headers,
                    std::vector<double> shares, QString helpTopic);
+
+    // Lays out the frame holding the grid, with OK and Cancel below it; the editor adds its own
+    // commands to the frame's layout that comes back.
+    QVBoxLayout *LayOutFrame(const QString &caption);
 
     // The number of item rows (the empty row follows them).
     virtual int ItemCount() const = 0;

@@ -4,8 +4,6 @@
 #include "IRavoMainServices.h"
 #include "RavoBaseUnit.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -30,17 +28,7 @@ TFormGroups::TFormGroups(QWidget *owner, IRavoMainServices &services)
     DelGroupButton->setEnabled(false);
     connect(DelGroupButton, &QPushButton::clicked, this, &TFormGroups::DelGroupButtonClick);
 
-    auto *frame = new QGroupBox(FrameCaption, this);
-    auto *inner = new QVBoxLayout(frame);
-    inner->addWidget(Table, 1);
-    inner->addWidget(DelGroupButton, 0, Qt::AlignLeft);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKButton);
-    buttons->addWidget(CancelButton);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(frame, 1);
-    layout->addLayout(buttons);
+    LayOutFrame(FrameCaption)->addWidget(DelGroupButton, 0, Qt::AlignLeft);
     setFixedSize(282, 364);
 }
 

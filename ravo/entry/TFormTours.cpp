@@ -8,7 +8,6 @@
 #include "RavoWWWUnit.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,17 +62,7 @@ TFormTours::TFormTours(QWidget *owner, IRavoMainServices &services)
     commands->addWidget(SplitButton, 1, 1);
     commands->addWidget(ChangeTourButton, 2, 0);
     commands->addWidget(DelTourButton, 2, 1);
-    auto *frame = new QGroupBox(FrameCaption, this);
-    auto *inner = new QVBoxLayout(frame);
-    inner->addWidget(Table, 1);
-    inner->addLayout(commands);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKButton);
-    buttons->addWidget(CancelButton);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(frame, 1);
-    layout->addLayout(buttons);
+    LayOutFrame(FrameCaption)->addLayout(commands);
     setFixedWidth(498);
     setMinimumHeight(360);
     resize(498, 480);
