@@ -1,5 +1,9 @@
 #include "RegChecks.h"
 
+#include "EntryGrid.h"
+#include "EntryTexts.h"
+#include "NumberPrompt.h"
+#include "RangeError.h"
 #include "RavoBaseUnit.h"
 #include "RavoWWWUnit.h"
 #include "RegEditing.h"
@@ -8,7 +12,6 @@ namespace {
 
 const QString NotANumberText = QStringLiteral("Количество вопросов должно быть целым числом.");
 const QString NotPositiveText = QStringLiteral("Количество вопросов должно быть больше нуля.");
-const QString TooManyText = QStringLiteral("Количество вопросов не может быть больше 65535.");
 const QString NoTeamsText = QStringLiteral("Не зарегистрировано ни одной команды.");
 const QString NoNameText = QStringLiteral("Не указано название команды в строке ");
 const QString NoTownText = QStringLiteral("Не указан город команды в строке ");
@@ -65,8 +68,8 @@ Failure CheckNamesAndTowns(TGameData &game, const TRegColumns &map)
 
 bool SameTeam(TTeamData &a, TTeamData &b, const TRegColumns &map)
 {
-    return Field(a, map, map.name).toUpper() == Field(b, map, map.name).toUpper()
-        && Field(a, map, map.town).toUpper() == Field(b, map, map.town).toUpper();
+    return CaseKey(Field(a, map, map.name)) == CaseKey(Field(b, map, map.name))
+        && CaseKey(Field(a, map, map.town)) == CaseKey(Field(b, map, map.town));
 }
 
 bool SameId(TTeamData &a, TTeamData &b, const TRegColumns &map)
@@ -117,18 +120,17 @@ Failure CheckOfficial(const TGameData &game)
 std::optional<TRegCheckFailure> RegApplyQuestionCount(TWWWGameData &game, const QString &text,
                                                       const QString &first_tour_name)
 {
-    bool ok = false;
-    const qlonglong count = text.trimmed().toLongLong(&ok);
-    if (!ok)
+    const std::optional<qint64> count = ParseWholeNumber(text);
+    if (!count)
         return Fail(NotANumberText, TRegFocus::QuestionCount);
-    if (count <= 0)
+    if (*count <= 0)
         return Fail(NotPositiveText, TRegFocus::QuestionCount);
-    if (count > 65535)
-        return Fail(TooManyText, TRegFocus::QuestionCount);
+    if (*count > kMaxWord)
+        return Fail(EntryTexts::TooManyQuestions, TRegFocus::QuestionCount);
     if (game.GetToursCount() == 0)
-        game.AddTour(quint16(count), first_tour_name);
+        game.AddTour(quint16(*count), first_tour_name);
     else if (game.GetToursCount() == 1)
-        game.SetTourQQ(0, quint16(count));
+        game.SetTourQQ(0, quint16(*count));
     return std::nullopt;
 }
 

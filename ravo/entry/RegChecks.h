@@ -13,10 +13,6 @@
 class TGameData;
 class TWWWGameData;
 
-namespace RegTexts {
-inline const QString ErrorCaption = QStringLiteral("Ошибка");
-} // namespace RegTexts
-
 enum class TRegFocus
 {
     None,

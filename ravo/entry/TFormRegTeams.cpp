@@ -1,11 +1,16 @@
 #include "TFormRegTeams.h"
 
+#include "EntryTexts.h"
 #include "IRavoMainServices.h"
+#include "NumberPrompt.h"
 #include "RavoWWWUnit.h"
 #include "RegChecks.h"
 #include "RegEditing.h"
 #include "StyleTable.h"
+#include "TFormGroups.h"
+#include "TFormTours.h"
 #include "TRegGrid.h"
+#include "TeamIdRequest.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -27,9 +32,6 @@ const QString Caption = QStringLiteral("Регистрация команд");
 const QString UndoCaption = QStringLiteral("Регистрация команд");
 const QString DeleteQuestion = QStringLiteral("Удалить из турнира команду ");
 const QString NumberTitle = QStringLiteral("Новый номер команды");
-const QString NotWholeNumber = QStringLiteral("Введите целое число.");
-const QString OutOfRange = QStringLiteral("Номер вне допустимого диапазона.");
-const QString NotChanged = QStringLiteral("Не удалось изменить номер.");
 const QString UniteQuestion =
     QStringLiteral("Все туры игры будут объединены в один.\nОбъединить туры?");
 constexpr int YesNoButtons = 4;
@@ -127,6 +129,7 @@ QGroupBox *TFormRegTeams::MakeQuestionsGroup()
     connect(EnterQMinus, &QToolButton::pressed, this, [this] { StepQuestionCount(-1); });
     connect(EnterQPlus, &QToolButton::pressed, this, [this] { StepQuestionCount(+1); });
     connect(SevToursCheck, &QToolButton::clicked, this, &TFormRegTeams::SevToursCheckClick);
+    connect(ToursButton, &QPushButton::clicked, this, &TFormRegTeams::ToursButtonClick);
 
     auto *count = new QHBoxLayout;
     count->addWidget(new QLabel(QStringLiteral("Всего:"), group));
@@ -152,6 +155,9 @@ QGroupBox *TFormRegTeams::MakeTeamsGroup()
     GroupsButton = MakeButton(QStringLiteral("Группы..."), QStringLiteral("Редактировать список групп."), group);
     connect(DelTeamButton, &QPushButton::clicked, this, &TFormRegTeams::DelTeamButtonClick);
     connect(ChangeTeamButton, &QPushButton::clicked, this, &TFormRegTeams::ChangeTeamButtonClick);
+    connect(UpdateIdButton, &QPushButton::clicked, this, &TFormRegTeams::UpdateIdButtonClick);
+    connect(UpdateAllIdButton, &QPushButton::clicked, this, &TFormRegTeams::UpdateAllIdButtonClick);
+    connect(GroupsButton, &QPushButton::clicked, this, &TFormRegTeams::GroupsButtonClick);
     auto *layout = new QGridLayout(group);
     layout->addWidget(DelTeamButton, 0, 0);
     layout->addWidget(ChangeTeamButton, 1, 0);
@@ -273,25 +279,17 @@ void TFormRegTeams::ChangeTeamButtonClick()
     if (index < 0)
         return;
     const qint32 number = DataTemp->GetTeamDataAll(quint16(index))->NTeam;
-    KelEnterValue.ValueType = TValueType::fvtInteger;
-    KelEnterValue.Title = NumberTitle;
-    KelEnterValue.Text = QString::number(number);
-    if (!KelEnterValue.Execute(this))
+    const std::optional<qint64> value = AskWholeNumber(this, m_services, NumberTitle, number);
+    if (!value)
         return;
-    bool ok = false;
-    const qlonglong value = KelEnterValue.Value.toString().trimmed().toLongLong(&ok);
-    if (!ok) {
-        m_services.OutMessage(NotWholeNumber, RegTexts::ErrorCaption);
+    if (*value < 1 || *value > DataTemp->GetQTAll()) {
+        m_services.OutMessage(EntryTexts::NumberOutOfRange, EntryTexts::ErrorCaption);
         return;
     }
-    if (value < 1 || value > DataTemp->GetQTAll()) {
-        m_services.OutMessage(OutOfRange, RegTexts::ErrorCaption);
+    if (*value == number)
         return;
-    }
-    if (value == number)
-        return;
-    if (!DataTemp->ChangeTeamNumber(quint16(number), quint16(value))) {
-        m_services.OutMessage(NotChanged, RegTexts::ErrorCaption);
+    if (!DataTemp->ChangeTeamNumber(quint16(number), quint16(*value))) {
+        m_services.OutMessage(EntryTexts::NumberNotChanged, EntryTexts::ErrorCaption);
         return;
     }
     Grid->HideEditors();
@@ -309,6 +307,41 @@ void TFormRegTeams::SevToursCheckClick()
         EnterQQ->setText(QString::number(DataTemp->GetQQAll()));
     }
     ApplyToursState();
+}
+
+void TFormRegTeams::ToursButtonClick()
+{
+    if (!DataTemp || !RunToursEditor(this, m_services, *DataTemp))
+        return;
+    Grid->OutTable();
+    EnterQQ->setText(QString::number(DataTemp->GetQQAll()));
+}
+
+void TFormRegTeams::GroupsButtonClick()
+{
+    if (!DataTemp || !RunGroupsEditor(this, m_services, *DataTemp))
+        return;
+    Grid->FillGroupList();
+    Grid->OutTable();
+}
+
+void TFormRegTeams::UpdateIdButtonClick()
+{
+    const int index = CurrentTeamIndex();
+    if (index < 0)
+        return;
+    Grid->HideEditors();
+    if (LookupTeamId(this, m_services, *DataTemp, index))
+        Grid->OutTable();
+}
+
+void TFormRegTeams::UpdateAllIdButtonClick()
+{
+    if (!DataTemp || DataTemp->GetQTAll() == 0)
+        return;
+    Grid->HideEditors();
+    if (LookupAllTeamIds(this, m_services, *DataTemp))
+        Grid->OutTable();
 }
 
 void TFormRegTeams::OKButtonClick()
@@ -329,7 +362,7 @@ void TFormRegTeams::OKButtonClick()
 void TFormRegTeams::ShowFailure(const TRegCheckFailure &failure)
 {
     Grid->OutTable();
-    m_services.OutMessage(failure.message, RegTexts::ErrorCaption);
+    m_services.OutMessage(failure.message, EntryTexts::ErrorCaption);
     if (failure.focus == TRegFocus::QuestionCount && EnterQQ->isEnabled())
         EnterQQ->setFocus(Qt::OtherFocusReason);
     else if (failure.focus == TRegFocus::Cell)

@@ -6,7 +6,6 @@
 // shows it modally and reads ResultIsOK.
 
 #include "TFormTransmitter.h"
-#include "TKelEnterValueDialog.h"
 
 #include <QPoint>
 
@@ -58,11 +57,14 @@ public:
     QPushButton *OKButton = nullptr;
     QPushButton *CancelButton = nullptr;
     TRegGrid *Grid = nullptr;
-    TKelEnterValueDialog KelEnterValue;
 
     void DelTeamButtonClick();
     void ChangeTeamButtonClick();
     void SevToursCheckClick();
+    void ToursButtonClick();
+    void GroupsButtonClick();
+    void UpdateIdButtonClick();
+    void UpdateAllIdButtonClick();
     void OKButtonClick();
 
 protected:

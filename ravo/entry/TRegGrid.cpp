@@ -1,5 +1,6 @@
 #include "TRegGrid.h"
 
+#include "EntryGrid.h"
 #include "RavoBaseUnit.h"
 #include "RegEditing.h"
 
@@ -13,7 +14,6 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
-#include <cmath>
 
 namespace {
 
@@ -124,9 +124,10 @@ void TRegGrid::FillGroupList()
 
 void TRegGrid::LayoutColumns()
 {
-    const int width = Table->viewport()->width() - 3;
-    for (int column = 0; column < m_map.Count(); ++column)
-        Table->setColumnWidth(column, int(std::nearbyint(width * m_map.At(column).share)));
+    std::vector<double> shares;
+    for (const TRegColumn &column : m_map.columns)
+        shares.push_back(column.share);
+    LayOutColumns(*Table, shares);
     const QPoint cell(SelCol, SelRow);
     for (QWidget *editor : {static_cast<QWidget *>(EnterValue), static_cast<QWidget *>(ChooseValue),
                             static_cast<QWidget *>(ChooseYesNo)}) {
@@ -231,9 +232,7 @@ void TRegGrid::OpenYesNoList(QPoint cell)
 
 void TRegGrid::PlaceEditor(QWidget *editor, QPoint cell) const
 {
-    const QRect rect = Table->visualRect(Table->model()->index(TableRow(cell.y()), cell.x()));
-    editor->setGeometry(rect.left() + 1, rect.top() + 1, Table->columnWidth(cell.x()) + 1,
-                        Table->rowHeight(TableRow(cell.y())) + 1);
+    LayOverCell(*editor, *Table, cell.x(), TableRow(cell.y()));
 }
 
 bool TRegGrid::IsDroppedOn(const QComboBox *list, QPoint cell) const

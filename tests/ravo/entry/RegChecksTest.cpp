@@ -1,5 +1,6 @@
 #include "RegChecks.h"
 
+#include "EntryTexts.h"
 #include "RavoWWWUnit.h"
 #include "TestGames.h"
 
@@ -62,7 +63,7 @@ TEST(RegChecks, FirstFailingCheckGivesItsMessageAndFocus)
         {"zero count before no teams", "0", 0, Nothing,
          Plain("Количество вопросов должно быть больше нуля.", TRegFocus::QuestionCount)},
         {"count above 65535", "65536", 2, Nothing,
-         Plain("Количество вопросов не может быть больше 65535.", TRegFocus::QuestionCount)},
+         TRegCheckFailure{EntryTexts::TooManyQuestions, TRegFocus::QuestionCount, QPoint()}},
         {"no teams", "3", 0, Nothing, Plain("Не зарегистрировано ни одной команды.")},
         {"blank name", "3", 2, [](TWWWGameData &g) { Team(g, 2).Team = QStringLiteral("  "); },
          AtCell("Не указано название команды в строке 2", 1, 2)},

@@ -2,6 +2,8 @@
 
 #include "../FakeMainServices.h"
 #include "../ModalScript.h"
+#include "TFormGroups.h"
+#include "TKelEnterValueDialog.h"
 #include "RegEditing.h"
 #include "TRegGrid.h"
 #include "TestGames.h"
@@ -196,4 +198,19 @@ TEST_F(RegTeamsFixture, MinusAndPlusStepTheCountNotBelowOne)
     form.EnterQQ->setText(S("много"));
     QTest::mousePress(form.EnterQPlus, Qt::LeftButton);
     EXPECT_EQ(form.EnterQQ->text(), S("много"));
+}
+
+TEST_F(RegTeamsFixture, GroupsAddedInTheEditorReachTheListAndTheGrid)
+{
+    TFormRegTeams &form = Show();
+    WhenModal<TFormGroups>([](TFormGroups &editor) {
+        editor.OpenCell(1, 1);
+        editor.EnterValue->setText(S("Старшие"));
+        QTest::keyClick(editor.EnterValue, Qt::Key_Return);
+        editor.OKButton->click();
+    });
+    form.GroupsButtonClick();
+    EXPECT_EQ(form.Grid->ChooseValue->count(), 1);
+    EXPECT_EQ(RegCellText(*form.Data(), ClassicRegColumns(), QPoint(6, 1)), RegTexts::NoGroup);
+    EXPECT_EQ(m_services.Game->GetGroupsCount(), 0) << "only OK of the registration commits";
 }
