@@ -210,6 +210,10 @@ void TFormRegTeams::ApplyToursState()
     const bool several = SevToursCheck->isChecked();
     ToursButton->setEnabled(several);
     EnterQQ->setEnabled(!several);
+    // The count field looks like the window when it counts, like a button face when the tours do.
+    QPalette countPalette = EnterQQ->palette();
+    countPalette.setColor(QPalette::Base, palette().color(several ? QPalette::Button : QPalette::Window));
+    EnterQQ->setPalette(countPalette);
     EnterQMinus->setEnabled(!several);
     EnterQPlus->setEnabled(!several);
 }
