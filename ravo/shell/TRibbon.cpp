@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolBar>
@@ -55,6 +57,7 @@ TRibbon::TRibbon(TMainActions &actions, QWidget *parent)
     layout->addWidget(m_tabs);
     layout->addWidget(m_pages);
     BuildPages(actions);
+    FitPagesHeight();
     connect(m_tabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
 }
 
@@ -98,13 +101,34 @@ QWidget *TRibbon::BuildTopLine(TMainActions &actions)
     return line;
 }
 
+void TRibbon::FitPagesHeight()
+{
+    // Room for the sideways scroll bar too, so that it never covers the captions.
+    int height = 0;
+    for (int i = 0; i < m_pages->count(); ++i) {
+        const auto *scroller = static_cast<QScrollArea *>(m_pages->widget(i));
+        height = std::max(height, scroller->widget()->sizeHint().height()
+                                      + scroller->horizontalScrollBar()->sizeHint().height());
+    }
+    m_pages->setFixedHeight(height);
+}
+
 QWidget *TRibbon::AddPage(const QString &caption)
 {
-    auto *page = new QWidget(m_pages);
+    // A window narrower than the page scrolls it sideways rather than cutting the captions.
+    auto *scroller = new QScrollArea(m_pages);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto *page = new QWidget(scroller);
     auto *layout = new QHBoxLayout(page);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addStretch(1);
-    m_pages->addWidget(page);
+    scroller->setWidget(page);
+    // The ribbon's own background shows through.
+    scroller->viewport()->setAutoFillBackground(false);
+    m_pages->addWidget(scroller);
     m_tabs->addTab(caption);
     return page;
 }
@@ -121,6 +145,8 @@ QWidget *TRibbon::AddGroup(QWidget *page, const QString &caption, const QList<QA
     for (qsizetype first = 0; first < actions.size(); first += RowsPerColumn) {
         QToolBar *column = NewColumn(group);
         column->addActions(actions.mid(first, RowsPerColumn));
+        // A narrow window must not cut the captions of the commands: the page scrolls instead.
+        column->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         body->addWidget(column, 0, Qt::AlignTop);
     }
     layout->addLayout(body, 1);

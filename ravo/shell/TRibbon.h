@@ -56,6 +56,7 @@ signals:
     void HelpClicked();
 
 private:
+    void FitPagesHeight();
     QWidget *BuildTopLine(TMainActions &actions);
     void BuildPages(TMainActions &actions);
     void BuildAppMenu(TMainActions &actions);

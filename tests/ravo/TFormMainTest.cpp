@@ -163,3 +163,21 @@ TEST(TAboutFormTest, ClosesItselfOnTheThirtyFirstTickAndAtAClick)
     EXPECT_FALSE(clicked.isVisible());
     EXPECT_FALSE(clicked.Timer->isActive());
 }
+
+TEST_F(TFormMainFrameTest, RibbonCaptionsStayWholeInTheStartSizeWindow)
+{
+    TFormMain &window = Start();
+    window.show();
+    window.FormShow();
+    window.resize(998, 602);
+    auto *tabs = window.Ribbon().findChild<QTabBar *>(QStringLiteral("RibbonTabs"));
+    ASSERT_NE(tabs, nullptr);
+    for (int page = 0; page < tabs->count(); ++page) {
+        tabs->setCurrentIndex(page);
+        QApplication::processEvents();
+        for (const QToolButton *button : window.Ribbon().findChildren<QToolButton *>()) {
+            if (button->isVisible() && !button->text().isEmpty())
+                EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+        }
+    }
+}
