@@ -3,7 +3,6 @@
 #include "FileVersion.h"
 #include "MessagePrompter.h"
 #include "QuitOnSignal.h"
-#include "RavoWWWUnit.h"
 #include "TAboutForm.h"
 #include "TFormMain.h"
 #include "UrlOpener.h"
@@ -31,9 +30,6 @@ int main(int argc, char *argv[])
     env.programFile = QCoreApplication::applicationFilePath();
     env.arguments = QCoreApplication::arguments().mid(1);
     env.prompter = &prompter;
-    env.openGameFile = [](TWWWGameData &game, const QString &fileName) {
-        return game.OpenFile(fileName);
-    };
     env.urlOpener = &urlOpener;
     env.showSplash = [](QWidget *owner) {
         TAboutForm splash(RavoPlatform::GetFileVersion(QCoreApplication::applicationFilePath()), owner);

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "ConfigFolder.h"
 #include "Drawing.h"
+#include "FileChooser.h"
 #include "K_XMLParser.h"
 #include "FileVersion.h"
 #include "HelpPages.h"
@@ -12,6 +13,7 @@
 #include "SoundPlayer.h"
 #include "StyleTable.h"
 #include "TAboutForm.h"
+#include "TGameFileCommands.h"
 #include "TKelSettings.h"
 #include "TMainActions.h"
 #include "TMainTimer.h"
@@ -58,7 +60,6 @@ const QString SettingsFileName = QStringLiteral("settings.xml");
 const QString SuggestFileName = QStringLiteral("teams.xml");
 
 const QString DefaultGameName = QStringLiteral("Новая игра");
-const QString OpenCaption = QStringLiteral("Открытие игры");
 
 const QString MessageCaption = QStringLiteral("Ravo");
 const QString SaveQuestionCaption = QStringLiteral("Сохранение игры");
@@ -66,7 +67,9 @@ const QString SaveToFileQuestion = QStringLiteral("Игра не сохране�
 const QString SaveOnServerQuestion = QStringLiteral("Изменения игры не сохранены на сервере. Сохранить их?");
 const QString SaveQuestionSecondLine = QStringLiteral("«Отмена» — вернуться к игре.");
 const QString FileMissingText = QStringLiteral("Файл не существует:");
-const QString FileUnreadableText = QStringLiteral("Не удалось прочитать игру из файла:");
+const QString EmptyGroupText = QStringLiteral("В группе \"%1\" этого состояния игры нет ни одной команды.\n"
+                                              "Показаны все команды.");
+const QString EmptyGroupCaption = QStringLiteral("Группа");
 const QString SettingsNotSavedText = QStringLiteral("Не удалось сохранить настройки в папку:");
 const QString SettingsCaption = QStringLiteral("Настройки");
 const QString WindowsResetText = QStringLiteral("Настройки окон сброшены: окна откроются с размерами по умолчанию.");
@@ -104,6 +107,13 @@ TFormMain::TFormMain(TFormMainEnv env)
         TMainTimer::TParts{m_actions->ActTimerStart, m_actions->ActTimerStop, m_ribbon->TimerLabel,
                            m_ribbon->ChooseTimerModeButton}, *m_settings,
         *m_env.soundPlayer, nullptr);
+    if (!m_env.openGameFile)
+        m_env.openGameFile = [](TWWWGameData &game, const QString &fileName) { return game.OpenFile(fileName); };
+    if (!m_env.fileChooser) {
+        m_own_chooser = std::make_unique<RavoPlatform::TFileDialogChooser>();
+        m_env.fileChooser = m_own_chooser.get();
+    }
+    m_file_commands = std::make_unique<TGameFileCommands>(*this, *m_env.fileChooser, m_env.openGameFile);
     ConnectHandlers();
     FormCreate();
 }
@@ -157,6 +167,14 @@ void TFormMain::ConnectHandlers()
     for (QAction *action : a.All())
         SetActionOn(action, action->isEnabled());
     BindCommand(a.ActExit, [this] { ActExitExecute(); });
+    TGameFileCommands &files = *m_file_commands;
+    BindCommand(a.ActNew, [&files] { files.ActNewExecute(); });
+    BindCommand(a.ActOpenFile, [&files] { files.ActOpenFileExecute(); });
+    BindCommand(a.ActSaveFile, [&files] { files.ActSaveFileExecute(); });
+    BindCommand(a.ActSaveAsFile, [&files] { files.ActSaveAsFileExecute(); });
+    BindCommand(a.ActMix, [&files] { files.ActMixExecute(); });
+    BindCommand(a.ActUndo, [this] { ActUndoExecute(); });
+    BindCommand(a.ActRedo, [this] { ActRedoExecute(); });
     BindCommand(a.ActAbout, [this] { ActAboutExecute(); });
     BindCommand(a.ActHelp, [this] { ActHelpExecute(); });
     BindCommand(a.ActResetSettWindows, [this] { ActResetSettWindowsExecute(); });
@@ -228,6 +246,11 @@ QAction *TFormMain::TimerStopAction() const
 void TFormMain::OutTable()
 {
     m_results_view->OutTable();
+    ShowGameCaption();
+}
+
+void TFormMain::ShowGameCaption()
+{
     SetCaption(GetAppName() + QStringLiteral(" - ") + m_data->GetCurGameName() + QStringLiteral(" (")
                + SaveFileName + QLatin1Char(')'));
 }
@@ -239,7 +262,7 @@ void TFormMain::FormCreate()
     PathMain = QFileInfo(m_env.programFile).absolutePath() + QLatin1Char('/');
     PathConfig = RavoPlatform::GetConfigFolder(m_env.programFile, ProgramLevel, m_env.sysRoot);
     DontReact = false;
-    m_data = std::make_unique<TWWWGameData>();
+    m_data = NewGame();
     TMainActions &a = *m_actions;
     m_undo_controls = std::make_unique<TUndoMenuControls>(
         TUndoMenuControls::TActions{a.ActUndo, a.ActRedo, a.ActSaveFile, a.ActSaveOnline}, m_ribbon->UndoMenu,
@@ -250,7 +273,6 @@ void TFormMain::FormCreate()
     TTimeRecord now;
     GetNowTimeRecord(now);
     m_panels[3]->setText(TimeRecordToDateText(now));
-    m_data->SetGameName(DefaultGameName);
     LoadSettings();
     if (m_automated)
         hide();
@@ -344,24 +366,7 @@ void TFormMain::OpenCommandLineFile()
         OutMessage(FileMissingText + QLatin1Char('\n') + fileName, MessageCaption);
         return;
     }
-    // Read into a game of its own, so that a file that cannot be read leaves the current one.
-    auto game = std::make_unique<TWWWGameData>();
-    if (!m_env.openGameFile || !m_env.openGameFile(*game, fileName)) {
-        OutMessage(FileUnreadableText + QLatin1Char('\n') + fileName, MessageCaption);
-        return;
-    }
-    m_data = std::move(game);
-    m_undo_redo->ClearData();
-    m_undo_redo->AddChangeData(*m_data, OpenCaption);
-    m_undo_redo->StepSaved();
-    EnableGameCommands();
-    SaveFileName = fileName;
-    DontReact = true;
-    QRes = m_data->GetQQ();
-    m_ribbon->EnterQ->setMaximum(QRes);
-    m_ribbon->EnterQ->setValue(QRes);
-    DontReact = false;
-    CountResult();
+    m_file_commands->OpenGameFile(fileName);
 }
 
 std::unique_ptr<TWWWGameData> TFormMain::GetDataCopy() const
@@ -373,7 +378,8 @@ void TFormMain::ChangeData(const TGameData *Dat, const QString &Comment, bool St
 {
     if (!Dat)
         return;
-    CommitGame(*Dat, Comment, StepSaved, StepSaved2, false);
+    SetGame(TakeWWWGameData(Dat->GetCopy()));
+    PushStep(Comment, StepSaved, StepSaved2);
     if (m_settings->GetBoolParameter(RavoKeys::AutoCount))
         CountResult();
     OutTable();
@@ -383,40 +389,101 @@ void TFormMain::StartNewData(const TGameData *Dat, const QString &Comment, bool 
 {
     if (!Dat)
         return;
-    CommitGame(*Dat, Comment, StepSaved, StepSaved2, true);
-    EnableGameCommands();
-    SaveFileName.clear();
-    DontReact = true;
-    QRes = m_data->GetQQ();
-    DontReact = false;
-    CountResult();
-    OutTable();
+    StartGame(TakeWWWGameData(Dat->GetCopy()), Comment, StepSaved, StepSaved2, QString());
 }
 
-void TFormMain::CommitGame(const TGameData &game, const QString &comment, bool stepSaved, bool stepSaved2,
-                           bool newHistory)
+void TFormMain::SetGame(std::unique_ptr<TWWWGameData> game)
 {
-    // Copied before anything changes: a game of the wrong kind ends the commit with the current
-    // game and its history untouched.
-    std::unique_ptr<TWWWGameData> copy = TakeWWWGameData(game.GetCopy());
-    m_data = std::move(copy);
-    if (newHistory)
-        m_undo_redo->ClearData();
-    m_undo_redo->AddChangeData(game, comment);
+    m_data = std::move(game);
+}
+
+void TFormMain::PushStep(const QString &comment, bool stepSaved, bool stepSaved2)
+{
+    m_undo_redo->AddChangeData(*m_data, comment);
     if (stepSaved)
         m_undo_redo->StepSaved();
     if (stepSaved2)
         m_undo_redo->StepSaved2();
 }
 
+void TFormMain::StartGame(std::unique_ptr<TWWWGameData> game, const QString &comment, bool stepSaved,
+                          bool stepSaved2, const QString &fileName)
+{
+    SetGame(std::move(game));
+    m_undo_redo->ClearData();
+    PushStep(comment, stepSaved, stepSaved2);
+    EnableGameCommands();
+    SaveFileName = fileName;
+    DontReact = true;
+    QRes = m_data->GetQQ();
+    m_ribbon->EnterQ->setMaximum(QRes);
+    m_ribbon->EnterQ->setValue(QRes);
+    m_ribbon->EnterQ->setEnabled(true);
+    DontReact = false;
+    CountResult();
+    OutTable();
+}
+
+std::unique_ptr<TWWWGameData> TFormMain::NewGame()
+{
+    auto game = std::make_unique<TWWWGameData>();
+    game->SetGameName(DefaultGameName);
+    game->SetGamePresenter(QString());
+    return game;
+}
+
+void TFormMain::StartEmptyGame()
+{
+    SaveFileName.clear();
+    SetGame(NewGame());
+    m_undo_redo->ClearData();
+    for (QAction *action : m_actions->GameCommands())
+        SetActionOn(action, action == m_actions->ActSaveAsFile);
+    SetActionOn(m_actions->ActShowLink, false);
+    DontReact = true;
+    QRes = 0;
+    m_ribbon->EnterQ->setValue(0);
+    m_ribbon->EnterQ->setEnabled(false);
+    DontReact = false;
+    SetCaption(GetAppName());
+    OutTable();
+}
+
+void TFormMain::ActUndoExecute()
+{
+    StepThroughHistory(&TUndoRedo::GetUndoCopy);
+}
+
+void TFormMain::ActRedoExecute()
+{
+    StepThroughHistory(&TUndoRedo::GetRedoCopy);
+}
+
+void TFormMain::StepThroughHistory(std::unique_ptr<TGameData> (TUndoRedo::*take)())
+{
+    std::unique_ptr<TGameData> step = (m_undo_redo.get()->*take)();
+    if (!step)
+        return;
+    SetGame(TakeWWWGameData(std::move(step)));
+    QComboBox *groups = m_ribbon->GroupsBox;
+    m_data->SetCurTour(quint16(std::max(0, m_ribbon->ToursBox->currentIndex())));
+    const int group = groups->currentIndex();
+    if (group >= 1) {
+        if (GroupHoldsNoTeam(quint16(group))) {
+            OutMessage(EmptyGroupText.arg(groups->currentText()), EmptyGroupCaption);
+            groups->setCurrentIndex(0);
+        }
+    }
+    m_data->SetCurGroup(quint16(std::max(0, groups->currentIndex())));
+    if (m_settings->GetBoolParameter(RavoKeys::AutoCount))
+        CountResult();
+    OutTable();
+}
+
 void TFormMain::AfterRegistration()
 {
-    const quint16 group = m_data->GetCurGroup();
-    if (group >= 1) {
-        const TGroupData *current = m_data->GetGroup(quint16(group - 1));
-        if (!current || m_data->GetGroupTeamsCount(current) == 0)
-            m_data->SetCurGroup(0);
-    }
+    if (GroupHoldsNoTeam(m_data->GetCurGroup()))
+        m_data->SetCurGroup(0);
     const quint16 questions = m_data->GetQQ();
     const quint16 boxValue = quint16(std::min<int>(m_ribbon->EnterQ->value(), questions));
     // An empty box means every question, which the box shows as the full count.
@@ -426,6 +493,14 @@ void TFormMain::AfterRegistration()
     SetActionOn(m_actions->ActOfficialOnly, true);
     OutTable();
     EnableGameCommands();
+}
+
+bool TFormMain::GroupHoldsNoTeam(quint16 group) const
+{
+    if (group == 0)
+        return false;
+    const TGroupData *data = m_data->GetGroup(quint16(group - 1));
+    return !data || m_data->GetGroupTeamsCount(data) == 0;
 }
 
 void TFormMain::SaveDataInBuffer(const TGameData &data)

@@ -18,6 +18,7 @@
 #include <vector>
 
 class K_XMLParser;
+class TGameFileCommands;
 class QLabel;
 class QTimer;
 class TKelSettings;
@@ -31,6 +32,7 @@ class TUndoRedo;
 class TWWWGameData;
 
 namespace RavoPlatform {
+class IFileChooser;
 class IMessagePrompter;
 class ISoundPlayer;
 class IUrlOpener;
@@ -48,8 +50,11 @@ struct TFormMainEnv
     // Shows the About window as a splash; the real one runs it modally until it closes itself.
     std::function<void(QWidget *owner)> showSplash;
     QString sysRoot = QStringLiteral("/sys");
-    // Reads a classic game file into an empty game; false when it cannot be read.
+    // Reads a classic game file into an empty game; false when it cannot be read. None: the
+    // classic file reader.
     std::function<bool(TWWWGameData &game, const QString &fileName)> openGameFile;
+    // The open and save dialogs; none: the desktop's file dialogs.
+    RavoPlatform::IFileChooser *fileChooser = nullptr;
 };
 
 class TFormMain : public QMainWindow, public IRavoMainServices, public IResultsHost
@@ -103,6 +108,22 @@ public:
     // all teams, the last-question box fits the new question count, and the game commands open.
     void AfterRegistration();
 
+    // Replaces the current game; the caller records the undo step and rebuilds the grid.
+    void SetGame(std::unique_ptr<TWWWGameData> game);
+    // A game that comes from elsewhere becomes the current one with a new history; fileName is
+    // the file a plain save writes ('' for none). The game commands open; the game is counted
+    // and shown.
+    void StartGame(std::unique_ptr<TWWWGameData> game, const QString &comment, bool stepSaved, bool stepSaved2,
+                   const QString &fileName);
+    // An empty game with the default name and no history; of the game commands only Save As
+    // stays open.
+    void StartEmptyGame();
+    // The caption names the program, the game and its file.
+    void ShowGameCaption();
+    void ActUndoExecute();
+    void ActRedoExecute();
+    TGameFileCommands &FileCommands() { return *m_file_commands; }
+
     TMainActions &Actions() { return *m_actions; }
     TWWWGameData &Game() { return *m_data; }
     TUndoRedo &History() override { return *m_undo_redo; }
@@ -118,6 +139,8 @@ public:
     QString PathConfig;
     bool DontReact = false;
     QString SaveFileName;
+    // The format a plain save writes: 0 the newest game-file generation, 1 the 2009 one.
+    int SaveFileFormat = 0;
     quint16 QRes = 0;
     int UpdTime = 0;
     bool LoginWasShown = false;
@@ -144,9 +167,14 @@ private:
     void BuildStatusBar();
     void ConnectHandlers();
     void ConnectGridHandlers();
-    // Makes a copy of the game the current one and pushes the game as an undo step.
-    void CommitGame(const TGameData &game, const QString &comment, bool stepSaved, bool stepSaved2,
-                    bool newHistory);
+    static std::unique_ptr<TWWWGameData> NewGame();
+    // A group (1-based; 0 is all teams) that the game lacks or that holds no team.
+    bool GroupHoldsNoTeam(quint16 group) const;
+    // Pushes the current game as an undo step with its saved markers.
+    void PushStep(const QString &comment, bool stepSaved, bool stepSaved2);
+    // Undo or redo: the history's copy becomes the current game, shown with the chosen tour and
+    // group.
+    void StepThroughHistory(std::unique_ptr<TGameData> (TUndoRedo::*take)());
     // Stores the checked state of every settings switch in its key.
     void StoreSwitches();
     void LoadSettings();
@@ -162,6 +190,8 @@ private:
     bool m_closed = false;
     std::unique_ptr<TMainActions> m_actions;
     std::unique_ptr<RavoPlatform::ISoundPlayer> m_own_player;
+    std::unique_ptr<RavoPlatform::IFileChooser> m_own_chooser;
+    std::unique_ptr<TGameFileCommands> m_file_commands;
     // Stops its sounds when it goes, so it goes before the player.
     std::unique_ptr<TMainTimer> m_timer;
     std::set<const QAction *> m_built;

@@ -1,8 +1,9 @@
 #pragma once
 
 // A main window on a temporary program folder and configuration folder, with a scripted prompter
-// and a recording browser; the splash only counts its showings.
+// and file chooser and a recording browser; the splash only counts its showings.
 
+#include "ScriptedFileChooser.h"
 #include "ScriptedServices.h"
 #include "TFormMain.h"
 
@@ -47,6 +48,7 @@ protected:
         env.showSplash = [this](QWidget *) { ++m_splashes; };
         env.sysRoot = m_tmp.filePath(QStringLiteral("sys"));
         env.openGameFile = m_reader;
+        env.fileChooser = &m_chooser;
         m_window = std::make_unique<TFormMain>(std::move(env));
         return *m_window;
     }
@@ -64,6 +66,7 @@ protected:
 
     QTemporaryDir m_tmp;
     TScriptedPrompter m_prompter;
+    TScriptedFileChooser m_chooser;
     TRecordingOpener m_opener;
     TRecordingPlayer m_player;
     int m_splashes = 0;

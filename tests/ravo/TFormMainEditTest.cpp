@@ -9,6 +9,7 @@
 #include "TUndoRedo.h"
 #include "TestGames.h"
 
+#include <QComboBox>
 #include <QSpinBox>
 
 using TFormMainEditTest = MainWindowFixture;
@@ -113,4 +114,85 @@ TEST_F(TFormMainEditTest, TheGridShowsTheCommittedGameAndADoubleClickTogglesAnAn
     EXPECT_TRUE(Team(window.Game(), 1).GetQuestAll(1));
     EXPECT_EQ(Team(window.Game(), 1).Score, 1);
     EXPECT_EQ(window.History().GetStepCount(), stepsBefore + 1);
+}
+
+TEST_F(TFormMainEditTest, UndoIntoAGameWithoutTheShownGroupFallsBackToAllTeamsAndKeepsTheTour)
+{
+    TFormMain &window = Start();
+    window.FormShow();
+    auto before = MakeGame({2, 2}, {"1010", "0101"});
+    PutInGroup(*before, 0, QStringLiteral("A"));
+    PutInGroup(*before, 1, QStringLiteral("A"));
+    window.StartNewData(before.get(), QStringLiteral("Старт"), false, false);
+    PutInGroup(*before, 1, QStringLiteral("B"));
+    window.ChangeData(before.get(), QStringLiteral("Регистрация"), false, false);
+    const auto choose = [](QComboBox *box, int index) {
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    };
+    choose(window.Ribbon().ToursBox, 2);
+    choose(window.Ribbon().GroupsBox, 2);
+    ASSERT_EQ(window.Game().GetCurGroup(), 2);
+
+    window.Actions().ActUndo->trigger();
+    ASSERT_EQ(m_prompter.messages.size(), 1);
+    EXPECT_TRUE(m_prompter.messages.first().contains(QStringLiteral("\"B\"")));
+    EXPECT_EQ(window.Game().GetGroupsCount(), 1);
+    EXPECT_EQ(window.Game().GetCurGroup(), 0);
+    EXPECT_EQ(window.Ribbon().GroupsBox->currentIndex(), 0);
+    EXPECT_EQ(window.Game().GetCurTour(), 2);
+
+    window.Actions().ActRedo->trigger();
+    EXPECT_EQ(m_prompter.messages.size(), 1);
+    EXPECT_EQ(window.Game().GetGroupsCount(), 2);
+    EXPECT_EQ(window.Game().GetCurGroup(), 0);
+    EXPECT_EQ(window.Game().GetCurTour(), 2);
+}
+
+TEST_F(TFormMainEditTest, OpenToggleUndoRedoSaveAndReopenGiveTheSameGame)
+{
+    const QString file = m_tmp.filePath(QStringLiteral("game.cgk"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(RAVO_TEST_DATA_DIR "/classic/gen10.cgk"), file));
+    TFormMain &window = Start();
+    window.FormShow();
+    m_chooser.Choose(file);
+    window.Actions().ActOpenFile->trigger();
+    ASSERT_EQ(window.SaveFileName, file);
+    const auto answers = [&window] {
+        QStringList rows;
+        for (quint16 t = 0; t < window.Game().GetQTAll(); ++t) {
+            QString row;
+            for (quint16 q = 0; q < window.Game().GetQQAll(); ++q)
+                row += Team(window.Game(), t).GetQuestAll(q) ? QLatin1Char('1') : QLatin1Char('0');
+            rows.append(row);
+        }
+        return rows;
+    };
+    const QStringList opened = answers();
+
+    auto *grid = qobject_cast<TResultsGrid *>(window.centralWidget());
+    ASSERT_NE(grid, nullptr);
+    const TGridLayout &layout = grid->GridLayout();
+    emit grid->CellDoubleClicked(QPoint(layout.FixedCols(), layout.RowOfTeam(0)));
+    const QStringList toggledOnce = answers();
+    emit grid->CellDoubleClicked(QPoint(layout.FixedCols() + 1, layout.RowOfTeam(0)));
+    const QStringList toggledTwice = answers();
+    ASSERT_NE(toggledOnce, opened);
+    ASSERT_NE(toggledTwice, toggledOnce);
+
+    window.Actions().ActUndo->trigger();
+    EXPECT_EQ(answers(), toggledOnce);
+    window.Actions().ActRedo->trigger();
+    EXPECT_EQ(answers(), toggledTwice);
+    ASSERT_FALSE(window.History().IsLastStepSaved());
+    window.Actions().ActSaveFile->trigger();
+    EXPECT_TRUE(window.History().IsLastStepSaved());
+
+    m_chooser.Choose(file);
+    window.Actions().ActOpenFile->trigger();
+    EXPECT_TRUE(m_prompter.questions.isEmpty());
+    EXPECT_TRUE(m_prompter.messages.isEmpty());
+    EXPECT_EQ(window.History().GetStepCount(), 1);
+    EXPECT_EQ(answers(), toggledTwice);
+    EXPECT_EQ(window.Game().GetGameName(), QStringLiteral("Осенний кубок"));
 }

@@ -23,13 +23,15 @@ TEST_F(TFormMainFrameTest, GameCommandsEnableOnlyWhereAHandlerIsBound)
     TFormMain &window = Start();
     TMainActions &a = window.Actions();
     for (QAction *on : {a.ActExit, a.ActAbout, a.ActHelp, a.ActResetSettWindows, a.ActResetTeamsBuffer,
-                        a.ActHiRating, a.ActOutTeam, a.ActWideHilight, a.ActStoreUser, a.ActTimerStart})
+                        a.ActHiRating, a.ActOutTeam, a.ActWideHilight, a.ActStoreUser, a.ActTimerStart,
+                        a.ActNew, a.ActOpenFile})
         EXPECT_TRUE(on->isEnabled()) << on->objectName().toStdString();
-    for (QAction *off : {a.ActNew, a.ActOpenFile, a.ActSaveFile, a.ActRegister, a.ActUndo,
+    for (QAction *off : {a.ActSaveFile, a.ActRegister, a.ActUndo,
                          a.ActGamesServer, a.ActOfficialOnly, a.ActRemindUpdates})
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
     window.EnableGameCommands();
-    const QList<QAction *> withHandlers{a.ActOfficialOnly, a.ActAllPlus, a.ActAllMinus, a.ActInverse, a.ActCount};
+    const QList<QAction *> withHandlers{a.ActOfficialOnly, a.ActAllPlus, a.ActAllMinus, a.ActInverse, a.ActCount,
+                                        a.ActMix, a.ActSaveAsFile};
     for (QAction *command : a.GameCommands())
         EXPECT_EQ(command->isEnabled(), withHandlers.contains(command)) << command->objectName().toStdString();
 }

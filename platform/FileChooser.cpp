@@ -1,0 +1,48 @@
+#include "FileChooser.h"
+
+#include <QFileDialog>
+
+namespace RavoPlatform {
+
+namespace {
+
+std::optional<TFileChoice> RunDialog(QWidget *parent, const TFileRequest &request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, request.title);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // The captions already name their extensions; the pattern list is for the dialog only.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    QStringList filters;
+    for (const TFileFilter &filter : request.filters)
+        filters.append(NameFilter(filter));
+    dialog.setNameFilters(filters);
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+        dialog.selectNameFilter(filters.at(request.filterIndex - 1));
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return TFileChoice{dialog.selectedFiles().constFirst(), int(filters.indexOf(dialog.selectedNameFilter())) + 1};
+}
+
+} // namespace
+
+QString NameFilter(const TFileFilter &filter)
+{
+    QStringList patterns;
+    for (const QString &extension : filter.extensions)
+        patterns << QStringLiteral("*.") + extension.toLower() << QStringLiteral("*.") + extension.toUpper();
+    return filter.caption + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+std::optional<TFileChoice> TFileDialogChooser::ChooseOpenFile(QWidget *parent, const TFileRequest &request)
+{
+    return RunDialog(parent, request, QFileDialog::AcceptOpen);
+}
+
+std::optional<TFileChoice> TFileDialogChooser::ChooseSaveFile(QWidget *parent, const TFileRequest &request)
+{
+    return RunDialog(parent, request, QFileDialog::AcceptSave);
+}
+
+} // namespace RavoPlatform

@@ -1,0 +1,317 @@
+#include "TGameFileCommands.h"
+
+#include "ClassicGameFile.h"
+#include "FileChooser.h"
+#include "MessagePrompter.h"
+#include "RatingExport.h"
+#include "RavoFLUnit.h"
+#include "RavoWWWUnit.h"
+#include "TFormMain.h"
+#include "TMainActions.h"
+#include "TUndoRedo.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <set>
+#include <utility>
+
+namespace {
+
+using RavoPlatform::TFileFilter;
+using RavoPlatform::TFileRequest;
+
+const QString OpenTitle = QStringLiteral("Открытие игры");
+const QString JoinTitle = QStringLiteral("Присоединение игры");
+const QString SaveTitle = QStringLiteral("Сохранение игры");
+const QString DefaultSuffix = QStringLiteral("cgk");
+
+const QString OpenCaption = QStringLiteral("Открытие игры");
+const QString JoinCaption = QStringLiteral("Присоединение игры");
+
+const QString FileUnreadableText = QStringLiteral("Не удалось прочитать игру из файла:");
+const QString ImportFailedText = QStringLiteral("Не удалось импортировать игру из файла:");
+const QString WriteFailedText = QStringLiteral("Не удалось записать игру в файл:");
+const QString Ravo2009Question = QStringLiteral(
+    "Игра будет сохранена в формате \"Ravo 2009\" для старых версий программы.\n"
+    "Данные, которых в этом формате нет, в файл не попадут.\n"
+    "Сохранить игру в этом формате?");
+const QString NoTeamIdText = QStringLiteral("Экспорт невозможен: не указан ID команды \"");
+const QString UnequalToursText = QStringLiteral("Экспорт невозможен: разное число вопросов в турах ");
+const QString UnequalToursJoint = QStringLiteral(" и ");
+const QString RatingExportSecondLine = QStringLiteral("Для экспорта для рейтинга МАК нужны ID всех команд и туры одной длины.");
+const QString JoinUnreadableText = QStringLiteral("Не удалось прочитать присоединяемую игру.");
+const QString JoinRefusedLine = QStringLiteral("Игра не присоединена.");
+const QString MixRefusals[] = {
+    QString(),
+    QStringLiteral("В играх разное число вопросов."),
+    QStringLiteral("В играх разные туры."),
+    QStringLiteral("Одна и та же команда есть в обеих играх."),
+};
+const QString NameJoint = QStringLiteral(" / ");
+
+// The open dialog's filters: the first shows every file the program opens.
+const QList<TFileFilter> &OpenFilters()
+{
+    static const QList<TFileFilter> filters{
+        {QStringLiteral("Все файлы (*.cgk, *.cgkl, *.w3w, *.csv)"),
+         {QStringLiteral("cgk"), QStringLiteral("cgkl"), QStringLiteral("w3w"), QStringLiteral("csv")}},
+        {QStringLiteral("Игровые файлы \"Ravo\" (*.cgk)"), {QStringLiteral("cgk")}},
+        {QStringLiteral("Файлы JWizard (*.w3w)"), {QStringLiteral("w3w")}},
+        {QStringLiteral("Файлы вопросных таблиц турниров с сайта \"ОР МАК\" (*.csv)"), {QStringLiteral("csv")}},
+        {QStringLiteral("Файлы \"Ravo Лидер\" [только команды!](*.cgkl)"), {QStringLiteral("cgkl")}},
+    };
+    return filters;
+}
+
+// The save dialog's filters; filter n writes save format n - 1.
+const QList<TFileFilter> &SaveFilters()
+{
+    static const QList<TFileFilter> filters{
+        {QStringLiteral("Игровые файлы \"Ravo\" (*.cgk)"), {QStringLiteral("cgk")}},
+        {QStringLiteral("Игровые файлы \"Ravo 2009\" (*.cgk)"), {QStringLiteral("cgk")}},
+        {QStringLiteral("Экспорт для рейтинга МАК (*.csv)"), {QStringLiteral("csv")}},
+    };
+    return filters;
+}
+
+QString Joined(const QString &current, const QString &other)
+{
+    return current == other ? current : current + NameJoint + other;
+}
+
+QString Lines(const QString &first, const QString &second)
+{
+    return first + QLatin1Char('\n') + second;
+}
+
+} // namespace
+
+TMixCheck CompareGamesForMix(const TWWWGameData &current, const TWWWGameData &other)
+{
+    if (current.GetQQAll() != other.GetQQAll())
+        return MixQuestionCountDiffers;
+    if (current.GetToursCount() != other.GetToursCount())
+        return MixToursDiffer;
+    for (quint16 t = 0; t < current.GetToursCount(); ++t) {
+        if (current.GetTourQQ(t) != other.GetTourQQ(t))
+            return MixToursDiffer;
+    }
+    std::set<std::pair<QString, QString>> teams;
+    for (quint16 t = 0; t < current.GetQTAll(); ++t) {
+        const TTeamData *team = current.GetTeamDataAll(t);
+        teams.emplace(team->Team.toUpper(), team->Town.toUpper());
+    }
+    for (quint16 t = 0; t < other.GetQTAll(); ++t) {
+        const TTeamData *team = other.GetTeamDataAll(t);
+        if (teams.count({team->Team.toUpper(), team->Town.toUpper()}) != 0)
+            return MixTeamInBoth;
+    }
+    return MixCompatible;
+}
+
+void JoinGames(TWWWGameData &game, const TWWWGameData &other)
+{
+    game.SetGameName(Joined(game.GetGameName(), other.GetGameName()));
+    game.SetGamePresenter(Joined(game.GetGamePresenter(), other.GetGamePresenter()));
+    for (quint16 t = 0; t < other.GetQTAll(); ++t) {
+        const TWWWTeamData *org = AsWWWTeamData(other.GetTeamDataAll(t));
+        const int position = game.AddTeam(org->GetCopy(&game));
+        TWWWTeamData *copy = AsWWWTeamData(game.GetTeamDataAll(quint16(position)));
+        for (quint16 q = 0; q < other.GetQQAll(); ++q)
+            copy->SetQuestAll(q, org->GetQuestAll(q));
+    }
+}
+
+TGameFileCommands::TGameFileCommands(TFormMain &window, RavoPlatform::IFileChooser &chooser, TGameReader reader)
+    : m_window(window)
+    , m_chooser(chooser)
+    , m_reader(std::move(reader))
+{
+}
+
+TFileRequest TGameFileCommands::OpenRequest(const QString &title) const
+{
+    TFileRequest request;
+    request.title = title;
+    request.filters = OpenFilters();
+    request.defaultSuffix = DefaultSuffix;
+    return request;
+}
+
+void TGameFileCommands::ActNewExecute()
+{
+    if (!m_window.AskSaveQuestions())
+        return;
+    m_window.StartEmptyGame();
+    m_window.Actions().ActRegister->trigger();
+}
+
+void TGameFileCommands::ActOpenFileExecute()
+{
+    // A click that brought the command may still have a repaint pending under the dialog.
+    QCoreApplication::processEvents();
+    if (!m_window.AskSaveQuestions())
+        return;
+    if (const std::optional<RavoPlatform::TFileChoice> choice = m_chooser.ChooseOpenFile(&m_window, OpenRequest(OpenTitle)))
+        OpenFile(choice->fileName);
+}
+
+void TGameFileCommands::OpenFile(const QString &fileName)
+{
+    const QString extension = QFileInfo(fileName).suffix().toUpper();
+    if (extension == QLatin1String("CGK"))
+        OpenGameFile(fileName);
+    else if (extension == QLatin1String("CGKL"))
+        TakeOrRefuse(ReadLeaderTeams(fileName), FileUnreadableText, fileName);
+    else if (extension == QLatin1String("W3W"))
+        TakeOrRefuse(Import(fileName, &TWWWGameData::ImportFileW3W), ImportFailedText, fileName);
+    else if (extension == QLatin1String("CSV"))
+        TakeOrRefuse(Import(fileName, &TWWWGameData::ImportFileCSV), ImportFailedText, fileName);
+}
+
+bool TGameFileCommands::OpenGameFile(const QString &fileName)
+{
+    // Read into a game of its own, so that a file that cannot be read leaves the current one.
+    auto game = std::make_unique<TWWWGameData>();
+    if (!m_reader || !m_reader(*game, fileName)) {
+        m_window.OutMessage(Lines(FileUnreadableText, fileName), OpenTitle);
+        return false;
+    }
+    TakeOpened(std::move(game), fileName);
+    m_window.SaveFileFormat = kFormatNewest;
+    return true;
+}
+
+std::unique_ptr<TWWWGameData> TGameFileCommands::ReadLeaderTeams(const QString &fileName) const
+{
+    TFLGameData leader;
+    if (!leader.OpenFile(fileName))
+        return nullptr;
+    auto game = std::make_unique<TWWWGameData>();
+    game->CopyTeamsData(&leader);
+    return game;
+}
+
+std::unique_ptr<TWWWGameData> TGameFileCommands::Import(const QString &fileName,
+                                                        bool (TWWWGameData::*import)(const QString &)) const
+{
+    auto game = std::make_unique<TWWWGameData>();
+    if (!((*game).*import)(fileName))
+        return nullptr;
+    return game;
+}
+
+void TGameFileCommands::TakeOrRefuse(std::unique_ptr<TWWWGameData> game, const QString &failure,
+                                     const QString &fileName)
+{
+    if (!game) {
+        m_window.OutMessage(Lines(failure, fileName), OpenTitle);
+        return;
+    }
+    TakeOpened(std::move(game), QString());
+}
+
+void TGameFileCommands::TakeOpened(std::unique_ptr<TWWWGameData> game, const QString &fileName)
+{
+    const bool online = game->GetOnlineId() != 0;
+    m_window.StartGame(std::move(game), OpenCaption, !fileName.isEmpty(), false, fileName);
+    m_window.SetActionOn(m_window.Actions().ActShowLink, online);
+}
+
+void TGameFileCommands::ActSaveFileExecute()
+{
+    if (m_window.Game().GetQTAll() == 0)
+        return;
+    if (m_window.SaveFileName.isEmpty()) {
+        ActSaveAsFileExecute();
+        return;
+    }
+    if (!Write(m_window.SaveFileName, m_window.SaveFileFormat))
+        return;
+    m_window.SaveDataInBuffer(m_window.Game());
+    m_window.History().StepSaved();
+}
+
+void TGameFileCommands::ActSaveAsFileExecute()
+{
+    TFileRequest request;
+    request.title = SaveTitle;
+    request.filters = SaveFilters();
+    request.defaultSuffix = DefaultSuffix;
+    const std::optional<RavoPlatform::TFileChoice> choice = m_chooser.ChooseSaveFile(&m_window, request);
+    if (!choice)
+        return;
+    const int format = choice->filterIndex - 1;
+    if (format == kFormatRavo2009
+        && m_window.OutDialog(Ravo2009Question, SaveTitle, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
+        return;
+    if (format == kFormatRatingCsv && !RatingExportAllowed())
+        return;
+    if (format < kFormatNewest || format > kFormatRatingCsv || !Write(choice->fileName, format))
+        return;
+    // The rating export lacks most of the game: it is no file a later save may write to, and
+    // writing it does not keep the game.
+    if (format == kFormatRatingCsv)
+        return;
+    m_window.SaveFileFormat = format;
+    m_window.History().StepSaved();
+    m_window.SaveFileName = choice->fileName;
+    m_window.ShowGameCaption();
+}
+
+bool TGameFileCommands::Write(const QString &fileName, int format)
+{
+    if (m_window.Game().SaveFile(fileName, format))
+        return true;
+    m_window.OutMessage(Lines(WriteFailedText, fileName), SaveTitle);
+    return false;
+}
+
+bool TGameFileCommands::RatingExportAllowed()
+{
+    const TWWWGameData &game = m_window.Game();
+    QString refusal;
+    for (quint16 t = 0; t < game.GetQTAll() && refusal.isEmpty(); ++t) {
+        const TTeamData *team = game.GetTeamDataAll(t);
+        if (team->m_id.isEmpty())
+            refusal = NoTeamIdText + team->Team + QStringLiteral("\"(") + team->Town + QStringLiteral(").");
+    }
+    for (quint16 t = 1; t < game.GetToursCount() && refusal.isEmpty(); ++t) {
+        if (game.GetTourQQ(quint16(t - 1)) != game.GetTourQQ(t))
+            refusal = UnequalToursText + QString::number(t) + UnequalToursJoint + QString::number(t + 1) + QLatin1Char('.');
+    }
+    if (!refusal.isEmpty()) {
+        m_window.OutMessage(Lines(refusal, RatingExportSecondLine), SaveTitle);
+        return false;
+    }
+    // Fields that would shift the file's columns are refused as well.
+    const QString problem = RatingExportProblem(game);
+    if (!problem.isEmpty())
+        m_window.OutMessage(problem, SaveTitle);
+    return problem.isEmpty();
+}
+
+void TGameFileCommands::ActMixExecute()
+{
+    const std::optional<RavoPlatform::TFileChoice> choice = m_chooser.ChooseOpenFile(&m_window, OpenRequest(JoinTitle));
+    if (!choice)
+        return;
+    TWWWGameData other;
+    if (!m_reader || !m_reader(other, choice->fileName)) {
+        m_window.OutMessage(Lines(JoinUnreadableText, JoinRefusedLine), JoinTitle);
+        return;
+    }
+    const TMixCheck check = CompareGamesForMix(m_window.Game(), other);
+    if (check != MixCompatible) {
+        m_window.OutMessage(Lines(MixRefusals[check], JoinRefusedLine), JoinTitle);
+        return;
+    }
+    // Joined on a copy: a join that runs past the team or group limit leaves the game as it was.
+    std::unique_ptr<TWWWGameData> joined = m_window.GetDataCopy();
+    JoinGames(*joined, other);
+    m_window.SetGame(std::move(joined));
+    m_window.CountResult();
+    m_window.History().AddChangeData(m_window.Game(), JoinCaption);
+    m_window.OutTable();
+}

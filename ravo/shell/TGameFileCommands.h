@@ -1,0 +1,70 @@
+#pragma once
+
+// The file commands of Ravo32's main window: a new game, opening a game file (or the teams of a
+// leader game, or an import), saving, saving in another format and joining a second game.
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class TFormMain;
+class TWWWGameData;
+
+namespace RavoPlatform {
+class IFileChooser;
+struct TFileRequest;
+} // namespace RavoPlatform
+
+// How a second game fits the current one for a join.
+enum TMixCheck : int {
+    MixCompatible = 0,
+    MixQuestionCountDiffers = 1,
+    MixToursDiffer = 2,
+    MixTeamInBoth = 3,
+};
+
+// Looks at every team of both games, not their views: a team filtered out of one view is still in
+// that game.
+TMixCheck CompareGamesForMix(const TWWWGameData &current, const TWWWGameData &other);
+
+// Appends every team of other, numbered after the highest team number of game, with its answers;
+// names and presenters that differ are joined with " / ".
+void JoinGames(TWWWGameData &game, const TWWWGameData &other);
+
+class TGameFileCommands
+{
+public:
+    // Reads a classic game file into an empty game; false when it cannot be read.
+    using TGameReader = std::function<bool(TWWWGameData &game, const QString &fileName)>;
+
+    TGameFileCommands(TFormMain &window, RavoPlatform::IFileChooser &chooser, TGameReader reader);
+
+    void ActNewExecute();
+    void ActOpenFileExecute();
+    void ActSaveFileExecute();
+    void ActSaveAsFileExecute();
+    void ActMixExecute();
+
+    // Opens a file by its extension; another extension opens nothing.
+    void OpenFile(const QString &fileName);
+    // Makes a classic game file the current, saved game; false, after a message, when it cannot
+    // be read.
+    bool OpenGameFile(const QString &fileName);
+
+private:
+    RavoPlatform::TFileRequest OpenRequest(const QString &title) const;
+    std::unique_ptr<TWWWGameData> ReadLeaderTeams(const QString &fileName) const;
+    std::unique_ptr<TWWWGameData> Import(const QString &fileName,
+                                         bool (TWWWGameData::*import)(const QString &)) const;
+    // An opened game replaces the current one with a new history; fileName is the file a plain
+    // save writes ('' for one that did not come from a game file).
+    void TakeOpened(std::unique_ptr<TWWWGameData> game, const QString &fileName);
+    void TakeOrRefuse(std::unique_ptr<TWWWGameData> game, const QString &failure, const QString &fileName);
+    bool Write(const QString &fileName, int format);
+    bool RatingExportAllowed();
+
+    TFormMain &m_window;
+    RavoPlatform::IFileChooser &m_chooser;
+    TGameReader m_reader;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+// A file chooser that answers from a script and records what it was asked; an empty script
+// cancels.
+
+#include "FileChooser.h"
+
+#include <QList>
+
+#include <deque>
+
+class TScriptedFileChooser : public RavoPlatform::IFileChooser
+{
+public:
+    std::optional<RavoPlatform::TFileChoice> ChooseOpenFile(QWidget *, const RavoPlatform::TFileRequest &request) override
+    {
+        return Answer(request);
+    }
+    std::optional<RavoPlatform::TFileChoice> ChooseSaveFile(QWidget *, const RavoPlatform::TFileRequest &request) override
+    {
+        return Answer(request);
+    }
+
+    // Queues the choice of a file with the filter at 1-based position filterIndex.
+    void Choose(const QString &fileName, int filterIndex = 1) { choices.push_back(RavoPlatform::TFileChoice{fileName, filterIndex}); }
+
+    std::deque<std::optional<RavoPlatform::TFileChoice>> choices;
+    QList<RavoPlatform::TFileRequest> requests;
+
+private:
+    std::optional<RavoPlatform::TFileChoice> Answer(const RavoPlatform::TFileRequest &request)
+    {
+        requests.append(request);
+        if (choices.empty())
+            return std::nullopt;
+        std::optional<RavoPlatform::TFileChoice> choice = choices.front();
+        choices.pop_front();
+        return choice;
+    }
+};
