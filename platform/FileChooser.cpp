@@ -17,9 +17,17 @@ std::optional<TFileChoice> RunDialog(QWidget *parent, const TFileRequest &reques
     for (const TFileFilter &filter : request.filters)
         filters.append(NameFilter(filter));
     dialog.setNameFilters(filters);
+    // As the desktop's own dialogs do, a name typed without an extension takes the extension of
+    // the chosen filter, so that a file saved in another format is not named after the first.
+    const auto takeSuffixOf = [&dialog, &request, filters](const QString &filter) {
+        const qsizetype index = filters.indexOf(filter);
+        const bool own = index >= 0 && !request.filters.at(index).extensions.isEmpty();
+        dialog.setDefaultSuffix(own ? request.filters.at(index).extensions.constFirst() : request.defaultSuffix);
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffixOf);
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
         dialog.selectNameFilter(filters.at(request.filterIndex - 1));
-    dialog.setDefaultSuffix(request.defaultSuffix);
+    takeSuffixOf(dialog.selectedNameFilter());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return TFileChoice{dialog.selectedFiles().constFirst(), int(filters.indexOf(dialog.selectedNameFilter())) + 1};

@@ -27,7 +27,7 @@ struct TFileRequest
     QList<TFileFilter> filters;
     // 1-based, as the choice gives it back.
     int filterIndex = 1;
-    // Added to a typed name without an extension.
+    // Added to a typed name without an extension when the chosen filter names none.
     QString defaultSuffix;
 };
 
