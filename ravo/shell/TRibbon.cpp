@@ -228,9 +228,10 @@ void TRibbon::BuildPages(TMainActions &a)
              {a.ActRegister, a.ActDigEnter, a.ActAllPlus, a.ActAllMinus, a.ActInverse, a.ActCount});
 
     QWidget *output = AddPage(QStringLiteral("Результаты"));
-    AddGroup(output, QStringLiteral("Вывод результатов"),
-             {a.ActOutResult, a.ActScrResults, a.ActStatAll, a.ActStatTeam, a.ActChamp, a.ActReport,
-              a.ActOutputSettings});
+    QWidget *outputGroup = AddGroup(output, QStringLiteral("Вывод результатов"),
+                                    {a.ActOutResult, a.ActScrResults, a.ActStatAll, a.ActStatTeam, a.ActChamp,
+                                     a.ActReport, a.ActOutputSettings});
+    OutputOptionButton = AddOptionButton(outputGroup, a.ActOutputSettings);
 
     QWidget *view = AddPage(QStringLiteral("Вид"));
     AddGroup(view, QStringLiteral("Информация о командах"),

@@ -45,6 +45,8 @@ public:
     QToolButton *ChooseTimerModeButton = nullptr;
     // The option button in the corner of the "Таймер" tool bar: the timer settings.
     QToolButton *TimerOptionButton = nullptr;
+    // The option button of the "Вывод результатов" tool bar: the output settings.
+    QToolButton *OutputOptionButton = nullptr;
     QSpinBox *EnterQ = nullptr;
     QComboBox *ToursBox = nullptr;
     QComboBox *GroupsBox = nullptr;

@@ -36,6 +36,19 @@ TEST_F(TFormMainFrameTest, GameCommandsEnableOnlyWhereAHandlerIsBound)
         EXPECT_EQ(command->isEnabled(), withHandlers.contains(command)) << command->objectName().toStdString();
 }
 
+TEST_F(TFormMainFrameTest, TheOutputBarsOptionButtonRunsTheOutputSettingsOnceTheyAreThere)
+{
+    TFormMain &window = Start();
+    QToolButton *option = window.Ribbon().OutputOptionButton;
+    ASSERT_NE(option, nullptr);
+    EXPECT_FALSE(option->isEnabled());
+    int runs = 0;
+    window.BindCommand(window.Actions().ActOutputSettings, [&runs] { ++runs; });
+    window.SetActionOn(window.Actions().ActOutputSettings, true);
+    option->click();
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(TFormMainFrameTest, ShortcutsSetAtStartAndCheckableSwitches)
 {
     TFormMain &window = Start();
