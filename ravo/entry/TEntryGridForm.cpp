@@ -187,8 +187,7 @@ bool TEntryGridForm::EnterValueKeyPress(QKeyEvent *event)
 void TEntryGridForm::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F1) {
-        if (ShowHelp)
-            ShowHelp(m_help_topic);
+        m_services.ShowHelpTopic(m_help_topic);
         return;
     }
     TFormTransmitter::keyPressEvent(event);

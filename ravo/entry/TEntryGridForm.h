@@ -36,8 +36,6 @@ public:
     QPushButton *OKButton = nullptr;
     QPushButton *CancelButton = nullptr;
 
-    // Shows a help page by its topic; F1 does nothing while it is unset.
-    std::function<void(const QString &topic)> ShowHelp;
 
     // Makes the cell current and opens it, as a click on it does.
     void OpenCell(int column, int row);

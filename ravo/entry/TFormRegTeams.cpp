@@ -29,6 +29,7 @@
 namespace {
 
 const QString Caption = QStringLiteral("Регистрация команд");
+const QString HelpRegisterTopic = QStringLiteral("register.html");
 const QString UndoCaption = QStringLiteral("Регистрация команд");
 const QString DeleteQuestion = QStringLiteral("Удалить из турнира команду ");
 const QString NumberTitle = QStringLiteral("Новый номер команды");
@@ -250,8 +251,8 @@ void TFormRegTeams::keyPressEvent(QKeyEvent *event)
     // Esc belongs to the cell editors; a stray one must not throw the registration away.
     if (event->key() == Qt::Key_Escape)
         return;
-    if (event->key() == Qt::Key_F1 && ShowHelp) {
-        ShowHelp();
+    if (event->key() == Qt::Key_F1) {
+        m_services.ShowHelpTopic(HelpRegisterTopic);
         return;
     }
     TFormTransmitter::keyPressEvent(event);

@@ -33,8 +33,6 @@ public:
 
     // True only after OK committed the game.
     bool ResultIsOK = false;
-    // Opens the dialog's help page (F1); none: no help.
-    std::function<void()> ShowHelp;
 
     // The working copy; none before the dialog was first shown.
     TWWWGameData *Data() const { return DataTemp.get(); }

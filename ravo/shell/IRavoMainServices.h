@@ -26,6 +26,8 @@ public:
     virtual QString GetFileVersion(const QString &FName) const = 0;
     virtual TKelSettings &Settings() = 0;
     virtual int StyleIndex() const = 0;
+    // Opens the help page of a topic (a page name in the help folder).
+    virtual void ShowHelpTopic(const QString &topic) = 0;
 
     // The edit road: a dialog works on a deep copy of the current game and hands it back, changed,
     // as one undo step. The game handed back stays the caller's.

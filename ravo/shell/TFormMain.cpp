@@ -44,7 +44,6 @@ namespace {
 
 const QString AppName = QStringLiteral("Ravo");
 const QString HelpMainTopic = QStringLiteral("main.html");
-const QString HelpTimerTopic = QStringLiteral("timer.html");
 const QString HelpContentsTopic = QStringLiteral("contents.html");
 const QString HelpPagePrefix = QStringLiteral("page");
 const QString HelpPageSuffix = QStringLiteral(".html");
@@ -675,7 +674,6 @@ void TFormMain::ActTimerSettExecute()
     env.services = this;
     env.player = m_env.soundPlayer;
     env.pathMain = PathMain;
-    env.showHelp = [this] { ShowHelpTopic(HelpTimerTopic); };
     TTimerForm form(this, std::move(env));
     if (form.exec() == QDialog::Accepted)
         m_timer->SettingsChanged();

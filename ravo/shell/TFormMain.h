@@ -73,6 +73,7 @@ public:
     QString GetFileVersion(const QString &FName) const override;
     TKelSettings &Settings() override;
     int StyleIndex() const override;
+    void ShowHelpTopic(const QString &topic) override;
     std::unique_ptr<TWWWGameData> GetDataCopy() const override;
     void ChangeData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool StepSaved2) override;
     void StartNewData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool StepSaved2) override;
@@ -181,7 +182,6 @@ private:
     void SaveSettings();
     void OpenCommandLineFile();
     bool HasTeams() const;
-    void ShowHelpTopic(const QString &topic);
     QString GeometryFileName() const;
 
     TFormMainEnv m_env;

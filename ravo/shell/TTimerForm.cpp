@@ -25,6 +25,8 @@
 
 namespace {
 
+const QString HelpTimerTopic = QStringLiteral("timer.html");
+
 const QString FormCaption = QStringLiteral("Настройка таймера");
 const QString WarnAboveTotalText = QStringLiteral(
     "Время предупреждения больше общего времени.\n"
@@ -327,6 +329,5 @@ void TTimerForm::keyPressEvent(QKeyEvent *event)
 
 void TTimerForm::FormHelp()
 {
-    if (m_env.showHelp)
-        m_env.showHelp();
+    m_env.services->ShowHelpTopic(HelpTimerTopic);
 }

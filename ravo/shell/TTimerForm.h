@@ -30,7 +30,6 @@ struct TTimerFormEnv
     QString pathMain;
     // The chosen sound file, empty when cancelled; the real one is a file dialog.
     std::function<QString(QWidget *parent, const QString &folder)> chooseSound;
-    std::function<void()> showHelp;
 };
 
 class TTimerForm : public TFormTransmitter

@@ -44,6 +44,7 @@ public:
     QString GetFileVersion(const QString &) const override { return QStringLiteral("0.1.0"); }
     TKelSettings &Settings() override { return SettingsStore; }
     int StyleIndex() const override { return 0; }
+    void ShowHelpTopic(const QString &topic) override { HelpTopics.append(topic); }
     QAction *TimerStartAction() const override { return TimerStart.get(); }
     QAction *TimerStopAction() const override { return TimerStop.get(); }
 
@@ -80,6 +81,7 @@ public:
     QStringList Messages;
     QStringList Questions;
     QStringList Commits; // the undo captions of the games handed back
+    QStringList HelpTopics;
     int Counts = 0;
     int Tables = 0;
 };

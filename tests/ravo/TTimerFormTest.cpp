@@ -225,3 +225,16 @@ TEST_F(TTimerFormTest, ASignalThatCannotBeTestedIsReported)
 }
 
 } // namespace
+
+TEST_F(TTimerFormTest, F1OpensTheTimerPageThroughTheMainWindow)
+{
+    TTimerForm &form = Open();
+    const QString help = m_tmp.filePath(QStringLiteral("bin/help/"));
+    QDir().mkpath(help);
+    QFile page(help + QStringLiteral("timer.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    QTest::keyClick(&form, Qt::Key_F1);
+    ASSERT_EQ(m_opener.opened.size(), 1);
+    EXPECT_TRUE(m_opener.opened.front().toString().endsWith(QStringLiteral("/timer.html")));
+}

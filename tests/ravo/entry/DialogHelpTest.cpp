@@ -1,0 +1,45 @@
+#include "TFormGroups.h"
+#include "TFormRegTeams.h"
+#include "TFormTours.h"
+
+#include "../FakeMainServices.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// F1 in each entry window opens its own page through the main window.
+TEST(DialogHelpTest, F1OpensTheWindowsOwnPage)
+{
+    struct TCase
+    {
+        const char *topic;
+        std::function<std::unique_ptr<QDialog>(FakeMainServices &)> make;
+    };
+    const TCase cases[] = {
+        {"register.html", [](FakeMainServices &s) { return std::make_unique<TFormRegTeams>(nullptr, s); }},
+        {"groups.html",
+         [](FakeMainServices &s) {
+             auto form = std::make_unique<TFormGroups>(nullptr, s);
+             form->SetData(*s.Game);
+             return std::unique_ptr<QDialog>(std::move(form));
+         }},
+        {"tours.html",
+         [](FakeMainServices &s) {
+             auto form = std::make_unique<TFormTours>(nullptr, s);
+             form->SetData(*s.Game);
+             return std::unique_ptr<QDialog>(std::move(form));
+         }},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.topic);
+        FakeMainServices services;
+        std::unique_ptr<QDialog> form = c.make(services);
+        form->show();
+        QTest::keyClick(form.get(), Qt::Key_F1);
+        EXPECT_EQ(services.HelpTopics, QStringList{QString::fromLatin1(c.topic)});
+    }
+}
