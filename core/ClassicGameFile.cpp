@@ -13,6 +13,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -53,7 +54,7 @@ constexpr std::array<GenerationTag, 10> kAcceptedTags = {{
 struct TeamImage {
     std::array<QString, 4> texts; // name, town, captain, coach
     QString id;
-    std::vector<bool> answers;
+    std::vector<quint8> answers; // 1 taken, 0 not
     quint16 group = 0;
     bool official = true;
     bool author = false;
@@ -222,9 +223,14 @@ bool ClassicImageReader::ReadAnswers(TeamImage &team, quint16 questions)
     if (!m_stream.ReadData(bytes.data(), static_cast<qint32>(bytes.size())))
         return false;
     team.answers.resize(questions);
-    for (quint16 q = 0; q < questions; ++q) {
-        const quint8 byte = static_cast<quint8>(bytes[BitPacked() ? q / 8 : q]);
-        team.answers[q] = BitPacked() ? (byte >> (q % 8)) & 1 : byte != 0;
+    // Two plain loops rather than one that asks the layout per answer: a large game has
+    // hundreds of thousands of them.
+    if (BitPacked()) {
+        for (quint16 q = 0; q < questions; ++q)
+            team.answers[q] = (static_cast<quint8>(bytes[q / 8]) >> (q % 8)) & 1;
+    } else {
+        std::transform(bytes.cbegin(), bytes.cbegin() + questions, team.answers.begin(),
+                       [](char byte) { return quint8(byte != 0); });
     }
     return true;
 }
@@ -357,6 +363,8 @@ void FillGame(TWWWGameData &game, const GameImage &image)
     }
     for (const QString &name : image.groups)
         game.AddGroup(std::make_unique<TGroupData>(name));
+    std::vector<std::unique_ptr<TTeamData>> teams;
+    teams.reserve(image.teams.size());
     for (const TeamImage &teamImage : image.teams) {
         std::unique_ptr<TTeamData> team = game.CreateTeamData();
         team->Team = teamImage.texts[0];
@@ -367,10 +375,14 @@ void FillGame(TWWWGameData &game, const GameImage &image)
         team->Official = teamImage.official;
         team->Author = teamImage.author;
         team->SetGroup(game.GetGroup(teamImage.group));
-        const int position = game.AddTeam(std::move(team));
-        TWWWTeamData *added = AsWWWTeamData(game.GetTeamDataAll(position));
+        teams.push_back(std::move(team));
+    }
+    const quint16 first = game.GetQTAll();
+    game.AddTeams(std::move(teams));
+    for (size_t i = 0; i < image.teams.size(); ++i) {
+        TWWWTeamData *added = AsWWWTeamData(game.GetTeamDataAll(quint16(first + i)));
         for (quint16 q = 0; q < image.questions; ++q) {
-            if (teamImage.answers[q])
+            if (image.teams[i].answers[q])
                 added->SetQuestAll(q, true);
         }
     }

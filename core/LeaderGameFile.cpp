@@ -256,8 +256,9 @@ void FillGame(TFLGameData &game, const LeaderGameImage &image)
         game.AddTheme(std::make_unique<TFLThemeData>(theme.name, theme.coeff, theme.withMinus));
     for (const QString &name : image.groups)
         game.AddGroup(std::make_unique<TGroupData>(name));
-    for (size_t i = 0; i < image.teams.size(); ++i) {
-        const LeaderTeamImage &teamImage = image.teams[i];
+    std::vector<std::unique_ptr<TTeamData>> teams;
+    teams.reserve(image.teams.size());
+    for (const LeaderTeamImage &teamImage : image.teams) {
         auto team = std::make_unique<TFLTeamData>(&game);
         for (size_t list = 0; list < kTeamLists.size(); ++list)
             (*team).*kTeamLists[list] = teamImage.texts[list];
@@ -265,9 +266,12 @@ void FillGame(TFLGameData &game, const LeaderGameImage &image)
         team->Official = teamImage.official;
         team->Author = teamImage.author;
         team->SetGroup(game.GetGroup(teamImage.group));
-        const int position = game.AddTeam(std::move(team));
-        FillAnswers(*AsFLTeamData(game.GetTeamDataAll(quint16(position))), image.themes, i);
+        teams.push_back(std::move(team));
     }
+    const quint16 first = game.GetQTAll();
+    game.AddTeams(std::move(teams));
+    for (size_t i = 0; i < image.teams.size(); ++i)
+        FillAnswers(*AsFLTeamData(game.GetTeamDataAll(quint16(first + i))), image.themes, i);
     game.SetCurGroup(image.curGroup);
 }
 

@@ -170,18 +170,28 @@ bool TGameData::InitFromOnlineString(const QString &)
 
 int TGameData::AddTeam(std::unique_ptr<TTeamData> Data)
 {
-    if (m_teams.size() >= size_t(kMaxWord))
+    std::vector<std::unique_ptr<TTeamData>> teams;
+    teams.push_back(std::move(Data));
+    AddTeams(std::move(teams));
+    return int(m_teams.size()) - 1;
+}
+
+void TGameData::AddTeams(std::vector<std::unique_ptr<TTeamData>> teams)
+{
+    if (m_teams.size() + teams.size() > size_t(kMaxWord))
         throw RangeError(QStringLiteral("Слишком много команд"));
-    Data->SetParent(this);
     qint32 largest = 0;
     for (const auto &team : m_teams)
         largest = std::max(largest, team->NTeam);
-    Data->NTeam = largest + 1;
-    TTeamData *team = Data.get();
-    m_teams.push_back(std::move(Data));
-    team->InitDataBuffer();
+    m_teams.reserve(m_teams.size() + teams.size());
+    for (std::unique_ptr<TTeamData> &Data : teams) {
+        Data->SetParent(this);
+        Data->NTeam = ++largest;
+        TTeamData *team = Data.get();
+        m_teams.push_back(std::move(Data));
+        team->InitDataBuffer();
+    }
     RebuildGroupTeams();
-    return int(m_teams.size()) - 1;
 }
 
 void TGameData::Copy(const TGameData &org)

@@ -96,6 +96,10 @@ public:
     virtual QString GetCurGameName() const;
     // Appends the team and returns its list position. Passing 65,535 teams is a RangeError.
     virtual int AddTeam(std::unique_ptr<TTeamData> Data);
+    // Appends the teams in order, numbered as AddTeam would number them one by one, and rebuilds
+    // the view once, so that a reader adding thousands of teams does not rebuild it per team.
+    // More than 65,535 teams in all is a RangeError, with nothing added.
+    void AddTeams(std::vector<std::unique_ptr<TTeamData>> teams);
     // A deep copy of the game, of its own kind.
     virtual std::unique_ptr<TGameData> GetCopy() const = 0;
     // Makes this (freshly created) game a deep copy of org.

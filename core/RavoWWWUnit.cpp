@@ -312,11 +312,6 @@ bool TWWWTeamData::SetQuest(quint16 index, bool flag)
     return GetParent() && m_quest->SetValue(StartQuest() + index, flag);
 }
 
-bool TWWWTeamData::SetQuestAll(quint16 index, bool flag)
-{
-    return GetParent() && m_quest->SetValue(index, flag);
-}
-
 bool TWWWTeamData::SetQuestCount(quint16 count)
 {
     m_quest->SetSize(count);

@@ -26,7 +26,7 @@ public:
     bool SetQuest(quint16 index, bool flag);
     // By absolute question.
     bool GetQuestAll(quint16 index) const { return GetParent() && m_quest->GetValue(index); }
-    bool SetQuestAll(quint16 index, bool flag);
+    bool SetQuestAll(quint16 index, bool flag) { return GetParent() && m_quest->SetValue(index, flag); }
     bool SetQuestCount(quint16 count);
 
     qint32 SumRating = 0;

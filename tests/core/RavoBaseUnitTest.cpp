@@ -124,6 +124,27 @@ TEST(RavoBaseUnitTest, AddAndRemoveKeepNumbersConsecutive)
     EXPECT_EQ(three.GetTeamData(2), nullptr);
 }
 
+TEST(RavoBaseUnitTest, TeamsAddedTogetherAreNumberedAndShownAsIfAddedOneByOne)
+{
+    auto game_ptr = MakeGame({}, {{"A"}, {"B"}, {"C"}});
+    PlainGame &game = *game_ptr;
+    game.SetOfficialOnly(true);
+    std::vector<std::unique_ptr<TTeamData>> teams;
+    for (const char *name : {"D", "E", "F"}) {
+        teams.push_back(game.CreateTeamData());
+        teams.back()->Team = QString::fromLatin1(name);
+    }
+    teams[1]->Official = false;
+    auto *first = static_cast<PlainTeam *>(teams[0].get());
+    game.AddTeams(std::move(teams));
+    ASSERT_EQ(game.GetQTAll(), 6);
+    for (quint16 i = 3; i < 6; ++i)
+        EXPECT_EQ(game.GetTeamDataAll(i)->NTeam, i + 1);
+    EXPECT_EQ(first->GetParent(), &game);
+    EXPECT_EQ(first->buffer_inits, 1);
+    EXPECT_EQ(ViewNames(game), QStringList({"A", "B", "C", "D", "F"}));
+}
+
 namespace {
 
 // Filled the way a file reader fills a game, without a view rebuild per team.
@@ -167,6 +188,14 @@ TEST(RavoBaseUnitTest, SixteenBitLimitsAreCheckedBeforeChanging)
     EXPECT_EQ(copy->GetQTAll(), 65535);
     EXPECT_EQ(copy->GetGroupsCount(), 65535);
     EXPECT_EQ(copy->GetTeamDataAll(65534)->GetGroup(), copy->GetGroup(65534));
+
+    // Teams added together are all refused when they would not all fit.
+    ASSERT_TRUE(game.RemoveTeam(0));
+    std::vector<std::unique_ptr<TTeamData>> two;
+    two.push_back(game.CreateTeamData());
+    two.push_back(game.CreateTeamData());
+    EXPECT_THROW(game.AddTeams(std::move(two)), RangeError);
+    EXPECT_EQ(game.GetQTAll(), 65534);
 }
 
 TEST(RavoBaseUnitTest, ViewFollowsGroupNamesAndFilters)
