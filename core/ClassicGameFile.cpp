@@ -593,7 +593,9 @@ bool TWWWGameData::ReadFromStream(TByteStream &stream)
 
 QString TWWWGameData::GetSaveOnlineString() const
 {
-    return QLatin1String(kOnlinePrefix) + ScrambleText(GetByteStream()->GetString());
+    // Prepended in place: the scrambled text has room to spare, and a copy of megabytes would not.
+    QString online = ScrambleText(GetByteStream()->GetString());
+    return online.prepend(QLatin1String(kOnlinePrefix));
 }
 
 bool TWWWGameData::InitFromOnlineString(const QString &str)

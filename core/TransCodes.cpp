@@ -111,28 +111,37 @@ bool IsHexDigit(QChar c)
     return IsScrambledHexDigit(c) || (c >= u'a' && c <= u'f');
 }
 
-void AppendHexDigits(QString &out, quint32 value, int digits)
+// Written through a pointer: an online string has millions of characters, and appending them
+// one by one to a growing text costs several times the scrambling itself.
+QChar *WriteHexDigits(QChar *out, quint32 value, int digits)
 {
     for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
-        out += NibbleToHexChar(static_cast<quint8>(value >> shift));
+        *out++ = NibbleToHexChar(static_cast<quint8>(value >> shift));
+    return out;
 }
 
-void AppendScrambledChar(QString &out, QChar c, quint32 key)
+void AppendHexDigits(QString &out, quint32 value, int digits)
+{
+    QChar written[8];
+    out.append(written, WriteHexDigits(written, value, digits) - written);
+}
+
+// The longest group a character becomes.
+constexpr qsizetype kLongestGroup = 4;
+
+// Writes the group of one character and returns the position after it.
+QChar *WriteScrambledChar(QChar *out, QChar c, quint32 key)
 {
     const quint32 x = c.unicode() ^ key;
-    if (c.unicode() < 128) {
-        out += QChar(RavoConstants::kScrambleMarker);
-        AppendHexDigits(out, x & 0xFF, 2);
-    } else {
-        AppendHexDigits(out, x & 0xFFFF, 4);
-    }
+    if (c.unicode() >= 128)
+        return WriteHexDigits(out, x & 0xFFFF, 4);
+    *out++ = QChar(RavoConstants::kScrambleMarker);
+    return WriteHexDigits(out, x & 0xFF, 2);
 }
 
 // The exchange pass is its own inverse when run backwards, so one routine serves both ways.
-void ExchangePositions(QString &r, int k, bool backwards)
+void ExchangePositions(QChar *data, qsizetype n, int k, bool backwards)
 {
-    const qsizetype n = r.size();
-    QChar *data = r.data();
     for (qsizetype step = 1; step <= n; ++step) {
         const qsizetype i = backwards ? n + 1 - step : step;
         std::swap(data[i - 1], data[RavoConstants::ScrambleExchangePartner(i, k, n) - 1]);
@@ -314,9 +323,8 @@ quint8 HexCharToNibble(QChar c)
 
 QString ScrambleChar(QChar c, quint32 key)
 {
-    QString group;
-    AppendScrambledChar(group, c, key);
-    return group;
+    QChar group[kLongestGroup];
+    return QString(group, WriteScrambledChar(group, c, key) - group);
 }
 
 int UnscrambleGroup(QStringView group, quint32 key)
@@ -338,17 +346,17 @@ QString ScrambleText(const QString &s, const ScrambleKeyDraw &draw)
     if (s.isEmpty())
         return {};
     const int k = ScrambleKeyNumber(s.size(), draw);
-    QString r;
-    r.reserve(s.size() * 4 + 2);
+    // The groups go between the two key digits straight away.
+    QString text(s.size() * kLongestGroup + 2, Qt::Uninitialized);
+    QChar *const first = text.data();
+    QChar *end = first + 1;
     quint32 ordinal = 1;
     for (const QChar c : s)
-        AppendScrambledChar(r, c, RavoConstants::ScrambleCharKey(k, ordinal++));
-    ExchangePositions(r, k, false);
-    QString text;
-    text.reserve(r.size() + 2);
-    text += NibbleToHexChar(k % 16);
-    text += r;
-    text += NibbleToHexChar(k / 16);
+        end = WriteScrambledChar(end, c, RavoConstants::ScrambleCharKey(k, ordinal++));
+    ExchangePositions(first + 1, end - first - 1, k, false);
+    *first = NibbleToHexChar(k % 16);
+    *end++ = NibbleToHexChar(k / 16);
+    text.truncate(end - first);
     ShiftInnerLetters(text, k % 16, k / 16, +1);
     return text;
 }
@@ -364,6 +372,6 @@ QString UnscrambleText(QStringView s)
     ShiftInnerLetters(text, lowKeyDigit, highKeyDigit, -1);
     QString r = text.sliced(1, text.size() - 2);
     const int k = 16 * highKeyDigit + lowKeyDigit;
-    ExchangePositions(r, k, true);
+    ExchangePositions(r.data(), r.size(), k, true);
     return DecodeGroups(r, k);
 }
