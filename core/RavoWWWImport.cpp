@@ -36,14 +36,22 @@ TWWWTeamData *AddTeamFromTableLine(TWWWGameData &game, const QStringList &fields
     return AsWWWTeamData(game.GetTeamDataAll(quint16(game.AddTeam(std::move(team)))));
 }
 
-TWWWTeamData *LastTeamNamed(const TWWWGameData &game, const QString &name, const QString &town)
+// The team a line of a later tour continues: the last one of the line's name and town. Where
+// several teams share name and town, the last of them with the line's id: otherwise their later
+// tours would all go to one of them, and the answers of the others would be lost.
+TWWWTeamData *TeamOfLaterTour(const TWWWGameData &game, const QStringList &fields)
 {
+    TTeamData *named = nullptr;
     for (int i = game.GetQTAll() - 1; i >= 0; --i) {
         TTeamData *team = game.GetTeamDataAll(quint16(i));
-        if (team->Team == name && team->Town == town)
+        if (team->Team != fields[1] || team->Town != fields[2])
+            continue;
+        if (team->m_id == fields[0])
             return AsWWWTeamData(team);
+        if (named == nullptr)
+            named = team;
     }
-    return nullptr;
+    return AsWWWTeamData(named);
 }
 
 // "dd.mm.yyyy" as a day number; nothing for any other form or an impossible date.
@@ -139,8 +147,7 @@ bool TWWWGameData::ImportFileCSV(const QString &FName)
             AddTour(quint16(questions), RavoConstants::kQuestionTableTourPrefix + QString::number(tour));
             lineTour = tour;
         }
-        TWWWTeamData *team = tour == 1 ? AddTeamFromTableLine(*this, fields)
-                                       : LastTeamNamed(*this, fields[1], fields[2]);
+        TWWWTeamData *team = tour == 1 ? AddTeamFromTableLine(*this, fields) : TeamOfLaterTour(*this, fields);
         if (team == nullptr)
             return false;
         const qint64 first = (tour - 1) * questions;

@@ -1,7 +1,9 @@
 #include "RavoWWWUnit.h"
+#include "ClassicGameFile.h"
 #include "Cp1251.h"
 #include "QtPrinters.h"
 #include "RavoConstants.h"
+#include "TestGames.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -137,6 +139,47 @@ TEST_F(ImportTest, QuestionTableRefusals)
     }
     TWWWGameData game;
     EXPECT_FALSE(game.ImportFileCSV(m_dir.filePath("missing.csv")));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The rating export read back
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(ImportTest, RatingExportReadsBackAsTheSameTeamsIdsAndAnswers)
+{
+    const std::unique_ptr<TWWWGameData> game =
+        MakeGame({3, 3, 3}, {"110|001|111", "000|000|000", "101|110|011", "011|101|100"});
+    const QStringList names = {QStringLiteral("Знатоки"), QStringLiteral("Эрудиты"),
+                               QStringLiteral("Совы"), QStringLiteral("Знатоки")};
+    const QStringList towns = {QStringLiteral("Москва"), QStringLiteral("Казань"),
+                               QStringLiteral("Минск"), QStringLiteral("Москва")};
+    // The first and the last team share name and town: only their ids tell their lines apart.
+    for (quint16 i = 0; i < game->GetQTAll(); ++i) {
+        TTeamData *team = game->GetTeamDataAll(i);
+        team->Team = names[i];
+        team->Town = towns[i];
+        team->m_id = QString::number(5001 + i);
+    }
+    const QString path = m_dir.filePath(QStringLiteral("rating.csv"));
+    ASSERT_TRUE(game->SaveFile(path, kFormatRatingCsv));
+
+    TWWWGameData back;
+    ASSERT_TRUE(back.ImportFileCSV(path));
+    ASSERT_EQ(back.GetToursCount(), 3);
+    for (quint16 t = 0; t < back.GetToursCount(); ++t) {
+        EXPECT_EQ(back.GetTourQQ(t), 3);
+        EXPECT_EQ(back.GetTourName(t), RavoConstants::kQuestionTableTourPrefix + QString::number(t + 1));
+    }
+    ASSERT_EQ(back.GetQTAll(), game->GetQTAll());
+    for (quint16 i = 0; i < back.GetQTAll(); ++i) {
+        SCOPED_TRACE(i);
+        const TTeamData *team = back.GetTeamDataAll(i);
+        EXPECT_EQ(team->NTeam, i + 1);
+        EXPECT_EQ(team->m_id, game->GetTeamDataAll(i)->m_id);
+        EXPECT_EQ(team->Team, names[i]);
+        EXPECT_EQ(team->Town, towns[i]);
+        EXPECT_EQ(Answers(back, i).toStdString(), Answers(*game, i).toStdString());
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
