@@ -2,6 +2,7 @@
 
 #include "EntryGrid.h"
 #include "IRavoMainServices.h"
+#include "MessagePrompter.h"
 #include "RavoBaseUnit.h"
 
 #include <QPushButton>
@@ -87,7 +88,7 @@ void TFormGroups::DelGroupButtonClick()
     if (!DataTemp || DataTemp->GetGroupsCount() == 0 || !IsItemRow(row))
         return;
     const QString name = DataTemp->GetGroup(quint16(row))->GetName();
-    if (m_services.OutDialog(DeleteQuestion + name + QStringLiteral("\" ?"), Caption, 4) != 6)
+    if (m_services.OutDialog(DeleteQuestion + name + QStringLiteral("\" ?"), Caption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
         return;
     HideEditor();
     DataTemp->RemoveGroup(quint16(row));

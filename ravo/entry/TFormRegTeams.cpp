@@ -2,15 +2,16 @@
 
 #include "EntryTexts.h"
 #include "IRavoMainServices.h"
+#include "MessagePrompter.h"
 #include "NumberPrompt.h"
 #include "RavoWWWUnit.h"
 #include "RegChecks.h"
 #include "RegEditing.h"
 #include "StyleTable.h"
+#include "TeamIdRequest.h"
 #include "TFormGroups.h"
 #include "TFormTours.h"
 #include "TRegGrid.h"
-#include "TeamIdRequest.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -35,8 +36,6 @@ const QString DeleteQuestion = QStringLiteral("Удалить из турнир�
 const QString NumberTitle = QStringLiteral("Новый номер команды");
 const QString UniteQuestion =
     QStringLiteral("Все туры игры будут объединены в один.\nОбъединить туры?");
-constexpr int YesNoButtons = 4;
-constexpr int YesAnswer = 6;
 
 QToolButton *MakeToolButton(const QString &text, const QString &hint, QWidget *parent)
 {
@@ -270,7 +269,7 @@ void TFormRegTeams::DelTeamButtonClick()
     if (index < 0)
         return;
     const QString name = DataTemp->GetTeamDataAll(quint16(index))->Team;
-    if (m_services.OutDialog(DeleteQuestion + name + QStringLiteral(" ?"), Caption, YesNoButtons) != YesAnswer)
+    if (m_services.OutDialog(DeleteQuestion + name + QStringLiteral(" ?"), Caption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
         return;
     Grid->HideEditors();
     EnableRowButtons(QPoint(0, 0));
@@ -304,7 +303,7 @@ void TFormRegTeams::ChangeTeamButtonClick()
 void TFormRegTeams::SevToursCheckClick()
 {
     if (!SevToursCheck->isChecked() && DataTemp && DataTemp->GetToursCount() > 1) {
-        if (m_services.OutDialog(UniteQuestion, Caption, YesNoButtons) != YesAnswer) {
+        if (m_services.OutDialog(UniteQuestion, Caption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes) {
             SevToursCheck->setChecked(true);
             return;
         }

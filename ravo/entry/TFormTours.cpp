@@ -3,6 +3,7 @@
 #include "EntryGrid.h"
 #include "EntryTexts.h"
 #include "IRavoMainServices.h"
+#include "MessagePrompter.h"
 #include "NumberPrompt.h"
 #include "RangeError.h"
 #include "RavoWWWUnit.h"
@@ -167,7 +168,8 @@ void TFormTours::DelTourButtonClick()
 {
     if (!DataTemp || !IsItemRow(SelRow))
         return;
-    if (m_services.OutDialog(DeleteQuestion + QLatin1Char('\r') + DeleteWarning, Caption, 4) != 6)
+    if (m_services.OutDialog(DeleteQuestion + QLatin1Char('\n') + DeleteWarning, Caption, RavoPlatform::ButtonsYesNo)
+        != RavoPlatform::AnswerYes)
         return;
     HideEditor();
     DataTemp->RemoveTour(quint16(SelRow));

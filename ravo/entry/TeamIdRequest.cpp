@@ -1,13 +1,14 @@
 #include "TeamIdRequest.h"
 
 #include "IRavoMainServices.h"
+#include "MessagePrompter.h"
 #include "MultipartForm.h"
 #include "RavoBaseUnit.h"
 #include "RavoSettingsKeys.h"
 #include "StyleTable.h"
+#include "TeamIdLookup.h"
 #include "TFormWait.h"
 #include "TKelSettings.h"
-#include "TeamIdLookup.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,8 +33,6 @@ const QString TeamNotFoundText = QStringLiteral("ID команды не найд
 const QString NotFoundHint = QStringLiteral("Проверьте название и город команды.");
 const QString ListNotWrittenText = QStringLiteral("Не удалось записать список команд в файл ");
 
-constexpr int YesNo = 4;
-constexpr int Yes = 6;
 
 // The team list on disk for as long as a lookup may still send it; removed on every way out.
 class TTeamListFile
@@ -80,7 +79,7 @@ QString Ask(QWidget *owner, IRavoMainServices &services, const QString &info, co
 
 bool AskAgain(IRavoMainServices &services, const QString &question)
 {
-    return services.OutDialog(question, Caption, YesNo) == Yes;
+    return services.OutDialog(question, Caption, RavoPlatform::ButtonsYesNo) == RavoPlatform::AnswerYes;
 }
 
 // Writes the list; False, with the message shown, when it cannot be written.
@@ -146,7 +145,7 @@ bool LookupAllTeamIds(QWidget *owner, IRavoMainServices &services, TGameData &ga
             ++notFound;
     }
     if (notFound > 0)
-        services.OutMessage(TeamsNotFoundText + QString::number(notFound) + QLatin1Char('\r') + NotFoundHint, Caption);
+        services.OutMessage(TeamsNotFoundText + QString::number(notFound) + QLatin1Char('\n') + NotFoundHint, Caption);
     return notFound < count;
 }
 
@@ -170,7 +169,7 @@ bool LookupTeamId(QWidget *owner, IRavoMainServices &services, TGameData &game, 
     }
     const std::optional<QString> id = TeamIdLookup::IdOfLine(reply);
     if (!id) {
-        services.OutMessage(TeamNotFoundText + QLatin1Char('\r') + NotFoundHint, Caption);
+        services.OutMessage(TeamNotFoundText + QLatin1Char('\n') + NotFoundHint, Caption);
         return false;
     }
     data->m_id = *id;

@@ -57,7 +57,7 @@ TEST_F(TeamIdRequestTest, SendsTheFieldThenTheTeamListAndStoresTheIdsFound)
     server.QueueReply(Answer("123;A;B\r\n0;C;D\r\n"));
     EXPECT_TRUE(LookupAllTeamIds(nullptr, services, *game));
     EXPECT_EQ(Ids(), (QStringList{"123", "old"}));
-    EXPECT_EQ(services.Messages, QStringList{"Не найдены ID команд: 1\rПроверьте название и город команды."});
+    EXPECT_EQ(services.Messages, QStringList{"Не найдены ID команд: 1\nПроверьте название и город команды."});
 
     ASSERT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(server.Requests()[0].target, QByteArray("/ids"));
@@ -135,8 +135,8 @@ TEST_F(TeamIdRequestTest, OneTeamTakesTheTextBeforeTheFirstSemicolon)
     };
     const Case cases[] = {
         {"42;T2;C2\r\n", "42", {}},
-        {"0;T2;C2", "old", {"ID команды не найден.\rПроверьте название и город команды."}},
-        {"<b>;</b>", "old", {"ID команды не найден.\rПроверьте название и город команды."}},
+        {"0;T2;C2", "old", {"ID команды не найден.\nПроверьте название и город команды."}},
+        {"<b>;</b>", "old", {"ID команды не найден.\nПроверьте название и город команды."}},
     };
     for (const Case &c : cases) {
         server.QueueReply(Answer(c.reply));
