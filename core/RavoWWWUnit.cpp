@@ -364,9 +364,14 @@ QString TWWWGameData::GetCurGameName() const
 
 int TWWWGameData::QuestTeams(int index) const
 {
+    // The grid asks this for every question header it paints: the tour's first question is
+    // found once, not once per team.
+    const int question = GetStartQuest() + index;
+    if (question < 0 || question > kMaxWord)
+        return 0;
     int taken = 0;
     for (quint16 i = 0; i < GetQT(); ++i)
-        taken += AsWWWTeamData(GetTeamData(i))->GetQuest(quint16(index)) ? 1 : 0;
+        taken += AsWWWTeamData(GetTeamData(i))->GetQuestAll(quint16(question)) ? 1 : 0;
     return taken;
 }
 

@@ -64,6 +64,19 @@ TEST_F(RavoWWWUnitTest, QuestionRatingByType)
     EXPECT_EQ(game->QuestRating(1, 2), 0);
 }
 
+TEST_F(RavoWWWUnitTest, QuestionTakersCountWithinTheCurrentTour)
+{
+    auto game = MakeGame({2, 3}, {"10|110", "11|100", "00|000"});
+    const int wholeGame[] = {2, 1, 2, 1, 0};
+    for (int q = 0; q < 5; ++q)
+        EXPECT_EQ(game->QuestTeams(q), wholeGame[q]) << q;
+    ASSERT_TRUE(game->SetCurTour(2));
+    const int secondTour[] = {2, 1, 0};
+    for (int q = 0; q < 3; ++q)
+        EXPECT_EQ(game->QuestTeams(q), secondTour[q]) << q;
+    EXPECT_EQ(game->QuestTeams(-3), 0);
+}
+
 TEST_F(RavoWWWUnitTest, SharedPlacesAndSortedPositions)
 {
     // Scores 5, 3, 3, 1; the two teams with 3 took the same questions.
