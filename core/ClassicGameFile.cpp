@@ -2,6 +2,7 @@
 
 #include "Cp1251.h"
 #include "FileStrings.h"
+#include "GameFileSections.h"
 #include "RangeError.h"
 #include "RatingExport.h"
 #include "RavoBaseUnit.h"
@@ -25,7 +26,6 @@ using namespace RavoConstants;
 
 constexpr qint32 kTagWidth = 41;
 constexpr qint32 kGameNameWidth = 61;
-constexpr qint32 kSignatureSize = 4;
 // The four team lists in file order, with their field widths in the DOS-era generations.
 constexpr std::array<qint32, 4> kTeamTextWidths = {26, 11, 21, 21};
 // OLE Automation dates cover the years 100 to 9999.
@@ -90,7 +90,6 @@ public:
 
 private:
     bool ReadGeneration();
-    bool CheckSignature();
     bool ReadHead(GameImage &image, quint16 &teamCount);
     bool ReadDate(GameImage &image);
     bool ReadGameTexts(GameImage &image);
@@ -120,7 +119,7 @@ private:
 bool ClassicImageReader::Read(GameImage &image)
 {
     quint16 teamCount = 0;
-    return ReadGeneration() && (!Signed() || CheckSignature()) && ReadHead(image, teamCount)
+    return ReadGeneration() && (!Signed() || CheckAndRemoveSignature(m_stream)) && ReadHead(image, teamCount)
         && ReadDate(image) && ReadGameTexts(image) && ReadTeams(image, teamCount)
         && ReadTeamLists(image) && ReadTail(image);
 }
@@ -137,16 +136,6 @@ bool ClassicImageReader::ReadGeneration()
         }
     }
     return false;
-}
-
-bool ClassicImageReader::CheckSignature()
-{
-    const qint32 content = m_stream.GetSize() - kSignatureSize;
-    if (content < m_stream.GetPosition())
-        return false;
-    QByteArray stored(kSignatureSize, '\0');
-    m_stream.ReadDataPos(stored.data(), content, kSignatureSize);
-    return stored == m_stream.GetCRC(0, content) && m_stream.RemoveData(content, kSignatureSize);
 }
 
 bool ClassicImageReader::ReadHead(GameImage &image, quint16 &teamCount)
@@ -410,12 +399,7 @@ private:
     void WriteAnswers();
     void WriteTeamLists();
     void WriteTours();
-    void WriteGroups();
-    void WriteFlags();
-    void WriteIds();
     void WriteWord(qint64 value) { m_stream.AppendValue(CheckedWord(value)); }
-    void WriteByte(bool flag) { m_stream.AppendValue(quint8(flag ? 1 : 0)); }
-    quint16 GroupIndex(const TTeamData &team) const;
 
     const TWWWGameData &m_game;
     TByteStream &m_stream;
@@ -433,11 +417,9 @@ void ClassicImageWriter::WriteNewest()
     WriteAnswers();
     WriteTeamLists();
     WriteTours();
-    WriteGroups();
-    WriteFlags();
-    WriteIds();
-    const QByteArray signature = m_stream.GetCRC(0, m_stream.GetSize());
-    m_stream.AppendData(signature.constData(), static_cast<qint32>(signature.size()));
+    WriteGroupSection(m_stream, m_game);
+    WriteFlagAndIdSections(m_stream, m_game);
+    AppendSignature(m_stream);
 }
 
 void ClassicImageWriter::WriteRavo2009()
@@ -456,7 +438,7 @@ void ClassicImageWriter::WriteRavo2009()
     for (quint16 i = 0; i < m_game.GetQTAll(); ++i)
         WriteWord(0);
     WriteTours();
-    WriteGroups();
+    WriteGroupSection(m_stream, m_game);
 }
 
 void ClassicImageWriter::WriteTag(const char *tag)
@@ -502,46 +484,6 @@ void ClassicImageWriter::WriteTours()
         m_stream.AppendStringWide(m_game.GetTourName(t));
     }
     WriteWord(m_game.GetCurTour());
-}
-
-quint16 ClassicImageWriter::GroupIndex(const TTeamData &team) const
-{
-    // The format cannot say "no group": an ungrouped team is written into the first group.
-    const TGroupData *group = team.GetGroup();
-    if (!group)
-        return 0;
-    for (quint16 g = 0; g < m_game.GetGroupsCount(); ++g) {
-        if (m_game.GetGroup(g)->GetName() == group->GetName())
-            return g;
-    }
-    return 0;
-}
-
-void ClassicImageWriter::WriteGroups()
-{
-    const quint16 count = m_game.GetGroupsCount();
-    WriteWord(count);
-    if (count == 0)
-        return;
-    for (quint16 g = 0; g < count; ++g)
-        m_stream.AppendStringWide(m_game.GetGroup(g)->GetName());
-    for (quint16 i = 0; i < m_game.GetQTAll(); ++i)
-        WriteWord(GroupIndex(*m_game.GetTeamDataAll(i)));
-    WriteWord(m_game.GetCurGroup());
-}
-
-void ClassicImageWriter::WriteFlags()
-{
-    for (bool TTeamData::*flag : {&TTeamData::Official, &TTeamData::Author}) {
-        for (quint16 i = 0; i < m_game.GetQTAll(); ++i)
-            WriteByte(m_game.GetTeamDataAll(i)->*flag);
-    }
-}
-
-void ClassicImageWriter::WriteIds()
-{
-    for (quint16 i = 0; i < m_game.GetQTAll(); ++i)
-        m_stream.AppendStringWide(m_game.GetTeamDataAll(i)->m_id);
 }
 
 constexpr char kOnlinePrefix[] = "g=";

@@ -1,6 +1,7 @@
 #include "LeaderGameFile.h"
 
 #include "FileStrings.h"
+#include "GameFileSections.h"
 #include "RangeError.h"
 #include "RavoBaseUnit.h"
 #include "RavoConstants.h"
@@ -18,7 +19,6 @@ namespace {
 using namespace RavoConstants;
 
 constexpr quint8 kTagWidth = 42;
-constexpr qint32 kSignatureSize = 4;
 constexpr qint64 kMinTextSize = 2;
 // Per team and theme: for each question the team's answer byte, then the leader's.
 constexpr qint32 kAnswerBytes = 2 * TFLThemeQuest::kQuestCount;
@@ -84,7 +84,6 @@ public:
 
 private:
     bool ReadGeneration();
-    bool CheckSignature();
     bool ReadHead(LeaderGameImage &image, quint16 &teamCount, quint16 &themeCount);
     bool Holds(quint16 teamCount, quint16 themeCount) const;
     bool ReadTeamLists(LeaderGameImage &image);
@@ -104,7 +103,7 @@ private:
 bool LeaderImageReader::Read(LeaderGameImage &image)
 {
     quint16 teamCount = 0, themeCount = 0;
-    if (!ReadGeneration() || !CheckSignature() || !ReadHead(image, teamCount, themeCount)
+    if (!ReadGeneration() || !CheckAndRemoveSignature(m_stream) || !ReadHead(image, teamCount, themeCount)
         || !Holds(teamCount, themeCount))
         return false;
     image.teams.resize(teamCount);
@@ -129,16 +128,6 @@ bool LeaderImageReader::ReadGeneration()
     else if (tag == kNameFileRVLeader13)
         m_generation = 1;
     return m_generation >= 0;
-}
-
-bool LeaderImageReader::CheckSignature()
-{
-    const qint32 content = m_stream.GetSize() - kSignatureSize;
-    if (content < m_stream.GetPosition())
-        return false;
-    QByteArray stored(kSignatureSize, '\0');
-    m_stream.ReadDataPos(stored.data(), content, kSignatureSize);
-    return stored == m_stream.GetCRC(0, content) && m_stream.RemoveData(content, kSignatureSize);
 }
 
 bool LeaderImageReader::ReadHead(LeaderGameImage &image, quint16 &teamCount, quint16 &themeCount)
@@ -292,13 +281,8 @@ private:
     void WriteHead();
     void WriteTeamLists();
     void WriteThemes();
-    void WriteGroups();
-    void WriteFlags();
-    void WriteIds();
-    void WriteSignature();
     void WriteWord(qint64 value) { m_stream.AppendValue(CheckedWord(value)); }
     void WriteByte(quint8 value) { m_stream.AppendValue(value); }
-    quint16 GroupIndex(const TTeamData &team) const;
     const TFLTeamData &Team(quint16 index) const { return *AsFLTeamData(m_game.GetTeamDataAll(index)); }
 
     const TFLGameData &m_game;
@@ -311,10 +295,9 @@ void LeaderImageWriter::Write()
     WriteHead();
     WriteTeamLists();
     WriteThemes();
-    WriteGroups();
-    WriteFlags();
-    WriteIds();
-    WriteSignature();
+    WriteGroupSection(m_stream, m_game);
+    WriteFlagAndIdSections(m_stream, m_game);
+    AppendSignature(m_stream);
 }
 
 void LeaderImageWriter::WriteHead()
@@ -354,52 +337,6 @@ void LeaderImageWriter::WriteThemes()
             }
         }
     }
-}
-
-quint16 LeaderImageWriter::GroupIndex(const TTeamData &team) const
-{
-    // The format cannot say "no group": an ungrouped team is written into the first group.
-    const TGroupData *group = team.GetGroup();
-    if (!group)
-        return 0;
-    for (quint16 g = 0; g < m_game.GetGroupsCount(); ++g) {
-        if (m_game.GetGroup(g)->GetName() == group->GetName())
-            return g;
-    }
-    return 0;
-}
-
-void LeaderImageWriter::WriteGroups()
-{
-    const quint16 count = m_game.GetGroupsCount();
-    WriteWord(count);
-    if (count == 0)
-        return;
-    for (quint16 g = 0; g < count; ++g)
-        m_stream.AppendStringWide(m_game.GetGroup(g)->GetName());
-    for (quint16 i = 0; i < m_game.GetQTAll(); ++i)
-        WriteWord(GroupIndex(*m_game.GetTeamDataAll(i)));
-    WriteWord(m_game.GetCurGroup());
-}
-
-void LeaderImageWriter::WriteFlags()
-{
-    for (bool TTeamData::*flag : {&TTeamData::Official, &TTeamData::Author}) {
-        for (quint16 i = 0; i < m_game.GetQTAll(); ++i)
-            WriteByte(m_game.GetTeamDataAll(i)->*flag ? 1 : 0);
-    }
-}
-
-void LeaderImageWriter::WriteIds()
-{
-    for (quint16 i = 0; i < m_game.GetQTAll(); ++i)
-        m_stream.AppendStringWide(m_game.GetTeamDataAll(i)->m_id);
-}
-
-void LeaderImageWriter::WriteSignature()
-{
-    const QByteArray signature = m_stream.GetCRC(0, m_stream.GetSize());
-    m_stream.AppendData(signature.constData(), qint32(signature.size()));
 }
 
 constexpr char kOnlinePrefix[] = "g=";

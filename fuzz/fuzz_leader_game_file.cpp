@@ -3,6 +3,7 @@
 // half-read game. Whatever it accepts must write back to an image that reads back the same.
 // Each input is read as it is and once more with a valid signature appended, so that the
 // fuzzer gets past the signature test into the layout.
+#include "GameFileSections.h"
 #include "RangeError.h"
 #include "RavoBaseUnit.h"
 #include "RavoConstants.h"
@@ -51,8 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     TByteStream signedStream;
     signedStream.AppendData(data, static_cast<qint32>(size));
-    const QByteArray signature = signedStream.GetCRC(0, signedStream.GetSize());
-    signedStream.AppendData(signature.constData(), static_cast<qint32>(signature.size()));
+    AppendSignature(signedStream);
     ReadImage(signedStream);
     return 0;
 }
