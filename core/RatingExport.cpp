@@ -4,8 +4,8 @@
 #include "RavoBaseUnit.h"
 #include "RavoConstants.h"
 #include "RavoWWWUnit.h"
+#include "TByteStream.h"
 
-#include <QSaveFile>
 
 namespace {
 
@@ -85,6 +85,5 @@ bool SaveRatingCsv(const TWWWGameData &game, const QString &file_name)
     QByteArray bytes;
     for (const QString &line : game.BuildRatingCsv())
         bytes += UnicodeToCp1251(line) + "\r\n";
-    QSaveFile file(file_name);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return SaveBytesToFile(file_name, bytes);
 }

@@ -195,10 +195,15 @@ bool TByteStream::OpenFile(const QString &file_name)
 
 bool TByteStream::SaveFile(const QString &file_name) const
 {
+    return SaveBytesToFile(file_name, reinterpret_cast<const char *>(m_data.data()), m_size);
+}
+
+bool SaveBytesToFile(const QString &file_name, const char *data, qint64 size)
+{
     QSaveFile file(file_name);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(reinterpret_cast<const char *>(m_data.data()), m_size) != m_size) {
+    if (file.write(data, size) != size) {
         file.cancelWriting();
         return false;
     }

@@ -82,6 +82,14 @@ private:
     qint32 m_pos = 0;
 };
 
+// Writes the bytes as the file's whole content, all or nothing: a failed write keeps the old
+// file and gives False.
+bool SaveBytesToFile(const QString &file_name, const char *data, qint64 size);
+inline bool SaveBytesToFile(const QString &file_name, const QByteArray &bytes)
+{
+    return SaveBytesToFile(file_name, bytes.constData(), bytes.size());
+}
+
 template <typename T>
 bool TByteStream::AppendValue(T value)
 {

@@ -6,6 +6,7 @@
 #include "RavoBaseUnit.h"
 #include "RavoSettingsKeys.h"
 #include "StyleTable.h"
+#include "TByteStream.h"
 #include "TeamIdLookup.h"
 #include "TFormWait.h"
 #include "TKelSettings.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <vector>
@@ -43,11 +43,7 @@ public:
     TTeamListFile(const TTeamListFile &) = delete;
     TTeamListFile &operator=(const TTeamListFile &) = delete;
 
-    bool Write(const QByteArray &bytes) const
-    {
-        QSaveFile file(m_path);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    }
+    bool Write(const QByteArray &bytes) const { return SaveBytesToFile(m_path, bytes); }
     const QString &Path() const { return m_path; }
 
 private:
