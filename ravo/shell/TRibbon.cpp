@@ -251,7 +251,6 @@ void TRibbon::BuildPages(TMainActions &a)
     RatingComboBox->setObjectName(QStringLiteral("RatingComboBox"));
     RatingComboBox->addItems({QStringLiteral("\"Минусы + 1\""), QStringLiteral("Нулевой"),
                               QStringLiteral("Без рейтинга")});
-    RatingComboBox->setEnabled(false);
     StyledLabels.append(AddLabeledWidget(rating, QStringLiteral("Тип рейтинга:"), RatingComboBox));
     AddGroup(settings, QStringLiteral("Подсчет результата"), {a.ActAutoCount, a.ActHiRating, a.ActSortByRating});
 
