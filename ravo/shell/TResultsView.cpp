@@ -29,6 +29,8 @@ QString QuestionCaption(TQuestionAction action)
     return {};
 }
 
+} // namespace
+
 bool NewAnswer(TQuestionAction action, bool old)
 {
     switch (action) {
@@ -42,7 +44,13 @@ bool NewAnswer(TQuestionAction action, bool old)
     return old;
 }
 
-} // namespace
+void SetQuestionForView(TWWWGameData &game, quint16 question, TQuestionAction action)
+{
+    for (quint16 t = 0; t < game.GetQT(); ++t) {
+        TWWWTeamData *team = AsWWWTeamData(game.GetTeamData(t));
+        team->SetQuest(question, NewAnswer(action, team->GetQuest(question)));
+    }
+}
 
 TResultsView::TResultsView(IResultsHost &host, const TControls &controls, QObject *parent)
     : QObject(parent), m_host(host), m_controls(controls)
@@ -188,10 +196,7 @@ void TResultsView::ApplyToQuestion(TQuestionAction action)
         question = grid.m_cur_cell.x() - fixed_cols;
     if (!game || question < 0 || question >= game->GetQQ())
         return;
-    for (quint16 t = 0; t < game->GetQT(); ++t) {
-        TWWWTeamData *team = AsWWWTeamData(game->GetTeamData(t));
-        team->SetQuest(quint16(question), NewAnswer(action, team->GetQuest(quint16(question))));
-    }
+    SetQuestionForView(*game, quint16(question), action);
     AfterEdit(*game, QuestionCaption(action));
 }
 

@@ -43,6 +43,11 @@ enum class TQuestionAction
     Inverse,  // every answer turned over
 };
 
+// The answer an action leaves in place of old.
+bool NewAnswer(TQuestionAction action, bool old);
+// Applies an action to every view team's answer to a question of the current tour.
+void SetQuestionForView(TWWWGameData &game, quint16 question, TQuestionAction action);
+
 class TResultsView : public QObject
 {
     Q_OBJECT
