@@ -1,0 +1,14 @@
+#include "ReportLines.h"
+
+QStringList SplitLines(const QString &text)
+{
+    QStringList lines = text.split(QChar(u'\r'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString JoinLines(const QStringList &lines)
+{
+    return lines.join(QChar(u'\r'));
+}

@@ -1,0 +1,70 @@
+#include "ReportRun.h"
+
+#include "ReportQuote.h"
+#include "RavoWWWUnit.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kNoRating = -1;
+}
+
+TReportRun::TReportRun(const TWWWGameData &game, quint8 placeMode, quint8 ratingType)
+    : m_game(game), m_place_mode(placeMode), m_rating_type(ratingType), m_quest_count(game.GetQQ()),
+      m_team_count(game.GetQT()), m_ratings(m_quest_count, kNoRating)
+{
+}
+
+const TWWWTeamData &TReportRun::Team(qint64 index) const
+{
+    return *AsWWWTeamData(m_game.GetTeamData(quint16(index)));
+}
+
+bool TReportRun::Fail(const QString &error)
+{
+    if (m_error.isEmpty())
+        m_error = error;
+    return false;
+}
+
+bool TReportRun::Spend(qint64 steps, QStringView part)
+{
+    m_steps += steps;
+    if (m_steps <= kMaxSteps)
+        return true;
+    return Fail(QStringLiteral("Сценарий требует слишком много работы (больше %1 шагов): '%2'")
+                    .arg(kMaxSteps).arg(QuoteScript(part)));
+}
+
+bool TReportRun::CheckOutput(QStringView part)
+{
+    if (m_out.size() <= kMaxOutput)
+        return true;
+    return Fail(QStringLiteral("Отчет длиннее %1 символов: '%2'").arg(kMaxOutput).arg(QuoteScript(part)));
+}
+
+int TReportRun::QuestionRating(qint64 question)
+{
+    int &rating = m_ratings[size_t(question)];
+    if (rating == kNoRating)
+        rating = m_game.QuestRating(int(question), m_rating_type);
+    return rating;
+}
+
+const std::vector<std::pair<qint64, quint16>> &TReportRun::Places()
+{
+    if (m_places)
+        return *m_places;
+    std::vector<std::pair<qint64, quint16>> places;
+    places.reserve(m_team_count);
+    for (quint16 t = 0; t < m_team_count; ++t)
+        places.emplace_back(m_game.GetTeamData(t)->SIndex, t);
+    // A stable sort keeps the first team of the view at a position that several teams share.
+    std::stable_sort(places.begin(), places.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    places.erase(std::unique(places.begin(), places.end(),
+                             [](const auto &a, const auto &b) { return a.first == b.first; }),
+                 places.end());
+    m_places = std::move(places);
+    return *m_places;
+}

@@ -1,0 +1,179 @@
+#include "ReportLines.h"
+#include "ReportScript.h"
+
+#include "TestGames.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Four teams over tours of 12 and 24 questions, the whole game current. Scores 3, 5, 1, 3: the
+// ranking is T2, T1 and T4 sharing places 2-3, then T3. Ratings (misses + 1): 1, 2, 2, 4, 4,
+// then 5 for every question nobody took.
+std::unique_ptr<TWWWGameData> FixtureGame()
+{
+    auto game = MakeGame({12, 24}, {QStringLiteral("111"), QStringLiteral("11111"), QStringLiteral("1"),
+                                    QStringLiteral("111")});
+    game->SetGameName(QStringLiteral("Кубок"));
+    game->SetGameGroupName(QStringLiteral("Осень"));
+    game->SetGamePresenter(QStringLiteral("Ведущий"));
+    game->SetGameCity(QStringLiteral("Минск"));
+    for (quint16 t = 0; t < 4; ++t)
+        game->GetTeamDataAll(t)->m_id = QString::number(101 + t);
+    game->GetTeamDataAll(2)->Town = QStringLiteral("Юг\\");
+    PutInGroup(*game, 1, QStringLiteral("Юниоры"));
+    game->CountResult(0, 0, false, false);
+    return game;
+}
+
+struct TCase
+{
+    const char *script;
+    const char *expected; // the output, or a piece of the error text
+    bool error = false;
+    quint8 placeMode = 0;
+    quint8 ratingType = 0;
+};
+
+const TCase kCases[] = {
+    // literals, formats
+    {R"~("Game %QQ:4% questions")~", "Game 36   questions"},
+    {R"~("%QQ.4%|%QQ=1%|%QQ;5%|%QQ/1%")~", "0036|3| 36  |3"},
+    {R"~("[%QQ=0%][%QQ/0%][%QQ:0%][%QQ;0%][%QQ.0%][%QQ:-3%]")~", "[][][36][36][36][36]"},
+    {R"~("[%QQ/3.5%][%:3%]")~", "[000][   ]"},
+    {R"~("a%NL%b%TAB%c")~", "a\rb\tc"},
+    {R"~("%GAME%|%TOURNAMENT%|%PRESENTER%|%CITY%|%QT%")~", "Кубок|Осень|Ведущий|Минск|4"},
+    {R"~("\"quoted\"")~", R"~(\"quoted\")~"},
+    {R"~("100\%")~", R"~(100\%)~"},
+    {"  \"a\"  \r C(T,1,1,\"b\")\r", "ab"},
+    {"", ""},
+    {R"~("a"c(T,1,2,"x"))~", "axx"},
+    {R"~(C(T,0,0,")"))~", "))))"},
+    // loops and team fields
+    {R"~(C(T,0,0,"%TID%;"))~", "101;102;103;104;"},
+    {R"~(C(P,1,3,"%TID%;"))~", "102;101;104;"},
+    {R"~(C(P,1,50,"%TID%;"))~", "102;101;104;103;"},
+    {R"~(C(P,4,1,"%TINDEX%%TNUM%;"))~", "33;44;11;22;"},
+    {R"~(C(P,2,3,"%PLACE%;"))~", "2;2;"},
+    {R"~(C(P,2,3,"%PLACE%;"))~", "2-3;2-3;", false, 2},
+    {R"~(C(P,2,3,"%PLACE%;"))~", "2.5;2.5;", false, 1},
+    {R"~(C(T,1,2,"%GROUP%;%TEAM%;%TOWN%;"))~", ";T1;C1;Юниоры;T2;C2;"},
+    {R"~(C(T, 1 , 2 ,"x"))~", "xx"},
+    {R"~(C(T,1,1,C(Q,3,1,"%QNUM%")))~", "321"},
+    {R"~(C(q,1,2,"%qnum%"))~", "12"},
+    {R"~(C(Q,1,6,"%QRATING%,"))~", "1,2,2,4,4,5,"},
+    {R"~(C(Q,1,6,"%QRATING%,"))~", "0,1,1,3,3,4,", false, 0, 1},
+    {R"~(C(T,1,1,C(Q,1,4,"%QS%")))~", "+++-"},
+    {R"~(C(T,1,1,C(Q,1,4,"%QSx%")))~", "xxx"},
+    {R"~(C(T,1,2,C(Q,1,5,"%QS*_%")))~", "***__*****"},
+    {R"~(C(T,0,0,C(Q,4,5,"%QS#%")))~", "22"},
+    {R"~("%QS[4,4]%%qs[2,4]%")~", "-+"},
+    {R"~("%TEAM[2]%%TEAM[0]%%TEAM[1]%")~", "T2T1T1"},
+    {R"~(C(T,3,3,"%TEAM[-1]%"))~", "T3"},
+    {R"~("%TAKEN[1,3,2]%|%TAKEN[4,36,2]%")~", "3|2"},
+    {R"~(C(T,2,2,"%TAKEN%"))~", "5"},
+    // a value ending in a backslash turns the next "%" into plain text
+    {R"~(C(T,3,3,"%TOWN%%QQ%QQ%"))~", R"~(Юг\%QQ36)~"},
+    // errors of the script's form
+    {R"~(c(T,0,0,"x"))~", "должен начинаться", true},
+    {R"~("")~", "Не закрыта кавычка", true},
+    {R"~("a" x)~", "'x'", true},
+    {R"~(C(T,0,0,"x")~", "закрывающей скобки", true},
+    {R"~(C())~", "Ошибка в записи цикла: 'C()'", true},
+    {R"~(C(X,0,0,"a"))~", "'X'", true},
+    {R"~(C(T0,0,"a"))~", "Ошибка в записи цикла", true},
+    {R"~(C(T,1,"a"))~", "Ошибка в записи цикла", true},
+    {R"~(C(T,a,1,"x"))~", "Начало цикла не целое число: 'a'", true},
+    {R"~(C(T,1,99999999999,"x"))~", "Конец цикла не целое число: '99999999999'", true},
+    {R"~(C(P,0,0,C(T,0,0,"x")))~", "внутри цикла по командам", true},
+    {R"~(C(Q,0,0,C(Q,0,0,"x")))~", "внутри цикла по вопросам", true},
+    // errors of fields
+    {R"~("%FOO:3%")~", "'%FOO:3%'", true},
+    {R"~("%QQ")~", "Не закрыто поле", true},
+    {R"~("%TEAM[1%")~", "'1]'", true},
+    {R"~("%TEAM[x]%")~", "'x]'", true},
+    {R"~("%TEAM[1,2,3,4]%")~", "'1,2,3,4]'", true},
+    {R"~("%QQ:x%")~", "Ширина поля не целое число: 'x'", true},
+    {R"~("%QQ:4=3%")~", "'4=3'", true},
+    {R"~("%QQ:99999999999%")~", "не целое число", true},
+    {R"~("%TEAM%")~", "название команды", true},
+    {R"~("%PLACE%")~", "номер или место команды", true},
+    {R"~("%QNUM%")~", "вне цикла по вопросам", true},
+    {R"~(C(T,1,1,"%QS%"))~", "Поле QS", true},
+    {R"~(C(T,1,50,"%TEAM%"))~", "Команда 5 за пределами списка из 4 команд", true},
+    {R"~(C(T,1,1,C(Q,36,37,"%QS%")))~", "Вопрос 37 за пределами тура из 36 вопросов", true},
+    {R"~("%TAKEN[3,1,2]%")~", "Неверный диапазон вопросов", true},
+    {R"~("%TAKEN[1,37,2]%")~", "Неверный диапазон вопросов", true},
+    // an earlier field's error comes before the literal's unclosed placeholder
+    {R"~("%FOO% %QQ")~", "Неизвестное поле", true},
+    // limits
+    {R"~("%QQ:4097%")~", "Ширина поля больше 4096", true},
+    {R"~(C(Q,1,2000000,"%:4096%"))~", "Отчет длиннее", true},
+    {R"~(C(T,1,2000000000,))~", "слишком много работы", true},
+};
+
+TEST(ReportScriptTest, ScriptsGiveTheirOutputOrError)
+{
+    const auto game = FixtureGame();
+    for (const TCase &c : kCases) {
+        SCOPED_TRACE(c.script);
+        QString result = QStringLiteral("old");
+        QString error;
+        const bool ok = GenerateReport(*game, QString::fromUtf8(c.script), c.ratingType, result, error, c.placeMode);
+        const QString expected = QString::fromUtf8(c.expected);
+        if (c.error) {
+            EXPECT_FALSE(ok);
+            EXPECT_TRUE(result.isEmpty());
+            EXPECT_TRUE(error.contains(expected)) << error.toStdString();
+        } else {
+            EXPECT_TRUE(ok) << error.toStdString();
+            EXPECT_EQ(result, expected);
+        }
+    }
+}
+
+TEST(ReportScriptTest, WidestFormatAndGameWithoutData)
+{
+    const auto game = FixtureGame();
+    QString result;
+    QString error;
+    ASSERT_TRUE(GenerateReport(*game, QStringLiteral("\"%QQ:4096%\""), 0, result, error, 0));
+    EXPECT_EQ(result.size(), 4096);
+
+    TWWWGameData empty;
+    EXPECT_FALSE(GenerateReport(empty, QStringLiteral("\"x\""), 0, result, error, 0));
+    EXPECT_TRUE(result.isEmpty());
+    EXPECT_TRUE(error.contains(QStringLiteral("нет вопросов или команд")));
+}
+
+TEST(ReportScriptTest, ErrorsQuoteAtMostAHundredCharactersOfTheScript)
+{
+    const auto game = FixtureGame();
+    QString result;
+    QString error;
+    const QString name(5000, u'Z');
+    EXPECT_FALSE(GenerateReport(*game, QStringLiteral("\"%%1%\"").arg(name), 0, result, error, 0));
+    EXPECT_LT(error.size(), 200);
+}
+
+// A place that several view teams claim (a game edited since its count) goes to the first.
+TEST(ReportScriptTest, SharedSortPositionTakesTheFirstTeam)
+{
+    auto game = FixtureGame();
+    for (quint16 t = 0; t < 4; ++t)
+        game->GetTeamDataAll(t)->SIndex = t < 2 ? 0 : 5;
+    QString result;
+    QString error;
+    ASSERT_TRUE(GenerateReport(*game, QStringLiteral("C(P,0,0,\"%TID%;\")C(P,6,6,\"%TID%\")"), 0, result, error, 0));
+    EXPECT_EQ(result, QStringLiteral("101;103"));
+}
+
+TEST(ReportScriptTest, LinesSplitAtCarriageReturnsOnly)
+{
+    EXPECT_EQ(SplitLines(QStringLiteral("a\r\nb\r\rc\r")),
+              (QStringList{QStringLiteral("a"), QStringLiteral("\nb"), QString(), QStringLiteral("c")}));
+    EXPECT_TRUE(SplitLines(QString()).isEmpty());
+    EXPECT_EQ(JoinLines({QStringLiteral("a"), QString(), QStringLiteral("b")}), QStringLiteral("a\r\rb"));
+}
+
+} // namespace
