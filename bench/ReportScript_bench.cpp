@@ -26,7 +26,7 @@ std::unique_ptr<TWWWGameData> BuildGame(int team_count)
     auto game = std::make_unique<TWWWGameData>();
     for (int t = 0; t < kQuestions / 15; ++t)
         game->AddTour(15, QStringLiteral("Тур %1").arg(t + 1));
-    std::mt19937 random(unsigned(team_count));
+    std::mt19937 random{unsigned(team_count)};
     std::bernoulli_distribution taken(0.4);
     std::vector<std::unique_ptr<TTeamData>> teams;
     for (int i = 0; i < team_count; ++i) {

@@ -9,8 +9,8 @@ namespace {
 constexpr int kNoRating = -1;
 }
 
-TReportRun::TReportRun(const TWWWGameData &game, quint8 placeMode, quint8 ratingType)
-    : m_game(game), m_place_mode(placeMode), m_rating_type(ratingType), m_quest_count(game.GetQQ()),
+TReportRun::TReportRun(const TWWWGameData &game, quint8 placeMode, quint8 ratingType, const TReportLimits &limits)
+    : m_game(game), m_place_mode(placeMode), m_rating_type(ratingType), m_limits(limits), m_quest_count(game.GetQQ()),
       m_team_count(game.GetQT()), m_ratings(m_quest_count, kNoRating)
 {
 }
@@ -30,17 +30,17 @@ bool TReportRun::Fail(const QString &error)
 bool TReportRun::Spend(qint64 steps, QStringView part)
 {
     m_steps += steps;
-    if (m_steps <= kMaxSteps)
+    if (m_steps <= m_limits.maxSteps)
         return true;
     return Fail(QStringLiteral("Сценарий требует слишком много работы (больше %1 шагов): '%2'")
-                    .arg(kMaxSteps).arg(QuoteScript(part)));
+                    .arg(m_limits.maxSteps).arg(QuoteScript(part)));
 }
 
 bool TReportRun::CheckOutput(QStringView part)
 {
-    if (m_out.size() <= kMaxOutput)
+    if (m_out.size() <= m_limits.maxOutput)
         return true;
-    return Fail(QStringLiteral("Отчет длиннее %1 символов: '%2'").arg(kMaxOutput).arg(QuoteScript(part)));
+    return Fail(QStringLiteral("Отчет длиннее %1 символов: '%2'").arg(m_limits.maxOutput).arg(QuoteScript(part)));
 }
 
 int TReportRun::QuestionRating(qint64 question)

@@ -4,6 +4,8 @@
 // buffer, the first error, the work budget, and what is computed once per run (the rating of each
 // question, the team at each place).
 
+#include "ReportScript.h"
+
 #include <QString>
 
 #include <optional>
@@ -24,12 +26,7 @@ struct TReportContext
 class TReportRun
 {
 public:
-    // The longest output and the most work (body runs and field evaluations, a counted range
-    // weighing its length) that one run may take: scripts are outside input.
-    static constexpr qsizetype kMaxOutput = 16 * 1024 * 1024;
-    static constexpr qint64 kMaxSteps = 40'000'000;
-
-    TReportRun(const TWWWGameData &game, quint8 placeMode, quint8 ratingType);
+    TReportRun(const TWWWGameData &game, quint8 placeMode, quint8 ratingType, const TReportLimits &limits);
 
     const TWWWGameData &Game() const { return m_game; }
     quint8 PlaceMode() const { return m_place_mode; }
@@ -55,6 +52,7 @@ private:
     const TWWWGameData &m_game;
     quint8 m_place_mode;
     quint8 m_rating_type;
+    TReportLimits m_limits;
     quint16 m_quest_count;
     quint16 m_team_count;
     QString m_out;

@@ -289,7 +289,7 @@ bool TInterpreter::ExpandText(TLiteral &literal, const TReportContext &context)
 } // namespace
 
 bool GenerateReport(const TWWWGameData &game, const QString &script, quint8 RatingType, QString &result,
-                    QString &error, quint8 PlaceMode)
+                    QString &error, quint8 PlaceMode, const TReportLimits &limits)
 {
     result.clear();
     error.clear();
@@ -297,7 +297,7 @@ bool GenerateReport(const TWWWGameData &game, const QString &script, quint8 Rati
         error = QStringLiteral("В игре нет вопросов или команд: отчет построить не из чего.");
         return false;
     }
-    TReportRun run(game, PlaceMode, RatingType);
+    TReportRun run(game, PlaceMode, RatingType, limits);
     TScript top;
     top.text = script;
     if (!TInterpreter(run).ExecScript(top, TReportContext{})) {

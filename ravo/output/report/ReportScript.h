@@ -8,7 +8,15 @@
 
 class TWWWGameData;
 
+// The longest output and the most work (body runs and field evaluations, a counted range weighing
+// its length) that one run may take: scripts are outside input.
+struct TReportLimits
+{
+    qsizetype maxOutput = 16 * 1024 * 1024;
+    qint64 maxSteps = 40'000'000;
+};
+
 // Runs script on the counted game. True with the output in result; false with result empty and
 // error naming the offending part of the script (or that the game has no questions or teams).
 bool GenerateReport(const TWWWGameData &game, const QString &script, quint8 RatingType, QString &result,
-                    QString &error, quint8 PlaceMode);
+                    QString &error, quint8 PlaceMode, const TReportLimits &limits = {});

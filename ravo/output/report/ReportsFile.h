@@ -31,6 +31,8 @@ public:
     // Where the unreadable file went, once it has been moved; empty before.
     QString MovedAside() const { return m_moved_aside; }
 
+    QString Path() const { return m_path; }
+
     static std::vector<report_item> DefaultReports();
 
 private:

@@ -109,7 +109,6 @@ const TCase kCases[] = {
     // limits
     {R"~("%QQ:4097%")~", "Ширина поля больше 4096", true},
     {R"~(C(Q,1,2000000,"%:4096%"))~", "Отчет длиннее", true},
-    {R"~(C(T,1,2000000000,))~", "слишком много работы", true},
 };
 
 TEST(ReportScriptTest, ScriptsGiveTheirOutputOrError)
@@ -154,6 +153,21 @@ TEST(ReportScriptTest, ErrorsQuoteAtMostAHundredCharactersOfTheScript)
     const QString name(5000, u'Z');
     EXPECT_FALSE(GenerateReport(*game, QStringLiteral("\"%%1%\"").arg(name), 0, result, error, 0));
     EXPECT_LT(error.size(), 200);
+}
+
+// The work budget counts body runs and field evaluations, a counted range by its length.
+TEST(ReportScriptTest, WorkBudgetEndsALongRun)
+{
+    const auto game = FixtureGame();
+    TReportLimits limits;
+    limits.maxSteps = 1000;
+    QString result;
+    QString error;
+    EXPECT_TRUE(GenerateReport(*game, QStringLiteral("C(Q,1,500,)C(T,1,4,\"%TAKEN%\")"), 0, result, error, 0, limits));
+    EXPECT_FALSE(GenerateReport(*game, QStringLiteral("C(T,1,2000000000,)"), 0, result, error, 0, limits));
+    EXPECT_TRUE(error.contains(QStringLiteral("слишком много работы"))) << error.toStdString();
+    EXPECT_FALSE(GenerateReport(*game, QStringLiteral("C(T,1,1,C(Q,1,30,\"%TAKEN%\"))"), 0, result, error, 0, limits));
+    EXPECT_TRUE(error.contains(QStringLiteral("'TAKEN'"))) << error.toStdString();
 }
 
 // A place that several view teams claim (a game edited since its count) goes to the first.
