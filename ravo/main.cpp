@@ -3,6 +3,7 @@
 #include "FileVersion.h"
 #include "MessagePrompter.h"
 #include "QuitOnSignal.h"
+#include "ReportCommands.h"
 #include "TAboutForm.h"
 #include "TFormMain.h"
 #include "UrlOpener.h"
@@ -38,6 +39,7 @@ int main(int argc, char *argv[])
     TFormMain FormMain(std::move(env));
     mainWindow = &FormMain;
     BindEntryCommands(FormMain);
+    BindReportCommands(FormMain);
     if (FormMain.IsAutomated())
         FormMain.FormShow();
     else

@@ -1,0 +1,12 @@
+#pragma once
+
+// Texts that the report list and its editor share.
+
+#include <QString>
+
+namespace ReportTexts {
+
+inline const QString Caption = QStringLiteral("Отчеты");
+inline const QString HelpTopic = QStringLiteral("reports.html");
+
+} // namespace ReportTexts

@@ -1,0 +1,77 @@
+#pragma once
+
+// The report list: the user's named report scripts, run on a copy of the game taken when the
+// window opens; the output is shown, saved to a text file or copied. Every change of the list
+// is written to the reports file at once.
+
+#include "ReportsFile.h"
+#include "TFormTransmitter.h"
+
+#include <memory>
+#include <vector>
+
+class IRavoMainServices;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+class TWWWGameData;
+
+namespace RavoPlatform {
+class IFileChooser;
+}
+
+class TFormReport : public TFormTransmitter
+{
+    Q_OBJECT
+
+public:
+    static constexpr int RowHeight = 20;
+
+    // The reports file is in configFolder; without a chooser the desktop's save dialog is used.
+    TFormReport(QWidget *owner, IRavoMainServices &services, const QString &configFolder,
+                RavoPlatform::IFileChooser *chooser = nullptr);
+    ~TFormReport() override;
+
+    QTableWidget *Table = nullptr;
+    QToolButton *AddButton = nullptr;
+    QToolButton *EditButton = nullptr;
+    QToolButton *RemoveButton = nullptr;
+    QToolButton *GenerateButton = nullptr;
+    QPlainTextEdit *Result = nullptr;
+    QPushButton *ExportButton = nullptr;
+    QPushButton *CopyButton = nullptr;
+    QPushButton *OKButton = nullptr;
+
+    const std::vector<report_item> &Reports() const { return m_reports; }
+
+protected:
+    void done(int result) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QToolButton *MakeToolButton(const QString &hint, int icon, void (TFormReport::*click)());
+    void LoadReports();
+    // Writes the list; after an unreadable file, which is first moved aside, only for a change.
+    void SaveReports(bool changed);
+    void OutReports();
+    void UpdateButtons();
+    int SelectedReport() const;
+    void TableSelectCell(int row);
+    void AddButtonClick();
+    void EditButtonClick();
+    void RemoveButtonClick();
+    void GenerateButtonClick();
+    void ExportButtonClick();
+    void CopyButtonClick();
+    // Runs the editor on report index (-1 for a new one); true on OK.
+    bool RunEditor(int index, report_item &edited);
+
+    IRavoMainServices &m_services;
+    std::unique_ptr<RavoPlatform::IFileChooser> m_own_chooser;
+    RavoPlatform::IFileChooser *m_chooser;
+    std::unique_ptr<TWWWGameData> m_data;
+    std::vector<report_item> m_reports;
+    TReportsFile m_file;
+};

@@ -1,0 +1,109 @@
+#include "TFormReportEdit.h"
+
+#include "IRavoMainServices.h"
+#include "K_XMLNode.h"
+#include "ReportLines.h"
+#include "ReportTexts.h"
+
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString NameMissingText = QStringLiteral("Введите название отчета.");
+const QString NameTakenText = QStringLiteral("Отчет с таким названием уже есть. Введите другое название.");
+} // namespace
+
+TFormReportEdit::TFormReportEdit(QWidget *owner, IRavoMainServices &services, const std::vector<report_item> &reports)
+    : TFormTransmitter(owner, &services), m_services(services), m_reports(reports)
+{
+    setObjectName(QStringLiteral("TFormReportEdit"));
+    setWindowTitle(QStringLiteral("Редактировать отчет"));
+    if (owner)
+        setPalette(owner->palette());
+    setMinimumSize(350, 300);
+    resize(560, 420);
+
+    auto *nameBox = new QGroupBox(QStringLiteral(" Название "), this);
+    EnterName = new QLineEdit(nameBox);
+    EnterName->setObjectName(QStringLiteral("EnterName"));
+    (new QVBoxLayout(nameBox))->addWidget(EnterName);
+
+    auto *scriptBox = new QGroupBox(QStringLiteral(" Текст сценария "), this);
+    Content = new QPlainTextEdit(scriptBox);
+    Content->setObjectName(QStringLiteral("Content"));
+    Content->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Content->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Content->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Content->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    (new QVBoxLayout(scriptBox))->addWidget(Content);
+
+    auto *buttons = new QDialogButtonBox(this);
+    OKButton = buttons->addButton(QStringLiteral("ОК"), QDialogButtonBox::AcceptRole);
+    CancelButton = buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    OKButton->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(nameBox);
+    layout->addWidget(scriptBox, 1);
+    layout->addWidget(buttons);
+    m_services.RestoreWindowDimensions(this);
+}
+
+void TFormReportEdit::init_data(int index)
+{
+    m_index = index;
+    if (index < 0 || size_t(index) >= m_reports.size())
+        return;
+    EnterName->setText(m_reports[size_t(index)].m_name);
+    Content->setPlainText(SplitLines(m_reports[size_t(index)].m_format).join(u'\n'));
+}
+
+QString TFormReportEdit::ReportName() const
+{
+    return TrimBlanks(EnterName->text());
+}
+
+QString TFormReportEdit::ReportScript() const
+{
+    return JoinLines(Content->toPlainText().split(u'\n'));
+}
+
+bool TFormReportEdit::NameIsFree(const QString &name) const
+{
+    for (size_t i = 0; i < m_reports.size(); ++i) {
+        if (int(i) != m_index && SameTextLatin(TrimmedView(m_reports[i].m_name), name))
+            return false;
+    }
+    return true;
+}
+
+void TFormReportEdit::done(int result)
+{
+    if (result == QDialog::Accepted) {
+        const QString name = ReportName();
+        if (name.isEmpty() || !NameIsFree(name)) {
+            m_services.OutMessage(name.isEmpty() ? NameMissingText : NameTakenText, ReportTexts::Caption);
+            EnterName->setFocus();
+            return;
+        }
+    }
+    m_services.StoreWindowDimensions(this);
+    TFormTransmitter::done(result);
+}
+
+void TFormReportEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        m_services.ShowHelpTopic(ReportTexts::HelpTopic);
+        return;
+    }
+    TFormTransmitter::keyPressEvent(event);
+}
