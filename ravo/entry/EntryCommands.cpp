@@ -1,8 +1,12 @@
 #include "EntryCommands.h"
 
+#include "RavoWWWUnit.h"
+#include "TDigForm.h"
 #include "TFormMain.h"
 #include "TFormRegTeams.h"
 #include "TMainActions.h"
+#include "TStatAllForm.h"
+#include "TStatTeamForm.h"
 
 namespace {
 
@@ -14,9 +18,48 @@ void ActRegisterExecute(TFormMain &main)
         main.AfterRegistration();
 }
 
+// Digit entry on a page, at the grid's context question or team when asked.
+void OpenDigitEntry(TFormMain &main, DigitRules::TPage page, bool atContextCell)
+{
+    TDigForm form(&main, main);
+    form.SetPage(page);
+    if (atContextCell && page == DigitRules::TPage::Questions)
+        form.CQ = main.MenuQuestion();
+    if (atContextCell && page == DigitRules::TPage::Teams && main.MenuTeam() >= 0)
+        form.CT = main.MenuTeam() + 1;
+    form.exec();
+}
+
+void ActDigEnterExecute(TFormMain &main)
+{
+    if (main.Game().GetQT() > 0)
+        OpenDigitEntry(main, DigitRules::TPage::Questions, false);
+}
+
+void ActStatTeamExecute(TFormMain &main)
+{
+    TStatTeamForm form(&main, main);
+    if (main.MenuTeam() >= 0)
+        form.CurTeam = main.MenuTeam();
+    form.exec();
+}
+
+void ActStatAllExecute(TFormMain &main)
+{
+    TStatAllForm form(&main, main);
+    form.exec();
+}
+
 } // namespace
 
 void BindEntryCommands(TFormMain &main)
 {
-    main.BindCommand(main.Actions().ActRegister, [&main] { ActRegisterExecute(main); });
+    using DigitRules::TPage;
+    TMainActions &a = main.Actions();
+    main.BindCommand(a.ActRegister, [&main] { ActRegisterExecute(main); });
+    main.BindCommand(a.ActDigEnter, [&main] { ActDigEnterExecute(main); });
+    main.BindCommand(a.ActDigEnterCurQuest, [&main] { OpenDigitEntry(main, TPage::Questions, true); });
+    main.BindCommand(a.ActDigEnterCurTeam, [&main] { OpenDigitEntry(main, TPage::Teams, true); });
+    main.BindCommand(a.ActStatAll, [&main] { ActStatAllExecute(main); });
+    main.BindCommand(a.ActStatTeam, [&main] { ActStatTeamExecute(main); });
 }

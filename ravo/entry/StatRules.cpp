@@ -78,6 +78,22 @@ bool IsLabelled(int value, int first, int last, int step)
     return value == first || value == last || value % step == 0;
 }
 
+std::vector<size_t> SpacedLabels(const std::vector<std::pair<double, double>> &spans, double gap)
+{
+    std::vector<size_t> kept;
+    if (spans.empty())
+        return kept;
+    kept.push_back(0);
+    const size_t last = spans.size() - 1;
+    for (size_t i = 1; i < last; ++i) {
+        if (spans[i].first >= spans[kept.back()].second + gap && spans[i].second + gap <= spans[last].first)
+            kept.push_back(i);
+    }
+    if (last > 0)
+        kept.push_back(last);
+    return kept;
+}
+
 int RoundEven(double value)
 {
     return int(std::nearbyint(value));

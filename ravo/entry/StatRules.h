@@ -46,6 +46,10 @@ THistogram RatingHistogram(const TQuestionFigures &figures, quint8 rating_type);
 int LabelStep(int raw);
 // Whether value gets a label: the first, the last and every multiple of step.
 bool IsLabelled(int value, int first, int last, int step);
+// Of labels laid along one axis in order (each its start and end), the ones drawn: the first
+// and the last always, any other only when it keeps gap pixels from its drawn neighbours, so
+// that crowded labels never run into each other.
+std::vector<size_t> SpacedLabels(const std::vector<std::pair<double, double>> &spans, double gap);
 // Real coordinates are drawn rounded to the nearest pixel, halves to even.
 int RoundEven(double value);
 

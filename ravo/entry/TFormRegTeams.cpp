@@ -1,5 +1,6 @@
 #include "TFormRegTeams.h"
 
+#include "EntryColors.h"
 #include "EntryTexts.h"
 #include "IRavoMainServices.h"
 #include "MessagePrompter.h"
@@ -172,9 +173,7 @@ void TFormRegTeams::ApplyColors()
     if (!RavoPlatform::IsStyleIndex(m_services.StyleIndex()))
         return;
     const RavoPlatform::TRavoStyle &style = RavoPlatform::GetStyle(m_services.StyleIndex());
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, style.dockEnd);
-    setPalette(palette);
+    ApplyMainWindowColour(*this, m_services.StyleIndex());
     Grid->SetColors(style.dockEnd, style.dockStart);
 }
 

@@ -226,6 +226,16 @@ void TFormMain::ConnectGridHandlers()
             [this](QPoint, QPoint globalPos) { m_ribbon->GridPopupMenu->popup(globalPos); });
 }
 
+int TFormMain::MenuQuestion() const
+{
+    return m_results_area->GridLayout().QuestionOfColumn(m_results_area->m_menu_cell.x()) + 1;
+}
+
+int TFormMain::MenuTeam() const
+{
+    return m_results_area->GridLayout().TeamOfRow(m_results_area->m_menu_cell.y());
+}
+
 void TFormMain::StoreSwitches()
 {
     for (const RavoKeys::TBoundKey &bound : RavoKeys::BoundKeys())

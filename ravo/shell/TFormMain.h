@@ -125,6 +125,11 @@ public:
     void ActRedoExecute();
     TGameFileCommands &FileCommands() { return *m_file_commands; }
 
+    // The grid's cell of the last header click or context menu: its question (from 1; 0 for
+    // none) and the view position of its row's team (from 0; -1 for none).
+    int MenuQuestion() const;
+    int MenuTeam() const;
+
     TMainActions &Actions() { return *m_actions; }
     TWWWGameData &Game() { return *m_data; }
     TUndoRedo &History() override { return *m_undo_redo; }

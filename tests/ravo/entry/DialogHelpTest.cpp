@@ -1,6 +1,9 @@
+#include "TDigForm.h"
 #include "TFormGroups.h"
 #include "TFormRegTeams.h"
 #include "TFormTours.h"
+#include "TStatAllForm.h"
+#include "TStatTeamForm.h"
 
 #include "../FakeMainServices.h"
 
@@ -33,6 +36,9 @@ TEST(DialogHelpTest, F1OpensTheWindowsOwnPage)
              form->SetData(*s.Game);
              return std::unique_ptr<QDialog>(std::move(form));
          }},
+        {"digits.html", [](FakeMainServices &s) { return std::make_unique<TDigForm>(nullptr, s); }},
+        {"statall.html", [](FakeMainServices &s) { return std::make_unique<TStatAllForm>(nullptr, s); }},
+        {"statteam.html", [](FakeMainServices &s) { return std::make_unique<TStatTeamForm>(nullptr, s); }},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.topic);

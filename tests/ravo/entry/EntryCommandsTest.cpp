@@ -3,11 +3,19 @@
 #include "../MainWindowFixture.h"
 #include "../ModalScript.h"
 #include "RavoWWWUnit.h"
+#include "TDigForm.h"
 #include "TFormRegTeams.h"
+#include "TResultsGrid.h"
+#include "TRibbon.h"
+#include "TStatAllForm.h"
+#include "TStatTeamForm.h"
+#include "TestGames.h"
 #include "TMainActions.h"
 #include "TRegGrid.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
 
@@ -31,4 +39,88 @@ TEST_F(EntryCommandsTest, RegisterCommitsTheTeamsTypedIntoTheMainWindowsGame)
     EXPECT_EQ(main.Game().GetTeamDataAll(0)->Town, QString::fromUtf8("Москва"));
     EXPECT_EQ(main.Game().GetQQAll(), 12);
     EXPECT_TRUE(main.Actions().ActOfficialOnly->isEnabled());
+}
+
+namespace {
+
+struct TOpened
+{
+    DigitRules::TPage page = DigitRules::TPage::Questions;
+    int question = 0;
+    int team = 0;
+    int opened = 0;
+};
+
+// The next digit entry records where it opened and closes.
+void RecordDigitEntry(TOpened &seen)
+{
+    WhenModal<TDigForm>([&seen](TDigForm &form) {
+        seen = {form.CurrentPage(), form.EnterQ->text().toInt(), form.CT, seen.opened + 1};
+        form.reject();
+    });
+}
+
+} // namespace
+
+TEST_F(EntryCommandsTest, GridHeadersAndContextMenuOpenDigitEntryAtTheirCell)
+{
+    TFormMain &main = Start();
+    BindEntryCommands(main);
+    main.StartGame(MakeGame({12}, {"110000000000", "100000000000", "000000000000"}), QStringLiteral("Тест"), false,
+                   false, QString());
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    auto *grid = main.findChild<TResultsGrid *>();
+    const int fixedCols = grid->GridLayout().FixedCols();
+    const auto click = [grid](QPoint cell, Qt::MouseButton button) {
+        const QPoint centre = grid->CellRect(cell).center();
+        QTest::mouseMove(grid->viewport(), centre);
+        QTest::mouseClick(grid->viewport(), button, {}, centre);
+    };
+
+    TOpened seen;
+    RecordDigitEntry(seen);
+    click(QPoint(fixedCols + 2, 0), Qt::LeftButton); // question 3's header
+    EXPECT_EQ(seen.opened, 1);
+    EXPECT_EQ(seen.page, DigitRules::TPage::Questions);
+    EXPECT_EQ(seen.question, 3);
+
+    const int row = grid->GridLayout().RowOfTeam(1);
+    RecordDigitEntry(seen);
+    click(QPoint(0, row), Qt::LeftButton); // the second team's number
+    EXPECT_EQ(seen.opened, 2);
+    EXPECT_EQ(seen.page, DigitRules::TPage::Teams);
+    EXPECT_EQ(seen.team, 2);
+
+    click(QPoint(fixedCols + 4, row), Qt::RightButton); // question 5 of the second team
+    main.Ribbon().GridPopupMenu->hide();
+    RecordDigitEntry(seen);
+    main.Actions().ActDigEnterCurQuest->trigger();
+    EXPECT_EQ(seen.opened, 3);
+    EXPECT_EQ(seen.question, 5);
+    int statTeam = -1;
+    WhenModal<TStatTeamForm>([&statTeam](TStatTeamForm &form) {
+        statTeam = form.CurTeam;
+        form.reject();
+    });
+    main.Actions().ActStatTeam->trigger();
+    EXPECT_EQ(statTeam, 1);
+
+    // Plain digit entry opens where the scoring stopped; OK commits one undo step.
+    WhenModal<TDigForm>([](TDigForm &form) {
+        EXPECT_EQ(form.EnterQ->text(), QStringLiteral("3"));
+        form.EnterT->setFocus();
+        QTest::keyClicks(form.EnterT, QStringLiteral("3"));
+        QTest::keyClick(form.EnterT, Qt::Key_Return);
+        QTest::mouseClick(form.OKButton, Qt::LeftButton);
+    });
+    main.Actions().ActDigEnter->trigger();
+    EXPECT_TRUE(AsWWWTeamData(main.Game().GetTeamData(2))->GetQuest(2));
+    bool statAll = false;
+    WhenModal<TStatAllForm>([&statAll](TStatAllForm &form) {
+        statAll = form.OutQT->text() == QStringLiteral("3");
+        form.reject();
+    });
+    main.Actions().ActStatAll->trigger();
+    EXPECT_TRUE(statAll);
 }

@@ -162,6 +162,22 @@ TEST(StatRulesTest, LabelStepsAndLabelledValues)
     EXPECT_EQ(labels, (std::vector<int>{1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 48}));
 }
 
+TEST(StatRulesTest, CrowdedLabelsKeepTheirEndsAndTheirDistance)
+{
+    using TSpans = std::vector<std::pair<double, double>>;
+    // Labels 10 wide, every 12 pixels: every other one fits with a gap of 3.
+    TSpans crowded;
+    for (int i = 0; i < 7; ++i)
+        crowded.emplace_back(i * 12, i * 12 + 10);
+    EXPECT_EQ(SpacedLabels(crowded, 3), (std::vector<size_t>{0, 2, 4, 6}));
+    // The one before the last gives way to the last.
+    crowded.pop_back();
+    EXPECT_EQ(SpacedLabels(crowded, 3), (std::vector<size_t>{0, 2, 5}));
+    EXPECT_EQ(SpacedLabels(TSpans{{0, 10}, {20, 30}, {40, 50}}, 3), (std::vector<size_t>{0, 1, 2}));
+    EXPECT_EQ(SpacedLabels(TSpans{{0, 10}}, 3), (std::vector<size_t>{0}));
+    EXPECT_TRUE(SpacedLabels({}, 3).empty());
+}
+
 TEST(StatRulesTest, ChartGridsCentreTheirCells)
 {
     const TChartGrid histogram = HistogramGrid({200, 100}, 10, 4, {6, 10});

@@ -1,0 +1,195 @@
+#include "StatCharts.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPalette>
+
+using namespace StatRules;
+
+namespace StatCharts {
+
+namespace {
+
+const QString FontFace = QStringLiteral("DejaVu Sans");
+const QString HistogramCaption = QStringLiteral("Рейтинг вопроса");
+const QString GraphCaption = QStringLiteral("Номер вопроса");
+const QString GraphSideCaption = QStringLiteral("Место");
+const QString SideSample = QStringLiteral("000");
+
+QFont ChartFont(bool bold)
+{
+    QFont font(FontFace);
+    font.setPointSize(8);
+    font.setBold(bold);
+    return font;
+}
+
+QPointF Rounded(double x, double y)
+{
+    return QPointF(RoundEven(x), RoundEven(y));
+}
+
+void Line(QPainter &painter, double x1, double y1, double x2, double y2)
+{
+    painter.drawLine(Rounded(x1, y1), Rounded(x2, y2));
+}
+
+// Text centred on x, its top at y.
+void TextCentredAt(QPainter &painter, const QString &text, double x, double y)
+{
+    const QFontMetrics metrics(painter.font());
+    painter.drawText(RoundEven(x - metrics.horizontalAdvance(text) / 2.0), RoundEven(y) + metrics.ascent(), text);
+}
+
+struct TLabel
+{
+    int value;
+    double at; // the centre along the axis
+};
+
+// Numbers along the bottom axis (centred on their x, tops at y) or the left one (ending 3
+// pixels left of x, centred on their y); the ones that would run together are left out.
+void DrawAxisLabels(QPainter &painter, const std::vector<TLabel> &labels, bool bottom, double x, double y)
+{
+    const QFontMetrics metrics(painter.font());
+    std::vector<std::pair<double, double>> spans;
+    for (const TLabel &label : labels) {
+        const double size = bottom ? metrics.horizontalAdvance(QString::number(label.value)) : metrics.height();
+        spans.emplace_back(label.at - size / 2, label.at + size / 2);
+    }
+    // The left axis runs upwards: order its spans top to bottom.
+    if (!bottom)
+        for (auto &span : spans)
+            span = {-span.second, -span.first};
+    for (size_t index : SpacedLabels(spans, 3)) {
+        const QString text = QString::number(labels[index].value);
+        if (bottom)
+            TextCentredAt(painter, text, labels[index].at, y);
+        else
+            painter.drawText(RoundEven(x - 3 - metrics.horizontalAdvance(text)),
+                             RoundEven(labels[index].at - metrics.height() / 2.0) + metrics.ascent(), text);
+    }
+}
+
+void Fill(QPainter &painter, QRect area, const QPalette &palette)
+{
+    painter.fillRect(area, palette.color(QPalette::Window));
+}
+
+} // namespace
+
+void PaintHistogram(QPainter &painter, QSize size, const THistogram &histogram, const QPalette &palette)
+{
+    Fill(painter, QRect(QPoint(0, 0), size), palette);
+    const int rows = histogram.maxCount;
+    const int columns = histogram.columns;
+    if (rows == 0 || columns == 0)
+        return;
+    painter.setFont(ChartFont(false));
+    const QFontMetrics metrics(painter.font());
+    const TChartGrid g = HistogramGrid(size, columns, rows, metrics.size(Qt::TextSingleLine, QStringLiteral("0")));
+    const QColor shadow = palette.color(QPalette::Dark);
+    painter.setPen(shadow);
+    for (int i = 0; i <= columns; ++i)
+        Line(painter, i * g.cw + g.x0, g.y0, i * g.cw + g.x0, rows * g.rh + g.y0);
+    for (int j = 0; j <= rows; ++j)
+        Line(painter, g.x0, j * g.rh + g.y0, columns * g.cw + g.x0 + 1, j * g.rh + g.y0);
+
+    for (int r = histogram.lo; r <= histogram.hi; ++r) {
+        const int count = histogram.counts[size_t(r - histogram.lo)];
+        if (count == 0)
+            continue;
+        const int k = r - histogram.lo;
+        const QRect bar(QPoint(RoundEven(k * g.cw) + RoundEven(g.x0), RoundEven((rows - count) * g.rh + g.y0)),
+                        QPoint(RoundEven((k + 1) * g.cw) + RoundEven(g.x0) - 1, RoundEven(rows * g.rh + g.y0) - 1));
+        painter.setPen(shadow);
+        painter.setBrush(shadow);
+        painter.drawRect(bar);
+        painter.setPen(palette.color(QPalette::ButtonText));
+        painter.drawRect(bar.translated(-1, -1));
+    }
+    painter.setBrush(Qt::NoBrush);
+
+    painter.setPen(palette.color(QPalette::WindowText));
+    const int sx = LabelStep(columns / 4);
+    const int sy = LabelStep(rows / 8);
+    std::vector<TLabel> ratings;
+    for (int r = histogram.lo; r <= histogram.hi; ++r) {
+        if (IsLabelled(r, histogram.lo, histogram.hi, sx))
+            ratings.push_back({r, (r - histogram.lo + 1) * g.cw + g.x0 - g.cw / 2});
+    }
+    DrawAxisLabels(painter, ratings, true, 0, rows * g.rh + g.y0 + 3);
+    std::vector<TLabel> counts;
+    for (int j = 1; j <= rows; ++j) {
+        if (IsLabelled(j, 1, rows, sy))
+            counts.push_back({j, (rows - j) * g.rh + g.y0});
+    }
+    DrawAxisLabels(painter, counts, false, g.x0, 0);
+    painter.setFont(ChartFont(true));
+    TextCentredAt(painter, HistogramCaption, size.width() / 2.0, metrics.height() + rows * g.rh + g.y0 + 6);
+}
+
+void PaintPlaceGraph(QPainter &painter, QRect area, const TPlaceHistory &history, int team, const QPalette &palette)
+{
+    Fill(painter, area, palette);
+    const TPlaceRange range = PlaceRange(history, team);
+    const int questions = int(history.size());
+    const int places = range.hi - range.lo + 1;
+    if (questions == 0 || range.hi == 0)
+        return;
+    painter.setFont(ChartFont(false));
+    const QFontMetrics metrics(painter.font());
+    const QSize digit = metrics.size(Qt::TextSingleLine, QStringLiteral("0"));
+    const TChartGrid g = PlaceGraphGrid(area, questions, places, digit);
+    const QColor shadow = palette.color(QPalette::Dark);
+    const double right = (questions - 1) * g.cw + g.x0;
+    const double bottom = (places - 1) * g.rh + g.y0;
+    painter.setPen(shadow);
+    for (int q = 0; q < questions; ++q)
+        Line(painter, q * g.cw + g.x0, g.y0, q * g.cw + g.x0, bottom);
+    for (int p = 0; p < places; ++p)
+        Line(painter, g.x0, p * g.rh + g.y0, right, p * g.rh + g.y0);
+
+    painter.setPen(palette.color(QPalette::WindowText));
+    const int sx = LabelStep(questions / 8);
+    const int sy = LabelStep(places / 8);
+    std::vector<TLabel> numbers;
+    for (int n = 1; n <= questions; ++n) {
+        if (IsLabelled(n, 1, questions, sx))
+            numbers.push_back({n, (n - 1) * g.cw + g.x0});
+    }
+    DrawAxisLabels(painter, numbers, true, 0, bottom + 3);
+    std::vector<TLabel> rows;
+    for (int p = 1; p <= places; ++p) {
+        const int place = range.hi - p + 1;
+        if (p == 1 || p == places || place % sy == 0)
+            rows.push_back({place, (places - p) * g.rh + g.y0});
+    }
+    DrawAxisLabels(painter, rows, false, g.x0, 0);
+    painter.setFont(ChartFont(true));
+    const QFontMetrics bold(painter.font());
+    TextCentredAt(painter, GraphCaption, area.left() + area.width() / 2.0, digit.height() + bottom + 6);
+    const double sideX = g.x0 - 9 - metrics.horizontalAdvance(SideSample) - bold.horizontalAdvance(QStringLiteral("М"));
+    const double sideTop = area.top() + (area.height() - GraphSideCaption.size() * digit.height()) / 2.0;
+    for (int i = 0; i < GraphSideCaption.size(); ++i)
+        painter.drawText(RoundEven(sideX), RoundEven(sideTop + i * digit.height()) + bold.ascent(),
+                         GraphSideCaption.at(i));
+
+    for (int s = 1; s >= 0; --s) {
+        const QColor colour = palette.color(s == 1 ? QPalette::Dark : QPalette::ButtonText);
+        painter.setPen(colour);
+        painter.setBrush(colour);
+        QPointF previous;
+        for (int q = 0; q < questions; ++q) {
+            const int placeMin = history[size_t(q)][size_t(team)].PlaceMin;
+            const QPointF point = Rounded(q * g.cw + g.x0 + s - 1, (placeMin - range.lo) * g.rh + g.y0 + s - 1);
+            if (q > 0)
+                painter.drawLine(previous, point);
+            painter.drawRect(QRectF(point - QPointF(2, 2), point + QPointF(2, 2)));
+            previous = point;
+        }
+    }
+    painter.setBrush(Qt::NoBrush);
+}
+
+} // namespace StatCharts

@@ -1,0 +1,189 @@
+#include "TStatAllForm.h"
+
+#include "IRavoMainServices.h"
+#include "RavoSettingsKeys.h"
+#include "RavoWWWUnit.h"
+#include "StatCharts.h"
+#include "TKelSettings.h"
+#include "TPaintBox.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Caption = QStringLiteral("Общеигровая статистика");
+const QString HelpTopic = QStringLiteral("statall.html");
+
+QLineEdit *OutputField(QWidget *parent, const QString &name)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::NoFocus);
+    return field;
+}
+
+QSpinBox *LimitField(QWidget *parent, const QString &name)
+{
+    auto *spin = new QSpinBox(parent);
+    spin->setObjectName(name);
+    spin->setRange(0, 5);
+    spin->setValue(1);
+    return spin;
+}
+
+} // namespace
+
+TStatAllForm::TStatAllForm(QWidget *owner, IRavoMainServices &services)
+    : TEntryDialog(owner, services, QStringLiteral("StatAllForm"), Caption, HelpTopic),
+      m_data(services.GetDataCopy())
+{
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+
+    OutTourName = OutputField(this, QStringLiteral("OutTourName"));
+    OutLeaderName = OutputField(this, QStringLiteral("OutLeaderName"));
+    OutDate = OutputField(this, QStringLiteral("OutDate"));
+    OutDate->setMaximumWidth(120);
+    auto *identity = new QHBoxLayout;
+    for (const auto &[text, field] : {std::pair{QStringLiteral("Название турнира"), OutTourName},
+                                      std::pair{QStringLiteral("Ведущий"), OutLeaderName},
+                                      std::pair{QStringLiteral("Дата проведения"), OutDate}}) {
+        identity->addWidget(new QLabel(text, this));
+        identity->addWidget(field, field == OutDate ? 0 : 1);
+    }
+
+    OutQT = OutputField(this, QStringLiteral("OutQT"));
+    OutQQ = OutputField(this, QStringLiteral("OutQQ"));
+    auto *counts = new QFormLayout;
+    counts->addRow(QStringLiteral("Количество команд"), OutQT);
+    counts->addRow(QStringLiteral("Количество вопросов"), OutQQ);
+    auto *left = new QVBoxLayout;
+    left->addLayout(counts);
+    left->addWidget(BuildQuestionFrame());
+    left->addStretch();
+
+    auto *chartFrame = new QGroupBox(QStringLiteral(" Гистограмма распределения рейтингов "), this);
+    Image = new TPaintBox(chartFrame);
+    Image->setObjectName(QStringLiteral("Image"));
+    Image->setMinimumSize(200, 150);
+    Image->SetPainter([this](QPainter &painter, QSize size) {
+        StatCharts::PaintHistogram(painter, size, m_histogram, palette());
+    });
+    (new QVBoxLayout(chartFrame))->addWidget(Image);
+
+    auto *middle = new QHBoxLayout;
+    middle->addLayout(left);
+    middle->addWidget(chartFrame, 1);
+
+    OKButton = new QPushButton(QStringLiteral("Закрыть"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(OKButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(identity);
+    layout->addLayout(middle, 1);
+    layout->addLayout(bottom);
+    RestoreGeometry();
+}
+
+TStatAllForm::~TStatAllForm() = default;
+
+QWidget *TStatAllForm::BuildQuestionFrame()
+{
+    auto *frame = new QGroupBox(QStringLiteral(" Информация о вопросах "), this);
+    OutCoffin = OutputField(frame, QStringLiteral("OutCoffin"));
+    OutChild = OutputField(frame, QStringLiteral("OutChild"));
+    OutPenalty = OutputField(frame, QStringLiteral("OutPenalty"));
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Количество \"гробов\""), OutCoffin);
+    form->addRow(QStringLiteral("Количество \"детских\" вопросов"), OutChild);
+    form->addRow(QStringLiteral("Количество штрафных вопросов"), OutPenalty);
+
+    auto *penalty = new QGroupBox(QStringLiteral(" Штрафные вопросы "), frame);
+    EnterMin = LimitField(penalty, QStringLiteral("EnterMin"));
+    EnterMax = LimitField(penalty, QStringLiteral("EnterMax"));
+    auto *limits = new QGridLayout(penalty);
+    limits->addWidget(new QLabel(QStringLiteral("Ответили"), penalty), 0, 0);
+    limits->addWidget(EnterMin, 0, 1);
+    limits->addWidget(new QLabel(QStringLiteral("команд и меньше"), penalty), 0, 2);
+    limits->addWidget(new QLabel(QStringLiteral("Ответили все, кроме"), penalty), 1, 0);
+    limits->addWidget(EnterMax, 1, 1);
+    limits->addWidget(new QLabel(QStringLiteral("команд"), penalty), 1, 2);
+    limits->setColumnStretch(3, 1);
+    connect(EnterMin, &QSpinBox::valueChanged, this, [this](int value) {
+        QTMin = value;
+        OutPen();
+    });
+    connect(EnterMax, &QSpinBox::valueChanged, this, [this](int value) {
+        QTMax = value;
+        OutPen();
+    });
+
+    auto *layout = new QVBoxLayout(frame);
+    layout->addLayout(form);
+    layout->addWidget(penalty);
+    return frame;
+}
+
+void TStatAllForm::showEvent(QShowEvent *event)
+{
+    TEntryDialog::showEvent(event);
+    FormActivate();
+}
+
+void TStatAllForm::FormActivate()
+{
+    QTMin = EnterMin->value();
+    QTMax = EnterMax->value();
+    const auto type = quint8(m_services.Settings().GetIntParameter(RavoKeys::RatingType));
+    m_figures = StatRules::CountQuestionFigures(*m_data, type);
+    m_histogram = HasFigures() ? StatRules::RatingHistogram(m_figures, type) : StatRules::THistogram{};
+    OutAllStat();
+    Image->update();
+    OutPen();
+    OutQInfo();
+}
+
+bool TStatAllForm::HasFigures() const
+{
+    return m_figures.teams > 0 && !m_figures.takers.empty();
+}
+
+void TStatAllForm::OutAllStat()
+{
+    const std::pair<QLineEdit *, QString> identity[] = {
+        {OutTourName, m_data->GetCurGameName()},
+        {OutLeaderName, m_data->GetGamePresenter()},
+        {OutDate, m_data->DateAsStr()},
+    };
+    for (const auto &[field, text] : identity) {
+        field->setText(text);
+        field->setCursorPosition(0);
+        field->setToolTip(text);
+    }
+    OutQT->setText(QString::number(m_data->GetQT()));
+    OutQQ->setText(QString::number(m_data->GetQQ()));
+}
+
+void TStatAllForm::OutQInfo()
+{
+    const bool shown = HasFigures();
+    OutCoffin->setText(shown ? QString::number(StatRules::CoffinCount(m_figures)) : QString());
+    OutChild->setText(shown ? QString::number(StatRules::ChildCount(m_figures)) : QString());
+}
+
+void TStatAllForm::OutPen()
+{
+    const bool shown = HasFigures();
+    OutPenalty->setText(shown ? QString::number(StatRules::PenaltyCount(m_figures, QTMin, QTMax)) : QString());
+}

@@ -1,0 +1,98 @@
+#include "TStatAllForm.h"
+#include "TStatTeamForm.h"
+
+#include "../FakeMainServices.h"
+#include "TPaintBox.h"
+#include "TestGames.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <typename Form>
+std::unique_ptr<Form> Show(FakeMainServices &services)
+{
+    auto form = std::make_unique<Form>(nullptr, services);
+    form->resize(800, 500);
+    form->show();
+    // The pictures are drawn once, as a person opening the window sees them.
+    form->grab();
+    return form;
+}
+
+} // namespace
+
+TEST(TStatFormsTest, GameFiguresFollowThePenaltyLimits)
+{
+    FakeMainServices services;
+    // Ten teams; the questions are taken by 0, 1, 8, 9 and 10 teams.
+    QStringList rows;
+    for (int t = 0; t < 10; ++t)
+        rows << QStringLiteral("0%1%2%3%4").arg(int(t < 1)).arg(int(t < 8)).arg(int(t < 9)).arg(1);
+    services.Game = MakeGame({5}, rows);
+    services.Game->SetGamePresenter(QStringLiteral("Ведущий игры"));
+    auto form = Show<TStatAllForm>(services);
+    EXPECT_EQ(form->OutQT->text(), QStringLiteral("10"));
+    EXPECT_EQ(form->OutQQ->text(), QStringLiteral("5"));
+    EXPECT_EQ(form->OutLeaderName->text(), QStringLiteral("Ведущий игры"));
+    EXPECT_EQ(form->OutCoffin->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->OutChild->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->OutPenalty->text(), QStringLiteral("4"));
+    form->EnterMax->setFocus();
+    QTest::keyClick(form->EnterMax, Qt::Key_Up);
+    EXPECT_EQ(form->OutPenalty->text(), QStringLiteral("5"));
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    EXPECT_EQ(services.HelpTopics, QStringList{QStringLiteral("statall.html")});
+}
+
+TEST(TStatFormsTest, TeamWindowStepsThroughTheViewWithButtonsAndKeys)
+{
+    FakeMainServices services;
+    services.Settings().SetIntParameter(RavoKeys::RatingType, 0);
+    services.Game = MakeGame({4}, {"1100", "1010", "0000"});
+    services.Game->CountResult(0, 0, true, false);
+    auto form = std::make_unique<TStatTeamForm>(nullptr, services);
+    form->CurTeam = 2;
+    form->show();
+    EXPECT_EQ(form->OutStatTeam->text(), QStringLiteral("T3"));
+    EXPECT_FALSE(form->NextTeam->isEnabled());
+    EXPECT_TRUE(form->PrevTeam->isEnabled());
+    EXPECT_EQ(form->OutAvRat->text(), QStringLiteral("0.0000"));
+    EXPECT_TRUE(form->OutDiff->text().startsWith(QStringLiteral("- 2")));
+    EXPECT_EQ(form->OutDiff->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(form->OutMaxRat->text(), QStringLiteral("0"));
+
+    QTest::mouseClick(form->PrevTeam, Qt::LeftButton);
+    QTest::keyClick(form.get(), Qt::Key_Up);
+    EXPECT_EQ(form->OutStatTeam->text(), QStringLiteral("T1"));
+    EXPECT_FALSE(form->PrevTeam->isEnabled());
+    EXPECT_EQ(form->OutStatQ->text(), QStringLiteral("2"));
+    EXPECT_EQ(form->OutMaxRat->text(), QStringLiteral("3"));
+    EXPECT_EQ(form->OutDiff->palette().color(QPalette::Text), QColor(0, 128, 0));
+    QTest::keyClick(form.get(), Qt::Key_PageDown);
+    EXPECT_EQ(form->OutStatTeam->text(), QStringLiteral("T2"));
+    ASSERT_EQ(form->Res.size(), 4u);
+    EXPECT_FALSE(form->grab().isNull());
+}
+
+TEST(TStatFormsTest, BothWindowsOpenOnAnEmptyView)
+{
+    for (const QStringList &rows : {QStringList{}, QStringList{"", ""}}) {
+        FakeMainServices services;
+        services.Game = MakeGame(rows.isEmpty() ? std::vector<int>{12} : std::vector<int>{}, rows);
+        auto all = Show<TStatAllForm>(services);
+        EXPECT_TRUE(all->OutCoffin->text().isEmpty());
+        EXPECT_TRUE(all->OutPenalty->text().isEmpty());
+        auto team = Show<TStatTeamForm>(services);
+        EXPECT_FALSE(team->PrevTeam->isEnabled());
+        EXPECT_FALSE(team->NextTeam->isEnabled());
+        EXPECT_TRUE(team->OutAvRat->text().isEmpty());
+        QTest::keyClick(team.get(), Qt::Key_Down);
+        EXPECT_EQ(team->CurTeam, 0);
+    }
+}
