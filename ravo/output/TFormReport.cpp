@@ -57,13 +57,13 @@ TFormReport::TFormReport(QWidget *owner, IRavoMainServices &services, const QStr
     setWindowTitle(ReportTexts::Caption);
     if (owner)
         setPalette(owner->palette());
-    setMinimumSize(525, 360);
     resize(800, 520);
 
     Table = new QTableWidget(this);
     Table->setObjectName(QStringLiteral("Table"));
     Table->setColumnCount(1);
     Table->horizontalHeader()->hide();
+    Table->horizontalHeader()->setStretchLastSection(true);
     Table->verticalHeader()->hide();
     Table->verticalHeader()->setMinimumSectionSize(RowHeight);
     Table->verticalHeader()->setDefaultSectionSize(RowHeight);
@@ -71,7 +71,7 @@ TFormReport::TFormReport(QWidget *owner, IRavoMainServices &services, const QStr
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Table->setMinimumWidth(200);
+    Table->setMinimumWidth(180);
     connect(Table, &QTableWidget::currentCellChanged, this, [this](int row) { TableSelectCell(row); });
     connect(Table, &QTableWidget::cellDoubleClicked, this, [this] {
         if (SelectedReport() >= 0)
@@ -117,6 +117,8 @@ TFormReport::TFormReport(QWidget *owner, IRavoMainServices &services, const QStr
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 0);
     layout->addLayout(right, 1);
+    // Never narrower than its buttons need, so that no caption is cut.
+    setMinimumSize(layout->minimumSize().expandedTo(QSize(525, 360)));
 
     m_services.RestoreWindowDimensions(this);
     LoadReports();
@@ -174,13 +176,6 @@ void TFormReport::OutReports()
         else
             Table->setItem(row, 0, new QTableWidgetItem(name));
     }
-    Table->setColumnWidth(0, Table->viewport()->width() - 3);
-}
-
-void TFormReport::resizeEvent(QResizeEvent *event)
-{
-    TFormTransmitter::resizeEvent(event);
-    Table->setColumnWidth(0, Table->viewport()->width() - 3);
 }
 
 int TFormReport::SelectedReport() const

@@ -48,7 +48,6 @@ public:
 protected:
     void done(int result) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QToolButton *MakeToolButton(const QString &hint, int icon, void (TFormReport::*click)());

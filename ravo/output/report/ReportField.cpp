@@ -190,8 +190,8 @@ bool TFieldEval::Value(QString &value)
         const QString missing = QStringLiteral("Поле вопроса стоит вне цикла по вопросам и без номера вопроса: ");
         if (!Question(m_field.index[0], question, missing))
             return false;
-        value = QString::number(m_field.kind == TReportFieldKind::QuestionNumber ? question + 1
-                                                                                 : m_run.QuestionRating(question));
+        value = m_field.kind == TReportFieldKind::QuestionNumber ? QString::number(question + 1)
+                                                                 : m_run.QuestionRating(question);
         return true;
     }
     case TReportFieldKind::Sign:
@@ -321,7 +321,6 @@ bool EvalField(TReportRun &run, const TReportField &field, const TReportContext 
     QString value;
     if (!TFieldEval(run, field, context).Value(value))
         return false;
-    field.format.Apply(value);
-    run.Out().append(value);
+    field.format.AppendTo(run.Out(), value);
     return true;
 }

@@ -48,12 +48,9 @@ std::optional<QString> TFieldFormat::TakeFrom(QString &text)
 void TFieldFormat::Apply(QString &value) const
 {
     if (value.size() < minWidth)
-        value.append(QString(minWidth - value.size(), u' '));
-    if (exactWidth >= 0) {
-        if (value.size() < exactWidth)
-            value.append(QString(exactWidth - value.size(), u' '));
-        value.truncate(exactWidth);
-    }
+        value.resize(minWidth, u' ');
+    if (exactWidth >= 0)
+        value.resize(exactWidth, u' ');
     if (value.size() < centreWidth) {
         const qsizetype missing = centreWidth - value.size();
         const qsizetype before = missing / 2;
@@ -63,4 +60,17 @@ void TFieldFormat::Apply(QString &value) const
         value.prepend(QString(zeroWidth - value.size(), u'0'));
     if (maxWidth >= 0)
         value.truncate(maxWidth);
+}
+
+void TFieldFormat::AppendTo(QString &out, const QString &value) const
+{
+    if (exactWidth >= 0 || centreWidth >= 0 || zeroWidth >= 0 || maxWidth >= 0) {
+        QString formatted = value;
+        Apply(formatted);
+        out.append(formatted);
+        return;
+    }
+    out.append(value);
+    if (value.size() < minWidth)
+        out.resize(out.size() + minWidth - value.size(), u' ');
 }

@@ -23,6 +23,8 @@ struct TFieldFormat
     // back on success; otherwise the error text naming the part.
     std::optional<QString> TakeFrom(QString &text);
     void Apply(QString &value) const;
+    // Appends the formatted value; a plain width pads in place, without a copy of the value.
+    void AppendTo(QString &out, const QString &value) const;
 };
 
 // An optional sign followed by decimal digits that fits 32 bits; nothing for anything else.

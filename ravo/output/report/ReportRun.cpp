@@ -5,13 +5,9 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int kNoRating = -1;
-}
-
 TReportRun::TReportRun(const TWWWGameData &game, quint8 placeMode, quint8 ratingType, const TReportLimits &limits)
     : m_game(game), m_place_mode(placeMode), m_rating_type(ratingType), m_limits(limits), m_quest_count(game.GetQQ()),
-      m_team_count(game.GetQT()), m_ratings(m_quest_count, kNoRating)
+      m_team_count(game.GetQT()), m_ratings(m_quest_count)
 {
 }
 
@@ -43,11 +39,11 @@ bool TReportRun::CheckOutput(QStringView part)
     return Fail(QStringLiteral("Отчет длиннее %1 символов: '%2'").arg(m_limits.maxOutput).arg(QuoteScript(part)));
 }
 
-int TReportRun::QuestionRating(qint64 question)
+const QString &TReportRun::QuestionRating(qint64 question)
 {
-    int &rating = m_ratings[size_t(question)];
-    if (rating == kNoRating)
-        rating = m_game.QuestRating(int(question), m_rating_type);
+    QString &rating = m_ratings[size_t(question)];
+    if (rating.isNull())
+        rating = QString::number(m_game.QuestRating(int(question), m_rating_type));
     return rating;
 }
 

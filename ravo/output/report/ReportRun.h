@@ -44,7 +44,8 @@ public:
     // False (with the error naming part) once the output has grown beyond its limit.
     bool CheckOutput(QStringView part);
 
-    int QuestionRating(qint64 question);
+    // The question's rating as text.
+    const QString &QuestionRating(qint64 question);
     // The first view team at each occupied sort position, by position.
     const std::vector<std::pair<qint64, quint16>> &Places();
 
@@ -58,6 +59,6 @@ private:
     QString m_out;
     QString m_error;
     qint64 m_steps = 0;
-    std::vector<int> m_ratings;
+    std::vector<QString> m_ratings;
     std::optional<std::vector<std::pair<qint64, quint16>>> m_places;
 };

@@ -8,12 +8,12 @@
 #include "ReportScript.h"
 #include "ReportsFile.h"
 #include "ScriptedFileChooser.h"
+#include "FileBytes.h"
 #include "TestGames.h"
 #include "entry/TypeText.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,18 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 class TFormReportTest : public ::testing::Test
 {
@@ -141,7 +129,7 @@ TEST_F(TFormReportTest, NamesAreRefusedWhenTakenIgnoringAsciiCaseOnly)
 TEST_F(TFormReportTest, UnreadableFileIsKeptAndMovedAsideOnlyForAChange)
 {
     const QByteArray broken("<RavoReports><Report Name=");
-    ASSERT_TRUE(WriteAll(FilePath(), broken));
+    ASSERT_TRUE(WriteFileBytes(FilePath(), broken));
     {
         const auto form = Open();
         EXPECT_EQ(form->Table->rowCount(), 1);
@@ -154,7 +142,7 @@ TEST_F(TFormReportTest, UnreadableFileIsKeptAndMovedAsideOnlyForAChange)
         form->OKButton->click();
     }
     ASSERT_EQ(services.Messages.size(), 1);
-    EXPECT_EQ(ReadAll(FilePath()), broken);
+    EXPECT_EQ(ReadFileBytes(FilePath()), broken);
 
     const auto form = Open();
     EditWith(form->AddButton, [](TFormReportEdit &editor) {
@@ -162,7 +150,7 @@ TEST_F(TFormReportTest, UnreadableFileIsKeptAndMovedAsideOnlyForAChange)
         QTest::mouseClick(editor.OKButton, Qt::LeftButton);
     });
     form->OKButton->click();
-    EXPECT_EQ(ReadAll(FilePath() + QStringLiteral(".unreadable")), broken);
+    EXPECT_EQ(ReadFileBytes(FilePath() + QStringLiteral(".unreadable")), broken);
     ASSERT_EQ(services.Messages.size(), 3);
     EXPECT_TRUE(services.Messages[2].contains(QStringLiteral(".unreadable")));
     ASSERT_EQ(StoredReports().size(), 1u);
@@ -179,7 +167,7 @@ TEST_F(TFormReportTest, GenerateFillsTheResultAndExportWritesWindows1251Lines)
     const QString exported = Folder() + QStringLiteral("out.txt");
     chooser.Choose(exported);
     QTest::mouseClick(form->ExportButton, Qt::LeftButton);
-    EXPECT_EQ(ReadAll(exported), UnicodeToCp1251(QStringLiteral("1 T1 Ё\r\n2 T2 Ё\r\n3 T3 Ё\r\n")));
+    EXPECT_EQ(ReadFileBytes(exported), UnicodeToCp1251(QStringLiteral("1 T1 Ё\r\n2 T2 Ё\r\n3 T3 Ё\r\n")));
     ASSERT_EQ(chooser.requests.size(), 1);
     EXPECT_EQ(chooser.requests[0].defaultSuffix, QStringLiteral("txt"));
 

@@ -2,26 +2,14 @@
 #include "ReportScript.h"
 #include "ReportsFile.h"
 
+#include "FileBytes.h"
 #include "TestGames.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Every built-in report runs on a counted game.
 TEST(ReportsFileTest, DefaultReportsRun)
@@ -67,8 +55,8 @@ TEST(ReportsFileTest, UnreadableFileIsMovedAsideBeforeTheFirstSave)
     QTemporaryDir folder;
     const QString path = folder.filePath(TReportsFile::FileName);
     const QByteArray broken("<RavoReports><Report Name=\"a\"");
-    ASSERT_TRUE(WriteAll(path, broken));
-    ASSERT_TRUE(WriteAll(path + QStringLiteral(".unreadable"), "older"));
+    ASSERT_TRUE(WriteFileBytes(path, broken));
+    ASSERT_TRUE(WriteFileBytes(path + QStringLiteral(".unreadable"), "older"));
     TReportsFile file(path);
     std::vector<report_item> reports;
     EXPECT_FALSE(file.Load(reports));
@@ -79,8 +67,8 @@ TEST(ReportsFileTest, UnreadableFileIsMovedAsideBeforeTheFirstSave)
     ASSERT_TRUE(file.Save(reports));
     EXPECT_FALSE(file.HoldsUnreadable());
     EXPECT_EQ(file.MovedAside(), path + QStringLiteral(".unreadable1"));
-    EXPECT_EQ(ReadAll(file.MovedAside()), broken);
-    EXPECT_EQ(ReadAll(path + QStringLiteral(".unreadable")), QByteArray("older"));
+    EXPECT_EQ(ReadFileBytes(file.MovedAside()), broken);
+    EXPECT_EQ(ReadFileBytes(path + QStringLiteral(".unreadable")), QByteArray("older"));
     std::vector<report_item> read;
     ASSERT_TRUE(TReportsFile(path).Load(read));
     ASSERT_EQ(read.size(), 1u);
