@@ -40,6 +40,8 @@ QString NameFilter(const TFileFilter &filter)
     QStringList patterns;
     for (const QString &extension : filter.extensions)
         patterns << QStringLiteral("*.") + extension.toLower() << QStringLiteral("*.") + extension.toUpper();
+    if (patterns.isEmpty())
+        patterns << QStringLiteral("*");
     return filter.caption + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 

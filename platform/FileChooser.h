@@ -17,7 +17,7 @@ struct TFileFilter
 {
     // The text the user sees, e.g. "Игровые файлы (*.cgk)".
     QString caption;
-    // Without the dot, in lower case; the dialog takes both letter cases of each.
+    // Without the dot, in lower case; the dialog takes both letter cases of each. None: every file.
     QStringList extensions;
 };
 
