@@ -174,7 +174,8 @@ void DrawTitleStrip(QPainter &painter, QSize strip, const BoardTitle &title)
     if (!title.Question.isEmpty())
         TextOut(painter, (w - TextWidth(painter, title.Question)) / 2, h - small / 2 - h / 8, title.Question);
     FillRect(painter, 0, h / 4, w - 1, h - h / 4, kTitleBlue);
-    const QString name = FitTitle(painter, title.Name, h / 3, w);
+    // A little margin on each side, so that a shrunk name does not touch the screen's edges.
+    const QString name = FitTitle(painter, title.Name, h / 3, std::max(1, w - 20));
     painter.setPen(Qt::white);
     TextOut(painter, (w - TextWidth(painter, name)) / 2, (h / 2 - TextHeight(painter)) / 2 + h / 4, name);
 }

@@ -4,6 +4,8 @@
 #include "TDigForm.h"
 #include "TFormMain.h"
 #include "TFormRegTeams.h"
+#include "TFormResultOptions.h"
+#include "TFormResults.h"
 #include "TMainActions.h"
 #include "TStatAllForm.h"
 #include "TStatTeamForm.h"
@@ -50,6 +52,20 @@ void ActStatAllExecute(TFormMain &main)
     form.exec();
 }
 
+void ActScrResultsExecute(TFormMain &main)
+{
+    TFormResults form(&main, main, main.QRes);
+    form.exec();
+}
+
+void ActOutputSettingsExecute(TFormMain &main)
+{
+    TFormResultOptions form(&main, main);
+    form.exec();
+    // The place mode may have changed.
+    main.OutTable();
+}
+
 } // namespace
 
 void BindEntryCommands(TFormMain &main)
@@ -62,4 +78,6 @@ void BindEntryCommands(TFormMain &main)
     main.BindCommand(a.ActDigEnterCurTeam, [&main] { OpenDigitEntry(main, TPage::Teams, true); });
     main.BindCommand(a.ActStatAll, [&main] { ActStatAllExecute(main); });
     main.BindCommand(a.ActStatTeam, [&main] { ActStatTeamExecute(main); });
+    main.BindCommand(a.ActScrResults, [&main] { ActScrResultsExecute(main); });
+    main.BindCommand(a.ActOutputSettings, [&main] { ActOutputSettingsExecute(main); });
 }

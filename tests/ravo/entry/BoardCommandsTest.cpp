@@ -1,0 +1,50 @@
+#include "EntryCommands.h"
+
+#include "../MainWindowFixture.h"
+#include "../ModalScript.h"
+#include "RavoSettingsKeys.h"
+#include "TFormResultOptions.h"
+#include "TFormResults.h"
+#include "TKelSettings.h"
+#include "TMainActions.h"
+#include "TestGames.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using BoardCommandsTest = MainWindowFixture;
+
+TEST_F(BoardCommandsTest, F10ShowsTheBoardOfTheCurrentGame)
+{
+    TFormMain &main = Start();
+    BindEntryCommands(main);
+    EXPECT_FALSE(main.Actions().ActScrResults->isEnabled());
+    main.StartGame(MakeGame({2}, {"11", "10", "00"}), QStringLiteral("Игра"), false, false, QString());
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_TRUE(main.Actions().ActScrResults->isEnabled());
+
+    int shown = 0;
+    WhenModal<TFormResults>([&shown](TFormResults &board) {
+        shown = int(board.Rows().size());
+        QTest::keyClick(&board, Qt::Key_F10);
+    });
+    QTest::keyClick(&main, Qt::Key_F10);
+    EXPECT_EQ(shown, 3);
+}
+
+TEST_F(BoardCommandsTest, OutputSettingsStoreThePlaceMode)
+{
+    TFormMain &main = Start();
+    BindEntryCommands(main);
+    ASSERT_TRUE(main.Actions().ActOutputSettings->isEnabled());
+    WhenModal<TFormResultOptions>([](TFormResultOptions &form) {
+        form.ChoosePlaceRng->click();
+        QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("OKButton")), Qt::LeftButton);
+    });
+    main.Actions().ActOutputSettings->trigger();
+    EXPECT_EQ(main.Settings().GetIntParameter(RavoKeys::PlaceMode), 2);
+}
