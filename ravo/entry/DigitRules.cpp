@@ -8,19 +8,22 @@ namespace DigitRules {
 
 int StartQuestion(const TWWWGameData &game)
 {
+    // Each team is read from the tour's end down to the last question taken so far, so that a
+    // tour whose last question is taken costs little more than one look per team. Answers are
+    // read by absolute question: the tour's start is looked up once, not per answer.
     const int questions = game.GetQQ();
-    std::vector<bool> taken(size_t(questions), false);
-    for (quint16 t = 0; t < game.GetQT(); ++t) {
+    const int start = game.GetStartQuest();
+    int last = -1;
+    for (quint16 t = 0; t < game.GetQT() && last + 1 < questions; ++t) {
         const TWWWTeamData *team = AsWWWTeamData(game.GetTeamData(t));
-        for (int q = 0; q < questions; ++q)
-            if (team->GetQuest(quint16(q)))
-                taken[size_t(q)] = true;
+        for (int q = questions - 1; q > last; --q) {
+            if (team->GetQuestAll(quint16(start + q))) {
+                last = q;
+                break;
+            }
+        }
     }
-    for (int q = questions - 1; q >= 0; --q) {
-        if (taken[size_t(q)])
-            return q + 1 < questions ? q + 2 : 1;
-    }
-    return 1;
+    return last >= 0 && last + 1 < questions ? last + 2 : 1;
 }
 
 int DigitsFor(int count)

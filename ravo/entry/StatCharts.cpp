@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <limits>
+
 using namespace StatRules;
 
 namespace StatCharts {
@@ -29,15 +31,28 @@ QPointF Rounded(double x, double y)
     return QPointF(RoundEven(x), RoundEven(y));
 }
 
-void Line(QPainter &painter, double x1, double y1, double x2, double y2)
+// Grid lines across the picture at positions first + i * step, i = 0 .. count - 1, in the
+// pen's colour. Lines that fall on one pixel are drawn once, so that thousands of columns or
+// places cost what the picture's pixels do; one-pixel fills are much cheaper than lines.
+void GridLines(QPainter &painter, Qt::Orientation across, double first, double step, int count, double from,
+               double to)
 {
-    painter.drawLine(Rounded(x1, y1), Rounded(x2, y2));
+    const QColor colour = painter.pen().color();
+    const int start = RoundEven(from);
+    const int length = RoundEven(to) - start + 1;
+    int drawn = std::numeric_limits<int>::min();
+    for (int i = 0; i < count; ++i) {
+        const int at = RoundEven(first + i * step);
+        if (at == drawn)
+            continue;
+        drawn = at;
+        painter.fillRect(across == Qt::Vertical ? QRect(at, start, 1, length) : QRect(start, at, length, 1), colour);
+    }
 }
 
-// Text centred on x, its top at y.
-void TextCentredAt(QPainter &painter, const QString &text, double x, double y)
+// Text centred on x, its top at y, in the painter's font of these metrics.
+void TextCentredAt(QPainter &painter, const QFontMetrics &metrics, const QString &text, double x, double y)
 {
-    const QFontMetrics metrics(painter.font());
     painter.drawText(RoundEven(x - metrics.horizontalAdvance(text) / 2.0), RoundEven(y) + metrics.ascent(), text);
 }
 
@@ -49,9 +64,9 @@ struct TLabel
 
 // Numbers along the bottom axis (centred on their x, tops at y) or the left one (ending 3
 // pixels left of x, centred on their y); the ones that would run together are left out.
-void DrawAxisLabels(QPainter &painter, const std::vector<TLabel> &labels, bool bottom, double x, double y)
+void DrawAxisLabels(QPainter &painter, const QFontMetrics &metrics, const std::vector<TLabel> &labels, bool bottom,
+                    double x, double y)
 {
-    const QFontMetrics metrics(painter.font());
     std::vector<std::pair<double, double>> spans;
     for (const TLabel &label : labels) {
         const double size = bottom ? metrics.horizontalAdvance(QString::number(label.value)) : metrics.height();
@@ -64,7 +79,7 @@ void DrawAxisLabels(QPainter &painter, const std::vector<TLabel> &labels, bool b
     for (size_t index : SpacedLabels(spans, 3)) {
         const QString text = QString::number(labels[index].value);
         if (bottom)
-            TextCentredAt(painter, text, labels[index].at, y);
+            TextCentredAt(painter, metrics, text, labels[index].at, y);
         else
             painter.drawText(RoundEven(x - 3 - metrics.horizontalAdvance(text)),
                              RoundEven(labels[index].at - metrics.height() / 2.0) + metrics.ascent(), text);
@@ -90,10 +105,8 @@ void PaintHistogram(QPainter &painter, QSize size, const THistogram &histogram, 
     const TChartGrid g = HistogramGrid(size, columns, rows, metrics.size(Qt::TextSingleLine, QStringLiteral("0")));
     const QColor shadow = palette.color(QPalette::Dark);
     painter.setPen(shadow);
-    for (int i = 0; i <= columns; ++i)
-        Line(painter, i * g.cw + g.x0, g.y0, i * g.cw + g.x0, rows * g.rh + g.y0);
-    for (int j = 0; j <= rows; ++j)
-        Line(painter, g.x0, j * g.rh + g.y0, columns * g.cw + g.x0 + 1, j * g.rh + g.y0);
+    GridLines(painter, Qt::Vertical, g.x0, g.cw, columns + 1, g.y0, rows * g.rh + g.y0);
+    GridLines(painter, Qt::Horizontal, g.y0, g.rh, rows + 1, g.x0, columns * g.cw + g.x0 + 1);
 
     for (int r = histogram.lo; r <= histogram.hi; ++r) {
         const int count = histogram.counts[size_t(r - histogram.lo)];
@@ -118,15 +131,15 @@ void PaintHistogram(QPainter &painter, QSize size, const THistogram &histogram, 
         if (IsLabelled(r, histogram.lo, histogram.hi, sx))
             ratings.push_back({r, (r - histogram.lo + 1) * g.cw + g.x0 - g.cw / 2});
     }
-    DrawAxisLabels(painter, ratings, true, 0, rows * g.rh + g.y0 + 3);
+    DrawAxisLabels(painter, metrics, ratings, true, 0, rows * g.rh + g.y0 + 3);
     std::vector<TLabel> counts;
     for (int j = 1; j <= rows; ++j) {
         if (IsLabelled(j, 1, rows, sy))
             counts.push_back({j, (rows - j) * g.rh + g.y0});
     }
-    DrawAxisLabels(painter, counts, false, g.x0, 0);
+    DrawAxisLabels(painter, metrics, counts, false, g.x0, 0);
     painter.setFont(ChartFont(true));
-    TextCentredAt(painter, HistogramCaption, size.width() / 2.0, metrics.height() + rows * g.rh + g.y0 + 6);
+    TextCentredAt(painter, QFontMetrics(painter.font()), HistogramCaption, size.width() / 2.0, metrics.height() + rows * g.rh + g.y0 + 6);
 }
 
 void PaintPlaceGraph(QPainter &painter, QRect area, const TPlaceHistory &history, int team, const QPalette &palette)
@@ -145,10 +158,8 @@ void PaintPlaceGraph(QPainter &painter, QRect area, const TPlaceHistory &history
     const double right = (questions - 1) * g.cw + g.x0;
     const double bottom = (places - 1) * g.rh + g.y0;
     painter.setPen(shadow);
-    for (int q = 0; q < questions; ++q)
-        Line(painter, q * g.cw + g.x0, g.y0, q * g.cw + g.x0, bottom);
-    for (int p = 0; p < places; ++p)
-        Line(painter, g.x0, p * g.rh + g.y0, right, p * g.rh + g.y0);
+    GridLines(painter, Qt::Vertical, g.x0, g.cw, questions, g.y0, bottom);
+    GridLines(painter, Qt::Horizontal, g.y0, g.rh, places, g.x0, right);
 
     painter.setPen(palette.color(QPalette::WindowText));
     const int sx = LabelStep(questions / 8);
@@ -158,17 +169,17 @@ void PaintPlaceGraph(QPainter &painter, QRect area, const TPlaceHistory &history
         if (IsLabelled(n, 1, questions, sx))
             numbers.push_back({n, (n - 1) * g.cw + g.x0});
     }
-    DrawAxisLabels(painter, numbers, true, 0, bottom + 3);
+    DrawAxisLabels(painter, metrics, numbers, true, 0, bottom + 3);
     std::vector<TLabel> rows;
     for (int p = 1; p <= places; ++p) {
         const int place = range.hi - p + 1;
         if (p == 1 || p == places || place % sy == 0)
             rows.push_back({place, (places - p) * g.rh + g.y0});
     }
-    DrawAxisLabels(painter, rows, false, g.x0, 0);
+    DrawAxisLabels(painter, metrics, rows, false, g.x0, 0);
     painter.setFont(ChartFont(true));
     const QFontMetrics bold(painter.font());
-    TextCentredAt(painter, GraphCaption, area.left() + area.width() / 2.0, digit.height() + bottom + 6);
+    TextCentredAt(painter, bold, GraphCaption, area.left() + area.width() / 2.0, digit.height() + bottom + 6);
     const double sideX = g.x0 - 9 - metrics.horizontalAdvance(SideSample) - bold.horizontalAdvance(QStringLiteral("М"));
     const double sideTop = area.top() + (area.height() - GraphSideCaption.size() * digit.height()) / 2.0;
     for (int i = 0; i < GraphSideCaption.size(); ++i)

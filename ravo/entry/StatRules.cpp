@@ -16,11 +16,13 @@ TQuestionFigures CountQuestionFigures(const TWWWGameData &game, quint8 rating_ty
     TQuestionFigures figures;
     figures.teams = game.GetQT();
     const int questions = game.GetQQ();
+    const int start = game.GetStartQuest();
     figures.takers.assign(size_t(questions), 0);
+    // Answers are read by absolute question: the tour's start is looked up once, not per answer.
     for (quint16 t = 0; t < game.GetQT(); ++t) {
         const TWWWTeamData *team = AsWWWTeamData(game.GetTeamData(t));
         for (int q = 0; q < questions; ++q)
-            figures.takers[size_t(q)] += team->GetQuest(quint16(q)) ? 1 : 0;
+            figures.takers[size_t(q)] += team->GetQuestAll(quint16(start + q)) ? 1 : 0;
     }
     figures.ratings.reserve(size_t(questions));
     for (int taken : figures.takers) {

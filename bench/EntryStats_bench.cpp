@@ -1,0 +1,150 @@
+// Digit entry and the statistics windows at 5,000 teams x 48 questions. The floor is one count
+// of the game (CountResult), the least any of these windows could be asked to do: the place
+// history against 48 counts, one team step and the game figures with the histogram against
+// one, and the opening of digit entry against the deep copy it starts from.
+#include "../tests/ravo/FakeMainServices.h"
+#include "RatioReporter.h"
+#include "StatCharts.h"
+#include "StatRules.h"
+#include "TDigForm.h"
+#include "TPaintBox.h"
+#include "TStatTeamForm.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <random>
+
+namespace {
+
+constexpr int Teams = 5000;
+constexpr int Questions = 48;
+
+std::unique_ptr<TWWWGameData> MakeBenchGame()
+{
+    std::mt19937 random(2026);
+    auto game = std::make_unique<TWWWGameData>();
+    game->AddTour(Questions, QStringLiteral("Тур 1"));
+    for (int t = 0; t < Teams; ++t) {
+        auto team = game->CreateTeamData();
+        team->Team = QStringLiteral("Команда %1").arg(t + 1);
+        team->Town = QStringLiteral("Город %1").arg(t % 40);
+        game->AddTeam(std::move(team));
+        auto *added = AsWWWTeamData(game->GetTeamDataAll(quint16(t)));
+        // Stronger teams take more: places spread as in a real game.
+        std::bernoulli_distribution taken(0.1 + 0.8 * t / Teams);
+        for (int q = 0; q < Questions; ++q)
+            added->SetQuestAll(quint16(q), taken(random));
+    }
+    return game;
+}
+
+FakeMainServices *g_services = nullptr;
+
+FakeMainServices &Services()
+{
+    return *g_services;
+}
+
+void CountOnce(TWWWGameData &game)
+{
+    game.CountResult(0, 0, true, true);
+}
+
+void BM_CountResult(benchmark::State &state)
+{
+    TWWWGameData &game = *Services().Game;
+    for (auto _ : state)
+        CountOnce(game);
+}
+BENCHMARK(BM_CountResult)->Unit(benchmark::kMillisecond);
+
+void BM_CountResultTimesQ(benchmark::State &state)
+{
+    TWWWGameData &game = *Services().Game;
+    for (auto _ : state)
+        for (int q = 0; q < Questions; ++q)
+            CountOnce(game);
+}
+BENCHMARK(BM_CountResultTimesQ)->Unit(benchmark::kMillisecond);
+
+void BM_GetDataCopy(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Services().GetDataCopy());
+}
+BENCHMARK(BM_GetDataCopy)->Unit(benchmark::kMillisecond);
+
+void BM_PlaceHistory(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StatRules::CountPlaceHistory(*Services().Game, 0, true));
+}
+BENCHMARK(BM_PlaceHistory)->Unit(benchmark::kMillisecond);
+
+// Next or previous team: its figures and its graph painted.
+void BM_TeamStep(benchmark::State &state)
+{
+    TStatTeamForm form(nullptr, Services());
+    form.CurTeam = Teams / 2;
+    form.resize(1024, 600);
+    form.show();
+    QApplication::processEvents();
+    QImage picture(form.Image->size(), QImage::Format_RGB32);
+    bool forward = true;
+    for (auto _ : state) {
+        if (forward)
+            form.NextTeamClick();
+        else
+            form.PrevTeamClick();
+        forward = !forward;
+        form.Image->render(&picture);
+    }
+}
+BENCHMARK(BM_TeamStep)->Unit(benchmark::kMillisecond);
+
+// The game window's figures and its histogram painted.
+void BM_GameFiguresAndHistogram(benchmark::State &state)
+{
+    QImage picture(600, 400, QImage::Format_RGB32);
+    const QPalette palette;
+    for (auto _ : state) {
+        const StatRules::TQuestionFigures figures = StatRules::CountQuestionFigures(*Services().Game, 0);
+        benchmark::DoNotOptimize(StatRules::PenaltyCount(figures, 1, 1) + StatRules::CoffinCount(figures)
+                                 + StatRules::ChildCount(figures));
+        QPainter painter(&picture);
+        StatCharts::PaintHistogram(painter, picture.size(), StatRules::RatingHistogram(figures, 0), palette);
+    }
+}
+BENCHMARK(BM_GameFiguresAndHistogram)->Unit(benchmark::kMillisecond);
+
+// Digit entry made, shown with its first page painted, and closed.
+void BM_DigitEntryOpening(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TDigForm form(nullptr, Services());
+        form.resize(503, 416);
+        form.show();
+        benchmark::DoNotOptimize(form.Im1->grab());
+        form.close();
+    }
+}
+BENCHMARK(BM_DigitEntryOpening)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    FakeMainServices services;
+    services.Settings().SetIntParameter(RavoKeys::RatingType, 0);
+    services.Settings().SetBoolParameter(RavoKeys::SortByRating, true);
+    services.Game = MakeBenchGame();
+    g_services = &services;
+    return RunWithRatios(argc, argv,
+                         {{"BM_CountResult", "BM_"},
+                          {"BM_CountResultTimesQ", "BM_PlaceHistory"},
+                          {"BM_GetDataCopy", "BM_DigitEntryOpening"}});
+}
