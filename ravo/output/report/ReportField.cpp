@@ -115,8 +115,10 @@ public:
     bool Value(QString &value);
 
 private:
-    bool Question(const std::optional<qint64> &index, qint64 &question, const QString &missing);
-    bool TeamAt(const std::optional<qint64> &index, const TWWWTeamData *&team, const QString &missing);
+    bool Question(const std::optional<qint64> &index, qint64 &question);
+    bool TeamAt(const std::optional<qint64> &index, const TWWWTeamData *&team);
+    // The error of a field that needs a loop's question or team and has neither it nor an index.
+    QString MissingContext() const;
     bool TeamValue(QString &value);
     bool SignValue(QString &value);
     bool TakenValue(QString &value);
@@ -127,22 +129,36 @@ private:
     const TReportContext &m_context;
 };
 
-bool TFieldEval::Question(const std::optional<qint64> &index, qint64 &question, const QString &missing)
+QString TFieldEval::MissingContext() const
+{
+    switch (m_field.kind) {
+    case TReportFieldKind::Sign:
+        return QStringLiteral("Поле QS стоит вне циклов по командам и вопросам и без их номеров: ");
+    case TReportFieldKind::QuestionNumber:
+    case TReportFieldKind::QuestionRating:
+        return QStringLiteral("Поле вопроса стоит вне цикла по вопросам и без номера вопроса: ");
+    default:
+        return QStringLiteral("Поле «%1» стоит вне цикла по командам и без номера команды: ")
+            .arg(TeamFieldTitle(m_field.kind));
+    }
+}
+
+bool TFieldEval::Question(const std::optional<qint64> &index, qint64 &question)
 {
     const std::optional<qint64> chosen = index ? index : m_context.q;
     if (!chosen)
-        return Fail(missing);
+        return Fail(MissingContext());
     question = *chosen;
     if (question >= 0 && question < m_run.QuestionCount())
         return true;
     return Fail(QStringLiteral("Вопрос %1 за пределами тура из %2 вопросов: ").arg(question + 1).arg(m_run.QuestionCount()));
 }
 
-bool TFieldEval::TeamAt(const std::optional<qint64> &index, const TWWWTeamData *&team, const QString &missing)
+bool TFieldEval::TeamAt(const std::optional<qint64> &index, const TWWWTeamData *&team)
 {
     const std::optional<qint64> chosen = index ? index : m_context.t;
     if (!chosen)
-        return Fail(missing);
+        return Fail(MissingContext());
     if (*chosen < 0 || *chosen >= m_run.TeamCount())
         return Fail(QStringLiteral("Команда %1 за пределами списка из %2 команд: ").arg(*chosen + 1).arg(m_run.TeamCount()));
     team = &m_run.Team(*chosen);
@@ -187,8 +203,7 @@ bool TFieldEval::Value(QString &value)
         return true;
     case TReportFieldKind::QuestionNumber:
     case TReportFieldKind::QuestionRating: {
-        const QString missing = QStringLiteral("Поле вопроса стоит вне цикла по вопросам и без номера вопроса: ");
-        if (!Question(m_field.index[0], question, missing))
+        if (!Question(m_field.index[0], question))
             return false;
         value = m_field.kind == TReportFieldKind::QuestionNumber ? QString::number(question + 1)
                                                                  : m_run.QuestionRating(question);
@@ -206,9 +221,7 @@ bool TFieldEval::Value(QString &value)
 bool TFieldEval::TeamValue(QString &value)
 {
     const TWWWTeamData *team = nullptr;
-    const QString missing = QStringLiteral("Поле «%1» стоит вне цикла по командам и без номера команды: ")
-                                .arg(TeamFieldTitle(m_field.kind));
-    if (!TeamAt(m_field.index[0], team, missing))
+    if (!TeamAt(m_field.index[0], team))
         return false;
     switch (m_field.kind) {
     case TReportFieldKind::TeamIndex:
@@ -244,10 +257,9 @@ bool TFieldEval::TeamValue(QString &value)
 
 bool TFieldEval::SignValue(QString &value)
 {
-    const QString missing = QStringLiteral("Поле QS стоит вне циклов по командам и вопросам и без их номеров: ");
     const TWWWTeamData *team = nullptr;
     qint64 question = 0;
-    if (!TeamAt(m_field.index[0], team, missing) || !Question(m_field.index[1], question, missing))
+    if (!TeamAt(m_field.index[0], team) || !Question(m_field.index[1], question))
         return false;
     const bool taken = team->GetQuest(quint16(question));
     const QString &name = m_field.name;
@@ -271,9 +283,7 @@ bool TFieldEval::TakenValue(QString &value)
         return Fail(QStringLiteral("Неверный диапазон вопросов %1-%2 (в туре %3 вопросов): ")
                         .arg(from + 1).arg(to + 1).arg(m_run.QuestionCount()));
     const TWWWTeamData *team = nullptr;
-    const QString missing = QStringLiteral("Поле «%1» стоит вне цикла по командам и без номера команды: ")
-                                .arg(TeamFieldTitle(m_field.kind));
-    if (!TeamAt(m_field.index[2], team, missing) || !m_run.Spend(to - from + 1, m_field.text))
+    if (!TeamAt(m_field.index[2], team) || !m_run.Spend(to - from + 1, m_field.text))
         return false;
     int taken = 0;
     for (qint64 q = from; q <= to; ++q)
