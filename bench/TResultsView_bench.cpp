@@ -3,6 +3,7 @@
 // changed visible cells through the offscreen platform's event loop. The baseline is one deep copy of the same game, the
 // least a toggle costs since every undo step is one. Also a full repaint of the visible area and
 // one hover move with the wide highlight.
+#include "BenchGames.h"
 #include "RatioReporter.h"
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
@@ -18,30 +19,11 @@
 #include <QSpinBox>
 
 #include <map>
-#include <random>
 
 namespace {
 
 constexpr int Teams = 1000;
 constexpr int Questions = 150;
-
-std::unique_ptr<TWWWGameData> MakeBenchGame()
-{
-    std::mt19937 random(2026);
-    std::bernoulli_distribution taken(0.4);
-    auto game = std::make_unique<TWWWGameData>();
-    game->AddTour(Questions, QStringLiteral("Тур 1"));
-    for (int t = 0; t < Teams; ++t) {
-        auto team = game->CreateTeamData();
-        team->Team = QStringLiteral("Команда %1").arg(t + 1);
-        team->Town = QStringLiteral("Город %1").arg(t % 40);
-        game->AddTeam(std::move(team));
-        auto *added = AsWWWTeamData(game->GetTeamDataAll(quint16(t)));
-        for (int q = 0; q < Questions; ++q)
-            added->SetQuestAll(quint16(q), taken(random));
-    }
-    return game;
-}
 
 // The main window's part: settings at their first-start values, the real undo history.
 class BenchHost : public IResultsHost
@@ -68,7 +50,7 @@ public:
     }
     void OutMessage(const QString &, const QString &) override {}
 
-    std::unique_ptr<TWWWGameData> game = MakeBenchGame();
+    std::unique_ptr<TWWWGameData> game = MakeRandomGame(Teams, Questions);
     TKelSettings settings;
     TUndoRedo history{nullptr};
 };
