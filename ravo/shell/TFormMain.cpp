@@ -34,6 +34,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
@@ -349,6 +350,22 @@ void TFormMain::showEvent(QShowEvent *event)
     m_shown_once = true;
     // Let the window appear before the splash takes the focus.
     QTimer::singleShot(0, this, &TFormMain::FormShow);
+}
+
+void TFormMain::keyPressEvent(QKeyEvent *event)
+{
+    // X11's shortcut matching drops the keypad modifier, so a keypad shortcut never matches there
+    // and its key press arrives here instead.
+    if (event->modifiers() & Qt::KeypadModifier) {
+        const QKeySequence pressed(event->keyCombination());
+        for (QAction *action : actions()) {
+            if (action->isEnabled() && action->shortcut() == pressed) {
+                action->trigger();
+                return;
+            }
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void TFormMain::FormShow()

@@ -383,7 +383,11 @@ void TResultsGrid::mouseDoubleClickEvent(QMouseEvent *)
 
 void TResultsGrid::keyPressEvent(QKeyEvent *event)
 {
-    event->accept();
+    // Typing does nothing here; the keypad's keys go on to the window, whose commands they are.
+    if (event->modifiers() & Qt::KeypadModifier)
+        event->ignore();
+    else
+        event->accept();
 }
 
 void TResultsGrid::wheelEvent(QWheelEvent *event)

@@ -1,0 +1,97 @@
+#include "MainWindowFixture.h"
+
+#include "TMainActions.h"
+#include "TResultsGrid.h"
+#include "TUndoRedo.h"
+#include "TestGames.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+
+namespace {
+
+class TFormMainKeypadTest : public MainWindowFixture
+{
+protected:
+    // A shown window with three teams over two questions, the mouse over question 2's header.
+    TFormMain &StartOverQuestionTwo()
+    {
+        TFormMain &window = Start();
+        window.FormShow();
+        window.StartNewData(MakeGame({2}, {"10", "01", "00"}).get(), QStringLiteral("Старт"), false, false);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        grid = qobject_cast<TResultsGrid *>(window.centralWidget());
+        EXPECT_NE(grid, nullptr);
+        const QPoint header(grid->GridLayout().FixedCols() + 1, 0);
+        const QPointF over(grid->CellRect(header).center());
+        QMouseEvent move(QEvent::MouseMove, over, grid->viewport()->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &move);
+        EXPECT_EQ(grid->m_cur_cell, header);
+        return window;
+    }
+
+    QString Column(TFormMain &window, quint16 question) const
+    {
+        QString column;
+        for (quint16 t = 0; t < window.Game().GetQTAll(); ++t)
+            column += AsWWWTeamData(window.Game().GetTeamDataAll(t))->GetQuestAll(question) ? u'1' : u'0';
+        return column;
+    }
+
+    TResultsGrid *grid = nullptr;
+};
+
+struct TKeypadCase
+{
+    Qt::Key key;
+    const char *text;
+    QString after;
+};
+
+const TKeypadCase KeypadCases[] = {
+    {Qt::Key_Plus, "+", QStringLiteral("111")},
+    {Qt::Key_Minus, "-", QStringLiteral("000")},
+    {Qt::Key_Asterisk, "*", QStringLiteral("101")},
+};
+
+} // namespace
+
+// The keys as a person presses them, through the window's own key handling.
+TEST_F(TFormMainKeypadTest, KeypadKeysActOnTheQuestionUnderTheMouse)
+{
+    for (const TKeypadCase &c : KeypadCases) {
+        SCOPED_TRACE(c.text);
+        TFormMain &window = StartOverQuestionTwo();
+        const int steps = window.History().GetStepCount();
+        QTest::keyClick(grid, c.key, Qt::KeypadModifier);
+        EXPECT_EQ(Column(window, 1), c.after);
+        EXPECT_EQ(Column(window, 0), QStringLiteral("100"));
+        EXPECT_EQ(window.History().GetStepCount(), steps + 1);
+    }
+}
+
+// On X11 the shortcut map drops the keypad modifier before it looks for a shortcut, so a keypad
+// shortcut never matches there and the key press itself reaches the widget with the focus, as a
+// spontaneous event that no shortcut looks at again.
+TEST_F(TFormMainKeypadTest, AKeypadKeyThatNoShortcutTookStillReachesItsCommand)
+{
+    for (const TKeypadCase &c : KeypadCases) {
+        SCOPED_TRACE(c.text);
+        TFormMain &window = StartOverQuestionTwo();
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::KeypadModifier, QString::fromLatin1(c.text));
+        QSpontaneKeyEvent::setSpontaneous(&press);
+        qApp->notify(grid, &press); // sendEvent would take the event for a synthetic one
+        EXPECT_EQ(Column(window, 1), c.after);
+    }
+    // The main keyboard's minus is no command.
+    TFormMain &window = StartOverQuestionTwo();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-"));
+    QSpontaneKeyEvent::setSpontaneous(&press);
+    qApp->notify(grid, &press);
+    EXPECT_EQ(Column(window, 1), QStringLiteral("010"));
+}
