@@ -12,12 +12,12 @@ QString HelpFolder(const QString &programFolder)
     return programFolder + HelpFolderName + QLatin1Char('/');
 }
 
-bool ShowHelpTopic(const QString &helpFolder, const QString &topic, IUrlOpener &opener)
+THelpShown ShowHelpTopic(const QString &helpFolder, const QString &topic, IUrlOpener &opener)
 {
     const QFileInfo page(helpFolder + topic);
     if (topic.isEmpty() || !page.isFile())
-        return false;
-    return opener.OpenUrl(QUrl::fromLocalFile(page.absoluteFilePath()));
+        return THelpShown::NoPage;
+    return opener.OpenUrl(QUrl::fromLocalFile(page.absoluteFilePath())) ? THelpShown::Shown : THelpShown::NoBrowser;
 }
 
 } // namespace RavoPlatform

@@ -13,7 +13,9 @@ inline const QString HelpFolderName = QStringLiteral("help");
 // programFolder ends with "/".
 QString HelpFolder(const QString &programFolder);
 
-// topic: the page's file name, e.g. "main.html". A missing page does nothing and gives False.
-bool ShowHelpTopic(const QString &helpFolder, const QString &topic, IUrlOpener &opener);
+enum class THelpShown { Shown, NoPage, NoBrowser };
+
+// topic: the page's file name, e.g. "main.html". A missing page is not opened.
+THelpShown ShowHelpTopic(const QString &helpFolder, const QString &topic, IUrlOpener &opener);
 
 } // namespace RavoPlatform

@@ -24,6 +24,7 @@ const QString HelpTopic = QStringLiteral("groups.html");
 TFormGroups::TFormGroups(QWidget *owner, IRavoMainServices &services)
     : TEntryGridForm(owner, services, {QStringLiteral("№"), NameHeader}, {0.08, 0.92}, HelpTopic)
 {
+    setObjectName(QStringLiteral("FormGroups"));
     setWindowTitle(Caption);
     DelGroupButton = new QPushButton(QStringLiteral("Удалить"), this);
     DelGroupButton->setEnabled(false);

@@ -13,6 +13,8 @@
 #include "TFormGroups.h"
 #include "TFormTours.h"
 #include "TRegGrid.h"
+#include "TWideDateEdit.h"
+#include "TextLines.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -59,6 +61,7 @@ QPushButton *MakeButton(const QString &text, const QString &note, QWidget *paren
 TFormRegTeams::TFormRegTeams(QWidget *owner, IRavoMainServices &services)
     : TFormTransmitter(owner, &services), m_services(services)
 {
+    setObjectName(QStringLiteral("FormRegTeams"));
     setWindowTitle(Caption);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setMinimumSize(810, 420);
@@ -103,7 +106,7 @@ QGroupBox *TFormRegTeams::MakeGameInfoGroup()
     EnterGameGroupName = new QLineEdit(group);
     EnterPresenter = new QLineEdit(group);
     EnterCity = new QLineEdit(group);
-    EnterDate = new QDateEdit(group);
+    EnterDate = new TWideDateEdit(group);
     EnterDate->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
     EnterDate->setCalendarPopup(true);
     form->addRow(QStringLiteral("Название игры:"), EnterGameName);

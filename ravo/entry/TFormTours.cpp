@@ -37,6 +37,7 @@ constexpr int NameColumn = 2;
 TFormTours::TFormTours(QWidget *owner, IRavoMainServices &services)
     : TEntryGridForm(owner, services, {QStringLiteral("№"), CountHeader, NameHeader}, {0.05, 0.15, 0.80}, HelpTopic)
 {
+    setObjectName(QStringLiteral("FormTours"));
     setWindowTitle(Caption);
     OutQQ = new QLineEdit(this);
     OutQQ->setObjectName(QStringLiteral("OutQQ"));

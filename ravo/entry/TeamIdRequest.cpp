@@ -27,6 +27,9 @@ const QString Caption = QStringLiteral("Поиск ID команд");
 const QString AllTeamsInfo = QStringLiteral("Поиск ID всех команд...");
 const QString OneTeamInfo = QStringLiteral("Поиск ID команды...");
 const QString InvalidReplyText = QStringLiteral("Ответ сервиса поиска ID неверен. Повторить запрос?");
+const QString NoConnectionText = QStringLiteral(
+    "Нет связи с сервисом поиска ID: проверьте подключение к интернету. Повторить запрос?");
+const QString CancelledText = QStringLiteral("Поиск ID прерван. Повторить запрос?");
 const QString MismatchText = QStringLiteral("Ответ сервиса поиска ID не соответствует списку команд. Повторить запрос?");
 const QString TeamsNotFoundText = QStringLiteral("Не найдены ID команд: ");
 const QString TeamNotFoundText = QStringLiteral("ID команды не найден.");
@@ -58,7 +61,14 @@ TGradientStyler WaitStyler(int style_index)
     return {style.toolStart, style.toolEnd, style.dockEnd, style.dockStart};
 }
 
-QString Ask(QWidget *owner, IRavoMainServices &services, const QString &info, const QString &listPath)
+// What one request brought: the reply text, or the question to ask when there is no reply to read.
+struct TAnswer
+{
+    QString reply;
+    QString failure;
+};
+
+TAnswer Ask(QWidget *owner, IRavoMainServices &services, const QString &info, const QString &listPath)
 {
     const TKelSettings &settings = services.Settings();
     TFormWait wait(owner, &services, WaitStyler(services.StyleIndex()));
@@ -70,7 +80,13 @@ QString Ask(QWidget *owner, IRavoMainServices &services, const QString &info, co
     wait.m_stream_data->AddFile(
         settings.GetStrParameter(RavoKeys::TeamIdUploadField, RavoKeys::DefaultTeamIdUploadField), listPath);
     wait.exec();
-    return wait.m_result;
+    if (wait.m_cancelled)
+        return {QString(), CancelledText};
+    if (!wait.m_request_ok)
+        return {QString(), NoConnectionText};
+    if (!TeamIdLookup::IsUsableReply(wait.m_result))
+        return {QString(), InvalidReplyText};
+    return {wait.m_result, QString()};
 }
 
 bool AskAgain(IRavoMainServices &services, const QString &question)
@@ -92,13 +108,13 @@ std::optional<QStringList> AskForAllTeams(QWidget *owner, IRavoMainServices &ser
                                           qsizetype teams)
 {
     for (;;) {
-        const QString reply = Ask(owner, services, AllTeamsInfo, listPath);
-        if (!TeamIdLookup::IsUsableReply(reply)) {
-            if (!AskAgain(services, InvalidReplyText))
+        const TAnswer answer = Ask(owner, services, AllTeamsInfo, listPath);
+        if (!answer.failure.isEmpty()) {
+            if (!AskAgain(services, answer.failure))
                 return std::nullopt;
             continue;
         }
-        const QStringList lines = TeamIdLookup::ReplyLines(reply);
+        const QStringList lines = TeamIdLookup::ReplyLines(answer.reply);
         if (lines.size() == teams)
             return lines;
         if (!AskAgain(services, MismatchText))
@@ -156,10 +172,11 @@ bool LookupTeamId(QWidget *owner, IRavoMainServices &services, TGameData &game, 
         if (!WriteList(services, list, {data}))
             return false;
         for (;;) {
-            reply = Ask(owner, services, OneTeamInfo, list.Path());
-            if (TeamIdLookup::IsUsableReply(reply))
+            const TAnswer answer = Ask(owner, services, OneTeamInfo, list.Path());
+            reply = answer.reply;
+            if (answer.failure.isEmpty())
                 break;
-            if (!AskAgain(services, InvalidReplyText))
+            if (!AskAgain(services, answer.failure))
                 return false;
         }
     }

@@ -14,6 +14,8 @@ namespace {
 constexpr int SplashWidth = 302;
 constexpr int SplashHeight = 235;
 constexpr int TicksShown = 30;
+// The subtitle keeps clear of the window's edges; a line too long for the width wraps.
+constexpr int SubtitleMargin = 10;
 
 } // namespace
 
@@ -85,6 +87,6 @@ void TAboutForm::paintEvent(QPaintEvent *event)
     QFont subtitle = font();
     subtitle.setPixelSize(14);
     painter.setFont(subtitle);
-    painter.drawText(top.adjusted(0, 70, 0, 0), Qt::AlignCenter,
+    painter.drawText(top.adjusted(SubtitleMargin, 70, -SubtitleMargin, 0), Qt::AlignCenter | Qt::TextWordWrap,
                      QStringLiteral("подсчет результатов «Что? Где? Когда?»"));
 }

@@ -48,6 +48,8 @@ const QString HelpMainTopic = QStringLiteral("main.html");
 const QString HelpContentsTopic = QStringLiteral("contents.html");
 const QString HelpPagePrefix = QStringLiteral("page");
 const QString HelpPageSuffix = QStringLiteral(".html");
+const QString HelpCaption = QStringLiteral("Справка");
+const QString NoBrowserText = QStringLiteral("Не удалось открыть справку: не найден браузер, который показал бы её страницу.");
 
 const QString PanelProgramText = QStringLiteral("Ravo: подсчет результатов");
 const QString PanelVersionPrefix = QStringLiteral("Версия: ");
@@ -239,8 +241,9 @@ int TFormMain::MenuTeam() const
 
 void TFormMain::StoreSwitches()
 {
-    for (const RavoKeys::TBoundKey &bound : RavoKeys::BoundKeys())
-        m_settings->SetBoolParameter(bound.key, (m_actions.get()->*bound.action)->isChecked());
+    const std::vector<RavoKeys::TBoundKey> &keys = RavoKeys::BoundKeys();
+    for (size_t i = 0; i < keys.size() && i < m_checks.size(); ++i)
+        m_settings->SetBoolParameter(keys[i].key, m_checks[i]->GetChecked());
 }
 
 QAction *TFormMain::TimerStartAction() const
@@ -692,7 +695,9 @@ void TFormMain::ActAboutExecute()
 
 void TFormMain::ShowHelpTopic(const QString &topic)
 {
-    RavoPlatform::ShowHelpTopic(RavoPlatform::HelpFolder(PathMain), topic, *m_env.urlOpener);
+    using RavoPlatform::THelpShown;
+    if (RavoPlatform::ShowHelpTopic(RavoPlatform::HelpFolder(PathMain), topic, *m_env.urlOpener) == THelpShown::NoBrowser)
+        OutMessage(NoBrowserText, HelpCaption);
 }
 
 void TFormMain::ActTimerSettExecute()

@@ -41,6 +41,7 @@ private:
 TFormWait::TFormWait(QWidget *owner, const ITimerActionSource *timer, const TGradientStyler &styler)
     : TFormTransmitter(owner, timer)
 {
+    setObjectName(QStringLiteral("FormWait"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(290, 131);
     if (owner)
@@ -122,6 +123,7 @@ void TFormWait::Timer1Timer()
 {
     if (m_thread && !m_thread->Threading) {
         m_result = m_thread->StringDownloaded;
+        m_request_ok = m_thread->ThreadResult;
         m_thread.reset();
         m_do_close = true;
         CancelButton->setEnabled(false);
@@ -134,8 +136,10 @@ void TFormWait::Timer1Timer()
 
 void TFormWait::CancelButtonClick()
 {
-    if (m_thread)
+    if (m_thread) {
         m_thread->Stop = true;
+        m_cancelled = true;
+    }
 }
 
 // Esc asks for the stop like the button; the dialog still waits for the worker.

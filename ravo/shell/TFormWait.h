@@ -36,6 +36,11 @@ public:
     QString m_file_field;
     std::unique_ptr<MultipartForm> m_stream_data;
     QString m_result;
+    // Whether the request went through and the server answered it with success; a reply that
+    // cannot be used is still a reply, and a request that failed is no reply at all.
+    bool m_request_ok = false;
+    // Whether the user stopped the request with Cancel.
+    bool m_cancelled = false;
 
     QLabel *InfoText = nullptr;
     QPushButton *CancelButton = nullptr;

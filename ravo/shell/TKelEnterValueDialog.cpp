@@ -46,6 +46,7 @@ bool TKelEnterValueDialog::Execute(QWidget *parent)
 
 TDForm::TDForm(QWidget *parent) : QDialog(parent)
 {
+    setObjectName(QStringLiteral("DForm"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(289, 86);
     setWindowTitle(QStringLiteral("Enter Value"));

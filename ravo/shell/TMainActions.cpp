@@ -1,10 +1,13 @@
 #include "TMainActions.h"
 
+#include <QActionGroup>
 #include <QKeySequence>
 
 namespace {
 
-enum class TKind { Plain, Check };
+// Plain commands; switches that toggle their check themselves; and states shown as a check that
+// their command keeps (whether the timer runs, which timer mode is in use).
+enum class TKind { Plain, Check, Shown };
 
 struct TActionRow
 {
@@ -72,15 +75,14 @@ const std::vector<TActionRow> &Rows()
         {ROW(ActFSPlaceChange),    "Показывать изменение места команды",                       K(), On, TKind::Check},
         {ROW(ActFSGroupQuest),     "Выделять группы команд с одинаковым количеством очков",    K(), On, TKind::Check},
         {ROW(ActFSMoveByPage),     "Перемещаться по фиксированным страницам",                  K(), On, TKind::Check},
-        // Checked states that the board's options dialog sets; they are not toggled by a click.
-        {ROW(ActFSOutputCity),     "Показывать город команды",                K(),                               On,  TKind::Check},
-        {ROW(ActFSSeparateCity),   "Город в отдельной колонке",               K(),                               On,  TKind::Check},
-        {ROW(ActTimerStart),       "Старт/Пауза",                             K(QStringLiteral("Ctrl+Q")),       On,  TKind::Plain},
+        {ROW(ActFSOutputCity),     "Показывать город команды",                K(),                               On,  TKind::Plain},
+        {ROW(ActFSSeparateCity),   "Город в отдельной колонке",               K(),                               On,  TKind::Plain},
+        {ROW(ActTimerStart),       "Старт/Пауза",                             K(QStringLiteral("Ctrl+Q")),       On,  TKind::Shown},
         {ROW(ActTimerStop),        "Стоп/Сброс",                              K(QStringLiteral("Ctrl+W")),       On,  TKind::Plain},
         {ROW(ActTimerSett),        "Настройка таймера",                       K(),                               On,  TKind::Plain},
-        {ROW(SetTimerMode1),       "Общий",                                   K(),                               On,  TKind::Plain},
-        {ROW(SetTimerMode2),       "Блиц \"2 вопроса\"",                      K(),                               On,  TKind::Plain},
-        {ROW(SetTimerMode3),       "Блиц \"3 вопроса\"",                      K(),                               On,  TKind::Plain},
+        {ROW(SetTimerMode1),       "Общий",                                   K(),                               On,  TKind::Shown},
+        {ROW(SetTimerMode2),       "Блиц \"2 вопроса\"",                      K(),                               On,  TKind::Shown},
+        {ROW(SetTimerMode3),       "Блиц \"3 вопроса\"",                      K(),                               On,  TKind::Shown},
         {ROW(ActCheckUpdates),     "Проверить обновления",                    K(),                               On,  TKind::Plain},
         {ROW(ActInternetSettings), "Настройка соединения",                    K(),                               On,  TKind::Plain},
         {ROW(ActGamesServer),      "Игры онлайн",                             K(),                               On,  TKind::Plain},
@@ -108,11 +110,16 @@ TMainActions::TMainActions(QObject *owner)
         auto *action = new QAction(QString::fromUtf8(row.caption), owner);
         action->setObjectName(QLatin1String(row.name));
         action->setShortcut(row.shortcut);
-        action->setCheckable(row.kind == TKind::Check);
+        action->setCheckable(row.kind != TKind::Plain);
         action->setEnabled(row.onAtStart);
         this->*row.member = action;
         m_all.append(action);
     }
+    // The timer modes are radio items: the one checked is the mode in use.
+    auto *modes = new QActionGroup(owner);
+    for (QAction *mode : {SetTimerMode1, SetTimerMode2, SetTimerMode3})
+        modes->addAction(mode);
+    SetTimerMode1->setChecked(true);
 }
 
 QList<QAction *> TMainActions::All() const

@@ -58,6 +58,8 @@ TMainTimer::~TMainTimer()
 void TMainTimer::ActTimerStartExecute()
 {
     m_countdown.StartPause();
+    // The command's check shows whether the countdown runs, not that it was clicked.
+    m_parts.ActTimerStart->setChecked(m_countdown.TimerIsOn);
 }
 
 void TMainTimer::ActTimerStopExecute()
@@ -127,6 +129,7 @@ void TMainTimer::SetTicking(bool on)
         TimerForTimer->start();
     else
         TimerForTimer->stop();
+    m_parts.ActTimerStart->setChecked(on);
     const QStyle::StandardPixmap picture = on ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay;
     m_parts.ActTimerStart->setIcon(QApplication::style()->standardIcon(picture));
 }

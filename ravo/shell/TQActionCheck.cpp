@@ -9,10 +9,11 @@ TQActionCheck::TQActionCheck(QAction *action)
 
 bool TQActionCheck::GetChecked() const
 {
-    return m_action->isChecked();
+    return m_action->isCheckable() ? m_action->isChecked() : m_checked;
 }
 
 void TQActionCheck::SetChecked(bool checked)
 {
+    m_checked = checked;
     m_action->setChecked(checked);
 }

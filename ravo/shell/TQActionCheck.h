@@ -1,6 +1,8 @@
 #pragma once
 
-// A settings switch shown as the checked state of a window action.
+// A settings switch shown as the checked state of a window action. An action that a click must
+// not toggle (the board's city options, which its options dialog sets) is not checkable, so the
+// switch keeps the value itself.
 
 #include "TCheckableAction.h"
 
@@ -15,4 +17,5 @@ public:
 
 private:
     QAction *m_action;
+    bool m_checked = false;
 };

@@ -46,10 +46,12 @@ TEST(HelpPagesTest, ExistingPageOpensInTheBrowserAndMissingPageDoesNothing)
     page.close();
 
     TRecordingOpener opener;
-    EXPECT_TRUE(ShowHelpTopic(folder, QStringLiteral("main.html"), opener));
-    EXPECT_FALSE(ShowHelpTopic(folder, QStringLiteral("page9.html"), opener));
-    EXPECT_FALSE(ShowHelpTopic(folder, QString(), opener));
-    ASSERT_EQ(opener.opened.size(), 1);
+    EXPECT_EQ(ShowHelpTopic(folder, QStringLiteral("main.html"), opener), THelpShown::Shown);
+    EXPECT_EQ(ShowHelpTopic(folder, QStringLiteral("page9.html"), opener), THelpShown::NoPage);
+    EXPECT_EQ(ShowHelpTopic(folder, QString(), opener), THelpShown::NoPage);
+    opener.opens = false;
+    EXPECT_EQ(ShowHelpTopic(folder, QStringLiteral("main.html"), opener), THelpShown::NoBrowser);
+    ASSERT_EQ(opener.opened.size(), 2);
     EXPECT_EQ(opener.opened.first(), QUrl::fromLocalFile(folder + QStringLiteral("main.html")));
 }
 

@@ -39,9 +39,11 @@ public:
     bool OpenUrl(const QUrl &url) override
     {
         opened.append(url);
-        return true;
+        return opens;
     }
     QList<QUrl> opened;
+    // False: no browser could open the page.
+    bool opens = true;
 };
 
 // Records the sounds it was to play and counts the stops.

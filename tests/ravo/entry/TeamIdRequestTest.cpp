@@ -101,7 +101,8 @@ TEST_F(TeamIdRequestTest, AnUnusableReplyOffersToAskAgain)
         EXPECT_EQ(LookupAllTeamIds(nullptr, services, *game), c.ids[0] == "5");
         EXPECT_EQ(Ids(), c.ids);
         EXPECT_EQ(service.Requests().size(), c.requests);
-        EXPECT_EQ(services.Questions.size(), 1);
+        ASSERT_EQ(services.Questions.size(), 1);
+        EXPECT_FALSE(services.Questions.first().contains(QStringLiteral("Нет связи")));
         EXPECT_FALSE(QFile::exists(TeamListPath(services)));
     }
 }
@@ -152,13 +153,19 @@ TEST_F(TeamIdRequestTest, OneTeamTakesTheTextBeforeTheFirstSemicolon)
     }
 }
 
-TEST_F(TeamIdRequestTest, ARefusedConnectionIsAnUnusableReply)
+// No connection is told apart from a reply that cannot be read.
+TEST_F(TeamIdRequestTest, ARefusedConnectionSaysThereIsNoConnection)
 {
     services.Settings().SetStrParameter(RavoKeys::TeamIdLookupUrl,
                                         QStringLiteral("http://127.0.0.1:%1/").arg(LoopbackHttpServer::ClosedPort()));
-    services.Answers = {7};
+    services.Answers = {7, 7};
     EXPECT_FALSE(LookupTeamId(nullptr, services, *game, 0));
-    EXPECT_EQ(services.Questions.size(), 1);
+    EXPECT_FALSE(LookupAllTeamIds(nullptr, services, *game));
+    ASSERT_EQ(services.Questions.size(), 2);
+    for (const QString &question : services.Questions) {
+        EXPECT_TRUE(question.contains(QStringLiteral("Нет связи"))) << question.toStdString();
+        EXPECT_FALSE(question.contains(QStringLiteral("неверен")));
+    }
     EXPECT_EQ(Ids(), (QStringList{"", ""}));
     EXPECT_FALSE(QFile::exists(TeamListPath(services)));
 }
@@ -172,7 +179,8 @@ TEST_F(TeamIdRequestTest, CancelledRequestOffersToAskAgain)
     services.Answers = {7};
     WhenModal<TFormWait>([](TFormWait &wait) { wait.CancelButton->click(); });
     EXPECT_FALSE(LookupAllTeamIds(nullptr, services, *game));
-    EXPECT_EQ(services.Questions.size(), 1);
+    ASSERT_EQ(services.Questions.size(), 1);
+    EXPECT_TRUE(services.Questions.first().contains(QStringLiteral("прерван")));
     EXPECT_EQ(Ids(), (QStringList{"", ""}));
     EXPECT_FALSE(QFile::exists(TeamListPath(services)));
 }

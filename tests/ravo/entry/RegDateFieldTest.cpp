@@ -1,0 +1,36 @@
+#include "TFormRegTeams.h"
+
+#include "../FakeMainServices.h"
+#include "TestGames.h"
+#include "RavoBaseUnit.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+// The long date spells weekday and month; at the start size the widest of them stays whole.
+TEST(RegDateFieldTest, TheLongestDateIsShownWholeAtTheStartSize)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    FakeMainServices services;
+    services.Game = MakeGame({3}, {QStringLiteral("000")});
+    // A Sunday in September: the longest weekday and month names.
+    services.Game->SetDate(DateToOleDay(QDate(2026, 9, 27)));
+    {
+        TFormRegTeams form(nullptr, services);
+        form.resize(1024, 600);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        auto *text = form.EnterDate->findChild<QLineEdit *>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->text().contains(QStringLiteral("воскресенье"))) << text->text().toStdString();
+        EXPECT_TRUE(text->text().contains(QStringLiteral("сентября")));
+        const int needed = text->fontMetrics().horizontalAdvance(text->text());
+        EXPECT_LE(needed, text->contentsRect().width() - 4) << text->text().toStdString();
+    }
+    QLocale::setDefault(before);
+}

@@ -1,0 +1,61 @@
+#include "../FakeMainServices.h"
+#include "../MainWindowFixture.h"
+#include "../ModalScript.h"
+#include "EntryCommands.h"
+#include "K_XMLParser.h"
+#include "TAboutForm.h"
+#include "TFormGroups.h"
+#include "TFormRegTeams.h"
+#include "TFormTours.h"
+#include "TFormWait.h"
+#include "TKelEnterValueDialog.h"
+#include "TMainActions.h"
+#include "TTimerForm.h"
+#include "WindowGeometry.h"
+
+#include <QPushButton>
+
+#include <set>
+
+using WindowNamesTest = MainWindowFixture;
+
+// Each window keeps its geometry under its own name: a window without one would share it with
+// every other nameless window.
+TEST_F(WindowNamesTest, EveryStoredGeometryHasItsOwnName)
+{
+    TFormMain &window = Start();
+    BindEntryCommands(window);
+    WhenModal<TFormRegTeams>([](TFormRegTeams &form) { form.CancelButton->click(); });
+    window.Actions().ActRegister->trigger();
+    ASSERT_TRUE(Close());
+
+    K_XMLParser stored;
+    ASSERT_TRUE(stored.load_from_file(ConfigFolder() + WindowGeometry::FileName));
+    QStringList names;
+    for (const K_XMLNode *element : stored.get_child_nodes())
+        names.append(element->get_attribute_value(WindowGeometry::NameAttribute));
+    EXPECT_TRUE(names.contains(QStringLiteral("FormMain")));
+    EXPECT_TRUE(names.contains(QStringLiteral("FormRegTeams")));
+    EXPECT_FALSE(names.contains(QString()));
+    EXPECT_EQ(std::set<QString>(names.begin(), names.end()).size(), size_t(names.size())) << names.join(u',').toStdString();
+}
+
+TEST(WindowNames, EveryWindowHasADistinctName)
+{
+    FakeMainServices services;
+    TTimerFormEnv timerEnv;
+    timerEnv.services = &services;
+    std::vector<std::unique_ptr<QWidget>> windows;
+    windows.push_back(std::make_unique<TFormRegTeams>(nullptr, services));
+    windows.push_back(std::make_unique<TFormGroups>(nullptr, services));
+    windows.push_back(std::make_unique<TFormTours>(nullptr, services));
+    windows.push_back(std::make_unique<TTimerForm>(nullptr, timerEnv));
+    windows.push_back(std::make_unique<TFormWait>(nullptr, &services));
+    windows.push_back(std::make_unique<TAboutForm>(QStringLiteral("1.0"), nullptr));
+    windows.push_back(std::make_unique<TDForm>(nullptr));
+    std::set<QString> names{QStringLiteral("FormMain")};
+    for (const std::unique_ptr<QWidget> &window : windows) {
+        EXPECT_FALSE(window->objectName().isEmpty()) << window->metaObject()->className();
+        EXPECT_TRUE(names.insert(window->objectName()).second) << window->objectName().toStdString();
+    }
+}
