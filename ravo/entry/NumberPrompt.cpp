@@ -3,15 +3,7 @@
 #include "EntryTexts.h"
 #include "IRavoMainServices.h"
 #include "TKelEnterValueDialog.h"
-
-std::optional<qint64> ParseWholeNumber(const QString &text)
-{
-    bool ok = false;
-    const qint64 value = text.trimmed().toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
+#include "TextLines.h"
 
 std::optional<qint64> AskWholeNumber(QWidget *owner, IRavoMainServices &services, const QString &title, qint64 shown)
 {
@@ -22,7 +14,7 @@ std::optional<qint64> AskWholeNumber(QWidget *owner, IRavoMainServices &services
     KelEnterValue.Selected = true;
     if (!KelEnterValue.Execute(owner))
         return std::nullopt;
-    const std::optional<qint64> value = ParseWholeNumber(KelEnterValue.Value.toString());
+    const std::optional<qint64> value = ParseDecimal(KelEnterValue.Value.toString().trimmed());
     if (!value)
         services.OutMessage(EntryTexts::NotWholeNumber, EntryTexts::ErrorCaption);
     return value;

@@ -16,6 +16,3 @@ class IRavoMainServices;
 class QWidget;
 
 std::optional<qint64> AskWholeNumber(QWidget *owner, IRavoMainServices &services, const QString &title, qint64 shown);
-
-// The whole number a typed text holds (blanks around it allowed), or nothing.
-std::optional<qint64> ParseWholeNumber(const QString &text);

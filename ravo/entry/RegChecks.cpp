@@ -2,11 +2,11 @@
 
 #include "EntryGrid.h"
 #include "EntryTexts.h"
-#include "NumberPrompt.h"
 #include "RangeError.h"
 #include "RavoBaseUnit.h"
 #include "RavoWWWUnit.h"
 #include "RegEditing.h"
+#include "TextLines.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ Failure CheckOfficial(const TGameData &game)
 std::optional<TRegCheckFailure> RegApplyQuestionCount(TWWWGameData &game, const QString &text,
                                                       const QString &first_tour_name)
 {
-    const std::optional<qint64> count = ParseWholeNumber(text);
+    const std::optional<qint64> count = ParseDecimal(text.trimmed());
     if (!count)
         return Fail(NotANumberText, TRegFocus::QuestionCount);
     if (*count <= 0)

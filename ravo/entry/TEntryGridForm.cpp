@@ -184,13 +184,9 @@ bool TEntryGridForm::EnterValueKeyPress(QKeyEvent *event)
     return false;
 }
 
-void TEntryGridForm::keyPressEvent(QKeyEvent *event)
+void TEntryGridForm::FormHelp()
 {
-    if (event->key() == Qt::Key_F1) {
-        m_services.ShowHelpTopic(m_help_topic);
-        return;
-    }
-    TFormTransmitter::keyPressEvent(event);
+    m_services.ShowHelpTopic(m_help_topic);
 }
 
 void TEntryGridForm::OKButtonClick()

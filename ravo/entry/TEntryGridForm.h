@@ -71,7 +71,7 @@ protected:
     bool IsItemRow(int row) const { return row >= 0 && row < ItemCount(); }
 
     void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    void FormHelp() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     IRavoMainServices &m_services;

@@ -230,10 +230,8 @@ void TFormRegTeams::EnableRowButtons(QPoint cell)
 
 void TFormRegTeams::StepQuestionCount(int step)
 {
-    bool ok = false;
-    const qlonglong count = EnterQQ->text().toLongLong(&ok);
-    if (ok)
-        EnterQQ->setText(QString::number(std::max<qlonglong>(1, count + step)));
+    if (const std::optional<qint64> count = ParseDecimal(EnterQQ->text().trimmed()))
+        EnterQQ->setText(QString::number(std::max<qint64>(1, *count + step)));
 }
 
 int TFormRegTeams::CurrentTeamIndex() const
@@ -252,11 +250,12 @@ void TFormRegTeams::keyPressEvent(QKeyEvent *event)
     // Esc belongs to the cell editors; a stray one must not throw the registration away.
     if (event->key() == Qt::Key_Escape)
         return;
-    if (event->key() == Qt::Key_F1) {
-        m_services.ShowHelpTopic(HelpRegisterTopic);
-        return;
-    }
     TFormTransmitter::keyPressEvent(event);
+}
+
+void TFormRegTeams::FormHelp()
+{
+    m_services.ShowHelpTopic(HelpRegisterTopic);
 }
 
 void TFormRegTeams::done(int result)

@@ -69,6 +69,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void FormHelp() override;
     void done(int result) override;
 
 private:

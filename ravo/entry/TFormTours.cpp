@@ -7,6 +7,7 @@
 #include "NumberPrompt.h"
 #include "RangeError.h"
 #include "RavoWWWUnit.h"
+#include "TextLines.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -152,7 +153,7 @@ bool TFormTours::StoreText(const QString &text)
     if (SelCol != CountColumn)
         return (IsItemRow(SelRow) || WithinLimits([&] { return DataTemp->AddTour(1, text); }))
                && DataTemp->SetTourName(tour, text);
-    const std::optional<qint64> count = ParseWholeNumber(text);
+    const std::optional<qint64> count = ParseDecimal(text.trimmed());
     if (!count || *count == 0)
         return false;
     if (*count > kMaxWord) {

@@ -498,7 +498,7 @@ void TFormMain::StepThroughHistory(std::unique_ptr<TGameData> (TUndoRedo::*take)
     m_data->SetCurTour(quint16(std::max(0, m_ribbon->ToursBox->currentIndex())));
     const int group = groups->currentIndex();
     if (group >= 1) {
-        if (GroupHoldsNoTeam(quint16(group))) {
+        if (GroupHoldsNoTeam(*m_data, quint16(group))) {
             OutMessage(EmptyGroupText.arg(groups->currentText()), EmptyGroupCaption);
             groups->setCurrentIndex(0);
         }
@@ -511,7 +511,7 @@ void TFormMain::StepThroughHistory(std::unique_ptr<TGameData> (TUndoRedo::*take)
 
 void TFormMain::AfterRegistration()
 {
-    if (GroupHoldsNoTeam(m_data->GetCurGroup()))
+    if (GroupHoldsNoTeam(*m_data, m_data->GetCurGroup()))
         m_data->SetCurGroup(0);
     const quint16 questions = m_data->GetQQ();
     const quint16 boxValue = quint16(std::min<int>(m_ribbon->EnterQ->value(), questions));
@@ -522,14 +522,6 @@ void TFormMain::AfterRegistration()
     SetActionOn(m_actions->ActOfficialOnly, true);
     OutTable();
     EnableGameCommands();
-}
-
-bool TFormMain::GroupHoldsNoTeam(quint16 group) const
-{
-    if (group == 0)
-        return false;
-    const TGroupData *data = m_data->GetGroup(quint16(group - 1));
-    return !data || m_data->GetGroupTeamsCount(data) == 0;
 }
 
 void TFormMain::SaveDataInBuffer(const TGameData &data)

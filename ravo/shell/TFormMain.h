@@ -175,8 +175,6 @@ private:
     void ConnectHandlers();
     void ConnectGridHandlers();
     static std::unique_ptr<TWWWGameData> NewGame();
-    // A group (1-based; 0 is all teams) that the game lacks or that holds no team.
-    bool GroupHoldsNoTeam(quint16 group) const;
     // Pushes the current game as an undo step with its saved markers.
     void PushStep(const QString &comment, bool stepSaved, bool stepSaved2);
     // Undo or redo: the history's copy becomes the current game, shown with the chosen tour and

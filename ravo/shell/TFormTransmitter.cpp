@@ -1,6 +1,7 @@
 #include "TFormTransmitter.h"
 
 #include <QAction>
+#include <QKeyEvent>
 
 TFormTransmitter::TFormTransmitter(QWidget *owner, const ITimerActionSource *timer) : QDialog(owner)
 {
@@ -21,4 +22,13 @@ void TFormTransmitter::AddCopyOf(QAction *original)
     connect(copy, &QAction::triggered, original, &QAction::trigger);
     addAction(copy);
     m_actions.push_back(copy);
+}
+
+void TFormTransmitter::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        FormHelp();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QAction;
+class QKeyEvent;
 
 // The main window's timer start/pause and stop/reset actions.
 class ITimerActionSource
@@ -27,6 +28,10 @@ public:
     TFormTransmitter(QWidget *owner, const ITimerActionSource *timer);
 
 protected:
+    // Shows the dialog's own help page; F1 calls it. A dialog without a page keeps this one.
+    virtual void FormHelp() {}
+    void keyPressEvent(QKeyEvent *event) override;
+
     // Copies of the timer actions, owned by the dialog; triggering one triggers the original.
     std::vector<QAction *> m_actions;
 

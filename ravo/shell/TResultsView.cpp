@@ -282,18 +282,24 @@ void TResultsView::GroupsBoxChange(int index)
     TWWWGameData *game = m_host.CurrentGame();
     if (!game)
         return;
-    if (index >= 1) {
+    if (GroupHoldsNoTeam(*game, quint16(std::max(0, index)))) {
         const TGroupData *group = game->GetGroup(quint16(index - 1));
-        if (!group || game->GetGroupTeamsCount(group) == 0) {
-            m_host.OutMessage(QStringLiteral("В группе \"%1\" нет ни одной команды. Выберите другую группу.")
-                                  .arg(group ? group->GetName() : QString()),
-                              QStringLiteral("Группа"));
-            const QSignalBlocker blocker(m_controls.GroupsBox);
-            m_controls.GroupsBox->setCurrentIndex(game->GetCurGroup());
-            return;
-        }
+        m_host.OutMessage(QStringLiteral("В группе \"%1\" нет ни одной команды. Выберите другую группу.")
+                              .arg(group ? group->GetName() : QString()),
+                          QStringLiteral("Группа"));
+        const QSignalBlocker blocker(m_controls.GroupsBox);
+        m_controls.GroupsBox->setCurrentIndex(game->GetCurGroup());
+        return;
     }
     game->SetCurGroup(quint16(index));
     RecountWhenAuto();
     OutTable();
+}
+
+bool GroupHoldsNoTeam(const TGameData &game, quint16 group)
+{
+    if (group == 0)
+        return false;
+    const TGroupData *data = game.GetGroup(quint16(group - 1));
+    return !data || game.GetGroupTeamsCount(data) == 0;
 }

@@ -16,7 +16,12 @@ class QSpinBox;
 class TKelSettings;
 class TResultsGrid;
 class TUndoRedo;
+class TGameData;
 class TWWWGameData;
+
+// A group (1-based; 0 is all teams) that the game lacks or that holds no team: it cannot be
+// shown.
+bool GroupHoldsNoTeam(const TGameData &game, quint16 group);
 
 class IResultsHost
 {

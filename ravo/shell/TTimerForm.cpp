@@ -4,6 +4,7 @@
 #include "SoundPlayer.h"
 #include "TKelSettings.h"
 #include "TTimerSettings.h"
+#include "TextLines.h"
 #include "WavFile.h"
 
 #include <QCheckBox>
@@ -22,10 +23,20 @@
 #include <QVBoxLayout>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
 const QString HelpTimerTopic = QStringLiteral("timer.html");
+
+// The whole number a box holds, or nothing for any other text or one beyond an int.
+std::optional<int> BoxNumber(const QLineEdit &box)
+{
+    const std::optional<qint64> value = ParseDecimal(box.text().trimmed());
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(*value);
+}
 
 const QString FormCaption = QStringLiteral("Настройка таймера");
 const QString WarnAboveTotalText = QStringLiteral(
@@ -212,12 +223,15 @@ void TTimerForm::FormActivate()
 
 bool TTimerForm::CheckMode(int mode, QLineEdit *total, QLineEdit *warning, QLineEdit *write)
 {
-    bool totalOk = false;
-    bool warningOk = false;
-    bool writeOk = true;
-    const int totalValue = total->text().toInt(&totalOk);
-    const int warningValue = warning->text().toInt(&warningOk);
-    const int writeValue = write ? write->text().toInt(&writeOk) : 0;
+    const std::optional<int> totalNumber = BoxNumber(*total);
+    const std::optional<int> warningNumber = BoxNumber(*warning);
+    const std::optional<int> writeNumber = write ? BoxNumber(*write) : std::optional<int>(0);
+    const bool totalOk = totalNumber.has_value();
+    const bool warningOk = warningNumber.has_value();
+    const bool writeOk = writeNumber.has_value();
+    const int totalValue = totalNumber.value_or(0);
+    const int warningValue = warningNumber.value_or(0);
+    const int writeValue = writeNumber.value_or(0);
     QString refusal;
     if (totalOk && warningOk && totalValue < warningValue)
         refusal = WarnAboveTotalText;
@@ -292,22 +306,20 @@ void TTimerForm::TestButtonClick(const TSoundRow &row)
 
 void TTimerForm::EnterAllTimeLeftButtonClick(QLineEdit *box)
 {
-    bool ok = false;
-    const int value = box->text().toInt(&ok);
-    if (!ok)
+    const std::optional<int> value = BoxNumber(*box);
+    if (!value)
         box->setText(QStringLiteral("0"));
-    else if (value > 0)
-        box->setText(QString::number(value - 1));
+    else if (*value > 0)
+        box->setText(QString::number(*value - 1));
 }
 
 void TTimerForm::EnterAllTimeRightButtonClick(QLineEdit *box)
 {
-    bool ok = false;
-    const int value = box->text().toInt(&ok);
-    if (!ok)
+    const std::optional<int> value = BoxNumber(*box);
+    if (!value)
         box->setText(QStringLiteral("1"));
-    else if (value < std::numeric_limits<int>::max())
-        box->setText(QString::number(value + 1));
+    else if (*value < std::numeric_limits<int>::max())
+        box->setText(QString::number(*value + 1));
 }
 
 bool TTimerForm::eventFilter(QObject *watched, QEvent *event)
@@ -316,15 +328,6 @@ bool TTimerForm::eventFilter(QObject *watched, QEvent *event)
                                                  != m_number_boxes.end())
         return !IsNumberBoxKey(*static_cast<QKeyEvent *>(event));
     return TFormTransmitter::eventFilter(watched, event);
-}
-
-void TTimerForm::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F1) {
-        FormHelp();
-        return;
-    }
-    TFormTransmitter::keyPressEvent(event);
 }
 
 void TTimerForm::FormHelp()

@@ -65,7 +65,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    void FormHelp() override;
 
 private:
     struct TSoundRow
@@ -77,7 +77,6 @@ private:
 
     void FormCreate();
     void FormActivate();
-    void FormHelp();
     QWidget *BuildTimePages();
     QWidget *BuildSoundGroup();
     QLineEdit *AddNumberBox(QGridLayout *grid, const QString &caption);

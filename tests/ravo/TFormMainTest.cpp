@@ -60,7 +60,9 @@ TEST_F(TFormMainFrameTest, ShortcutsSetAtStartAndCheckableSwitches)
     EXPECT_EQ(a.ActAllPlus->text(), QStringLiteral("\"Взяли все\""));
     EXPECT_TRUE(a.ActOfficialOnly->isCheckable());
     EXPECT_FALSE(a.ActCount->isCheckable());
-    EXPECT_EQ(a.All().size(), 61);
+    // Every command's key works wherever the focus is in the window.
+    for (QAction *action : a.All())
+        EXPECT_TRUE(window.actions().contains(action)) << action->objectName().toStdString();
 }
 
 TEST_F(TFormMainFrameTest, StatusBarShowsTheProgramTextVersionAndDate)

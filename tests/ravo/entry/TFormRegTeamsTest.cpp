@@ -204,7 +204,8 @@ TEST_F(RegTeamsFixture, GroupsAddedInTheEditorReachTheListAndTheGrid)
 {
     TFormRegTeams &form = Show();
     WhenModal<TFormGroups>([](TFormGroups &editor) {
-        editor.OpenCell(1, 1);
+        editor.OpenCell(1, 0); // the empty row of a game without groups
+        EXPECT_TRUE(editor.EnterValue->isVisible());
         editor.EnterValue->setText(S("Старшие"));
         QTest::keyClick(editor.EnterValue, Qt::Key_Return);
         editor.OKButton->click();
