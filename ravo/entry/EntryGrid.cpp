@@ -5,6 +5,24 @@
 
 #include <cmath>
 
+void SetUpEntryTable(QTableWidget &table)
+{
+    table.setObjectName(QStringLiteral("Table"));
+    table.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table.setSelectionMode(QAbstractItemView::SingleSelection);
+    table.setSelectionBehavior(QAbstractItemView::SelectItems);
+    table.setTabKeyNavigation(false);
+    table.verticalHeader()->hide();
+    table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table.verticalHeader()->setMinimumSectionSize(EntryRowHeight);
+    table.verticalHeader()->setDefaultSectionSize(EntryRowHeight);
+    table.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table.horizontalHeader()->setSectionsClickable(false);
+    table.horizontalHeader()->setHighlightSections(false);
+    table.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table.setShowGrid(true);
+}
+
 std::vector<int> ShareColumnWidths(int clientWidth, const std::vector<double> &shares)
 {
     const double width = clientWidth - 3;

@@ -3,6 +3,7 @@
 #include "EntryGrid.h"
 #include "EntryTexts.h"
 #include "IRavoMainServices.h"
+#include "TCellOverlay.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,26 +23,18 @@ TEntryGridForm::TEntryGridForm(QWidget *owner, IRavoMainServices &services, cons
     if (owner)
         setPalette(owner->palette());
     Table = new QTableWidget(this);
-    Table->setObjectName(QStringLiteral("Table"));
+    SetUpEntryTable(*Table);
     Table->setColumnCount(int(headers.size()));
     Table->setHorizontalHeaderLabels(headers);
-    Table->horizontalHeader()->setSectionsClickable(false);
-    Table->horizontalHeader()->setHighlightSections(false);
-    Table->verticalHeader()->hide();
-    Table->verticalHeader()->setMinimumSectionSize(RowHeight);
-    Table->verticalHeader()->setDefaultSectionSize(RowHeight);
-    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Table->setSelectionMode(QAbstractItemView::SingleSelection);
-    Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Table->viewport()->installEventFilter(this);
+    m_overlay = new TCellOverlay(*Table);
     connect(Table, &QTableWidget::currentCellChanged, this,
             [this](int row, int column, int, int) { TableSelectCell(column, row); });
 
     EnterValue = new QLineEdit(Table->viewport());
     EnterValue->setObjectName(QStringLiteral("EnterValue"));
     EnterValue->setFrame(false);
-    EnterValue->hide();
-    EnterValue->installEventFilter(this);
+    m_overlay->AddEditor(EnterValue, [this](QKeyEvent &key) { return EnterValueKeyPress(&key); });
 
     OKButton = new QPushButton(QStringLiteral("ОК"), this);
     CancelButton = new QPushButton(QStringLiteral("Отмена"), this);
@@ -109,8 +102,7 @@ void TEntryGridForm::Refill()
 void TEntryGridForm::LayOut()
 {
     LayOutColumns(*Table, m_shares);
-    if (EnterValue->isVisible() && SelCol >= 0 && SelRow >= 0)
-        LayOverCell(*EnterValue, *Table, SelCol, SelRow);
+    m_overlay->FollowCell();
 }
 
 void TEntryGridForm::OpenCell(int column, int row)
@@ -135,29 +127,21 @@ void TEntryGridForm::TableSelectCell(int column, int row)
     }
     SelCol = column;
     EnterValue->setMaxLength(EditorMaxLength(column));
-    LayOverCell(*EnterValue, *Table, column, row);
     EnterValue->setText(Table->item(row, column) ? Table->item(row, column)->text() : QString());
-    EnterValue->show();
-    EnterValue->setFocus();
+    m_overlay->Show(EnterValue, column, row);
     EnterValue->selectAll();
 }
 
 void TEntryGridForm::HideEditor()
 {
-    EnterValue->hide();
+    m_overlay->HideAll();
 }
 
 bool TEntryGridForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Table->viewport() && event->type() == QEvent::Resize)
         LayOut();
-    if (watched != EnterValue)
-        return TFormTransmitter::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusOut)
-        HideEditor();
-    if (event->type() == QEvent::KeyPress)
-        return EnterValueKeyPress(static_cast<QKeyEvent *>(event));
-    return false;
+    return TFormTransmitter::eventFilter(watched, event);
 }
 
 // True when the key is consumed.
@@ -170,8 +154,7 @@ bool TEntryGridForm::EnterValueKeyPress(QKeyEvent *event)
         CommitText(EnterValue->text());
         return true;
     case Qt::Key_Escape:
-        HideEditor();
-        Table->setFocus();
+        m_overlay->Drop(EnterValue);
         return true;
     default:
         break;

@@ -1,9 +1,9 @@
 #pragma once
 
 // The common frame of the group and tour editors: a grid with one row per item and an empty last
-// row for a new one, a one-line editor laid over the selected cell (Enter or Tab commits, Esc or
-// leaving it drops the typed text), OK and Cancel. The editors work on their own copy of the game;
-// OKButtonClicked tells the caller whether to take it back.
+// row for a new one, a one-line editor laid over the selected cell as on every entry grid
+// (TCellOverlay; Enter or Tab commits, Esc drops the typed text), OK and Cancel. The editors work
+// on their own copy of the game; OKButtonClicked tells the caller whether to take it back.
 
 #include "TFormTransmitter.h"
 
@@ -17,14 +17,13 @@ class QLineEdit;
 class QVBoxLayout;
 class QPushButton;
 class QTableWidget;
+class TCellOverlay;
 
 class TEntryGridForm : public TFormTransmitter
 {
     Q_OBJECT
 
 public:
-    static constexpr int RowHeight = 18;
-
     // The cell last opened for editing (SelRow follows every selection).
     int SelCol = -1;
     int SelRow = -1;
@@ -82,6 +81,7 @@ private:
     bool EnterValueKeyPress(QKeyEvent *event);
     void LayOut();
 
+    TCellOverlay *m_overlay = nullptr;
     std::vector<double> m_shares;
     QString m_help_topic;
 };

@@ -1,14 +1,14 @@
 #include "TRegGrid.h"
 
 #include "EntryGrid.h"
+#include "TCellOverlay.h"
 #include "RavoBaseUnit.h"
 #include "RegEditing.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QHeaderView>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -16,8 +16,6 @@
 
 
 namespace {
-
-constexpr int RowHeight = 18;
 
 // The table shows the header in its own frozen header; its rows are the grid's team rows.
 int TableRow(int grid_row)
@@ -35,35 +33,15 @@ bool IsEnter(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// Leaving an editor drops it, but not when the window only lost the activation or the list
-// dropped down.
-bool LeftEditor(const QEvent *event)
-{
-    if (event->type() != QEvent::FocusOut)
-        return false;
-    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
 } // namespace
 
 TRegGrid::TRegGrid(QWidget *parent, const TRegColumns &map, TSuggestRavoData &stored)
     : QObject(parent), m_map(map), m_stored(stored)
 {
     Table = new QTableWidget(parent);
-    Table->setObjectName(QStringLiteral("Table"));
-    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Table->setSelectionMode(QAbstractItemView::SingleSelection);
-    Table->setSelectionBehavior(QAbstractItemView::SelectItems);
-    Table->setTabKeyNavigation(false);
-    Table->verticalHeader()->hide();
-    Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Table->verticalHeader()->setDefaultSectionSize(RowHeight);
-    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Table->horizontalHeader()->setHighlightSections(false);
-    Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Table->setShowGrid(true);
+    SetUpEntryTable(*Table);
     Table->setColumnCount(m_map.Count());
+    m_overlay = new TCellOverlay(*Table);
 
     EnterValue = new QLineEdit(Table->viewport());
     EnterValue->setObjectName(QStringLiteral("EnterValue"));
@@ -72,11 +50,9 @@ TRegGrid::TRegGrid(QWidget *parent, const TRegColumns &map, TSuggestRavoData &st
     ChooseYesNo = new QComboBox(Table->viewport());
     ChooseYesNo->setObjectName(QStringLiteral("ChooseYesNo"));
     ChooseYesNo->addItems({RegTexts::Yes, RegTexts::No});
-    for (QWidget *editor : {static_cast<QWidget *>(EnterValue), static_cast<QWidget *>(ChooseValue),
-                            static_cast<QWidget *>(ChooseYesNo)}) {
-        editor->hide();
-        editor->installEventFilter(this);
-    }
+    m_overlay->AddEditor(EnterValue, [this](QKeyEvent &key) { return EnterValueKey(key.key(), key.text()); });
+    m_overlay->AddEditor(ChooseValue, [this](QKeyEvent &key) { return ChooseValueKey(key.key()); });
+    m_overlay->AddEditor(ChooseYesNo, [this](QKeyEvent &key) { return ChooseYesNoKey(key.key()); });
 
     connect(Table, &QTableWidget::currentCellChanged, this,
             [this](int row, int column) { TableSelectCell(column, row + 1); });
@@ -128,14 +104,7 @@ void TRegGrid::LayoutColumns()
     for (const TRegColumn &column : m_map.columns)
         shares.push_back(column.share);
     LayOutColumns(*Table, shares);
-    const QPoint cell(SelCol, SelRow);
-    for (QWidget *editor : {static_cast<QWidget *>(EnterValue), static_cast<QWidget *>(ChooseValue),
-                            static_cast<QWidget *>(ChooseYesNo)}) {
-        if (editor->isVisible()) {
-            PlaceEditor(editor, cell);
-            return;
-        }
-    }
+    m_overlay->FollowCell();
 }
 
 void TRegGrid::OpenCell(QPoint cell)
@@ -148,9 +117,7 @@ void TRegGrid::OpenCell(QPoint cell)
 
 void TRegGrid::HideEditors()
 {
-    EnterValue->hide();
-    ChooseValue->hide();
-    ChooseYesNo->hide();
+    m_overlay->HideAll();
 }
 
 void TRegGrid::SetColors(const QColor &window, const QColor &fixed)
@@ -194,11 +161,8 @@ void TRegGrid::TableSelectCell(int column, int row)
 
 void TRegGrid::OpenTextEditor(QPoint cell)
 {
-    ChooseValue->hide();
-    ChooseYesNo->hide();
-    PlaceEditor(EnterValue, cell);
     EnterValue->setText(RegEditorText(*m_game, m_map, m_stored, cell));
-    ShowEditor(EnterValue);
+    ShowEditor(EnterValue, cell);
     EnterValue->selectAll();
 }
 
@@ -206,33 +170,22 @@ void TRegGrid::OpenGroupList(QPoint cell)
 {
     if (IsDroppedOn(ChooseValue, cell))
         return;
-    EnterValue->hide();
-    ChooseYesNo->hide();
-    PlaceEditor(ChooseValue, cell);
     if (std::optional<int> index = RegGroupIndexOfText(*m_game, RegCellText(*m_game, m_map, cell)))
         LastGroup = *index;
     m_filling = true;
     ChooseValue->setCurrentIndex(LastGroup < ChooseValue->count() ? LastGroup : -1);
     m_filling = false;
-    ShowEditor(ChooseValue);
+    ShowEditor(ChooseValue, cell);
 }
 
 void TRegGrid::OpenYesNoList(QPoint cell)
 {
     if (IsDroppedOn(ChooseYesNo, cell))
         return;
-    EnterValue->hide();
-    ChooseValue->hide();
-    PlaceEditor(ChooseYesNo, cell);
     m_filling = true;
     ChooseYesNo->setCurrentIndex(RegCellText(*m_game, m_map, cell) == RegTexts::Yes ? 0 : 1);
     m_filling = false;
-    ShowEditor(ChooseYesNo);
-}
-
-void TRegGrid::PlaceEditor(QWidget *editor, QPoint cell) const
-{
-    LayOverCell(*editor, *Table, cell.x(), TableRow(cell.y()));
+    ShowEditor(ChooseYesNo, cell);
 }
 
 bool TRegGrid::IsDroppedOn(const QComboBox *list, QPoint cell) const
@@ -240,29 +193,9 @@ bool TRegGrid::IsDroppedOn(const QComboBox *list, QPoint cell) const
     return list->isVisible() && list->view()->isVisible() && SelCol == cell.x() && SelRow == cell.y();
 }
 
-void TRegGrid::ShowEditor(QWidget *editor)
+void TRegGrid::ShowEditor(QWidget *editor, QPoint cell)
 {
-    editor->show();
-    editor->raise();
-    editor->setFocus(Qt::OtherFocusReason);
-}
-
-bool TRegGrid::eventFilter(QObject *watched, QEvent *event)
-{
-    if (LeftEditor(event)) {
-        static_cast<QWidget *>(watched)->hide();
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const auto *key = static_cast<QKeyEvent *>(event);
-    if (watched == EnterValue)
-        return EnterValueKey(key->key(), key->text());
-    if (watched == ChooseValue)
-        return ChooseValueKey(key->key());
-    if (watched == ChooseYesNo)
-        return ChooseYesNoKey(key->key());
-    return false;
+    m_overlay->Show(editor, cell.x(), TableRow(cell.y()));
 }
 
 bool TRegGrid::EnterValueKey(int key, const QString &text)
@@ -312,8 +245,7 @@ bool TRegGrid::ListKey(QComboBox *list, int key, QPoint after_enter)
 
 void TRegGrid::DropEditor(QWidget *editor)
 {
-    editor->hide();
-    Table->setFocus(Qt::OtherFocusReason);
+    m_overlay->Drop(editor);
 }
 
 void TRegGrid::CommitText()

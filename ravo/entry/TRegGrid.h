@@ -1,9 +1,8 @@
 #pragma once
 
-// The team grid of a registration window with its overlay editors. The grid itself is never
-// edited in place: the selected cell gets a one-line editor, a group list or a yes/no list laid
-// exactly over it; Enter or Tab commits and moves on, Esc or leaving the editor drops what was
-// typed. Typing completes stored team data. The column map says which cell gets which editor,
+// The team grid of a registration window with its overlay editors (TCellOverlay): the selected
+// cell gets a one-line editor, a group list or a yes/no list laid over it; Enter or Tab commits
+// and moves on, Esc drops what was typed. Typing completes stored team data. The column map says which cell gets which editor,
 // so the leader registration uses the same grid with its own columns.
 
 #include "RegColumns.h"
@@ -12,6 +11,7 @@
 #include <QPoint>
 
 class QComboBox;
+class TCellOverlay;
 class QLineEdit;
 class QTableWidget;
 class QWidget;
@@ -51,17 +51,13 @@ signals:
     // A cell was selected (the header excluded); row as in the grid, the first team in row 1.
     void CellSelected(QPoint cell);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void TableSelectCell(int column, int row);
     void OpenTextEditor(QPoint cell);
     void OpenGroupList(QPoint cell);
     void OpenYesNoList(QPoint cell);
-    void PlaceEditor(QWidget *editor, QPoint cell) const;
     bool IsDroppedOn(const QComboBox *list, QPoint cell) const;
-    void ShowEditor(QWidget *editor);
+    void ShowEditor(QWidget *editor, QPoint cell);
 
     bool EnterValueKey(int key, const QString &text);
     bool ChooseValueKey(int key);
@@ -78,6 +74,7 @@ private:
     const TRegColumns &m_map;
     TSuggestRavoData &m_stored;
     TGameData *m_game = nullptr;
+    TCellOverlay *m_overlay = nullptr;
     // Set while the grid fills its own lists and cells, so that no choice is taken from it.
     bool m_filling = false;
 };
