@@ -88,5 +88,5 @@ void TAboutForm::paintEvent(QPaintEvent *event)
     subtitle.setPixelSize(14);
     painter.setFont(subtitle);
     painter.drawText(top.adjusted(SubtitleMargin, 70, -SubtitleMargin, 0), Qt::AlignCenter | Qt::TextWordWrap,
-                     QStringLiteral("подсчет результатов «Что? Где? Когда?»"));
+                     QStringLiteral("подсчет результатов\n«Что? Где? Когда?»"));
 }

@@ -70,6 +70,18 @@ const TGridCase GridCases[] = {
      }},
 };
 
+// Opens the window's cell in an active window and types into it over the cell's old text.
+TOpenedGrid OpenAndType(const TGridCase &c, FakeMainServices &services)
+{
+    services.Game = MakeGame({3}, {QStringLiteral("000")});
+    TOpenedGrid grid = c.open(services);
+    QApplication::setActiveWindow(grid.form.get());
+    EXPECT_TRUE(grid.editor->isVisible());
+    grid.editor->clear();
+    TypeText(grid.editor, QStringLiteral("Новое"));
+    return grid;
+}
+
 } // namespace
 
 // Another window coming to the front keeps the typed text; Enter afterwards commits it.
@@ -78,13 +90,7 @@ TEST(CellOverlayTest, EveryGridKeepsItsEditorWhenTheWindowIsDeactivated)
     for (const TGridCase &c : GridCases) {
         SCOPED_TRACE(c.window);
         FakeMainServices services;
-        services.Game = MakeGame({3}, {QStringLiteral("000")});
-        TOpenedGrid grid = c.open(services);
-        QApplication::setActiveWindow(grid.form.get());
-        ASSERT_TRUE(grid.editor->isVisible());
-        grid.editor->clear();
-        TypeText(grid.editor, QStringLiteral("Новое"));
-
+        TOpenedGrid grid = OpenAndType(c, services);
         QWidget other;
         other.show();
         QApplication::setActiveWindow(&other);
@@ -103,12 +109,8 @@ TEST(CellOverlayTest, EveryGridDropsItsEditorWhenTheFocusMovesOn)
     for (const TGridCase &c : GridCases) {
         SCOPED_TRACE(c.window);
         FakeMainServices services;
-        services.Game = MakeGame({3}, {QStringLiteral("000")});
-        TOpenedGrid grid = c.open(services);
-        QApplication::setActiveWindow(grid.form.get());
-        const QString before = grid.name();
-        grid.editor->clear();
-        TypeText(grid.editor, QStringLiteral("Новое"));
+        TOpenedGrid grid = OpenAndType(c, services);
+        const QString before = grid.name(); // typing alone commits nothing
         grid.elsewhere->setFocus(Qt::TabFocusReason);
         EXPECT_FALSE(grid.editor->isVisible());
         EXPECT_EQ(grid.name(), before);
