@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -358,12 +359,15 @@ void TResultsGrid::leaveEvent(QEvent *event)
 // Taking the press keeps the release with the grid, where the clicks are told apart.
 void TResultsGrid::mousePressEvent(QMouseEvent *event)
 {
+    m_pressed = true;
     event->accept();
 }
 
 void TResultsGrid::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!m_layout.Contains(m_cur_cell))
+    // A release whose press went to another window (the full-screen board, which closes on the
+    // release) is no click here.
+    if (!std::exchange(m_pressed, false) || !m_layout.Contains(m_cur_cell))
         return;
     const bool corner = m_cur_cell.x() < m_layout.FixedCols() && m_cur_cell.y() < m_layout.FixedRows();
     if (event->button() == Qt::LeftButton && m_above_fixed && !corner) {

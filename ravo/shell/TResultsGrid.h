@@ -59,6 +59,7 @@ public:
     QPoint m_cur_cell = NoCell;
     QPoint m_menu_cell = NoCell;
     bool m_above_fixed = true;
+    bool m_pressed = false; // the press of the coming release was ours
 
 signals:
     void CellDoubleClicked(QPoint cell);

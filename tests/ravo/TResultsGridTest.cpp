@@ -133,6 +133,12 @@ TEST_F(TResultsGridTest, ClicksGoOutAsSignalsForTheHoveredCell)
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, Centre(QPoint(1, 1)));
     EXPECT_EQ(headers.count(), before);
 
+    // The release of a click whose press another window took (the closing click of the board)
+    // opens nothing.
+    MoveTo(QPoint(6, 0));
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, Centre(QPoint(6, 0)));
+    EXPECT_EQ(headers.count(), before);
+
     grid.SetGridLayout(TGridLayout(*game, settings));
     EXPECT_EQ(grid.m_menu_cell, TResultsGrid::NoCell);
 }
