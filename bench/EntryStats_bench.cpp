@@ -3,6 +3,7 @@
 // history against 48 counts, one team step and the game figures with the histogram against
 // one, and the opening of digit entry against the deep copy it starts from.
 #include "../tests/ravo/FakeMainServices.h"
+#include "BenchGames.h"
 #include "RatioReporter.h"
 #include "StatCharts.h"
 #include "StatRules.h"
@@ -14,30 +15,16 @@
 #include <QImage>
 #include <QPainter>
 
-#include <random>
 
 namespace {
 
 constexpr int Teams = 5000;
 constexpr int Questions = 48;
 
+// Stronger teams take more: places spread as in a real game.
 std::unique_ptr<TWWWGameData> MakeBenchGame()
 {
-    std::mt19937 random(2026);
-    auto game = std::make_unique<TWWWGameData>();
-    game->AddTour(Questions, QStringLiteral("Тур 1"));
-    for (int t = 0; t < Teams; ++t) {
-        auto team = game->CreateTeamData();
-        team->Team = QStringLiteral("Команда %1").arg(t + 1);
-        team->Town = QStringLiteral("Город %1").arg(t % 40);
-        game->AddTeam(std::move(team));
-        auto *added = AsWWWTeamData(game->GetTeamDataAll(quint16(t)));
-        // Stronger teams take more: places spread as in a real game.
-        std::bernoulli_distribution taken(0.1 + 0.8 * t / Teams);
-        for (int q = 0; q < Questions; ++q)
-            added->SetQuestAll(quint16(q), taken(random));
-    }
-    return game;
+    return MakeRandomGame(Teams, Questions, [](int t) { return 0.1 + 0.8 * t / Teams; });
 }
 
 FakeMainServices *g_services = nullptr;

@@ -3,7 +3,13 @@
 #include "EntryColors.h"
 #include "IRavoMainServices.h"
 
-#include <QKeyEvent>
+#include "TPaintBox.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 TEntryDialog::TEntryDialog(QWidget *owner, IRavoMainServices &services, const QString &name, const QString &caption,
                            QString helpTopic)
@@ -19,13 +25,43 @@ void TEntryDialog::RestoreGeometry()
     m_services.RestoreWindowDimensions(this);
 }
 
-void TEntryDialog::keyPressEvent(QKeyEvent *event)
+QLineEdit *TEntryDialog::OutputField(QWidget *parent, const QString &name)
 {
-    if (event->key() == Qt::Key_F1) {
-        m_services.ShowHelpTopic(m_help_topic);
-        return;
-    }
-    TFormTransmitter::keyPressEvent(event);
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::NoFocus);
+    return field;
+}
+
+QGroupBox *TEntryDialog::PictureFrame(const QString &caption, TPaintBox *&picture)
+{
+    auto *frame = new QGroupBox(caption, this);
+    picture = new TPaintBox(frame);
+    picture->setObjectName(QStringLiteral("Image"));
+    (new QVBoxLayout(frame))->addWidget(picture);
+    return frame;
+}
+
+QPushButton *TEntryDialog::LayOutViewer(QLayout *top, QLayout *middle)
+{
+    auto *close = new QPushButton(QStringLiteral("Закрыть"), this);
+    close->setObjectName(QStringLiteral("OKButton"));
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    if (top)
+        layout->addLayout(top);
+    layout->addLayout(middle, 1);
+    layout->addLayout(bottom);
+    return close;
+}
+
+void TEntryDialog::FormHelp()
+{
+    m_services.ShowHelpTopic(m_help_topic);
 }
 
 void TEntryDialog::done(int result)

@@ -1,13 +1,18 @@
 #pragma once
 
-// The common ground of digit entry and the statistics windows: the main window's colour, F1 for
-// the window's own help page, and the window's size and place kept between openings.
+// The common ground of digit entry and the statistics windows: the main window's colour, the
+// window's own help page, and the window's size and place kept between openings.
 
 #include "TFormTransmitter.h"
 
 #include <QString>
 
 class IRavoMainServices;
+class QGroupBox;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+class TPaintBox;
 
 class TEntryDialog : public TFormTransmitter
 {
@@ -19,7 +24,15 @@ protected:
     // Once the window is laid out: its stored size and place.
     void RestoreGeometry();
 
-    void keyPressEvent(QKeyEvent *event) override;
+    // A read-only field that shows a figure; the keyboard passes it by.
+    static QLineEdit *OutputField(QWidget *parent, const QString &name);
+    // A frame round a picture ("Image") that fills it.
+    QGroupBox *PictureFrame(const QString &caption, TPaintBox *&picture);
+    // The window of a viewer: the top rows (none for no top), the middle taking the free height,
+    // "Закрыть" below; the button comes back.
+    QPushButton *LayOutViewer(QLayout *top, QLayout *middle);
+
+    void FormHelp() override;
     void done(int result) override;
 
     IRavoMainServices &m_services;

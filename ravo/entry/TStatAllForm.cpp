@@ -21,15 +21,6 @@ namespace {
 const QString Caption = QStringLiteral("Общеигровая статистика");
 const QString HelpTopic = QStringLiteral("statall.html");
 
-QLineEdit *OutputField(QWidget *parent, const QString &name)
-{
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(name);
-    field->setReadOnly(true);
-    field->setFocusPolicy(Qt::NoFocus);
-    return field;
-}
-
 QSpinBox *LimitField(QWidget *parent, const QString &name)
 {
     auto *spin = new QSpinBox(parent);
@@ -69,30 +60,17 @@ TStatAllForm::TStatAllForm(QWidget *owner, IRavoMainServices &services)
     left->addWidget(BuildQuestionFrame());
     left->addStretch();
 
-    auto *chartFrame = new QGroupBox(QStringLiteral(" Гистограмма распределения рейтингов "), this);
-    Image = new TPaintBox(chartFrame);
-    Image->setObjectName(QStringLiteral("Image"));
+    QGroupBox *chartFrame = PictureFrame(QStringLiteral(" Гистограмма распределения рейтингов "), Image);
     Image->setMinimumSize(200, 150);
     Image->SetPainter([this](QPainter &painter, QSize size) {
         StatCharts::PaintHistogram(painter, size, m_histogram, palette());
     });
-    (new QVBoxLayout(chartFrame))->addWidget(Image);
 
     auto *middle = new QHBoxLayout;
     middle->addLayout(left);
     middle->addWidget(chartFrame, 1);
 
-    OKButton = new QPushButton(QStringLiteral("Закрыть"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(OKButton);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(identity);
-    layout->addLayout(middle, 1);
-    layout->addLayout(bottom);
+    OKButton = LayOutViewer(identity, middle);
     RestoreGeometry();
 }
 

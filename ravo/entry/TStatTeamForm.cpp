@@ -31,30 +31,18 @@ TStatTeamForm::TStatTeamForm(QWidget *owner, IRavoMainServices &services)
       m_data(services.GetDataCopy())
 {
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    auto *graphFrame = new QGroupBox(QStringLiteral(" График мест команды "), this);
+    QGroupBox *graphFrame = PictureFrame(QStringLiteral(" График мест команды "), Image);
     graphFrame->setMinimumSize(400, 400);
-    Image = new TPaintBox(graphFrame);
-    Image->setObjectName(QStringLiteral("Image"));
     Image->SetPainter([this](QPainter &painter, QSize size) {
         if (IsCounted)
             StatCharts::PaintPlaceGraph(painter, QRect(QPoint(0, 0), size), Res, CurTeam, palette());
     });
-    (new QVBoxLayout(graphFrame))->addWidget(Image);
 
     auto *middle = new QHBoxLayout;
     middle->addWidget(BuildTeamFrame());
     middle->addWidget(graphFrame, 1);
 
-    OKButton = new QPushButton(QStringLiteral("Закрыть"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(OKButton);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(middle, 1);
-    layout->addLayout(bottom);
+    OKButton = LayOutViewer(nullptr, middle);
     RestoreGeometry();
 }
 
@@ -63,13 +51,7 @@ TStatTeamForm::~TStatTeamForm() = default;
 QWidget *TStatTeamForm::BuildTeamFrame()
 {
     auto *frame = new QGroupBox(QStringLiteral(" Информация о команде "), this);
-    const auto output = [frame](const char *name) {
-        auto *field = new QLineEdit(frame);
-        field->setObjectName(QLatin1String(name));
-        field->setReadOnly(true);
-        field->setFocusPolicy(Qt::NoFocus);
-        return field;
-    };
+    const auto output = [frame](const char *name) { return OutputField(frame, QLatin1String(name)); };
     PrevTeam = new QPushButton(QStringLiteral("<"), frame);
     NextTeam = new QPushButton(QStringLiteral(">"), frame);
     for (QPushButton *button : {PrevTeam, NextTeam}) {
