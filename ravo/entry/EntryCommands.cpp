@@ -25,7 +25,8 @@ void OpenDigitEntry(TFormMain &main, DigitRules::TPage page, bool atContextCell)
 {
     TDigForm form(&main, main);
     form.SetPage(page);
-    if (atContextCell && page == DigitRules::TPage::Questions)
+    // Without a context cell the window keeps its own start.
+    if (atContextCell && page == DigitRules::TPage::Questions && main.MenuQuestion() > 0)
         form.CQ = main.MenuQuestion();
     if (atContextCell && page == DigitRules::TPage::Teams && main.MenuTeam() >= 0)
         form.CT = main.MenuTeam() + 1;
