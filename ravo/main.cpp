@@ -2,6 +2,7 @@
 #include "EntryCommands.h"
 #include "FileVersion.h"
 #include "MessagePrompter.h"
+#include "QtTranslations.h"
 #include "QuitOnSignal.h"
 #include "ReportCommands.h"
 #include "TAboutForm.h"
@@ -13,8 +14,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // A name but no display name: the desktop would append that to the title of every window.
     QApplication::setApplicationName(QStringLiteral("Ravo32"));
-    QApplication::setApplicationDisplayName(TFormMain::GetAppName());
+    RavoPlatform::LoadQtTranslations(app);
 
     // Installed first, so that a stop that comes while the window is being made is not lost.
     TFormMain *mainWindow = nullptr;

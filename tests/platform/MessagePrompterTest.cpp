@@ -60,6 +60,24 @@ TEST(MessagePrompterTest, AnswersOfBothButtonSets)
     }
 }
 
+TEST(MessagePrompterTest, ButtonsSpeakRussian)
+{
+    QStringList texts;
+    const auto readButtons = [&texts](QMessageBox &box) {
+        for (const QMessageBox::StandardButton button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok}) {
+            if (box.button(button))
+                texts << box.button(button)->text().remove(QLatin1Char('&'));
+        }
+        box.button(box.buttons().size() == 1 ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+    };
+    TMessageBoxPrompter prompter;
+    WhenBoxIsShown(readButtons);
+    prompter.Dialog(nullptr, QStringLiteral("Сохранить игру?"), QStringLiteral("Ravo"), ButtonsYesNoCancel);
+    WhenBoxIsShown(readButtons);
+    prompter.Message(nullptr, QStringLiteral("Игра сохранена."), QStringLiteral("Ravo"));
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Да"), QStringLiteral("Нет"), QStringLiteral("Отмена"), QStringLiteral("OK")}));
+}
+
 TEST(MessagePrompterTest, MessageHasOneOkButtonTheTextAndTheCaption)
 {
     TMessageBoxPrompter prompter;
