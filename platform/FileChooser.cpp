@@ -1,14 +1,23 @@
 #include "FileChooser.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 
 namespace RavoPlatform {
 
 namespace {
 
+// Qt's own dialog, on every desktop: it speaks the programs' language, and its list of filters
+// tells which one was chosen by position, whatever text it shows for it.
+QComboBox *FilterList(const QFileDialog &dialog)
+{
+    return dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+}
+
 std::optional<TFileChoice> RunDialog(QWidget *parent, const TFileRequest &request, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent, request.title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // The captions already name their extensions; the pattern list is for the dialog only.
@@ -19,18 +28,19 @@ std::optional<TFileChoice> RunDialog(QWidget *parent, const TFileRequest &reques
     dialog.setNameFilters(filters);
     // As the desktop's own dialogs do, a name typed without an extension takes the extension of
     // the chosen filter, so that a file saved in another format is not named after the first.
-    const auto takeSuffixOf = [&dialog, &request, filters](const QString &filter) {
-        const qsizetype index = filters.indexOf(filter);
-        const bool own = index >= 0 && !request.filters.at(index).extensions.isEmpty();
+    const auto takeSuffixOf = [&dialog, &request](int index) {
+        const bool own = index >= 0 && index < request.filters.size() && !request.filters.at(index).extensions.isEmpty();
         dialog.setDefaultSuffix(own ? request.filters.at(index).extensions.constFirst() : request.defaultSuffix);
     };
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffixOf);
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
         dialog.selectNameFilter(filters.at(request.filterIndex - 1));
-    takeSuffixOf(dialog.selectedNameFilter());
+    QComboBox *filterList = FilterList(dialog);
+    if (filterList)
+        QObject::connect(filterList, &QComboBox::currentIndexChanged, &dialog, takeSuffixOf);
+    takeSuffixOf(filterList ? filterList->currentIndex() : -1);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return TFileChoice{dialog.selectedFiles().constFirst(), int(filters.indexOf(dialog.selectedNameFilter())) + 1};
+    return TFileChoice{dialog.selectedFiles().constFirst(), filterList ? filterList->currentIndex() + 1 : 0};
 }
 
 } // namespace

@@ -34,7 +34,7 @@ struct TFileRequest
 struct TFileChoice
 {
     QString fileName;
-    // 1-based position of the filter the user chose.
+    // 1-based position of the filter the user chose; 0 when the dialog could not tell.
     int filterIndex = 1;
 };
 

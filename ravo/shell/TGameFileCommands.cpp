@@ -32,6 +32,7 @@ const QString JoinCaption = QStringLiteral("Присоединение игры"
 const QString FileUnreadableText = QStringLiteral("Не удалось прочитать игру из файла:");
 const QString ImportFailedText = QStringLiteral("Не удалось импортировать игру из файла:");
 const QString WriteFailedText = QStringLiteral("Не удалось записать игру в файл:");
+const QString UnknownFormatText = QStringLiteral("Игра не сохранена: не удалось определить выбранный тип файла:");
 const QString Ravo2009Question = QStringLiteral(
     "Игра будет сохранена в формате \"Ravo 2009\" для старых версий программы.\n"
     "Данные, которых в этом формате нет, в файл не попадут.\n"
@@ -243,12 +244,16 @@ void TGameFileCommands::ActSaveAsFileExecute()
     if (!choice)
         return;
     const int format = choice->filterIndex - 1;
+    if (format < kFormatNewest || format > kFormatRatingCsv) {
+        m_window.OutMessage(Lines(UnknownFormatText, choice->fileName), SaveTitle);
+        return;
+    }
     if (format == kFormatRavo2009
         && m_window.OutDialog(Ravo2009Question, SaveTitle, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
         return;
     if (format == kFormatRatingCsv && !RatingExportAllowed())
         return;
-    if (format < kFormatNewest || format > kFormatRatingCsv || !Write(choice->fileName, format))
+    if (!Write(choice->fileName, format))
         return;
     // The rating export lacks most of the game: it is no file a later save may write to, and
     // writing it does not keep the game.

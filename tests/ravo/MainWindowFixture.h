@@ -1,7 +1,8 @@
 #pragma once
 
 // A main window on a temporary program folder and configuration folder, with a scripted prompter
-// and file chooser and a recording browser; the splash only counts its showings.
+// and file chooser (or, with m_realDialogs, Qt's own message boxes and file dialogs) and a
+// recording browser; the splash only counts its showings.
 
 #include "ScriptedFileChooser.h"
 #include "ScriptedServices.h"
@@ -42,13 +43,13 @@ protected:
         TFormMainEnv env;
         env.programFile = ProgramFile();
         env.arguments = arguments;
-        env.prompter = &m_prompter;
+        env.prompter = m_realDialogs ? static_cast<RavoPlatform::IMessagePrompter *>(&m_boxes) : &m_prompter;
         env.urlOpener = &m_opener;
         env.soundPlayer = &m_player;
         env.showSplash = [this](QWidget *) { ++m_splashes; };
         env.sysRoot = m_tmp.filePath(QStringLiteral("sys"));
         env.openGameFile = m_reader;
-        env.fileChooser = &m_chooser;
+        env.fileChooser = m_realDialogs ? nullptr : &m_chooser;
         m_window = std::make_unique<TFormMain>(std::move(env));
         return *m_window;
     }
@@ -65,7 +66,9 @@ protected:
     QString ConfigFolder() const { return m_tmp.filePath(QStringLiteral("data/ravo/config/Ravo32/")); }
 
     QTemporaryDir m_tmp;
+    bool m_realDialogs = false;
     TScriptedPrompter m_prompter;
+    RavoPlatform::TMessageBoxPrompter m_boxes;
     TScriptedFileChooser m_chooser;
     TRecordingOpener m_opener;
     TRecordingPlayer m_player;

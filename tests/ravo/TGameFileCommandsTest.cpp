@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "RealDialogs.h"
+
 #include "RavoFLUnit.h"
 #include "RavoSettingsKeys.h"
 #include "TGameFileCommands.h"
@@ -214,6 +216,71 @@ TEST_F(TGameFileCommandsTest, SaveAsThatWritesNothingLeavesTheGameAsItWas)
         EXPECT_EQ(window.SaveFileName, Path(Previous));
         EXPECT_EQ(window.SaveFileFormat, 1);
     }
+}
+
+// Through Qt's own dialogs and boxes: a new game saved in every format (the first by a plain
+// save, which asks for a name; the 2009 one after its question), each file read back; then the
+// first file opened again, and the save question of a new game answered Yes.
+TEST_F(TGameFileCommandsTest, RealDialogsSaveANewGameInEveryFormatAndOpenItAgain)
+{
+    m_realDialogs = true;
+    auto game = MakeGame({2, 2}, {"1010", "0101", "1111"});
+    for (quint16 t = 0; t < game->GetQTAll(); ++t)
+        game->GetTeamDataAll(t)->m_id = QString::number(100 + t);
+    TFormMain &window = Start();
+    window.FormShow();
+    window.StartNewData(game.get(), QStringLiteral("Старт"), false, true);
+    const auto sameAnswers = [&game](const TWWWGameData &read) {
+        ASSERT_EQ(read.GetQTAll(), game->GetQTAll());
+        for (quint16 t = 0; t < game->GetQTAll(); ++t)
+            EXPECT_EQ(Answers(read, t), Answers(*game, t)) << t;
+    };
+    struct Case
+    {
+        QAction *command;
+        int filter;
+        const char *typed;
+        const char *written;
+        bool (TWWWGameData::*read)(const QString &);
+    };
+    const Case cases[] = {
+        {window.Actions().ActSaveFile, 1, "new", "new.cgk", &TWWWGameData::OpenFile},
+        {window.Actions().ActSaveAsFile, 2, "old", "old.cgk", &TWWWGameData::OpenFile},
+        {window.Actions().ActSaveAsFile, 3, "rating", "rating.csv", &TWWWGameData::ImportFileCSV},
+    };
+    QStringList questions;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.written);
+        FillFileDialog(Path(QString::fromUtf8(c.typed)), c.filter);
+        if (c.filter == 2)
+            PressInMessageBox(QMessageBox::Yes, &questions);
+        c.command->trigger();
+        TWWWGameData read;
+        ASSERT_TRUE((read.*c.read)(Path(QString::fromUtf8(c.written))));
+        sameAnswers(read);
+    }
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_EQ(window.SaveFileName, Path(QStringLiteral("old.cgk")));
+    EXPECT_TRUE(window.History().IsLastStepSaved());
+
+    FillFileDialog(Path(QStringLiteral("new.cgk")));
+    window.Actions().ActOpenFile->trigger();
+    EXPECT_EQ(window.SaveFileName, Path(QStringLiteral("new.cgk")));
+    EXPECT_EQ(window.SaveFileFormat, 0);
+    sameAnswers(window.Game());
+
+    window.StartNewData(game.get(), QStringLiteral("С сервера"), false, true);
+    WhenModal<QMessageBox>([this, &questions](QMessageBox &box) {
+        questions << box.text();
+        FillFileDialog(Path(QStringLiteral("before new")));
+        box.button(QMessageBox::Yes)->click();
+    });
+    window.Actions().ActNew->trigger();
+    EXPECT_EQ(questions.size(), 2);
+    TWWWGameData read;
+    ASSERT_TRUE(read.OpenFile(Path(QStringLiteral("before new.cgk"))));
+    sameAnswers(read);
+    EXPECT_EQ(window.Game().GetQTAll(), 0);
 }
 
 TEST_F(TGameFileCommandsTest, RatingExportWritesTheFileButKeepsTheGameFileAndTheUnsavedMarker)

@@ -1,0 +1,42 @@
+#pragma once
+
+// Answers Qt's own file dialogs and message boxes as a person does, from inside their event
+// loops.
+
+#include "ModalScript.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+// The next file dialog: the filter at 1-based position filterIndex is picked from the type list
+// with the keys (0 keeps the one shown), the name is put into the name box and Enter pressed.
+inline void FillFileDialog(const QString &fileName, int filterIndex = 0)
+{
+    WhenModal<QFileDialog>([fileName, filterIndex](QFileDialog &dialog) {
+        if (filterIndex > 0) {
+            auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            QTest::keyClick(types, Qt::Key_Home);
+            for (int i = 1; i < filterIndex; ++i)
+                QTest::keyClick(types, Qt::Key_Down);
+        }
+        auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        name->setText(fileName);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+}
+
+// The next message box: its button is clicked once the box has run its event loop for a while,
+// so that whatever the loop lets happen (repaints above all) has happened.
+inline void PressInMessageBox(QMessageBox::StandardButton button, QStringList *texts = nullptr)
+{
+    WhenModal<QMessageBox>([button, texts](QMessageBox &box) {
+        QTest::qWait(50);
+        if (texts)
+            texts->append(box.text());
+        box.button(button)->click();
+    });
+}
