@@ -49,6 +49,7 @@ public:
                           settings.GetBoolParameter(RavoKeys::SortByRating));
     }
     void OutMessage(const QString &, const QString &) override {}
+    void ShowGameCaption(bool) override {}
 
     std::unique_ptr<TWWWGameData> game = MakeRandomGame(Teams, Questions);
     TKelSettings settings;

@@ -29,7 +29,6 @@
 #include "UrlOpener.h"
 #include "WindowGeometry.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
@@ -259,11 +258,14 @@ QAction *TFormMain::TimerStopAction() const
 void TFormMain::OutTable()
 {
     m_results_view->OutTable();
-    ShowGameCaption();
 }
 
-void TFormMain::ShowGameCaption()
+void TFormMain::ShowGameCaption(bool gameShown)
 {
+    if (!gameShown) {
+        SetCaption(GetAppName());
+        return;
+    }
     SetCaption(GetAppName() + QStringLiteral(" - ") + m_data->GetCurGameName() + QStringLiteral(" (")
                + SaveFileName + QLatin1Char(')'));
 }
@@ -474,7 +476,6 @@ void TFormMain::StartEmptyGame()
     m_ribbon->EnterQ->setValue(0);
     m_ribbon->EnterQ->setEnabled(false);
     DontReact = false;
-    SetCaption(GetAppName());
     OutTable();
 }
 
@@ -496,17 +497,17 @@ void TFormMain::StepThroughHistory(std::unique_ptr<TGameData> (TUndoRedo::*take)
     SetGame(TakeWWWGameData(std::move(step)));
     QComboBox *groups = m_ribbon->GroupsBox;
     m_data->SetCurTour(quint16(std::max(0, m_ribbon->ToursBox->currentIndex())));
-    const int group = groups->currentIndex();
-    if (group >= 1) {
-        if (GroupHoldsNoTeam(*m_data, quint16(group))) {
-            OutMessage(EmptyGroupText.arg(groups->currentText()), EmptyGroupCaption);
-            groups->setCurrentIndex(0);
-        }
-    }
-    m_data->SetCurGroup(quint16(std::max(0, groups->currentIndex())));
+    const int group = std::max(0, groups->currentIndex());
+    const bool groupGone = group >= 1 && GroupHoldsNoTeam(*m_data, quint16(group));
+    const QString groupName = groups->currentText();
+    m_data->SetCurGroup(groupGone ? 0 : quint16(group));
     if (m_settings->GetBoolParameter(RavoKeys::AutoCount))
         CountResult();
     OutTable();
+    // Only now: the message's event loop may repaint the grid, which read the old game until the
+    // rebuild.
+    if (groupGone)
+        OutMessage(EmptyGroupText.arg(groupName), EmptyGroupCaption);
 }
 
 void TFormMain::AfterRegistration()
@@ -604,8 +605,9 @@ QString TFormMain::GetAppName()
 
 void TFormMain::SetCaption(const QString &text)
 {
+    // Not the application's display name as well: the desktop appends that to every window's
+    // title, the dialogs' included.
     setWindowTitle(text);
-    QApplication::setApplicationDisplayName(text);
     m_ribbon->SetCaption(text);
 }
 

@@ -90,6 +90,8 @@ public:
     quint16 GetQRes() const override { return QRes; }
     void SetQRes(quint16 qres) override { QRes = qres; }
     bool GetDontReact() const override { return DontReact; }
+    // The program's name alone for a game the grid does not show.
+    void ShowGameCaption(bool gameShown = true) override;
 
     static QString GetAppName();
     void SetCaption(const QString &text);
@@ -109,7 +111,9 @@ public:
     // all teams, the last-question box fits the new question count, and the game commands open.
     void AfterRegistration();
 
-    // Replaces the current game; the caller records the undo step and rebuilds the grid.
+    // Replaces the current game; the caller records the undo step and rebuilds the grid. Until
+    // the rebuild the grid reads the old game, which is gone: nothing that runs an event loop (a
+    // message, a question, a dialog) may come in between.
     void SetGame(std::unique_ptr<TWWWGameData> game);
     // A game that comes from elsewhere becomes the current one with a new history; fileName is
     // the file a plain save writes ('' for none). The game commands open; the game is counted
@@ -119,8 +123,6 @@ public:
     // An empty game with the default name and no history; of the game commands only Save As
     // stays open.
     void StartEmptyGame();
-    // The caption names the program, the game and its file.
-    void ShowGameCaption();
     void ActUndoExecute();
     void ActRedoExecute();
     TGameFileCommands &FileCommands() { return *m_file_commands; }

@@ -117,6 +117,7 @@ void TResultsView::OutTable()
         grid->hide();
         m_controls.ToursBox->setEnabled(false);
         m_controls.GroupsBox->setEnabled(false);
+        m_host.ShowGameCaption(false);
         return;
     }
     grid->show();
@@ -126,6 +127,7 @@ void TResultsView::OutTable()
     FillToursBox(*game);
     FillGroupsBox(*game);
     SetEnterQ(m_host.GetQRes(), game->GetQQ());
+    m_host.ShowGameCaption(true);
 }
 
 void TResultsView::FillToursBox(const TWWWGameData &game)

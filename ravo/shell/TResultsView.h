@@ -39,6 +39,9 @@ public:
     // Recounts the current game with the counting settings.
     virtual void CountResult() = 0;
     virtual void OutMessage(const QString &MessageText, const QString &TopicText) = 0;
+    // After every rebuild: the window caption names the program, and the game and its file when
+    // the grid shows one.
+    virtual void ShowGameCaption(bool gameShown) = 0;
 };
 
 enum class TQuestionAction

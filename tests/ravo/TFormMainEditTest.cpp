@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "RealDialogs.h"
+
 #include "RavoSettingsKeys.h"
 #include "TKelSettings.h"
 #include "TMainActions.h"
@@ -10,6 +12,7 @@
 #include "TestGames.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QSpinBox>
 
 using TFormMainEditTest = MainWindowFixture;
@@ -195,4 +198,93 @@ TEST_F(TFormMainEditTest, OpenToggleUndoRedoSaveAndReopenGiveTheSameGame)
     EXPECT_EQ(window.History().GetStepCount(), 1);
     EXPECT_EQ(answers(), toggledTwice);
     EXPECT_EQ(window.Game().GetGameName(), QStringLiteral("Осенний кубок"));
+}
+
+// The message that the chosen group is gone comes from a real box, whose event loop repaints the
+// grid: by then the grid must show the restored game, not read the one undo or redo let go.
+TEST_F(TFormMainEditTest, UndoAndRedoSpeakOfAGoneGroupOnlyOnceTheGridShowsTheRestoredGame)
+{
+    m_realDialogs = true;
+    TFormMain &window = Start();
+    window.FormShow();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto grouped = MakeGame({3}, {"101", "010", "111"});
+    PutInGroup(*grouped, 0, QStringLiteral("A"));
+    PutInGroup(*grouped, 1, QStringLiteral("A"));
+    PutInGroup(*grouped, 2, QStringLiteral("B"));
+    auto oneGroup = MakeGame({3}, {"101", "010", "111"});
+    for (quint16 t = 0; t < 3; ++t)
+        PutInGroup(*oneGroup, t, QStringLiteral("A"));
+    window.StartNewData(grouped.get(), QStringLiteral("Старт"), false, false);
+    window.ChangeData(oneGroup.get(), QStringLiteral("Одна группа"), false, false);
+    window.ChangeData(grouped.get(), QStringLiteral("Две группы"), false, false);
+
+    auto *grid = qobject_cast<TResultsGrid *>(window.centralWidget());
+    ASSERT_NE(grid, nullptr);
+    const auto chooseGroupB = [&window, grid] {
+        QComboBox *groups = window.Ribbon().GroupsBox;
+        QTest::keyClick(groups, Qt::Key_End);
+        ASSERT_EQ(window.Game().GetCurGroup(), 2);
+        const TGridLayout &layout = grid->GridLayout();
+        QTest::mouseMove(grid->viewport(), grid->CellRect(QPoint(layout.FixedCols(), layout.FixedRows())).center());
+    };
+    QStringList messages;
+    QList<int> rowsShownUnderTheBox;
+    const auto answerTheBox = [&] {
+        WhenModal<QMessageBox>([&](QMessageBox &box) {
+            QTest::qWait(50);
+            grid->grab();
+            rowsShownUnderTheBox << grid->GridLayout().RowCount() - grid->GridLayout().FixedRows();
+            messages << box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+    };
+
+    chooseGroupB();
+    answerTheBox();
+    window.Actions().ActUndo->trigger();
+    EXPECT_EQ(window.Game().GetGroupsCount(), 1);
+    window.Actions().ActUndo->trigger();
+    chooseGroupB();
+    answerTheBox();
+    window.Actions().ActRedo->trigger();
+
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages.first().contains(QStringLiteral("\"B\"")));
+    EXPECT_EQ(rowsShownUnderTheBox, (QList<int>{3, 3}));
+    EXPECT_EQ(window.Game().GetCurGroup(), 0);
+    EXPECT_EQ(window.Ribbon().GroupsBox->currentIndex(), 0);
+}
+
+// The caption is the window's alone and follows every rebuild; the program's display name stays
+// as it was, for the desktop appends it to the title of every window, dialogs included.
+TEST_F(TFormMainEditTest, TheCaptionNamesTheShownGameAndTourAfterEveryRebuild)
+{
+    const QString displayName = QGuiApplication::applicationDisplayName();
+    TFormMain &window = Start();
+    window.FormShow();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Ravo"));
+    auto game = MakeGame({2, 2}, {"1010", "0101"});
+    game->SetGameName(QStringLiteral("Кубок"));
+    game->SetTourName(0, QStringLiteral("Первый тур"));
+    game->SetTourName(1, QStringLiteral("Второй тур"));
+    window.StartNewData(game.get(), QStringLiteral("Старт"), false, false);
+    window.SaveFileName = QStringLiteral("/games/cup.cgk");
+    QComboBox *tours = window.Ribbon().ToursBox;
+    const QString captions[] = {QStringLiteral("Ravo - Кубок - Первый тур (/games/cup.cgk)"),
+                                QStringLiteral("Ravo - Кубок - Второй тур (/games/cup.cgk)"),
+                                QStringLiteral("Ravo - Кубок (/games/cup.cgk)")};
+    QTest::keyClick(tours, Qt::Key_Down);
+    EXPECT_EQ(window.windowTitle(), captions[0]);
+    QTest::keyClick(tours, Qt::Key_Down);
+    EXPECT_EQ(window.windowTitle(), captions[1]);
+    QTest::keyClick(tours, Qt::Key_Home);
+    EXPECT_EQ(window.windowTitle(), captions[2]);
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), displayName);
+
+    m_prompter.answers = {RavoPlatform::AnswerNo, RavoPlatform::AnswerNo};
+    window.Actions().ActNew->trigger();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Ravo"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), displayName);
 }

@@ -48,6 +48,7 @@ public:
                           settings.GetBoolParameter(RavoKeys::SortByRating));
     }
     void OutMessage(const QString &text, const QString &) override { messages << text; }
+    void ShowGameCaption(bool) override {}
 
     void Set(const QString &key, bool value) { settings.SetBoolParameter(key, value); }
     int UndoSteps() const { return history.GetStepCount(); }
