@@ -201,7 +201,9 @@ bool TByteStream::SaveFile(const QString &file_name) const
 bool SaveBytesToFile(const QString &file_name, const char *data, qint64 size)
 {
     QSaveFile file(file_name);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write (a full disk, a size limit) shows in the count written:
+    // through the buffer it went unnoticed and a cut file replaced the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (file.write(data, size) != size) {
         file.cancelWriting();

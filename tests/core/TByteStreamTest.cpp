@@ -1,5 +1,6 @@
 #include "TByteStream.h"
 
+#include "FileSizeLimit.h"
 #include "RangeError.h"
 
 #include <QDir>
@@ -290,4 +291,18 @@ TEST(TByteStreamTest, FailedOpenOrSaveIsReportedAndChangesNothing)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("папка")));
     EXPECT_FALSE(stream.SaveFile(folder));
     EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+TEST(TByteStreamTest, AWriteCutShortFailsAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = dir.filePath(QStringLiteral("игра.cgk"));
+    ASSERT_TRUE(StreamOf(QByteArray("old")).SaveFile(name));
+    {
+        const FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.IsSet());
+        EXPECT_FALSE(StreamOf(QByteArray(3000, 'x')).SaveFile(name));
+    }
+    EXPECT_EQ(ReadFileBytes(name), QByteArray("old"));
 }
