@@ -38,6 +38,8 @@ std::optional<TFileChoice> RunDialog(QWidget *parent, const TFileRequest &reques
     if (filterList)
         QObject::connect(filterList, &QComboBox::currentIndexChanged, &dialog, takeSuffixOf);
     takeSuffixOf(filterList ? filterList->currentIndex() : -1);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return TFileChoice{dialog.selectedFiles().constFirst(), filterList ? filterList->currentIndex() + 1 : 0};

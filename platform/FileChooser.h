@@ -29,6 +29,8 @@ struct TFileRequest
     int filterIndex = 1;
     // Added to a typed name without an extension when the chosen filter names none.
     QString defaultSuffix;
+    // The name the dialog offers at first; none: an empty name.
+    QString fileName;
 };
 
 struct TFileChoice
