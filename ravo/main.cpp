@@ -2,6 +2,7 @@
 #include "EntryCommands.h"
 #include "FileVersion.h"
 #include "MessagePrompter.h"
+#include "OutputCommands.h"
 #include "QtTranslations.h"
 #include "QuitOnSignal.h"
 #include "ReportCommands.h"
@@ -42,6 +43,7 @@ int main(int argc, char *argv[])
     mainWindow = &FormMain;
     BindEntryCommands(FormMain);
     BindReportCommands(FormMain);
+    BindOutputCommands(FormMain);
     if (FormMain.IsAutomated())
         FormMain.FormShow();
     else

@@ -10,6 +10,10 @@
 #include <memory>
 
 class QWidget;
+
+namespace RavoPlatform {
+class IFileChooser;
+}
 class TGameData;
 class TKelSettings;
 class TSuggestRavoData;
@@ -37,6 +41,12 @@ public:
     virtual void StartNewData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool StepSaved2) = 0;
     // Recounts the current game with the counting settings.
     virtual void CountResult() = 0;
+    // Runs the count command: the last question from its box, a recount and a rebuilt grid.
+    virtual void RunCountAction() = 0;
+    // The last question counted.
+    virtual quint16 GetQRes() const = 0;
+    // The open and save dialogs.
+    virtual RavoPlatform::IFileChooser &FileChooser() = 0;
     // Rebuilds the results grid and its boxes from the current game.
     virtual void OutTable() = 0;
     // Remembers every team of the game for the completion of later registrations.

@@ -541,6 +541,11 @@ void TFormMain::CountResult()
                         m_settings->GetBoolParameter(HiRating), m_settings->GetBoolParameter(SortByRating));
 }
 
+void TFormMain::RunCountAction()
+{
+    m_actions->ActCount->trigger();
+}
+
 void TFormMain::closeEvent(QCloseEvent *event)
 {
     if (m_closed || FormClose())

@@ -79,6 +79,8 @@ public:
     void StartNewData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool StepSaved2) override;
     // Recounts the current game with the counting settings.
     void CountResult() override;
+    void RunCountAction() override;
+    RavoPlatform::IFileChooser &FileChooser() override { return *m_env.fileChooser; }
     void OutTable() override;
     void SaveDataInBuffer(const TGameData &data) override;
     TSuggestRavoData &Suggestions() override { return *SuggestData; }

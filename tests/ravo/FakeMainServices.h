@@ -9,6 +9,8 @@
 #include "RavoWWWUnit.h"
 #include "TKelSettings.h"
 #include "TSuggestRavoData.h"
+// Relative, for the benchmarks that borrow this stand-in without the tests' include folders.
+#include "../support/ScriptedFileChooser.h"
 
 #include <QAction>
 #include <QStringList>
@@ -61,6 +63,9 @@ public:
         ChangeData(Dat, Comment, StepSaved, StepSaved2);
     }
     void CountResult() override { ++Counts; }
+    void RunCountAction() override { ++CountActions; }
+    quint16 GetQRes() const override { return QRes; }
+    RavoPlatform::IFileChooser &FileChooser() override { return Chooser; }
     void OutTable() override { ++Tables; }
     void SaveDataInBuffer(const TGameData &data) override
     {
@@ -82,6 +87,9 @@ public:
     QStringList Questions;
     QStringList Commits; // the undo captions of the games handed back
     QStringList HelpTopics;
+    TScriptedFileChooser Chooser;
+    quint16 QRes = 0;
     int Counts = 0;
+    int CountActions = 0;
     int Tables = 0;
 };

@@ -1,0 +1,110 @@
+// The text export of every result table at 1,000 and 2,000 teams x 150 questions, built and
+// encoded in memory. The floor is a plain loop that builds the plus/minus body straight from the
+// answers and encodes it: each table should stay within a few times of it, and doubling the
+// teams should about double the time.
+#include "BenchGames.h"
+#include "Cp1251.h"
+#include "IChampionshipResults.h"
+#include "RatioReporter.h"
+#include "RavoWWWUnit.h"
+#include "TextExport.h"
+
+#include <map>
+
+namespace {
+
+constexpr int Questions = 150;
+
+std::unique_ptr<TWWWGameData> MakeBenchGame(int teams)
+{
+    auto game = MakeRandomGame(teams, Questions);
+    game->SetGameName(QStringLiteral("Открытый кубок"));
+    for (quint16 t = 0; t < game->GetQT(); ++t)
+        game->GetTeamData(t)->Capt = QStringLiteral("Капитан %1").arg(t + 1);
+    game->CountResult(0, 0, false, false);
+    return game;
+}
+
+class BenchChampionship : public IChampionshipResults
+{
+public:
+    explicit BenchChampionship(const TWWWGameData &game)
+    {
+        for (quint16 t = 0; t < game.GetQT(); ++t) {
+            const TTeamData *team = game.GetTeamData(t);
+            rows.push_back({team->Team, team->Town, team->Capt, QString(), team->Score,
+                            AsWWWTeamData(team)->SumRating, 3, team->PlaceMin, 10});
+        }
+    }
+    QString ChampName() const override { return QStringLiteral("Чемпионат"); }
+    const std::vector<TeamResType> &Results() const override { return rows; }
+    bool CountByScore() const override { return true; }
+
+    std::vector<TeamResType> rows;
+};
+
+struct BenchData
+{
+    explicit BenchData(int teams) : game(MakeBenchGame(teams)), champ(*game)
+    {
+        source.game = game.get();
+        source.qres = Questions;
+        source.championship = &champ;
+    }
+    std::unique_ptr<TWWWGameData> game;
+    BenchChampionship champ;
+    TTextExportSource source;
+};
+
+const BenchData &Data(int teams)
+{
+    static std::map<int, std::unique_ptr<BenchData>> made;
+    std::unique_ptr<BenchData> &data = made[teams];
+    if (!data)
+        data = std::make_unique<BenchData>(teams);
+    return *data;
+}
+
+void BM_Floor(benchmark::State &state)
+{
+    const TWWWGameData &game = *Data(int(state.range(0))).game;
+    for (auto _ : state) {
+        QString text;
+        for (quint16 t = 0; t < game.GetQT(); ++t) {
+            const TWWWTeamData *team = AsWWWTeamData(game.GetTeamData(t));
+            text += QString::number(t + 1) + QLatin1Char('.') + team->Team + QLatin1Char('(') + team->Town.left(2)
+                    + QStringLiteral(") ");
+            for (quint16 q = 0; q < Questions; ++q)
+                text += team->GetQuestAll(q) ? QLatin1Char('+') : QLatin1Char('-');
+            text += QStringLiteral("\r\n");
+        }
+        benchmark::DoNotOptimize(UnicodeToCp1251(text));
+    }
+}
+BENCHMARK(BM_Floor)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void BM_Table(benchmark::State &state, TResultTableType type)
+{
+    const TTextExportSource &source = Data(int(state.range(0))).source;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EncodeTextLines(ResultTextLines(type, source)));
+}
+BENCHMARK_CAPTURE(BM_Table, 0, rttTourResults)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Table, 1, rttPlusMinus)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Table, 2, rttTakenQuestions)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Table, 3, rttQuestionRatings)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Table, 4, rttChampionship)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return RunWithRatios(argc, argv,
+                         {{"BM_Floor/1000", "BM_Table/"},
+                          {"BM_Floor/1000", "BM_Floor/"},
+                          {"BM_Table/0/1000", "BM_Table/0/"},
+                          {"BM_Table/1/1000", "BM_Table/1/"},
+                          {"BM_Table/2/1000", "BM_Table/2/"},
+                          {"BM_Table/3/1000", "BM_Table/3/"},
+                          {"BM_Table/4/1000", "BM_Table/4/"}});
+}

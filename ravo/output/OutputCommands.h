@@ -1,0 +1,7 @@
+#pragma once
+
+// Binds the main window's output commands to their windows, as the entry commands are bound.
+
+class TFormMain;
+
+void BindOutputCommands(TFormMain &main);

@@ -1,0 +1,58 @@
+#pragma once
+
+// The output chooser: one of the five result tables goes to the printer, the spreadsheet or a
+// text file. The window works on its own copy of the game, taken when it is made.
+
+#include "TFormTransmitter.h"
+#include "TResultTableType.h"
+#include "TextExport.h"
+
+#include <array>
+#include <memory>
+
+class IChampionshipResults;
+class IRavoMainServices;
+class QButtonGroup;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class TWWWGameData;
+
+class TFormPrint : public TFormTransmitter
+{
+    Q_OBJECT
+
+public:
+    TFormPrint(QWidget *owner, IRavoMainServices &services);
+    ~TFormPrint() override;
+
+    // The callers choose which tables may be chosen and which one is.
+    void SetItemEnabled(TResultTableType type, bool on);
+    void SelectItem(TResultTableType type);
+    TResultTableType SelectedItem() const;
+    // The championship whose table item 4 writes; it outlives the chooser.
+    void SetChampionship(const IChampionshipResults *champ) { m_champ = champ; }
+
+    // Counts the main window's game, then writes the chosen table to the file.
+    TTextWriteResult OutResultFile(const QString &FileName);
+
+    QGroupBox *ChooseInfoType = nullptr;
+    std::array<QRadioButton *, ResultTableTypeCount> InfoItems{};
+    QToolButton *PrintButton = nullptr;
+    QToolButton *ExcelButton = nullptr;
+    QToolButton *FileButton = nullptr;
+    QPushButton *OKButton = nullptr;
+
+protected:
+    void FormHelp() override;
+
+private:
+    QToolButton *AddButton(const QString &text, const QString &hint, const QString &name);
+    void FileButtonClick();
+
+    IRavoMainServices &m_services;
+    std::unique_ptr<TWWWGameData> m_data;
+    const IChampionshipResults *m_champ = nullptr;
+    QButtonGroup *m_items = nullptr;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+// The text export of the result tables: 80 columns of Windows-1251 text with CR LF line ends,
+// built in memory and written all or nothing.
+
+#include "TResultTableType.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class IChampionshipResults;
+class TWWWGameData;
+
+struct TTextExportSource
+{
+    // Tables 0 to 3: a counted game with the counting settings it was counted with and the last
+    // counted question.
+    const TWWWGameData *game = nullptr;
+    quint8 placeMode = 0;
+    quint8 ratingType = 0;
+    quint16 qres = 0;
+    // Table 4.
+    const IChampionshipResults *championship = nullptr;
+};
+
+// The lines of the file, without line ends; none when the table's source is missing.
+QStringList ResultTextLines(TResultTableType type, const TTextExportSource &source);
+
+struct TEncodedText
+{
+    QByteArray bytes;
+    // Some character has no Windows-1251 byte and became "?".
+    bool replaced = false;
+};
+
+TEncodedText EncodeTextLines(const QStringList &lines);
+
+enum class TTextWriteResult { Written, WrittenWithReplacements, Failed };
+
+// A failed write leaves an existing file as it was.
+TTextWriteResult WriteResultTextFile(const QString &fileName, TResultTableType type, const TTextExportSource &source);

@@ -1,0 +1,65 @@
+#include "OutputCommands.h"
+
+#include "MainWindowFixture.h"
+#include "ModalScript.h"
+#include "TFormPrint.h"
+#include "TMainActions.h"
+#include "TRibbon.h"
+#include "TestGames.h"
+
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+class OutputCommandsTest : public MainWindowFixture
+{
+protected:
+    TFormMain &StartWithGame()
+    {
+        TFormMain &window = Start();
+        BindOutputCommands(window);
+        window.StartGame(MakeGame({4}, {"1100", "1000"}), QStringLiteral("Открытие"), true, false, QString());
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        return window;
+    }
+};
+
+TEST_F(OutputCommandsTest, CtrlPShowsTheChooserWithTheGamesTablesAndTheFirstChosen)
+{
+    TFormMain &window = StartWithGame();
+    std::vector<bool> enabled;
+    bool firstChosen = false;
+    WhenModal<TFormPrint>([&](TFormPrint &form) {
+        for (QRadioButton *item : form.InfoItems)
+            enabled.push_back(item->isEnabled());
+        firstChosen = form.InfoItems[rttTourResults]->isChecked();
+        form.reject();
+    });
+    QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+
+    EXPECT_EQ(enabled, (std::vector<bool>{true, true, true, true, false}));
+    EXPECT_TRUE(firstChosen);
+    EXPECT_TRUE(m_prompter.questions.isEmpty());
+}
+
+TEST_F(OutputCommandsTest, APartCountAsksFirstAndNoStops)
+{
+    TFormMain &window = StartWithGame();
+    window.Ribbon().EnterQ->setValue(2);
+    int shown = 0;
+    m_prompter.answers = {RavoPlatform::AnswerNo, RavoPlatform::AnswerYes};
+    WhenModal<TFormPrint>([&](TFormPrint &form) {
+        ++shown;
+        form.reject();
+    });
+    window.Actions().ActOutResult->trigger();
+    EXPECT_EQ(window.QRes, 2);
+    EXPECT_EQ(shown, 0);
+    ASSERT_EQ(m_prompter.questions.size(), 1);
+    EXPECT_TRUE(m_prompter.questions[0].contains(QStringLiteral("2")));
+
+    window.Actions().ActOutResult->trigger();
+    EXPECT_EQ(shown, 1);
+}
