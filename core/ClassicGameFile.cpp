@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -28,9 +27,6 @@ constexpr qint32 kTagWidth = 41;
 constexpr qint32 kGameNameWidth = 61;
 // The four team lists in file order, with their field widths in the DOS-era generations.
 constexpr std::array<qint32, 4> kTeamTextWidths = {26, 11, 21, 21};
-// OLE Automation dates cover the years 100 to 9999.
-constexpr double kFirstOleDay = -657434;
-constexpr double kLastOleDay = 2958465;
 
 struct GenerationTag {
     const char *tag;
@@ -54,15 +50,10 @@ constexpr std::array<GenerationTag, 10> kAcceptedTags = {{
 struct TeamImage {
     std::array<QString, 4> texts; // name, town, captain, coach
     QString id;
-    std::vector<quint8> answers; // 1 taken, 0 not
+    std::vector<bool> answers; // taken or not; packed, as the oldest generations keep them
     quint16 group = 0;
     bool official = true;
     bool author = false;
-};
-
-struct TourImage {
-    quint16 count = 0;
-    QString name;
 };
 
 // What a file says, checked whole before anything of it reaches the game.
@@ -72,7 +63,7 @@ struct GameImage {
     QString name, tournament, presenter, city;
     quint16 questions = 0;
     std::vector<TeamImage> teams;
-    std::optional<std::vector<TourImage>> tours; // none: one tour named after the game
+    std::optional<std::vector<TWWWGameData::Tour>> tours; // none: one tour named after the game
     quint16 curTour = 0;
     QStringList groups;
     quint16 curGroup = 0;
@@ -105,7 +96,8 @@ private:
     bool ReadText(QString &text, qint32 fixedWidth = kGameNameWidth);
     bool ReadWord(quint16 &value) { return m_stream.ReadValue(value); }
     qint64 BytesLeft() const { return qint64(m_stream.GetSize()) - m_stream.GetPosition(); }
-    qint64 MinTextSize(qint32 fixedWidth) const { return m_generation <= 5 ? fixedWidth : 2; }
+    bool FixedWidthTexts() const { return m_generation <= 5; }
+    qint64 MinTextSize(qint32 fixedWidth) const { return FixedWidthTexts() ? fixedWidth : 2; }
     qint32 AnswerBytes(quint16 questions) const;
     bool Signed() const { return m_generation >= 9; }
     bool BitPacked() const { return m_generation >= 2 && m_generation <= 5; }
@@ -156,22 +148,15 @@ bool ClassicImageReader::ReadHead(GameImage &image, quint16 &teamCount)
 bool ClassicImageReader::ReadDate(GameImage &image)
 {
     if (m_generation >= 8) {
-        double day = 0;
-        if (!m_stream.ReadValue(day) || !std::isfinite(day) || day < kFirstOleDay
-            || day > kLastOleDay)
-            return false;
-        image.date = day;
-        return true;
+        return m_stream.ReadValue(image.date) && IsFileDay(image.date);
     }
     quint16 year = 0;
     quint8 month = 0, day = 0;
     if (!ReadWord(year) || !m_stream.ReadValue(month) || !m_stream.ReadValue(day))
         return false;
     const QDate date(year, month, day);
-    if (!date.isValid())
-        return false;
     image.date = DateToOleDay(date);
-    return true;
+    return date.isValid() && IsFileDay(image.date);
 }
 
 bool ClassicImageReader::ReadGameTexts(GameImage &image)
@@ -219,7 +204,7 @@ bool ClassicImageReader::ReadAnswers(TeamImage &team, quint16 questions)
             team.answers[q] = (static_cast<quint8>(bytes[q / 8]) >> (q % 8)) & 1;
     } else {
         std::transform(bytes.cbegin(), bytes.cbegin() + questions, team.answers.begin(),
-                       [](char byte) { return quint8(byte != 0); });
+                       [](char byte) { return byte != 0; });
     }
     return true;
 }
@@ -230,7 +215,9 @@ bool ClassicImageReader::ReadTeamLists(GameImage &image)
         for (TeamImage &team : image.teams) {
             if (!ReadText(team.texts[list], kTeamTextWidths[list]))
                 return false;
-            TrimTrailingDots(team.texts[list]);
+            // The fixed-width fields of the DOS-era generations were padded with full stops.
+            if (FixedWidthTexts())
+                TrimTrailingDots(team.texts[list]);
         }
     }
     if (!HasSkippedTeamWord())
@@ -270,12 +257,12 @@ bool ClassicImageReader::ReadTours(GameImage &image)
     quint16 count = 0;
     if (!ReadWord(count) || (count > 0 && qint64(count) * 4 + 2 > BytesLeft()))
         return false;
-    std::vector<TourImage> tours(count);
+    std::vector<TWWWGameData::Tour> tours(count);
     qint64 questions = 0;
-    for (TourImage &tour : tours) {
-        if (!ReadWord(tour.count) || tour.count == 0 || !ReadText(tour.name))
+    for (TWWWGameData::Tour &tour : tours) {
+        if (!ReadWord(tour.length) || tour.length == 0 || !ReadText(tour.name))
             return false;
-        questions += tour.count;
+        questions += tour.length;
     }
     if (questions != image.questions || (count > 0 && !ReadWord(image.curTour))
         || image.curTour > count)
@@ -345,8 +332,7 @@ void FillGame(TWWWGameData &game, const GameImage &image)
     game.SetGamePresenter(image.presenter);
     game.SetGameCity(image.city);
     if (image.tours) {
-        for (const TourImage &tour : *image.tours)
-            game.AddTour(tour.count, tour.name);
+        game.AddTours(*image.tours);
     } else if (image.questions > 0) {
         game.AddTour(image.questions, image.name);
     }

@@ -7,7 +7,7 @@ namespace {
 
 bool ReadCount(TByteStream &stream, quint16 &count)
 {
-    return stream.BytesLeft() >= 2 && stream.ReadValue(count);
+    return stream.BytesLeft() >= 2 && stream.ReadValue(count) && count <= kMaxStringWideLength;
 }
 
 } // namespace

@@ -15,7 +15,8 @@ bool ReadFixedString(TByteStream &stream, QByteArray &s, quint8 width, bool conv
 // With convert the text is written in CP866. A text longer than the field is cut to it.
 bool WriteFixedString(TByteStream &stream, const QByteArray &s, quint8 width, bool convert);
 // A 16-bit unsigned count, then that many bytes. False (s unchanged) when the count cannot be
-// read or fewer bytes are left than it says; the count is then consumed.
+// read, fewer bytes are left than it says, or it is longer than a game file can write back
+// (kMaxStringWideLength); the count is then consumed.
 bool ReadAnsiString16(TByteStream &stream, QByteArray &s);
 // A 16-bit unsigned count, then that many UTF-16LE code units; fails as ReadAnsiString16.
 bool ReadWideString16(TByteStream &stream, QString &s);

@@ -4,6 +4,10 @@
 #include "RavoBaseUnit.h"
 #include "TByteStream.h"
 
+#include <QHash>
+
+#include <vector>
+
 namespace {
 
 constexpr qint32 kSignatureSize = 4;
@@ -13,17 +17,23 @@ void WriteWord(TByteStream &stream, qint64 value)
     stream.AppendValue(CheckedWord(value));
 }
 
-quint16 GroupIndex(const TGameData &game, const TTeamData &team)
+// Each team's group by its position among the game's groups. Two groups may share a name: a
+// lookup by name would put the teams of the second into the first.
+std::vector<quint16> GroupIndices(const TGameData &game)
 {
-    // The format cannot say "no group": an ungrouped team is written into the first group.
-    const TGroupData *group = team.GetGroup();
-    if (!group)
-        return 0;
-    for (quint16 g = 0; g < game.GetGroupsCount(); ++g) {
-        if (game.GetGroup(g)->GetName() == group->GetName())
-            return g;
+    QHash<const TGroupData *, quint16> positions;
+    for (quint16 g = game.GetGroupsCount(); g-- > 0;)
+        positions.insert(game.GetGroup(g), g);
+    std::vector<quint16> indices(game.GetQTAll());
+    for (quint16 i = 0; i < game.GetQTAll(); ++i) {
+        // The format cannot say "no group": an ungrouped team is written into the first group.
+        // A group the game does not hold itself is found by its name.
+        const TGroupData *group = game.GetTeamDataAll(i)->GetGroup();
+        if (group && !positions.contains(group))
+            group = game.FindGroup(group->GetName());
+        indices[i] = positions.value(group, 0);
     }
-    return 0;
+    return indices;
 }
 
 } // namespace
@@ -36,8 +46,8 @@ void WriteGroupSection(TByteStream &stream, const TGameData &game)
         return;
     for (quint16 g = 0; g < count; ++g)
         stream.AppendStringWide(game.GetGroup(g)->GetName());
-    for (quint16 i = 0; i < game.GetQTAll(); ++i)
-        WriteWord(stream, GroupIndex(game, *game.GetTeamDataAll(i)));
+    for (const quint16 index : GroupIndices(game))
+        WriteWord(stream, index);
     WriteWord(stream, game.GetCurGroup());
 }
 

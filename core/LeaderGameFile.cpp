@@ -11,7 +11,6 @@
 #include "TransCodes.h"
 
 #include <array>
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -24,9 +23,6 @@ constexpr qint64 kMinTextSize = 2;
 constexpr qint32 kAnswerBytes = 2 * TFLThemeQuest::kQuestCount;
 // A theme's own fields at their smallest: an empty name, the coefficient, the minus flag.
 constexpr qint64 kMinThemeHeadSize = kMinTextSize + 2 + 1;
-// OLE Automation dates cover the years 100 to 9999.
-constexpr double kFirstOleDay = -657434;
-constexpr double kLastOleDay = 2958465;
 
 // The five team lists in file order.
 const std::array<QString TFLTeamData::*, 5> kTeamLists = {
@@ -133,8 +129,7 @@ bool LeaderImageReader::ReadGeneration()
 bool LeaderImageReader::ReadHead(LeaderGameImage &image, quint16 &teamCount, quint16 &themeCount)
 {
     return ReadWord(teamCount) && ReadWord(themeCount) && ReadWord(image.onlineId)
-        && m_stream.ReadValue(image.date) && std::isfinite(image.date)
-        && image.date >= kFirstOleDay && image.date <= kLastOleDay
+        && m_stream.ReadValue(image.date) && IsFileDay(image.date)
         && ReadFlag(image.withLeader) && ReadText(image.name) && ReadText(image.tournament)
         && ReadText(image.presenter) && ReadText(image.city);
 }

@@ -35,6 +35,13 @@ double DateToOleDay(const QDate &date)
     return static_cast<double>(kOleDayZero.daysTo(date));
 }
 
+bool IsFileDay(double day)
+{
+    constexpr double kFirstFileDay = -657434; // 1 January 100
+    constexpr double kLastFileDay = 2958465;  // 31 December 9999
+    return std::isfinite(day) && day >= kFirstFileDay && day <= kLastFileDay;
+}
+
 // ---------------------------------------------------------------------------------------------
 
 TGroupData::TGroupData(const QString &name)

@@ -189,3 +189,6 @@ void SetIdKey(const QString &key);
 
 QDate OleDayToDate(double day);
 double DateToOleDay(const QDate &date);
+// Game files hold dates of the years 100 to 9999 (the OLE Automation range). Every reader takes
+// only those, whatever its generation, so that a date it accepts is one the writers write back.
+bool IsFileDay(double day);

@@ -7,6 +7,7 @@
 #include "TextLines.h"
 
 #include <QDate>
+#include <QHash>
 
 #include <algorithm>
 #include <optional>
@@ -25,34 +26,52 @@ qint64 QuestionsPerTourFromHeader(const QString &header)
     return largest;
 }
 
-TWWWTeamData *AddTeamFromTableLine(TWWWGameData &game, const QStringList &fields)
-{
-    if (game.GetQTAll() == kMaxWord)
-        return nullptr;
-    std::unique_ptr<TTeamData> team = game.CreateTeamData();
-    team->m_id = fields[0];
-    team->Team = fields[1];
-    team->Town = fields[2];
-    return AsWWWTeamData(game.GetTeamDataAll(quint16(game.AddTeam(std::move(team)))));
-}
+// A team of a question table as its lines give it, gathered before anything reaches the game.
+struct TableTeam {
+    QString id, name, town;
+    std::vector<bool> answers;
+};
 
-// The team a line of a later tour continues: the last one of the line's name and town. Where
-// several teams share name and town, the last of them with the line's id: otherwise their later
-// tours would all go to one of them, and the answers of the others would be lost.
-TWWWTeamData *TeamOfLaterTour(const TWWWGameData &game, const QStringList &fields)
+// The teams of a question table, found again by the lines of later tours through hashes: a table
+// of tens of thousands of teams must not be searched once per line.
+class TableTeams
 {
-    TTeamData *named = nullptr;
-    for (int i = game.GetQTAll() - 1; i >= 0; --i) {
-        TTeamData *team = game.GetTeamDataAll(quint16(i));
-        if (team->Team != fields[1] || team->Town != fields[2])
-            continue;
-        if (team->m_id == fields[0])
-            return AsWWWTeamData(team);
-        if (named == nullptr)
-            named = team;
+public:
+    // False when the game cannot hold another team or a text is too long for a game file.
+    bool Add(const QStringList &fields)
+    {
+        if (m_teams.size() == size_t(kMaxWord) || !FitsStringWide(fields[0]) || !FitsStringWide(fields[1])
+            || !FitsStringWide(fields[2]))
+            return false;
+        const qsizetype index = qsizetype(m_teams.size());
+        m_teams.push_back(TableTeam{fields[0], fields[1], fields[2], {}});
+        m_named.insert(NameKey(fields), index);
+        m_identified.insert(NameKey(fields) + u';' + fields[0], index);
+        return true;
     }
-    return AsWWWTeamData(named);
-}
+
+    // The team a line of a later tour continues: the last one of the line's name and town. Where
+    // several teams share name and town, the last of them with the line's id: otherwise their
+    // later tours would all go to one of them, and the answers of the others would be lost.
+    TableTeam *Find(const QStringList &fields)
+    {
+        qsizetype index = m_identified.value(NameKey(fields) + u';' + fields[0], -1);
+        if (index < 0)
+            index = m_named.value(NameKey(fields), -1);
+        return index < 0 ? nullptr : &m_teams[size_t(index)];
+    }
+
+    TableTeam &Last() { return m_teams.back(); }
+    const std::vector<TableTeam> &All() const { return m_teams; }
+
+private:
+    // Fields never hold a ";": it separates them.
+    static QString NameKey(const QStringList &fields) { return fields[1] + u';' + fields[2]; }
+
+    std::vector<TableTeam> m_teams;
+    QHash<QString, qsizetype> m_named;
+    QHash<QString, qsizetype> m_identified;
+};
 
 // "dd.mm.yyyy" as a day number; nothing for any other form or an impossible date.
 std::optional<double> JWizardDate(const QString &text)
@@ -65,7 +84,7 @@ std::optional<double> JWizardDate(const QString &text)
     if (!day || !month || !year)
         return std::nullopt;
     const QDate date{int(*year), int(*month), int(*day)};
-    if (!date.isValid())
+    if (!date.isValid() || !IsFileDay(DateToOleDay(date)))
         return std::nullopt;
     return DateToOleDay(date);
 }
@@ -86,33 +105,49 @@ std::optional<std::vector<quint16>> JWizardAnswers(const QString &text, qint64 q
     return taken;
 }
 
-// Everything is checked before the team is added, so a refused team leaves no trace.
-bool AddJWizardTeam(TWWWGameData &game, const K_XMLNode &element, qint64 questions)
+// A team of a JWizard file and the questions (from 0) it took, checked whole before the game
+// sees it.
+struct JWizardTeam {
+    std::unique_ptr<TTeamData> team;
+    std::vector<quint16> taken;
+};
+
+bool ReadJWizardTeam(TWWWGameData &game, const K_XMLNode &element, qint64 questions, JWizardTeam &read)
 {
     using namespace RavoConstants;
     const std::optional<qint64> number = ParseDecimal(element.get_attribute_value(kJWizardTeamNumber));
     const std::optional<qint64> group = ParseDecimal(element.get_attribute_value(kJWizardTeamGroup));
     const qint64 groups = game.GetGroupsCount();
-    if (game.GetQTAll() == kMaxWord || !number || !group || *group < 0 || *group > groups
-        || (*group == 0 && groups > 0))
+    if (!number || !group || *group < 0 || *group > groups || (*group == 0 && groups > 0))
         return false;
     const K_XMLNode *answers = element.get_first_child_node_by_name(kJWizardAnswers);
     if (answers == nullptr)
         return false;
-    const std::optional<std::vector<quint16>> taken = JWizardAnswers(answers->get_child_text(0), questions);
-    if (!taken)
+    std::optional<std::vector<quint16>> taken = JWizardAnswers(answers->get_child_text(0), questions);
+    const QString name = element.get_attribute_value(kJWizardTeamName);
+    const QString town = element.get_attribute_value(kJWizardTeamTown);
+    const QString captain = element.get_attribute_value(kJWizardTeamCaptain);
+    if (!taken || !FitsStringWide(name) || !FitsStringWide(town) || !FitsStringWide(captain))
         return false;
-
-    std::unique_ptr<TTeamData> team = game.CreateTeamData();
-    team->Team = element.get_attribute_value(kJWizardTeamName);
-    team->Town = element.get_attribute_value(kJWizardTeamTown);
-    team->Capt = element.get_attribute_value(kJWizardTeamCaptain);
+    read.team = game.CreateTeamData();
+    read.team->Team = name;
+    read.team->Town = town;
+    read.team->Capt = captain;
     if (*group > 0)
-        team->SetGroup(game.GetGroup(quint16(*group - 1)));
-    TWWWTeamData *added = AsWWWTeamData(game.GetTeamDataAll(quint16(game.AddTeam(std::move(team)))));
-    for (const quint16 question : *taken)
-        added->SetQuestAll(question, true);
+        read.team->SetGroup(game.GetGroup(quint16(*group - 1)));
+    read.taken = std::move(*taken);
     return true;
+}
+
+// Adds the teams at once (one rebuild of the view, not one per team) and marks their answers.
+template <typename Team>
+void AddTeamsWithAnswers(TWWWGameData &game, std::vector<std::unique_ptr<TTeamData>> teams,
+                         const std::vector<Team> &read, void (*mark)(TWWWTeamData &, const Team &))
+{
+    const quint16 first = game.GetQTAll();
+    game.AddTeams(std::move(teams));
+    for (size_t i = 0; i < read.size(); ++i)
+        mark(*AsWWWTeamData(game.GetTeamDataAll(quint16(first + i))), read[i]);
 }
 
 } // namespace
@@ -128,6 +163,7 @@ bool TWWWGameData::ImportFileCSV(const QString &FName)
     SetGameCity({});
     qint64 questions = QuestionsPerTourFromHeader(lines[0]);
     qint64 lineTour = 0;
+    TableTeams teams;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QStringList fields = SplitSemicolons(lines[i]);
         if (fields.isEmpty())
@@ -139,21 +175,37 @@ bool TWWWGameData::ImportFileCSV(const QString &FName)
         // Tours run 1, 2, 3, ...: a line of any other tour than the current or the next one
         // would have no team or no questions to go to.
         const qint64 tour = ParseDecimal(fields[3]).value_or(0);
-        if (tour < std::max<qint64>(lineTour, 1) || tour > lineTour + 1)
+        if (tour < std::max<qint64>(lineTour, 1) || tour > lineTour + 1 || tour * questions > kMaxWord)
             return false;
-        if (tour > lineTour) {
-            if (tour * questions > kMaxWord)
-                return false;
-            AddTour(quint16(questions), RavoConstants::kQuestionTableTourPrefix + QString::number(tour));
-            lineTour = tour;
-        }
-        TWWWTeamData *team = tour == 1 ? AddTeamFromTableLine(*this, fields) : TeamOfLaterTour(*this, fields);
+        lineTour = tour;
+        if (tour == 1 && !teams.Add(fields))
+            return false;
+        TableTeam *team = tour == 1 ? &teams.Last() : teams.Find(fields);
         if (team == nullptr)
             return false;
         const qint64 first = (tour - 1) * questions;
+        team->answers.resize(size_t(std::max<qint64>(qint64(team->answers.size()), first + questions)));
         for (qint64 q = 0; q < questions; ++q)
-            team->SetQuestAll(quint16(first + q), fields[4 + q] == u"1");
+            team->answers[size_t(first + q)] = fields[4 + q] == u"1";
     }
+
+    std::vector<Tour> tours;
+    for (qint64 tour = 1; tour <= lineTour; ++tour)
+        tours.push_back({RavoConstants::kQuestionTableTourPrefix + QString::number(tour), quint16(questions)});
+    AddTours(tours);
+    std::vector<std::unique_ptr<TTeamData>> created;
+    for (const TableTeam &read : teams.All()) {
+        created.push_back(CreateTeamData());
+        created.back()->m_id = read.id;
+        created.back()->Team = read.name;
+        created.back()->Town = read.town;
+    }
+    AddTeamsWithAnswers<TableTeam>(*this, std::move(created), teams.All(), [](TWWWTeamData &team, const TableTeam &read) {
+        for (size_t q = 0; q < read.answers.size(); ++q) {
+            if (read.answers[q])
+                team.SetQuestAll(quint16(q), true);
+        }
+    });
     RebuildGroupTeams();
     RecalcCurTour();
     return true;
@@ -165,34 +217,46 @@ bool TWWWGameData::ImportFileW3W(const QString &FName)
     K_XMLParser document;
     if (!document.load_from_file(FName))
         return false;
-    SetGameName(document.get_attribute_value(kJWizardGameName));
+    const QString gameName = document.get_attribute_value(kJWizardGameName);
+    SetGameName(gameName);
     SetGameGroupName({});
     SetGamePresenter({});
     SetGameCity({});
     const std::optional<double> date = JWizardDate(document.get_attribute_value(kJWizardDate));
     const std::optional<qint64> questions = ParseDecimal(document.get_attribute_value(kJWizardQuestionCount));
-    if (!date || !questions || *questions < 0 || *questions > kMaxWord)
+    if (!date || !questions || *questions < 0 || *questions > kMaxWord || !FitsStringWide(gameName))
         return false;
     SetDate(*date);
     // A file of registered teams only has no questions and so no tour.
     if (*questions > 0)
-        AddTour(quint16(*questions), GetGameName());
+        AddTour(quint16(*questions), gameName);
 
     const K_XMLNode *groups = document.get_first_child_node_by_name(kJWizardGroups);
     if (groups == nullptr)
         return false;
     for (const K_XMLNode *group : groups->get_child_nodes()) {
-        if (group->get_name() == kJWizardGroup
-            && !AddGroup(std::make_unique<TGroupData>(group->get_attribute_value(kJWizardGroupName))))
+        if (group->get_name() != kJWizardGroup)
+            continue;
+        const QString name = group->get_attribute_value(kJWizardGroupName);
+        if (!FitsStringWide(name) || !AddGroup(std::make_unique<TGroupData>(name)))
             return false;
     }
     const K_XMLNode *teams = document.get_first_child_node_by_name(kJWizardTeams);
     if (teams == nullptr)
         return false;
+    std::vector<JWizardTeam> read;
+    std::vector<std::unique_ptr<TTeamData>> created;
     for (const K_XMLNode *team : teams->get_child_nodes()) {
-        if (team->get_name() == kJWizardTeam && !AddJWizardTeam(*this, *team, *questions))
+        if (team->get_name() != kJWizardTeam)
+            continue;
+        if (read.size() == size_t(kMaxWord) || !ReadJWizardTeam(*this, *team, *questions, read.emplace_back()))
             return false;
+        created.push_back(std::move(read.back().team));
     }
+    AddTeamsWithAnswers<JWizardTeam>(*this, std::move(created), read, [](TWWWTeamData &team, const JWizardTeam &one) {
+        for (const quint16 question : one.taken)
+            team.SetQuestAll(question, true);
+    });
     RebuildGroupTeams();
     RecalcCurTour();
     return true;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <span>
 
 namespace {
 
@@ -153,15 +154,13 @@ public:
         return keys;
     }
 
-    // Writes the ratings of the counted questions the team took, in the order given, to out;
-    // out has room for one more than the team took.
-    void TakenRatings(size_t team, const std::vector<size_t> &questions, const std::vector<qint32> &rating,
-                      qint32 *out) const
+    // How many of the questions the team took.
+    qint32 CountTaken(size_t team, std::span<const size_t> questions) const
     {
-        for (size_t q : questions) {
-            *out = rating[q];
-            out += Taken(m_teams[team], q) ? 1 : 0;
-        }
+        qint32 taken = 0;
+        for (size_t q : questions)
+            taken += Taken(m_teams[team], q) ? 1 : 0;
+        return taken;
     }
 
 private:
@@ -177,58 +176,82 @@ private:
 };
 
 // The harder-questions tie-break: among teams with the same score and rating sum, the one whose
-// taken ratings, highest first, are higher at the first difference is better.
+// taken ratings, highest first, are higher at the first difference is better. The lists are
+// equally long, so the highest rating of which one team took more questions than the other
+// decides. The teams of a tie are therefore split rating by rating, hardest first, by how many
+// questions of that rating each took: no team's list is ever built, and the memory stays one
+// number per team whatever the size of the game.
 class HarderQuestions
 {
 public:
     HarderQuestions(const TourAnswers &answers, const std::vector<qint32> &rating)
         : m_answers(answers)
-        , m_rating(rating)
         , m_hardest_first(rating.size())
     {
-        // Walking the questions hardest first gives each team's list already sorted.
         std::iota(m_hardest_first.begin(), m_hardest_first.end(), size_t(0));
         std::stable_sort(m_hardest_first.begin(), m_hardest_first.end(),
                          [&](size_t a, size_t b) { return rating[a] > rating[b]; });
+        for (size_t i = 0; i < m_hardest_first.size(); ++i) {
+            if (i == 0 || rating[m_hardest_first[i]] != rating[m_hardest_first[i - 1]])
+                m_rating_starts.push_back(i);
+        }
+        m_rating_starts.push_back(m_hardest_first.size());
     }
 
-    // Sorts one run of teams with equal scores (so lists of equal length) by their lists,
-    // keeping view order among equal lists, and numbers their tie classes.
+    // Orders one run of teams with equal scores, better first, keeping view order among equals,
+    // and numbers their tie classes.
     void Break(std::vector<size_t>::iterator first, std::vector<size_t>::iterator last,
                std::vector<RankKeys> &keys)
     {
-        const size_t count = size_t(last - first);
-        const size_t length = size_t(keys[*first].score);
-        m_lists.resize(count * length + 1);
-        for (size_t i = 0; i < count; ++i)
-            m_answers.TakenRatings(first[ptrdiff_t(i)], m_hardest_first, m_rating, &m_lists[i * length]);
-        const auto list = [&](size_t i) { return m_lists.begin() + ptrdiff_t(i * length); };
-        const auto worse = [&](size_t a, size_t b) {
-            return std::lexicographical_compare(list(a), list(a) + ptrdiff_t(length), list(b),
-                                                list(b) + ptrdiff_t(length));
-        };
-        m_positions.resize(count);
-        std::iota(m_positions.begin(), m_positions.end(), size_t(0));
-        std::stable_sort(m_positions.begin(), m_positions.end(),
-                         [&](size_t a, size_t b) { return worse(b, a); });
-        m_run.assign(first, last);
-        qint32 tie_class = 0;
-        for (size_t i = 0; i < count; ++i) {
-            if (i > 0 && worse(m_positions[i], m_positions[i - 1]))
-                ++tie_class;
-            first[ptrdiff_t(i)] = m_run[m_positions[i]];
-            keys[first[ptrdiff_t(i)]].tie_class = tie_class;
+        m_run.clear();
+        for (auto team = first; team != last; ++team)
+            m_run.emplace_back(0, *team);
+        m_class_starts.assign({0, m_run.size()});
+        for (size_t r = 0; r + 1 < m_rating_starts.size() && m_class_starts.size() <= m_run.size(); ++r) {
+            const std::span<const size_t> questions(m_hardest_first.data() + m_rating_starts[r],
+                                                    m_rating_starts[r + 1] - m_rating_starts[r]);
+            Split(questions);
+        }
+        for (size_t c = 0; c + 1 < m_class_starts.size(); ++c) {
+            for (size_t i = m_class_starts[c]; i < m_class_starts[c + 1]; ++i) {
+                first[ptrdiff_t(i)] = m_run[i].second;
+                keys[m_run[i].second].tie_class = qint32(c);
+            }
         }
     }
 
 private:
+    // Splits every class of more than one team by the number of the questions each took, more
+    // first.
+    void Split(std::span<const size_t> questions)
+    {
+        for (auto &[taken, team] : m_run)
+            taken = m_answers.CountTaken(team, questions);
+        m_next_starts.clear();
+        for (size_t c = 0; c + 1 < m_class_starts.size(); ++c) {
+            const auto begin = m_run.begin() + ptrdiff_t(m_class_starts[c]);
+            const auto end = m_run.begin() + ptrdiff_t(m_class_starts[c + 1]);
+            const bool even = std::all_of(begin, end, [&](const auto &t) { return t.first == begin->first; });
+            if (!even)
+                std::stable_sort(begin, end, [](const auto &a, const auto &b) { return a.first > b.first; });
+            for (auto i = begin; i != end; ++i) {
+                if (i == begin || i->first != (i - 1)->first)
+                    m_next_starts.push_back(size_t(i - m_run.begin()));
+            }
+        }
+        m_next_starts.push_back(m_run.size());
+        std::swap(m_class_starts, m_next_starts);
+    }
+
     const TourAnswers &m_answers;
-    const std::vector<qint32> &m_rating;
     std::vector<size_t> m_hardest_first;
-    // Scratch space, reused from run to run.
-    std::vector<qint32> m_lists;
-    std::vector<size_t> m_positions;
-    std::vector<size_t> m_run;
+    // Where each rating's questions begin in m_hardest_first, and its end.
+    std::vector<size_t> m_rating_starts;
+    // The run's teams (view positions) with their count for the rating being looked at; scratch
+    // space, reused from run to run.
+    std::vector<std::pair<qint32, size_t>> m_run;
+    std::vector<size_t> m_class_starts;
+    std::vector<size_t> m_next_starts;
 };
 
 } // namespace
@@ -518,11 +541,11 @@ std::vector<TWWWGameData::Tour> TWWWGameData::Tours() const
     return tours;
 }
 
-int TWWWGameData::TourStart(const std::vector<Tour> &tours, int index) const
+qint64 TWWWGameData::TourStart(const std::vector<Tour> &tours, size_t index) const
 {
-    int start = 0;
-    for (int t = 0; t < index; ++t)
-        start += tours[size_t(t)].length;
+    qint64 start = 0;
+    for (size_t t = 0; t < index; ++t)
+        start += tours[t].length;
     return start;
 }
 
@@ -557,7 +580,19 @@ void TWWWGameData::Rearrange(const std::vector<Tour> &tours, const std::vector<A
 
 bool TWWWGameData::AddTour(quint16 count, const QString &name)
 {
-    return InsertTour(GetToursCount(), count, name);
+    return AddTours({Tour{name, count}});
+}
+
+bool TWWWGameData::AddTours(const std::vector<Tour> &added)
+{
+    if (std::any_of(added.begin(), added.end(), [](const Tour &tour) { return tour.length == 0; }))
+        return false;
+    std::vector<Tour> tours = Tours();
+    const int total = int(TourStart(tours, tours.size()));
+    tours.insert(tours.end(), added.begin(), added.end());
+    const std::vector<AnswerRun> runs = {{0, total}, {-1, int(CheckedWord(TourStart(tours, tours.size())) - total)}};
+    Rearrange(tours, &runs);
+    return true;
 }
 
 bool TWWWGameData::InsertTour(quint16 index, quint16 count, const QString &name)

@@ -84,9 +84,17 @@ public:
     bool SetCurTour(quint16 index);
     quint16 GetStartQuest() const;
 
+    struct Tour {
+        QString name;
+        quint16 length = 0;
+    };
+
     // Tour operations refuse bad indices and zero-length tours with False and change nothing;
     // one that would pass 65,535 questions or tours is a RangeError, also with nothing changed.
     bool AddTour(quint16 count, const QString &name);
+    // Appends the tours in order with one move of every team's answers, so that a reader adding
+    // thousands of tours does not move them once per tour.
+    bool AddTours(const std::vector<Tour> &added);
     bool InsertTour(quint16 index, quint16 count, const QString &name);
     bool RemoveTour(quint16 index);
     bool SetTourQQ(quint16 index, quint16 count);
@@ -105,10 +113,6 @@ public:
     bool ImportFileW3W(const QString &FName);
 
 private:
-    struct Tour {
-        QString name;
-        quint16 length = 0;
-    };
     // A run of the new answer layout: length answers taken from old position from, or false
     // answers when from is negative.
     struct AnswerRun {
@@ -117,7 +121,7 @@ private:
     };
 
     std::vector<Tour> Tours() const;
-    int TourStart(const std::vector<Tour> &tours, int index) const;
+    qint64 TourStart(const std::vector<Tour> &tours, size_t index) const;
     // Installs the new tours and, unless runs is none, moves every team's answers to the new
     // layout the runs describe.
     void Rearrange(const std::vector<Tour> &tours, const std::vector<AnswerRun> *runs);

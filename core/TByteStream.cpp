@@ -13,7 +13,6 @@
 namespace {
 
 constexpr qint64 kMaxStreamSize = std::numeric_limits<qint32>::max();
-constexpr qint32 kMaxStringWideLength = std::numeric_limits<qint16>::max();
 
 // Whether a byte is added or subtracted repeats with the product of both divisors; a table of
 // signs many periods long lets the sum run in blocks without a division or a branch per byte.

@@ -8,6 +8,14 @@
 #include <type_traits>
 #include <vector>
 
+// The longest text a game file can hold: its count is a signed 16-bit number. Readers refuse
+// longer ones, so that whatever they accept can be saved again.
+constexpr qint32 kMaxStringWideLength = 32767;
+inline bool FitsStringWide(QStringView text)
+{
+    return text.size() <= kMaxStringWideLength;
+}
+
 // A whole game file image in memory: writers append to it and save it in one piece, readers load
 // the whole file and parse it from here. Writes go to the position (overwriting, growing the
 // buffer), reads advance it. Reads never go outside the data and never report success for a

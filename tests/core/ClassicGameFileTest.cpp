@@ -6,6 +6,7 @@
 #include "TByteStream.h"
 #include "TransCodes.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -201,6 +202,89 @@ TEST_F(ClassicGameFileTest, UngroupedTeamOfAGroupedGameComesBackInTheFirstGroup)
     const std::unique_ptr<TWWWGameData> back = ReadImage(Image(*game, kFormatNewest));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetTeamDataAll(1)->GetGroup()->GetName(), game->GetGroup(0)->GetName());
+}
+
+// Whatever a reader takes, the newest writer writes and the reader reads back equal.
+TEST_F(ClassicGameFileTest, TextsTooLongToWriteBackAreRefused)
+{
+    // The game name is the first text of the 2009 layout: after the tag, the counts and the date.
+    constexpr qsizetype kNameCount = 41 + 2 + 2 + 4;
+    TWWWGameData game;
+    game.SetDate(45000);
+    game.SetGameName(QString(32767, u'A'));
+    const QByteArray longest = Image(game, kFormatRavo2009);
+    const std::unique_ptr<TWWWGameData> read = ReadImage(longest);
+    ASSERT_NE(read, nullptr);
+    const std::unique_ptr<TWWWGameData> back = ReadImage(Image(*read, kFormatNewest));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetGameName(), game.GetGameName());
+
+    QByteArray tooLong = longest;
+    tooLong.insert(kNameCount + 2, QByteArray("A\0", 2));
+    tooLong[kNameCount] = 0;
+    tooLong[kNameCount + 1] = char(0x80);
+    EXPECT_EQ(ReadImage(tooLong), nullptr);
+}
+
+TEST_F(ClassicGameFileTest, EveryGenerationTakesOnlyDatesTheNewestWritesBack)
+{
+    // The 2009 layout keeps the year as a Word after the tag and the counts.
+    constexpr qsizetype kYear = 41 + 2 + 2;
+    TWWWGameData game;
+    game.SetDate(DateToOleDay(QDate(2024, 5, 1)));
+    const QByteArray image = Image(game, kFormatRavo2009);
+    for (const auto &[year, accepted] : {std::pair{100, true}, std::pair{9999, true},
+                                         std::pair{99, false}, std::pair{10000, false},
+                                         std::pair{65535, false}}) {
+        SCOPED_TRACE(year);
+        QByteArray dated = image;
+        dated[kYear] = char(year & 0xFF);
+        dated[kYear + 1] = char(year >> 8);
+        const std::unique_ptr<TWWWGameData> read = ReadImage(dated);
+        EXPECT_EQ(read != nullptr, accepted);
+        if (!read)
+            continue;
+        const std::unique_ptr<TWWWGameData> back = ReadImage(Image(*read, kFormatNewest));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(OleDayToDate(back->GetDate()), QDate(year, 5, 1));
+    }
+}
+
+TEST_F(ClassicGameFileTest, FullStopsEndingTextsSurviveSavingAndOpening)
+{
+    TWWWGameData game;
+    game.AddTour(1, QStringLiteral("Тур."));
+    auto team = game.CreateTeamData();
+    team->Team = QStringLiteral("Знатоки.");
+    team->Town = QStringLiteral("г. Тверь.");
+    team->Capt = QStringLiteral("Иванов И.");
+    team->Trainer = QStringLiteral("...");
+    game.AddTeam(std::move(team));
+    for (const int format : {kFormatNewest, kFormatRavo2009}) {
+        SCOPED_TRACE(format);
+        const std::unique_ptr<TWWWGameData> back = ReadImage(Image(game, format));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(Dump(*back), Dump(game));
+    }
+}
+
+TEST_F(ClassicGameFileTest, TeamsOfTwoGroupsOfOneNameStayInTheirOwnGroup)
+{
+    TWWWGameData game;
+    game.AddGroup(std::make_unique<TGroupData>(QStringLiteral("Первая")));
+    game.AddGroup(std::make_unique<TGroupData>(QStringLiteral("Первая")));
+    for (quint16 g = 0; g < 2; ++g) {
+        auto team = game.CreateTeamData();
+        team->SetGroup(game.GetGroup(g));
+        game.AddTeam(std::move(team));
+    }
+    for (const int format : {kFormatNewest, kFormatRavo2009}) {
+        SCOPED_TRACE(format);
+        const std::unique_ptr<TWWWGameData> back = ReadImage(Image(game, format));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->GetTeamDataAll(0)->GetGroup(), back->GetGroup(0));
+        EXPECT_EQ(back->GetTeamDataAll(1)->GetGroup(), back->GetGroup(1));
+    }
 }
 
 TEST_F(ClassicGameFileTest, OnlineStringCarriesTheWholeGame)

@@ -2,6 +2,8 @@
 
 #include "TByteStream.h"
 
+#include <QtEndian>
+
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -109,9 +111,9 @@ TEST(FileStringsTest, CountedStringsCheckTheirCountAgainstTheBytesLeft)
 
 TEST(FileStringsTest, WideString16TakesItsCountAsUnsigned)
 {
-    // 32,768 units: a negative count for ReadStringWide, a real text here.
-    const QString text(32768, QChar(0x0439));
-    QByteArray bytes("\x00\x80", 2);
+    // A count of 32,768 or more: negative for ReadStringWide, too long to be written back here.
+    const QString text(32767, QChar(0x0439));
+    QByteArray bytes("\xFF\x7F", 2);
     for (qsizetype i = 0; i < text.size(); ++i)
         bytes.append("\x39\x04", 2);
     TByteStream stream = StreamOf(bytes);
@@ -120,7 +122,10 @@ TEST(FileStringsTest, WideString16TakesItsCountAsUnsigned)
     EXPECT_EQ(read, text);
     EXPECT_TRUE(stream.Eof());
 
-    TByteStream signed_stream = StreamOf(bytes);
+    QByteArray negative = bytes + QByteArray("\x39\x04", 2);
+    negative[1] = '\x80';
+    negative[0] = '\x00';
+    TByteStream signed_stream = StreamOf(negative);
     ASSERT_TRUE(signed_stream.ReadStringWide(read));
     EXPECT_TRUE(read.isEmpty());
 
@@ -134,6 +139,32 @@ TEST(FileStringsTest, WideString16TakesItsCountAsUnsigned)
     TByteStream zero = StreamOf(QByteArray("\x00\x00", 2));
     EXPECT_TRUE(ReadWideString16(zero, read));
     EXPECT_TRUE(read.isEmpty());
+}
+
+// A text is taken only when a game file can hold it again: its count there is a signed 16-bit
+// number.
+TEST(FileStringsTest, CountedTextsLongerThanAFileCanWriteAreRefused)
+{
+    for (const int length : {32767, 32768, 65535}) {
+        SCOPED_TRACE(length);
+        const bool fits = length <= 32767;
+        QByteArray wide(2, '\0');
+        qToLittleEndian(quint16(length), wide.data());
+        QByteArray ansi = wide;
+        wide += QByteArray(2 * length, 'a');
+        ansi += QByteArray(length, 'a');
+
+        TByteStream wideStream = StreamOf(wide);
+        QString text;
+        EXPECT_EQ(ReadWideString16(wideStream, text), fits);
+        TByteStream ansiStream = StreamOf(ansi);
+        QByteArray bytes;
+        EXPECT_EQ(ReadAnsiString16(ansiStream, bytes), fits);
+        if (fits) {
+            TByteStream written;
+            EXPECT_TRUE(written.AppendStringWide(text));
+        }
+    }
 }
 
 TEST(FileStringsTest, TrimTrailingDots)

@@ -348,6 +348,24 @@ TEST(LeaderGameFileTest, CurrentGroupBeyondTheGroupsSelectsAllTeams)
     EXPECT_EQ(read.GetCurGroup(), 0);
 }
 
+TEST(LeaderGameFileTest, TextsTooLongToWriteBackAreRefused)
+{
+    for (const int length : {32767, 32768}) {
+        SCOPED_TRACE(length);
+        Image image;
+        image.Tag(kNameFileRVLeader13).Word(0).Word(0).Word(0).Double(45000).Byte(0);
+        image.Wide(QString(length, u'A')).Wide(QString()).Wide(QString()).Wide(QString()).Word(0);
+        TFLGameData read;
+        const bool fits = length <= 32767;
+        ASSERT_EQ(ReadBytes(read, image.Signed()), fits);
+        if (fits) {
+            TFLGameData again;
+            ASSERT_TRUE(ReadBytes(again, StreamBytes(*read.GetByteStream())));
+            EXPECT_EQ(Dump(again), Dump(read));
+        }
+    }
+}
+
 TEST(LeaderGameFileTest, HugeCountsInAShortFileAreRefused)
 {
     Image image;

@@ -132,6 +132,9 @@ TEST_F(ImportTest, QuestionTableRefusals)
         {"line shorter than its tour", "a;b;c;d;1;2;3\n1;A;X;1;1;0;1\n2;B;Y;1;1;0\n"},
         {"no questions at all", "a;b;c;d\n1;A;X;1\n2;B;Y;1\n"},
         {"too many questions", "a;b;c;d;65536\n\n1;A;X;1;1\n"},
+        {"team name too long for a game file",
+         "a;b;c;d;1\n\n1;" + QString(32768, u'A') + ";X;1;1\n"},
+        {"town too long for a game file", "a;b;c;d;1\n\n1;A;" + QString(32768, u'X') + ";1;1\n"},
     };
     for (const auto &c : cases) {
         TWWWGameData game;
@@ -273,6 +276,10 @@ TEST_F(ImportTest, JWizardRefusals)
         {"dashes in the date", with([](W3W &f) { f.date = "05-03-2021"; })},
         {"letters in the date", with([](W3W &f) { f.date = "0a.03.2021"; })},
         {"impossible date", with([](W3W &f) { f.date = "31.02.2021"; })},
+        {"year before 100, which no game file holds", with([](W3W &f) { f.date = "01.01.0099"; })},
+        {"team name too long for a game file",
+         team(QStringLiteral(R"(name="%1" town="B" captain="C" number="1" group="1")").arg(QString(32768, u'A')),
+              "<answers>1</answers>")},
         {"no date", with([](W3W &f) { f.date = ""; })},
         {"question count not a number", with([](W3W &f) { f.questions = "12x"; })},
         {"negative question count", with([](W3W &f) { f.questions = "-1"; })},
