@@ -9,6 +9,7 @@ namespace {
 const QString kLineEnd = QStringLiteral("\r\n");
 const QString kCdataOpen = QStringLiteral("<![CDATA[");
 const QString kCdataClose = QStringLiteral("]]>");
+const QString kEmptyComment = QStringLiteral("<!---->");
 
 QString EscapeText(const QString &text)
 {
@@ -29,9 +30,41 @@ void AppendIndent(QString &out, int depth)
     out.append(QString(depth, QLatin1Char('\t')));
 }
 
+// Up to this many attributes an element is searched from the first; beyond, through its index.
+constexpr int kUnindexedAttributes = 8;
+
 char16_t FoldLatin(char16_t c)
 {
     return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+QString FoldedLatin(QStringView text)
+{
+    QString folded(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        folded[i] = QChar(FoldLatin(text[i].unicode()));
+    return folded;
+}
+
+bool InRanges(char16_t c, std::initializer_list<std::pair<char16_t, char16_t>> ranges)
+{
+    return std::any_of(ranges.begin(), ranges.end(),
+                       [c](const auto &range) { return c >= range.first && c <= range.second; });
+}
+
+// Surrogates stand for the characters beyond the 16-bit plane, which names may hold.
+bool IsNameStartChar(char16_t c)
+{
+    return InRanges(c, {{u'A', u'Z'}, {u'a', u'z'}, {u'_', u'_'}, {u':', u':'}, {0xC0, 0xD6},
+                        {0xD8, 0xF6}, {0xF8, 0x2FF}, {0x370, 0x37D}, {0x37F, 0x1FFF}, {0x200C, 0x200D},
+                        {0x2070, 0x218F}, {0x2C00, 0x2FEF}, {0x3001, 0xDFFF}, {0xF900, 0xFDCF},
+                        {0xFDF0, 0xFFFD}});
+}
+
+bool IsNameChar(char16_t c)
+{
+    return IsNameStartChar(c)
+        || InRanges(c, {{u'-', u'.'}, {u'0', u'9'}, {0xB7, 0xB7}, {0x300, 0x36F}, {0x203F, 0x2040}});
 }
 
 } // namespace
@@ -67,6 +100,13 @@ bool SameTextLatin(QStringView a, QStringView b)
             return false;
     }
     return true;
+}
+
+bool IsXmlName(QStringView text)
+{
+    if (text.isEmpty() || !IsNameStartChar(text[0].unicode()))
+        return false;
+    return std::all_of(text.begin() + 1, text.end(), [](QChar c) { return IsNameChar(c.unicode()); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -158,6 +198,8 @@ bool K_XMLNode::attribute_exists(const QString &name) const
 int K_XMLNode::get_attribute_index(const QString &name) const
 {
     const QString wanted = TrimBlanks(name);
+    if (m_attr.size() > kUnindexedAttributes)
+        return m_attr_index.value(FoldedLatin(wanted), -1);
     for (int i = 0; i < m_attr.size(); ++i) {
         if (SameTextLatin(m_attr[i].name, wanted))
             return i;
@@ -176,6 +218,7 @@ bool K_XMLNode::set_attribute_name(int index, const QString &new_name)
     if (index < 0 || index >= m_attr.size() || trimmed.isEmpty())
         return false;
     m_attr[index].name = trimmed;
+    index_attributes();
     return true;
 }
 
@@ -198,7 +241,20 @@ bool K_XMLNode::add_attribute(const QString &name, const QString &value, bool is
     if (trimmed.isEmpty() || attribute_exists(trimmed))
         return false;
     m_attr.append(K_XMLAttribute{trimmed, K_XMLText{TrimBlanks(value), is_cdata}});
+    if (m_attr.size() == kUnindexedAttributes + 1)
+        index_attributes();
+    else if (m_attr.size() > kUnindexedAttributes)
+        m_attr_index.insert(FoldedLatin(trimmed), int(m_attr.size()) - 1);
     return true;
+}
+
+void K_XMLNode::index_attributes()
+{
+    m_attr_index.clear();
+    if (m_attr.size() <= kUnindexedAttributes)
+        return;
+    for (int i = int(m_attr.size()) - 1; i >= 0; --i)
+        m_attr_index.insert(FoldedLatin(m_attr[i].name), i);
 }
 
 bool K_XMLNode::set_attribute(const QString &name, const QString &value, bool is_cdata)
@@ -340,7 +396,15 @@ void K_XMLNode::append_xml(QString &out, const K_XMLFlush &flush) const
         return;
     }
     out.append(QLatin1Char('>')).append(kLineEnd);
+    const K_XMLChild *previous = nullptr;
     for (const auto &child : m_chld) {
+        // Texts are written on lines of their own; two in a row would read back as one text with
+        // the line break and indentation inside. An empty comment keeps them apart.
+        if (previous && previous->is_text() && child->is_text()) {
+            AppendIndent(out, depth + 1);
+            out.append(kEmptyComment).append(kLineEnd);
+        }
+        previous = child.get();
         child->append_xml(out, flush);
         if (flush)
             flush(out);
@@ -353,5 +417,6 @@ void K_XMLNode::clear_node()
 {
     m_name.clear();
     m_attr.clear();
+    m_attr_index.clear();
     m_chld.clear();
 }

@@ -4,6 +4,7 @@
 // each child either an element or a text. Every XML file of the programs (settings, window
 // geometry, suggestions, reports, JWizard games, server replies) goes through it.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -33,6 +34,10 @@ QString TrimBlanks(const QString &text);
 
 // Equality with the letters a to z compared without regard to case, every other character exactly.
 bool SameTextLatin(QStringView a, QStringView b);
+
+// Whether the text is a name by the XML rule (a letter, "_" or ":" first, then also digits, "-",
+// "." and the combining marks). Only such names are read, so every name written reads back.
+bool IsXmlName(QStringView text);
 
 class K_XMLNode;
 
@@ -118,9 +123,13 @@ protected:
 
 private:
     const K_XMLChild *nth_child(int index, bool is_text) const;
+    void index_attributes();
 
     K_XMLNode *m_parent;
     QString m_name;
     QList<K_XMLAttribute> m_attr;
+    // The first attribute of each name (a to z folded), kept once an element has more than a few:
+    // an element of a hundred thousand attributes must not compare each with all before it.
+    QHash<QString, int> m_attr_index;
     std::vector<std::unique_ptr<K_XMLChild>> m_chld;
 };

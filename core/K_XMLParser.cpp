@@ -33,7 +33,7 @@ const QString kRepeatedAttribute = QStringLiteral("Атрибут повторя
 const QString kStrayText = QStringLiteral("Лишний текст в теге: %1");
 const QString kNeverClosed = QStringLiteral("Элемент не закрыт:\r%1");
 const QString kNoAttributeName = QStringLiteral("Атрибут без имени");
-const QString kCdataInName = QStringLiteral("Раздел CDATA в имени: %1");
+const QString kBadName = QStringLiteral("Недопустимое имя: %1");
 const QString kNoAttributeValue = QStringLiteral("Значение атрибута не в кавычках: %1");
 const QString kTooDeep = QStringLiteral("Вложенность элементов глубже %1 уровней");
 const QString kCannotOpen = QStringLiteral("Не удаётся открыть файл %1");
@@ -388,8 +388,8 @@ bool K_XMLParser::next_attribute(QStringView &rest, K_XMLAttribute &attribute)
         return fail(kStrayText.arg(space >= 0 ? name.left(space) : name));
     if (name.isEmpty())
         return fail(kNoAttributeName);
-    if (name.contains(kCdataMarker))
-        return fail(kCdataInName.arg(name));
+    if (!IsXmlName(name))
+        return fail(kBadName.arg(name));
     qsizetype quote = equals + 1;
     while (quote < rest.size() && rest[quote] != u'"' && rest[quote] != u'\'')
         ++quote;
@@ -459,8 +459,8 @@ K_XMLNode *K_XMLParser::open_element(const QString &tag_text, K_XMLNode *parent,
     if (body.endsWith(u'/'))
         body.chop(1);
     auto [name, rest] = SplitTagName(body);
-    if (name.contains(kCdataMarker)) {
-        fail(kCdataInName.arg(name));
+    if (!name.isEmpty() && !IsXmlName(name)) {
+        fail(kBadName.arg(name));
         return nullptr;
     }
     K_XMLNode *node = parent ? parent->add_child_node(name) : (set_name(name) ? this : nullptr);

@@ -239,32 +239,38 @@ QString HtmlEntitiesDecode(const QString &s, bool latin1Letters)
 {
     QString result;
     result.reserve(s.size());
+    const QStringView text(s);
     qsizetype pos = 0;
-    while (pos < s.size()) {
-        const qsizetype amp = s.indexOf(u'&', pos);
+    // The next ";" is looked for once and kept while the "&"s before it are passed: a text of
+    // many "&" and one late ";" is decoded in one pass, not searched again from every "&".
+    qsizetype semicolon = -1;
+    while (pos < text.size()) {
+        const qsizetype amp = text.indexOf(u'&', pos);
         if (amp < 0)
             break;
-        result += QStringView(s).sliced(pos, amp - pos);
-        const qsizetype semicolon = s.indexOf(u';', amp + 1);
+        result += text.sliced(pos, amp - pos);
+        if (semicolon <= amp)
+            semicolon = text.indexOf(u';', amp + 1);
         if (semicolon < 0) {
             pos = amp;
             break;
         }
         // An "&" right after the first one is not looked for: "&&x;" is one unknown reference.
-        const qsizetype nextAmp = s.indexOf(u'&', amp + 2);
-        if (nextAmp >= 0 && nextAmp < semicolon) {
-            result += QStringView(s).sliced(amp, nextAmp - amp);
+        const qsizetype inner = amp + 2 < semicolon ? text.sliced(amp + 2, semicolon - amp - 2).indexOf(u'&') : -1;
+        if (inner >= 0) {
+            const qsizetype nextAmp = amp + 2 + inner;
+            result += text.sliced(amp, nextAmp - amp);
             pos = nextAmp;
             continue;
         }
-        const QStringView reference = QStringView(s).sliced(amp, semicolon + 1 - amp);
+        const QStringView reference = text.sliced(amp, semicolon + 1 - amp);
         if (const auto symbol = EntitySymbolOfReference(reference, latin1Letters))
             result += *symbol;
         else
             result += reference;
         pos = semicolon + 1;
     }
-    result += QStringView(s).sliced(pos);
+    result += text.sliced(pos);
     return result;
 }
 

@@ -36,6 +36,29 @@ TEST(K_XMLNodeTest, AttributesAreTrimmedAndFoundWithLatinCaseFolding)
     EXPECT_EQ(node.get_name(), QStringLiteral(" raw "));
 }
 
+// An element of many attributes finds them through an index: it must answer as the plain search.
+TEST(K_XMLNodeTest, ManyAttributesAreFoundAsFewAre)
+{
+    K_XMLNode node(nullptr, QStringLiteral("item"));
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(node.add_attribute(QStringLiteral("a%1").arg(i), QString::number(i)));
+    EXPECT_FALSE(node.add_attribute(QStringLiteral(" A7 "), QStringLiteral("x")));
+    EXPECT_EQ(node.get_attribute_index(QStringLiteral("A13")), 13);
+    EXPECT_EQ(node.get_attribute_value(QStringLiteral("a19")), QStringLiteral("19"));
+    EXPECT_FALSE(node.attribute_exists(QStringLiteral("a20")));
+
+    EXPECT_TRUE(node.set_attribute_name(QStringLiteral("a5"), QStringLiteral("b")));
+    EXPECT_FALSE(node.attribute_exists(QStringLiteral("a5")));
+    EXPECT_EQ(node.get_attribute_index(QStringLiteral("B")), 5);
+    // Renamed to a name an earlier one has: the earlier one is found; renamed away, the later one.
+    EXPECT_TRUE(node.set_attribute_name(QStringLiteral("a9"), QStringLiteral("a3")));
+    EXPECT_EQ(node.get_attribute_index(QStringLiteral("a3")), 3);
+    EXPECT_TRUE(node.set_attribute_name(3, QStringLiteral("c")));
+    EXPECT_EQ(node.get_attribute_index(QStringLiteral("a3")), 9);
+    EXPECT_TRUE(node.set_attribute(QStringLiteral("a21"), QStringLiteral("21")));
+    EXPECT_EQ(node.get_attribute_index(QStringLiteral("a21")), 20);
+}
+
 TEST(K_XMLNodeTest, ElementsAndTextsAreCountedApartButRemovedFromOneList)
 {
     K_XMLNode root(nullptr, QStringLiteral("a"));

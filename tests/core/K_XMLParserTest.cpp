@@ -184,6 +184,42 @@ TEST(K_XMLParserTest, ClosingTagsMatchTheirOwnElement)
     ASSERT_TRUE(deepest.parse_string(Nested(K_XMLParser::kMaxDepth)));
 }
 
+// A name that is not an XML name would be written back as something else: an unclosed CDATA
+// section or comment, or text in a tag.
+TEST(K_XMLParserTest, OnlyXmlNamesAreRead)
+{
+    for (const char *text : {"< ![CDATA[/>", "< !--x/>", "<a>< ![CDATA[/></a>", "<1a/>", "<-a/>",
+                             "<a 1x=\"1\"/>", "<a !--=\"1\"/>"}) {
+        SCOPED_TRACE(text);
+        K_XMLParser document;
+        EXPECT_FALSE(document.parse_string(QString::fromUtf8(text)));
+        EXPECT_FALSE(document.get_last_error().isEmpty());
+    }
+    for (const char *text : {"<_a:b-c.d9 x_1=\"1\"/>", "<Команда имя=\"1\"/>", "<a\u00B7b/>"}) {
+        SCOPED_TRACE(text);
+        K_XMLParser document;
+        ASSERT_TRUE(document.parse_string(QString::fromUtf8(text))) << qPrintable(document.get_last_error());
+        K_XMLParser again;
+        ASSERT_TRUE(again.parse_string(document.get_xml_string()));
+        EXPECT_EQ(again.get_xml_string(), document.get_xml_string());
+    }
+}
+
+TEST(K_XMLParserTest, TextsSeparatedInTheDocumentReadBackSeparate)
+{
+    K_XMLParser document;
+    ASSERT_TRUE(document.parse_string(QStringLiteral("<a>x<!-- c -->y<![CDATA[z]]><b/>w</a>")));
+    ASSERT_EQ(document.get_child_texts_count(), 4);
+    K_XMLParser again;
+    ASSERT_TRUE(again.parse_string(document.get_xml_string()));
+    EXPECT_EQ(again.get_xml_string(), document.get_xml_string());
+    ASSERT_EQ(again.get_child_texts_count(), 4);
+    EXPECT_EQ(again.get_child_text(0), QStringLiteral("x"));
+    EXPECT_EQ(again.get_child_text(1), QStringLiteral("y"));
+    EXPECT_EQ(again.get_child_text(2), QStringLiteral("z"));
+    EXPECT_EQ(again.get_child_text(3), QStringLiteral("w"));
+}
+
 TEST(K_XMLParserTest, MalformedDocumentsGiveFalseAnEmptyDocumentAndAMessage)
 {
     const QString documents[] = {
