@@ -14,6 +14,8 @@ constexpr qsizetype kExtensibleFormatSize = 40;
 constexpr quint16 kFormatPcm = 1;
 constexpr quint16 kFormatFloat = 3;
 constexpr quint16 kFormatExtensible = 0xFFFE;
+// The player takes the rate as a signed number; no sound card plays faster than this.
+constexpr quint32 kMaxSampleRate = 384000;
 
 quint16 Word(const QByteArray &bytes, qsizetype at)
 {
@@ -54,7 +56,7 @@ bool ReadFormat(const QByteArray &bytes, qsizetype at, qsizetype size, TWavLayou
         layout.sampleType = WavFloat;
     else
         return false;
-    return layout.channels > 0 && layout.sampleRate > 0;
+    return layout.channels > 0 && layout.sampleRate >= 1 && layout.sampleRate <= kMaxSampleRate;
 }
 
 } // namespace

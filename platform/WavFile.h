@@ -26,7 +26,7 @@ struct TWavLayout
 };
 
 // False for anything but a RIFF/WAVE file with a playable "fmt " chunk (integer PCM of 8, 16 or
-// 32 bits, or 32-bit float) and a "data" chunk that lies wholly inside the bytes.
+// 32 bits, or 32-bit float, at 1 to 384,000 samples a second) and a "data" chunk that lies wholly inside the bytes.
 bool ParseWav(const QByteArray &bytes, TWavLayout &layout);
 
 // The whole file into data; false (data empty) when it cannot be read, is larger than
