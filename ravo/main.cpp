@@ -5,16 +5,15 @@
 #include "OutputCommands.h"
 #include "QtTranslations.h"
 #include "QuitOnSignal.h"
+#include "RavoApplication.h"
 #include "ReportCommands.h"
 #include "TAboutForm.h"
 #include "TFormMain.h"
 #include "UrlOpener.h"
 
-#include <QApplication>
-
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    RavoPlatform::TRavoApplication app(argc, argv);
     // A name but no display name: the desktop would append that to the title of every window.
     QApplication::setApplicationName(QStringLiteral("Ravo32"));
     RavoPlatform::LoadQtTranslations(app);
@@ -29,6 +28,10 @@ int main(int argc, char *argv[])
     });
 
     RavoPlatform::TMessageBoxPrompter prompter;
+    // A range error ends the command it stopped; the message goes to the main window's box.
+    app.SetErrorReport([&prompter, &mainWindow](const QString &message) {
+        prompter.Message(mainWindow, message, TFormMain::GetAppName());
+    });
     RavoPlatform::TDesktopUrlOpener urlOpener;
     TFormMainEnv env;
     env.programFile = QCoreApplication::applicationFilePath();

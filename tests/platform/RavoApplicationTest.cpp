@@ -1,0 +1,81 @@
+// Runs with the programs' own application object, which catches range errors at the event loop.
+#include "MessagePrompter.h"
+#include "RangeError.h"
+#include "RavoApplication.h"
+#include "RavoWWWUnit.h"
+
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace RavoPlatform;
+
+namespace {
+
+QString Image(const TWWWGameData &game)
+{
+    return game.GetByteStream()->GetString();
+}
+
+// Closes the first message box that opens and keeps its text and caption.
+void AnswerNextMessageBox(QString &text, QString &caption)
+{
+    auto *poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, [poll, &text, &caption] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        text = box->text();
+        caption = box->windowTitle();
+        box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->accept();
+        poll->deleteLater();
+    });
+    poll->start(10);
+}
+
+TEST(RavoApplicationTest, RangeErrorOfACommandBecomesAMessageAndTheGameStaysAsItWas)
+{
+    auto *app = static_cast<TRavoApplication *>(QCoreApplication::instance());
+    TMessageBoxPrompter prompter;
+    QWidget window;
+    app->SetErrorReport([&](const QString &message) { prompter.Message(&window, message, QStringLiteral("Ravo32")); });
+
+    TWWWGameData game;
+    game.AddTour(12, QStringLiteral("Первый тур"));
+    game.AddTeam(game.CreateTeamData());
+    AsWWWTeamData(game.GetTeamDataAll(0))->SetQuestAll(3, true);
+    const QString before = Image(game);
+
+    // A tour that would pass 65,535 questions ends the command with a range error.
+    QPushButton command(QStringLiteral("Добавить тур"), &window);
+    QObject::connect(&command, &QPushButton::clicked, [&] { game.AddTour(65530, QStringLiteral("Лишний тур")); });
+    window.show();
+
+    QString text, caption;
+    AnswerNextMessageBox(text, caption);
+    QEventLoop loop;
+    QTimer::singleShot(0, &window, [&] {
+        QTest::mouseClick(&command, Qt::LeftButton);
+        loop.quit();
+    });
+    loop.exec();
+
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Операция не выполнена: "))) << text.toStdString();
+    EXPECT_EQ(caption, QStringLiteral("Ravo32"));
+    EXPECT_EQ(Image(game), before);
+    app->SetErrorReport({});
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TRavoApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
