@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <initializer_list>
 #include <map>
 #include <string>
+#include <vector>
 
 class RatioReporter : public benchmark::ConsoleReporter
 {
@@ -42,7 +42,7 @@ struct RatioGroup
 };
 
 // main() of a benchmark program whose runs are compared with their baselines.
-inline int RunWithRatios(int argc, char **argv, std::initializer_list<RatioGroup> groups)
+inline int RunWithRatios(int argc, char **argv, const std::vector<RatioGroup> &groups)
 {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

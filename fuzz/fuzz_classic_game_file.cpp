@@ -1,23 +1,26 @@
 // The classic game reader takes files and game-server strings from anywhere: no input may make
-// it read outside its buffer, allocate without bound or leave a half-read game.
-#include "RavoBaseUnit.h"
-#include "RavoConstants.h"
+// it read outside its buffer, allocate without bound or leave a half-read game. Whatever it
+// accepts must be saved in both written formats and read back, the newest image to the same
+// bytes.
+#include "ClassicGameFile.h"
+#include "GameImageFuzz.h"
+#include "RangeError.h"
 #include "RavoWWWUnit.h"
-#include "TByteStream.h"
-
-#include <cstddef>
-#include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size > (1u << 20))
-        return 0;
-    SetIdKey(RavoConstants::kIdKey);
-    TByteStream stream;
-    stream.AppendData(data, static_cast<qint32>(size));
-    stream.SetPosition(0);
-    TWWWGameData game;
-    if (!game.ReadFromStream(stream) && game.GetQTAll() != 0)
-        __builtin_trap();
+    FuzzGameImage<TWWWGameData>(
+        data, size, [](const TWWWGameData &game) { return game.GetQTAll() == 0 && game.GetToursCount() == 0; },
+        [](TWWWGameData &game) {
+            if (!ReadGameImage<TWWWGameData>(game.WriteToStream(kFormatRavo2009)->GetString()))
+                __builtin_trap();
+            for (const bool hi_rating : {false, true}) {
+                try {
+                    game.CountResult(0, 0, hi_rating, false);
+                } catch (const RangeError &) {
+                    // Sums beyond 32 bits end the count; the game stays as it was.
+                }
+            }
+        });
     return 0;
 }

@@ -1,5 +1,6 @@
 // The XML reader takes server replies and foreign files: any bytes, decoded as a file would be,
-// must parse or fail cleanly, and whatever parses must be written out and read back.
+// must parse or fail cleanly, and whatever parses must be written out and read back to a document
+// that is written out the same.
 #include "K_XMLParser.h"
 
 #include <cstdint>
@@ -17,8 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
         return 0;
     }
+    const QString written = document.get_xml_string();
     K_XMLParser again;
-    if (!again.parse_string(document.get_xml_string()))
+    if (!again.parse_string(written) || again.get_xml_string() != written)
         std::abort();
     return 0;
 }
