@@ -1,8 +1,9 @@
 // Opening the inputs that once froze the window (a game of one-question tours, a question table
 // of as many tours, a JWizard file of tens of thousands of teams, an XML element of a hundred
 // thousand attributes, a text of half a million "&" before its one ";") at a size n and at 2n,
-// each against reading the same file's bytes (the floor). Printed at the end: every run relative
-// to opening at n (the scaling, to stay near 2) and the runs at 2n relative to their floor.
+// each against reading the same file's bytes (the floor). Printed at the end, in processor time:
+// every run relative to opening at n (the scaling, to stay near 2) and the runs at 2n relative
+// to their floor.
 #include "ClassicGameFile.h"
 #include "K_XMLParser.h"
 #include "RatioReporter.h"
@@ -158,5 +159,5 @@ int main(int argc, char **argv)
         groups.push_back({std::string(input.name) + "/n/Open", std::string(input.name) + "/"});
         groups.push_back({std::string(input.name) + "/2n/Read", std::string(input.name) + "/2n/"});
     }
-    return RunWithRatios(argc, argv, groups);
+    return RunWithRatios(argc, argv, groups, true);
 }

@@ -12,10 +12,17 @@
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    // With cpu, the ratios are of the processor time the runs took, which a busy machine does not
+    // stretch as it stretches the time on the clock.
+    explicit RatioReporter(bool cpu = false)
+        : m_cpu(cpu)
+    {
+    }
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            m_times[run.benchmark_name()] = m_cpu ? run.GetAdjustedCPUTime() : run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -25,13 +32,14 @@ public:
         const auto base = m_times.find(baseline);
         if (base == m_times.end() || base->second <= 0)
             return;
-        std::printf("\nTime relative to %s:\n", baseline.c_str());
+        std::printf("\n%s time relative to %s:\n", m_cpu ? "CPU" : "Real", baseline.c_str());
         for (const auto &[name, time] : m_times)
             if (name.rfind(prefix, 0) == 0)
                 std::printf("  %-28s %8.2fx\n", name.c_str(), time / base->second);
     }
 
 private:
+    bool m_cpu;
     std::map<std::string, double> m_times;
 };
 
@@ -42,10 +50,10 @@ struct RatioGroup
 };
 
 // main() of a benchmark program whose runs are compared with their baselines.
-inline int RunWithRatios(int argc, char **argv, const std::vector<RatioGroup> &groups)
+inline int RunWithRatios(int argc, char **argv, const std::vector<RatioGroup> &groups, bool cpu = false)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter(cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const RatioGroup &group : groups)
         reporter.PrintRatios(group.baseline, group.prefix);

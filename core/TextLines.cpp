@@ -57,10 +57,12 @@ bool LoadTextLines(const QString &fileName, QStringList &lines)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    // In pieces: a single read of the largest size would allocate all of it for every file.
+    // In pieces: a single read of the largest size would allocate all of it for every file. The
+    // room for the whole file is taken at once, or every piece would copy all before it again.
     QByteArray bytes;
+    bytes.reserve(qMin(file.size(), kMaxTextFileBytes + 1));
     for (QByteArray piece = file.read(kReadPieceBytes); !piece.isEmpty(); piece = file.read(kReadPieceBytes)) {
-        bytes += piece;
+        bytes.append(piece);
         if (bytes.size() > kMaxTextFileBytes)
             return false;
     }
