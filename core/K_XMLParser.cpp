@@ -58,8 +58,11 @@ qsizetype IndexOfXmlSpace(QStringView text)
 }
 
 // Decoding leaves the room of the escaped text behind; a large file would keep it for every value.
+// Most values hold no entity at all and are kept as they are, without a copy.
 QString Unescape(const QString &text)
 {
+    if (!text.contains(u'&'))
+        return text;
     QString plain = HtmlEntitiesDecode(text, true);
     plain.squeeze();
     return plain;
