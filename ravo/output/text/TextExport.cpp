@@ -102,16 +102,19 @@ void AppendPlusMinus(QStringList &lines, const TWWWGameData &game)
 {
     lines << PlusMinusHeading << QString();
     const int questions = game.GetQQ();
+    const int start = game.GetStartQuest();
     const int blocks = (questions - 1) / BlockQuestions + 1;
     for (int b = 0; b < blocks; ++b) {
         const int first = b * BlockQuestions + 1;
         const int count = MinInt(BlockQuestions, questions - b * BlockQuestions);
         AppendDigitLines(lines, questions, first, count);
         for (int i = 0; i < game.GetQT(); ++i) {
-            QString line = RowStart(PadInt(i + 1, 3) + QLatin1Char('.'), *game.GetTeamData(quint16(i)))
-                           + QStringLiteral(") ");
+            const TWWWTeamData &team = *AsWWWTeamData(game.GetTeamData(quint16(i)));
+            QString line = RowStart(PadInt(i + 1, 3) + QLatin1Char('.'), team) + QStringLiteral(") ");
+            line.reserve(line.size() + count);
+            // Answers read by absolute question: the sign table is the widest export.
             for (int q = first; q < first + count; ++q)
-                line += game.QuestSign(i + 1, q - 1);
+                line += team.GetQuestAll(quint16(start + q - 1)) ? QLatin1Char('+') : QLatin1Char('-');
             lines << line;
         }
         if (b + 1 < blocks)
@@ -119,22 +122,31 @@ void AppendPlusMinus(QStringList &lines, const TWWWGameData &game)
     }
 }
 
-// Entries "question(rating), " wrapped before column 80 onto lines indented to the row prefix; the
-// last entry's comma goes.
-void AppendTakenEntries(QStringList &lines, QString line, const TWWWTeamData &team, const std::vector<int> &ratings,
-                        int taken)
+// The entry "question(rating), " of every question, built once for the whole table.
+std::vector<QString> TakenEntryTexts(const std::vector<int> &ratings)
 {
-    const int questions = int(ratings.size());
+    std::vector<QString> entries;
+    entries.reserve(ratings.size());
+    for (size_t q = 0; q < ratings.size(); ++q)
+        entries.push_back(QString::number(q + 1) + QLatin1Char('(') + QString::number(ratings[q])
+                          + QStringLiteral("), "));
+    return entries;
+}
+
+// Entries wrapped before column 80 onto lines indented to the row prefix; the last entry's comma
+// goes.
+void AppendTakenEntries(QStringList &lines, QString line, const TWWWTeamData &team,
+                        const std::vector<QString> &entries, int taken)
+{
+    const int questions = int(entries.size());
     int candidate = 1;
     int written = 0;
     for (;;) {
-        if (candidate <= questions && written < taken
-            && line.size() + Digits(candidate) + Digits(ratings[candidate - 1]) + 4 < LineWidth) {
+        if (candidate <= questions && written < taken && line.size() + entries[candidate - 1].size() < LineWidth) {
             while (candidate <= questions && !team.GetQuest(quint16(candidate - 1)))
                 ++candidate;
             if (candidate <= questions) {
-                line += QString::number(candidate) + QLatin1Char('(') + QString::number(ratings[candidate - 1])
-                        + QStringLiteral("), ");
+                line += entries[candidate - 1];
                 ++written;
                 ++candidate;
                 continue;
@@ -156,6 +168,7 @@ void AppendTakenEntries(QStringList &lines, QString line, const TWWWTeamData &te
 void AppendTakenQuestions(QStringList &lines, const TWWWGameData &game, const std::vector<int> &ratings)
 {
     lines << TakenHeading << QString();
+    const std::vector<QString> entries = TakenEntryTexts(ratings);
     const int teams = game.GetQT();
     const int numberWidth = Digits(teams);
     for (int i = 0; i < teams; ++i) {
@@ -168,7 +181,7 @@ void AppendTakenQuestions(QStringList &lines, const TWWWGameData &game, const st
         if (taken == 0)
             lines << start + NoneTaken;
         else
-            AppendTakenEntries(lines, start, team, ratings, taken);
+            AppendTakenEntries(lines, start, team, entries, taken);
     }
 }
 
