@@ -162,10 +162,6 @@ void ShiftInnerLetters(QString &text, int lowKeyDigit, int highKeyDigit, int dir
     }
 }
 
-int DrawFromSystemRandom(int bound)
-{
-    return QRandomGenerator::global()->bounded(1, bound + 1);
-}
 
 int ScrambleKeyNumber(qsizetype length, const ScrambleKeyDraw &draw)
 {
@@ -340,6 +336,11 @@ int UnscrambleGroup(QStringView group, quint32 key)
         number = (number << 4) | HexCharToNibble(c);
     const quint32 mask = group.size() == 4 ? 0xFFFF : 0xFF;
     return static_cast<int>((number ^ key) & mask);
+}
+
+int DrawFromSystemRandom(int bound)
+{
+    return QRandomGenerator::global()->bounded(1, bound + 1);
 }
 
 QString ScrambleText(const QString &s)

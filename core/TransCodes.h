@@ -60,6 +60,9 @@ int UnscrambleGroup(QStringView group, quint32 key);
 // Draws a whole number from 1 to the bound it is given.
 using ScrambleKeyDraw = std::function<int(int bound)>;
 
+// The draw of the system's random source.
+int DrawFromSystemRandom(int bound);
+
 // An empty text gives an empty text. Without a draw the key comes from the system's
 // random source.
 QString ScrambleText(const QString &s);
