@@ -1,0 +1,44 @@
+#pragma once
+
+// Two links to the current game's page on the game server, to open in the browser or copy.
+
+#include "TFormTransmitter.h"
+
+class IRavoMainServices;
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+
+namespace RavoPlatform {
+class IUrlOpener;
+}
+
+class TFormGameLink : public TFormTransmitter
+{
+    Q_OBJECT
+
+public:
+    // lastQuestion: the last question the main window counts.
+    TFormGameLink(QWidget *owner, IRavoMainServices &services, RavoPlatform::IUrlOpener &opener,
+                  quint16 lastQuestion);
+
+    QLineEdit *OutLink = nullptr;
+    QLineEdit *OutLink2 = nullptr;
+    QPushButton *ButtonOpen = nullptr;
+    QPushButton *ButtonOpen2 = nullptr;
+    QPushButton *ButtonCopy = nullptr;
+    QPushButton *ButtonCopy2 = nullptr;
+
+protected:
+    void FormHelp() override;
+
+private:
+    void FormShow(quint16 lastQuestion);
+    // One row: the caption, the read-only link, "Открыть" and "Копировать".
+    QLineEdit *AddLinkRow(QGridLayout *grid, int row, const QString &caption, QPushButton *&open,
+                          QPushButton *&copy);
+    void CopyLink(QLineEdit *link);
+
+    IRavoMainServices &m_services;
+    RavoPlatform::IUrlOpener &m_opener;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+// A label that acts as a link: underlined, with the hand cursor, and clicked like a button.
+
+#include <QLabel>
+
+class TLinkLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit TLinkLabel(const QString &text, QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};

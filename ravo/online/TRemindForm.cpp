@@ -1,0 +1,67 @@
+#include "TRemindForm.h"
+
+#include "EntryColors.h"
+#include "IRavoMainServices.h"
+#include "OnlineDialogs.h"
+#include "TLinkLabel.h"
+#include "WebPages.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *ColouredLabel(const QString &text, const QColor &colour)
+{
+    auto *label = new QLabel(text);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    label->setPalette(colours);
+    return label;
+}
+
+} // namespace
+
+TRemindForm::TRemindForm(QWidget *owner, IRavoMainServices &services, RavoPlatform::IUrlOpener &opener)
+    : TFormTransmitter(owner, &services), m_services(services), m_opener(opener)
+{
+    setWindowTitle(QStringLiteral("Обновление"));
+    ApplyMainWindowColour(*this, services.StyleIndex());
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Проверка доступности новой версии программы")));
+    auto *edition = new QLabel(QStringLiteral("Ravo Online"));
+    QFont bold = edition->font();
+    bold.setBold(true);
+    edition->setFont(bold);
+    layout->addWidget(edition);
+
+    auto *versions = new QGridLayout;
+    VerLabel = new QLabel;
+    ServerLabel = new QLabel;
+    VerLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ServerLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    versions->addWidget(new QLabel(QStringLiteral("Ваша версия:")), 0, 0);
+    versions->addWidget(VerLabel, 0, 1);
+    versions->addWidget(new QLabel(QStringLiteral("Версия на сервере:")), 1, 0);
+    versions->addWidget(ServerLabel, 1, 1);
+    layout->addLayout(versions);
+
+    // The three result lines share one place: the caller shows one of them.
+    DownloadLabel = new TLinkLabel(QStringLiteral("Доступна новая версия! Нажмите чтобы скачать."));
+    UptodateLabel = ColouredLabel(QStringLiteral("У вас уже установлена последняя версия программы."),
+                                  QColor(0, 128, 0));
+    ErrorLabel = ColouredLabel(QStringLiteral("Ошибка запроса сервера."), Qt::red);
+    auto *results = new QGridLayout;
+    for (QLabel *line : {static_cast<QLabel *>(DownloadLabel), UptodateLabel, ErrorLabel})
+        results->addWidget(line, 0, 0);
+    layout->addLayout(results);
+    AddCloseButton(*this, *layout);
+    connect(DownloadLabel, &TLinkLabel::clicked, this, [this] { OpenWebPage(m_opener, UpdateLink); });
+    FixDialogSize(*this);
+}
+
+void TRemindForm::FormHelp()
+{
+    m_services.ShowHelpTopic(OnlineHelp::Remind);
+}

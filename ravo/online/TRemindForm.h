@@ -1,0 +1,38 @@
+#pragma once
+
+// The result of the update check: the program's version, the server's, and one of three lines.
+
+#include "TFormTransmitter.h"
+
+#include <QString>
+
+class IRavoMainServices;
+class QLabel;
+class TLinkLabel;
+
+namespace RavoPlatform {
+class IUrlOpener;
+}
+
+class TRemindForm : public TFormTransmitter
+{
+    Q_OBJECT
+
+public:
+    TRemindForm(QWidget *owner, IRavoMainServices &services, RavoPlatform::IUrlOpener &opener);
+
+    QLabel *VerLabel = nullptr;
+    QLabel *ServerLabel = nullptr;
+    TLinkLabel *DownloadLabel = nullptr;
+    QLabel *UptodateLabel = nullptr;
+    QLabel *ErrorLabel = nullptr;
+    // The download page, set by the caller.
+    QString UpdateLink;
+
+protected:
+    void FormHelp() override;
+
+private:
+    IRavoMainServices &m_services;
+    RavoPlatform::IUrlOpener &m_opener;
+};
