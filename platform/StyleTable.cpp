@@ -69,10 +69,13 @@ QString StyleSheetFor(const TRavoStyle &style)
                " border-bottom: none; }"
                "#RibbonPager QTabBar::tab:hover { color: %5; }"
                "#RibbonPager QStackedWidget { background: %2; }"
-               "#RibbonPager QToolBar { background: transparent; border: none; }"
-               "#RibbonPager QToolButton { color: %3; padding: 1px 6px; }"
+               // One box for every state, so that a button keeps its size when it is hovered.
+               "#RibbonPager QToolButton { color: %3; border: 1px solid transparent; padding: 0px; }"
+               // Room for the arrow of a button with a menu, beside its text rather than over it.
+               "#RibbonPager QToolButton[popupMode=\"1\"] { padding-right: 13px; }"
+               "#RibbonPager QToolButton[popupMode=\"2\"] { padding-right: 10px; }"
+               "#RibbonPager QToolButton::menu-button { width: 12px; border: none; }"
                "#RibbonPager QToolButton:hover { background: %5; color: #000000; }"
-               "#RibbonPager QToolButton:checked { background: %5; color: #000000; border: 1px solid %4; }"
                "#RibbonPager QToolButton:disabled { color: %7; }"
                "#RibbonPager QLabel { color: %4; }"
                "#QuickAccessBar { border: 1px solid #FFFFFF; }"

@@ -671,6 +671,8 @@ void TFormMain::ApplyStyle(int style_index)
     gridPalette.setColor(QPalette::Window, m_grid_color);
     m_results_area->setPalette(gridPalette);
     m_results_area->SetStyler(m_styler_index, {style.toolStart, style.toolEnd, style.dockEnd, style.dockStart});
+    // The new look changes the sizes of the ribbon's buttons.
+    m_ribbon->FitPagesHeight();
     m_ribbon->AppMenu()->hide();
     update();
 }

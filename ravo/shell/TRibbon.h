@@ -30,6 +30,10 @@ public:
     void SetActivePage(int index);
 
     QTabBar *Tabs() const { return m_tabs; }
+    // The tool bars of the page shown.
+    QWidget *CurrentPage() const;
+    // Fits the pages' height to their contents again, as a new style changes the sizes.
+    void FitPagesHeight();
     QMenu *AppMenu() const { return AdvPreviewMenu; }
     QMenu *StyleMenu() const { return m_style_menu; }
     const QList<QAction *> &StyleItems() const { return m_style_items; }
@@ -48,6 +52,8 @@ public:
     // The option button of the "Вывод результатов" tool bar: the output settings.
     QToolButton *OutputOptionButton = nullptr;
     QSpinBox *EnterQ = nullptr;
+    QToolButton *EnterQMinus = nullptr;
+    QToolButton *EnterQPlus = nullptr;
     QComboBox *ToursBox = nullptr;
     QComboBox *GroupsBox = nullptr;
     QComboBox *RatingComboBox = nullptr;
@@ -57,15 +63,22 @@ public:
 signals:
     void HelpClicked();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
-    void FitPagesHeight();
     QWidget *BuildTopLine(TMainActions &actions);
     void BuildPages(TMainActions &actions);
     void BuildAppMenu(TMainActions &actions);
     void BuildGridMenu(TMainActions &actions);
     QWidget *AddPage(const QString &caption);
-    QWidget *AddGroup(QWidget *page, const QString &caption, const QList<QAction *> &actions);
+    // A group of commands in columns of small buttons, from column firstColumn of its grid on.
+    QWidget *AddGroup(QWidget *page, const QString &caption, const QList<QAction *> &actions, int firstColumn = 0);
+    // A row of a label and its box, in the group's first two columns.
     QLabel *AddLabeledWidget(QWidget *group, const QString &label, QWidget *widget);
+    QComboBox *AddBox(QWidget *group, const QString &name, const QString &label);
+    void BuildTimerGroup(QWidget *page, TMainActions &actions);
+    void BuildResultsGroup(QWidget *page);
     // The small button beside a tool bar's title that opens the settings of its commands.
     QToolButton *AddOptionButton(QWidget *group, QAction *option);
 

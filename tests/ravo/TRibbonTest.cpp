@@ -1,17 +1,32 @@
 #include "MainWindowFixture.h"
 
 #include "RavoSettingsKeys.h"
+#include "StyleTable.h"
 #include "TKelSettings.h"
+#include "TMainActions.h"
+#include "TResultsGrid.h"
 #include "TRibbon.h"
 #include "TestGames.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 
 using namespace RavoKeys;
+using namespace RavoPlatform;
 
 namespace {
+
+constexpr double ReadableContrast = 4.5;
 
 class TRibbonTest : public MainWindowFixture
 {
@@ -20,17 +35,81 @@ protected:
     {
         TFormMain &window = Start();
         window.FormShow();
-        window.StartNewData(MakeGame(tours, rows).get(), QStringLiteral("Старт"), false, false);
+        auto game = MakeGame(tours, rows);
+        game->SetGameName(QStringLiteral("Кубок города"));
+        window.StartNewData(game.get(), QStringLiteral("Старт"), false, false);
         window.resize(1024, 600);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        return window;
+    }
+    // A game as scorers have it: named tours and groups, so that the boxes hold real texts.
+    TFormMain &StartWithFullGame()
+    {
+        TFormMain &window = StartWithGame({3, 2}, {"110|01", "100|11", "000|10"});
+        auto game = window.GetDataCopy();
+        game->SetTourName(0, QStringLiteral("Первый тур"));
+        game->SetTourName(1, QStringLiteral("Второй тур"));
+        PutInGroup(*game, 0, QStringLiteral("Высшая лига"));
+        PutInGroup(*game, 1, QStringLiteral("Первая лига"));
+        PutInGroup(*game, 2, QStringLiteral("Первая лига"));
+        window.ChangeData(game.get(), QStringLiteral("Группы"), false, false);
         return window;
     }
     static qint32 SumRating(TFormMain &window, quint16 team)
     {
         return AsWWWTeamData(window.Game().GetTeamDataAll(team))->SumRating;
     }
+    static void ChooseStyle(TFormMain &window, int index)
+    {
+        window.Ribbon().StyleItems().at(index)->trigger();
+        QApplication::processEvents();
+    }
+    static void ShowPage(TFormMain &window, int index)
+    {
+        QTabBar *tabs = window.Ribbon().Tabs();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        QApplication::processEvents();
+    }
 };
+
+// Where a widget lies within another, in the other's coordinates.
+QRect RectIn(const QWidget *widget, const QWidget *ancestor)
+{
+    return QRect(widget->mapTo(ancestor, QPoint(0, 0)), widget->size());
+}
+
+// The widgets of the ribbon that show a command or a text.
+QList<QWidget *> TextWidgets(QWidget *root)
+{
+    QList<QWidget *> found;
+    for (QWidget *child : root->findChildren<QWidget *>()) {
+        if (!child->isVisibleTo(root))
+            continue;
+        if (qobject_cast<QToolButton *>(child) || qobject_cast<QComboBox *>(child) || qobject_cast<QLabel *>(child)
+            || qobject_cast<QAbstractSpinBox *>(child))
+            found.append(child);
+    }
+    return found;
+}
+
+// Every text whole: no widget smaller than its contents ask, none outside the visible ribbon.
+void ExpectWhole(const TRibbon &ribbon, QWidget *root, const QString &where)
+{
+    const QRect visible = ribbon.rect();
+    for (QWidget *widget : TextWidgets(root)) {
+        const QString name = where + QStringLiteral(": ") + widget->metaObject()->className() + QLatin1Char(' ')
+                             + widget->objectName() + QLatin1Char(' ')
+                             + (qobject_cast<QToolButton *>(widget) ? qobject_cast<QToolButton *>(widget)->text()
+                                                                     : QString());
+        // A caption of the game may be long; it gives way to the buttons.
+        if (widget->objectName() == QStringLiteral("PagerCaption"))
+            continue;
+        EXPECT_GE(widget->width(), widget->sizeHint().width()) << name.toStdString();
+        EXPECT_GE(widget->height(), widget->sizeHint().height()) << name.toStdString();
+        EXPECT_TRUE(visible.contains(RectIn(widget, const_cast<TRibbon *>(&ribbon)))) << name.toStdString();
+    }
+}
 
 } // namespace
 
@@ -38,7 +117,7 @@ TEST_F(TRibbonTest, TheRatingTypeIsChosenInItsBoxAndRecountsTheGame)
 {
     // T1 took questions missed by one and by two teams.
     TFormMain &window = StartWithGame({3}, {"110", "100", "000"});
-    window.Ribbon().SetActivePage(4);
+    ShowPage(window, 4);
     QComboBox *box = window.Ribbon().RatingComboBox;
     ASSERT_TRUE(box->isVisible());
     ASSERT_TRUE(box->isEnabled());
@@ -53,3 +132,46 @@ TEST_F(TRibbonTest, TheRatingTypeIsChosenInItsBoxAndRecountsTheGame)
     EXPECT_EQ(window.Settings().GetIntParameter(RatingType), 0);
     EXPECT_EQ(SumRating(window, 0), 5);
 }
+
+TEST_F(TRibbonTest, EveryPageShowsEveryCommandWholeAtTheStartSizeInEveryStyle)
+{
+    TFormMain &window = StartWithFullGame();
+    TRibbon &ribbon = window.Ribbon();
+    ASSERT_EQ(window.width(), 1024);
+    // RAVO_SCREENSHOTS names a folder for pictures of the pages, to look at them.
+    const QString shots = qEnvironmentVariable("RAVO_SCREENSHOTS");
+    for (int style = 0; style < StyleCount; ++style) {
+        ChooseStyle(window, style);
+        for (int page = 0; page < ribbon.Tabs()->count(); ++page) {
+            ShowPage(window, page);
+            const QString where = QStringLiteral("style %1, page %2").arg(style).arg(ribbon.Tabs()->tabText(page));
+            auto *scroller = qobject_cast<QScrollArea *>(ribbon.CurrentPage()->parentWidget()->parentWidget());
+            ASSERT_NE(scroller, nullptr);
+            EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible()) << where.toStdString();
+            ExpectWhole(ribbon, ribbon.CurrentPage(), where);
+            if (!shots.isEmpty())
+                window.grab().save(QDir(shots).filePath(QStringLiteral("style%1-page%2.png").arg(style).arg(page + 1)));
+        }
+        ExpectWhole(ribbon, ribbon.Tabs()->parentWidget(), QStringLiteral("style %1, top line").arg(style));
+    }
+}
+
+TEST_F(TRibbonTest, EveryCommandOfThePagesAndTheQuickAccessBarHasAPicture)
+{
+    TFormMain &window = StartWithGame({1}, {"1"});
+    TRibbon &ribbon = window.Ribbon();
+    for (int page = 0; page < ribbon.Tabs()->count(); ++page) {
+        ShowPage(window, page);
+        for (QToolButton *button : ribbon.CurrentPage()->findChildren<QToolButton *>()) {
+            if (button->defaultAction())
+                EXPECT_FALSE(button->icon().pixmap(16).isNull()) << button->text().toStdString();
+        }
+    }
+    const QWidget *quickAccess = ribbon.findChild<QWidget *>(QStringLiteral("QuickAccessBar"));
+    ASSERT_NE(quickAccess, nullptr);
+    const QList<QToolButton *> quick = quickAccess->findChildren<QToolButton *>();
+    ASSERT_EQ(quick.size(), 3);
+    for (QToolButton *button : quick)
+        EXPECT_FALSE(button->icon().pixmap(16).isNull());
+}
+
