@@ -97,7 +97,8 @@ TFormMain::TFormMain(TFormMainEnv env)
     m_results_area->setAutoFillBackground(true);
     setCentralWidget(m_results_area);
     m_results_view = new TResultsView(*this, {m_results_area, m_ribbon->EnterQ, m_ribbon->ToursBox,
-                                              m_ribbon->GroupsBox, m_ribbon->RatingComboBox}, this);
+                                              m_ribbon->GroupsBox, m_ribbon->RatingComboBox,
+                                              m_ribbon->EnterQMinus, m_ribbon->EnterQPlus}, this);
     resize(998, 602);
     BuildStatusBar();
     if (!m_env.soundPlayer) {
@@ -473,7 +474,7 @@ void TFormMain::StartEmptyGame()
     SetActionOn(m_actions->ActShowLink, false);
     DontReact = true;
     QRes = 0;
-    m_ribbon->EnterQ->setValue(0);
+    m_ribbon->EnterQ->setRange(0, 0);
     m_ribbon->EnterQ->setEnabled(false);
     DontReact = false;
     OutTable();

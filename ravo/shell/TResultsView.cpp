@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -61,6 +64,8 @@ TResultsView::TResultsView(IResultsHost &host, const TControls &controls, QObjec
     connect(m_controls.GroupsBox, &QComboBox::activated, this, &TResultsView::GroupsBoxChange);
     connect(m_controls.RatingComboBox, &QComboBox::activated, this, &TResultsView::RatingComboBoxChange);
     connect(m_controls.EnterQ, &QSpinBox::valueChanged, this, &TResultsView::EnterQChange);
+    connect(m_controls.EnterQMinus, &QToolButton::pressed, this, &TResultsView::EnterQMinusMouseDown);
+    connect(m_controls.EnterQPlus, &QToolButton::pressed, this, &TResultsView::EnterQPlusMouseDown);
     m_controls.EnterQ->findChild<QLineEdit *>()->installEventFilter(this);
 }
 
@@ -156,7 +161,8 @@ void TResultsView::FillGroupsBox(const TWWWGameData &game)
 void TResultsView::SetEnterQ(quint16 value, quint16 maximum)
 {
     const QSignalBlocker blocker(m_controls.EnterQ);
-    m_controls.EnterQ->setRange(0, maximum);
+    // The box never shows 0 for a tour that has questions: its buttons stop at the first one.
+    m_controls.EnterQ->setRange(std::min<int>(1, maximum), maximum);
     m_controls.EnterQ->setValue(value);
     m_controls.EnterQ->setEnabled(true);
 }
@@ -258,6 +264,21 @@ void TResultsView::EnterQDblClick()
 {
     if (TWWWGameData *game = m_host.CurrentGame())
         m_controls.EnterQ->setValue(game->GetQQ());
+}
+
+void TResultsView::EnterQMinusMouseDown()
+{
+    QSpinBox *box = m_controls.EnterQ;
+    if (box->value() > 1)
+        box->setValue(box->value() - 1);
+}
+
+void TResultsView::EnterQPlusMouseDown()
+{
+    const TWWWGameData *game = m_host.CurrentGame();
+    QSpinBox *box = m_controls.EnterQ;
+    if (game && box->value() < game->GetQQ())
+        box->setValue(box->value() + 1);
 }
 
 void TResultsView::RatingComboBoxChange(int index)

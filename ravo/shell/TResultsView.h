@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QSpinBox;
+class QToolButton;
 class TKelSettings;
 class TResultsGrid;
 class TUndoRedo;
@@ -68,6 +69,9 @@ public:
         QComboBox *ToursBox = nullptr;
         QComboBox *GroupsBox = nullptr;
         QComboBox *RatingComboBox = nullptr;
+        // The last-question box's own buttons.
+        QToolButton *EnterQMinus = nullptr;
+        QToolButton *EnterQPlus = nullptr;
     };
 
     TResultsView(IResultsHost &host, const TControls &controls, QObject *parent = nullptr);
@@ -93,6 +97,10 @@ public:
 
     void EnterQChange(int value);
     void EnterQDblClick();
+    // One question less, down to the first; 0 would count the whole tour.
+    void EnterQMinusMouseDown();
+    // One question more, up to the tour's last.
+    void EnterQPlusMouseDown();
     void RatingComboBoxChange(int index);
     void ToursBoxChange(int index);
     void GroupsBoxChange(int index);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 
 #include <map>
 
@@ -63,7 +64,7 @@ public:
 class TResultsViewTest : public ::testing::Test
 {
 protected:
-    TResultsViewTest() : view(host, {&grid, &enter_q, &tours, &groups, &rating}) {}
+    TResultsViewTest() : view(host, {&grid, &enter_q, &tours, &groups, &rating, &enter_q_minus, &enter_q_plus}) {}
 
     void SetUp() override
     {
@@ -93,6 +94,7 @@ protected:
     TResultsGrid grid;
     QSpinBox enter_q;
     QComboBox tours, groups, rating;
+    QToolButton enter_q_minus, enter_q_plus;
     TResultsView view;
 };
 

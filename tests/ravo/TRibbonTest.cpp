@@ -133,6 +133,33 @@ TEST_F(TRibbonTest, TheRatingTypeIsChosenInItsBoxAndRecountsTheGame)
     EXPECT_EQ(SumRating(window, 0), 5);
 }
 
+TEST_F(TRibbonTest, TheLastQuestionButtonsStopAtTheFirstAndTheLastQuestion)
+{
+    TFormMain &window = StartWithGame({3}, {"011", "001"});
+    TRibbon &ribbon = window.Ribbon();
+    ASSERT_TRUE(ribbon.EnterQMinus->isVisible());
+    EXPECT_EQ(ribbon.EnterQ->value(), 3);
+    EXPECT_EQ(window.Game().GetTeamDataAll(0)->Score, 2);
+    for (int click = 0; click < 4; ++click)
+        QTest::mouseClick(ribbon.EnterQMinus, Qt::LeftButton);
+    EXPECT_EQ(ribbon.EnterQ->value(), 1);
+    EXPECT_EQ(window.QRes, 1);
+    // Only the first question counts now, which nobody took.
+    EXPECT_EQ(window.Game().GetTeamDataAll(0)->Score, 0);
+    QTest::mouseClick(ribbon.EnterQPlus, Qt::LeftButton);
+    EXPECT_EQ(window.QRes, 2);
+    EXPECT_EQ(window.Game().GetTeamDataAll(0)->Score, 1);
+    for (int click = 0; click < 3; ++click)
+        QTest::mouseClick(ribbon.EnterQPlus, Qt::LeftButton);
+    EXPECT_EQ(ribbon.EnterQ->value(), 3);
+    EXPECT_EQ(window.QRes, 3);
+
+    window.StartEmptyGame();
+    EXPECT_FALSE(ribbon.EnterQMinus->isEnabled());
+    EXPECT_FALSE(ribbon.EnterQPlus->isEnabled());
+    EXPECT_EQ(window.QRes, 0);
+}
+
 TEST_F(TRibbonTest, EveryPageShowsEveryCommandWholeAtTheStartSizeInEveryStyle)
 {
     TFormMain &window = StartWithFullGame();
