@@ -53,8 +53,9 @@ const QString NoBrowserText = QStringLiteral("Не удалось открыть
 const QString PanelProgramText = QStringLiteral("Ravo: подсчет результатов");
 const QString PanelVersionPrefix = QStringLiteral("Версия: ");
 const QString PanelOnlineText = QStringLiteral("Ravo Онлайн");
-const int PanelWidths[] = {220, 120, 200, 180, 180};
-constexpr int PanelCount = 6;
+// The panels share the bar in these proportions (the widths they have in a window of the start
+// size), so that a narrow window narrows them rather than laying one over the other.
+const int PanelWidths[] = {220, 120, 200, 180, 180, 100};
 
 const QString ProgramLevel = QStringLiteral("Ravo32");
 const QString SettingsFileName = QStringLiteral("settings.xml");
@@ -126,14 +127,10 @@ void TFormMain::BuildStatusBar()
 {
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("StBar"));
-    for (int panel = 0; panel < PanelCount; ++panel) {
+    for (int width : PanelWidths) {
         auto *label = new QLabel(bar);
-        if (panel < PanelCount - 1) {
-            label->setFixedWidth(PanelWidths[panel]);
-            bar->addWidget(label);
-        } else {
-            bar->addWidget(label, 1);
-        }
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        bar->addWidget(label, width);
         m_panels.append(label);
     }
     Timer = new QTimer(this);

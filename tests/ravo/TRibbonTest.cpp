@@ -202,3 +202,22 @@ TEST_F(TRibbonTest, EveryCommandOfThePagesAndTheQuickAccessBarHasAPicture)
         EXPECT_FALSE(button->icon().pixmap(16).isNull());
 }
 
+TEST_F(TRibbonTest, StatusPanelsNeverOverlapAtTheStartSizeNorInASmallWindow)
+{
+    TFormMain &window = StartWithGame({1}, {"1"});
+    QStatusBar *bar = window.statusBar();
+    for (const QSize size : {QSize(1024, 600), QSize(640, 420)}) {
+        window.resize(size);
+        QApplication::processEvents();
+        ASSERT_EQ(window.width(), size.width());
+        QList<QRect> panels;
+        for (QLabel *label : bar->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            const QRect rect = label->geometry();
+            EXPECT_TRUE(bar->rect().contains(rect)) << size.width();
+            for (const QRect &other : panels)
+                EXPECT_FALSE(rect.intersects(other)) << size.width();
+            panels.append(rect);
+        }
+        EXPECT_EQ(panels.size(), 6);
+    }
+}
