@@ -1,6 +1,5 @@
 #include "TEntryDialog.h"
 
-#include "EntryColors.h"
 #include "IRavoMainServices.h"
 
 #include "TPaintBox.h"
@@ -17,7 +16,6 @@ TEntryDialog::TEntryDialog(QWidget *owner, IRavoMainServices &services, const QS
 {
     setObjectName(name);
     setWindowTitle(caption);
-    ApplyMainWindowColour(*this, services.StyleIndex());
 }
 
 void TEntryDialog::RestoreGeometry()

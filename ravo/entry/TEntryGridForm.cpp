@@ -20,8 +20,6 @@ TEntryGridForm::TEntryGridForm(QWidget *owner, IRavoMainServices &services, cons
     : TFormTransmitter(owner, &services), m_services(services),
       m_shares(std::move(shares)), m_help_topic(std::move(helpTopic))
 {
-    if (owner)
-        setPalette(owner->palette());
     Table = new QTableWidget(this);
     SetUpEntryTable(*Table);
     Table->setColumnCount(int(headers.size()));

@@ -1,6 +1,5 @@
 #include "TFormRegTeams.h"
 
-#include "EntryColors.h"
 #include "EntryTexts.h"
 #include "IRavoMainServices.h"
 #include "MessagePrompter.h"
@@ -176,7 +175,6 @@ void TFormRegTeams::ApplyColors()
     if (!RavoPlatform::IsStyleIndex(m_services.StyleIndex()))
         return;
     const RavoPlatform::TRavoStyle &style = RavoPlatform::GetStyle(m_services.StyleIndex());
-    ApplyMainWindowColour(*this, m_services.StyleIndex());
     Grid->SetColors(style.dockEnd, style.dockStart);
 }
 

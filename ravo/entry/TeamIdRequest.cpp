@@ -5,7 +5,7 @@
 #include "MultipartForm.h"
 #include "RavoBaseUnit.h"
 #include "RavoSettingsKeys.h"
-#include "StyleTable.h"
+#include "StyleColours.h"
 #include "TByteStream.h"
 #include "TeamIdLookup.h"
 #include "TFormWait.h"
@@ -53,14 +53,6 @@ private:
     QString m_path;
 };
 
-TGradientStyler WaitStyler(int style_index)
-{
-    if (!RavoPlatform::IsStyleIndex(style_index))
-        return {};
-    const RavoPlatform::TRavoStyle &style = RavoPlatform::GetStyle(style_index);
-    return {style.toolStart, style.toolEnd, style.dockEnd, style.dockStart};
-}
-
 // What one request brought: the reply text, or the question to ask when there is no reply to read.
 struct TAnswer
 {
@@ -71,7 +63,7 @@ struct TAnswer
 TAnswer Ask(QWidget *owner, IRavoMainServices &services, const QString &info, const QString &listPath)
 {
     const TKelSettings &settings = services.Settings();
-    TFormWait wait(owner, &services, WaitStyler(services.StyleIndex()));
+    TFormWait wait(owner, &services, StyleGradient(services.StyleIndex()));
     wait.InfoText->setText(info);
     wait.m_url = settings.GetStrParameter(RavoKeys::TeamIdLookupUrl, RavoKeys::DefaultTeamIdLookupUrl);
     wait.init_stream_data();

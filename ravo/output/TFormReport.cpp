@@ -55,8 +55,6 @@ TFormReport::TFormReport(QWidget *owner, IRavoMainServices &services, const QStr
     }
     setObjectName(QStringLiteral("TFormReport"));
     setWindowTitle(ReportTexts::Caption);
-    if (owner)
-        setPalette(owner->palette());
     resize(800, 520);
 
     Table = new QTableWidget(this);

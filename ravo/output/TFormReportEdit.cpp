@@ -24,8 +24,6 @@ TFormReportEdit::TFormReportEdit(QWidget *owner, IRavoMainServices &services, co
 {
     setObjectName(QStringLiteral("TFormReportEdit"));
     setWindowTitle(QStringLiteral("Редактировать отчет"));
-    if (owner)
-        setPalette(owner->palette());
     setMinimumSize(350, 300);
     resize(560, 420);
 

@@ -11,6 +11,7 @@
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
 #include "SoundPlayer.h"
+#include "StyleColours.h"
 #include "StyleTable.h"
 #include "TAboutForm.h"
 #include "TGameFileCommands.h"
@@ -664,11 +665,14 @@ void TFormMain::ApplyStyle(int style_index)
     m_grid_fixed_color = style.dockStart;
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, style.dockEnd);
+    windowPalette.setColor(QPalette::WindowText, RavoPlatform::WindowText(style));
     setPalette(windowPalette);
     QPalette gridPalette = m_results_area->palette();
     gridPalette.setColor(QPalette::Window, m_grid_color);
     m_results_area->setPalette(gridPalette);
-    m_results_area->SetStyler(m_styler_index, {style.toolStart, style.toolEnd, style.dockEnd, style.dockStart});
+    m_results_area->SetStyler(m_styler_index, StyleGradient(m_styler_index));
+    // The countdown figure takes the text colour of the page until the timer colours it again.
+    m_ribbon->TimerLabel->setStyleSheet(QStringLiteral("color: %1;").arg(RavoPlatform::ToolText(style).name()));
     // The new look changes the sizes of the ribbon's buttons.
     m_ribbon->FitPagesHeight();
     m_ribbon->AppMenu()->hide();

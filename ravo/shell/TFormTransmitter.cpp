@@ -1,10 +1,13 @@
 #include "TFormTransmitter.h"
 
+#include "StyleColours.h"
+
 #include <QAction>
 #include <QKeyEvent>
 
 TFormTransmitter::TFormTransmitter(QWidget *owner, const ITimerActionSource *timer) : QDialog(owner)
 {
+    TakeWindowColour(*this, owner);
     if (!timer)
         return;
     AddCopyOf(timer->TimerStartAction());

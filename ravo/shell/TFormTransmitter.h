@@ -24,7 +24,8 @@ class TFormTransmitter : public QDialog
     Q_OBJECT
 
 public:
-    // Without a timer source (the leader programs) the dialog is a plain one.
+    // The dialog takes the colours of its owner's window. Without a timer source (the leader
+    // programs) the dialog is a plain one.
     TFormTransmitter(QWidget *owner, const ITimerActionSource *timer);
 
 protected:

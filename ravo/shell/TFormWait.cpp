@@ -44,8 +44,6 @@ TFormWait::TFormWait(QWidget *owner, const ITimerActionSource *timer, const TGra
     setObjectName(QStringLiteral("FormWait"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(290, 131);
-    if (owner)
-        setPalette(owner->palette());
 
     auto *picture = new QLabel(this);
     picture->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(32, 32));

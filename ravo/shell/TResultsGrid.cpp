@@ -1,5 +1,7 @@
 #include "TResultsGrid.h"
 
+#include "StyleColours.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -102,6 +104,7 @@ void TResultsGrid::SetStyler(int style_key, const TGradientStyler &styler)
 {
     m_style_key = style_key;
     m_styler = styler;
+    m_fixed_text = GradientText(styler);
     viewport()->update();
 }
 
@@ -252,7 +255,7 @@ void TResultsGrid::DrawFixedCell(QPainter &painter, QPoint cell, const QRect &re
     const bool header = m_layout.IsInfoHeader(cell);
     const bool bold = header || FixedCellBold(cell, m_cur_cell, m_layout.Settings().WideHilight,
                                               m_layout.FixedCols(), m_layout.FixedRows());
-    painter.setPen(QApplication::palette().color(QPalette::ButtonText));
+    painter.setPen(m_fixed_text);
     DrawFixedText(painter, m_layout.CellText(cell), bold, rect.adjusted(header ? 3 : 2, 2, 0, 0));
 }
 

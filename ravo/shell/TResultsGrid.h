@@ -36,6 +36,8 @@ public:
     QRegion SetGridLayout(TGridLayout layout);
     const TGridLayout &GridLayout() const { return m_layout; }
     void SetStyler(int style_key, const TGradientStyler &styler);
+    // The text of the fixed cells: black or white, whichever reads on the style's gradient.
+    QColor FixedTextColour() const { return m_fixed_text; }
     // While blocked nothing is drawn (a dialog is about to hand back a game).
     void SetBlockUpdate(bool block) { m_block_update = block; }
 
@@ -103,6 +105,7 @@ private:
     mutable std::array<QHash<QString, QStaticText>, 2> m_shaped;
     int m_style_key = 0;
     TGradientStyler m_styler;
+    QColor m_fixed_text = Qt::black;
     bool m_block_update = false;
     // What the visible cells show, read while the layout's game is alive: a rebuild compares
     // with it after the old game may already be gone.

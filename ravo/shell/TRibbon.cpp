@@ -186,8 +186,9 @@ QWidget *TRibbon::AddPage(const QString &caption)
     layout->setSpacing(1);
     layout->addStretch(1);
     scroller->setWidget(page);
-    // The ribbon's own background shows through.
+    // The ribbon's own background shows through (the scroller fills its page by default).
     scroller->viewport()->setAutoFillBackground(false);
+    page->setAutoFillBackground(false);
     m_pages->addWidget(scroller);
     m_tabs->addTab(caption);
     return page;

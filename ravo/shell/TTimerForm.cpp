@@ -110,8 +110,6 @@ void TTimerForm::FormCreate()
     connect(cancel, &QPushButton::clicked, this, &TTimerForm::CancelButtonClick);
     layout->addWidget(buttons);
     resize(394, 433);
-    if (parentWidget())
-        setPalette(parentWidget()->palette());
 }
 
 QWidget *TTimerForm::BuildTimePages()

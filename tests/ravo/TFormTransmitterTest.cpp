@@ -50,3 +50,19 @@ TEST(TFormTransmitterTest, TimerKeysReachTheMainWindowFromAnOpenDialog)
     TFormTransmitter plain(&main, nullptr);
     EXPECT_TRUE(plain.actions().isEmpty());
 }
+
+TEST(TFormTransmitterTest, DialogsTakeTheWindowColourOfTheirOwnersWindow)
+{
+    FakeMainWindow main;
+    QPalette dark = main.palette();
+    dark.setColor(QPalette::Window, QColor(0x3A, 0x3A, 0x3A));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    main.setPalette(dark);
+    QWidget *grid = new QWidget(&main);
+    TFormTransmitter dialog(grid, &main);
+    EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(0x3A, 0x3A, 0x3A));
+    EXPECT_EQ(dialog.palette().color(QPalette::WindowText), QColor(Qt::white));
+    // A dialog opened from a dialog takes the colours that one took.
+    TFormTransmitter sub(&dialog, nullptr);
+    EXPECT_EQ(sub.palette().color(QPalette::Window), QColor(0x3A, 0x3A, 0x3A));
+}

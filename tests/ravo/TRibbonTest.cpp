@@ -202,6 +202,42 @@ TEST_F(TRibbonTest, EveryCommandOfThePagesAndTheQuickAccessBarHasAPicture)
         EXPECT_FALSE(button->icon().pixmap(16).isNull());
 }
 
+TEST_F(TRibbonTest, EveryStyleDrawsItsTextsInBlackOrWhiteWhicheverReads)
+{
+    TFormMain &window = StartWithGame({2}, {"10", "01"});
+    TRibbon &ribbon = window.Ribbon();
+    ShowPage(window, 0);
+    QLabel *tourLabel = nullptr;
+    for (QLabel *label : ribbon.StyledLabels) {
+        if (label->text() == QStringLiteral("Тур:"))
+            tourLabel = label;
+    }
+    ASSERT_NE(tourLabel, nullptr);
+    auto *fileButton = ribbon.CurrentPage()->findChild<QToolButton *>();
+    auto *statusLabel = window.statusBar()->findChild<QLabel *>();
+    auto *grid = qobject_cast<TResultsGrid *>(window.centralWidget());
+    ASSERT_NE(grid, nullptr);
+    for (int index = 0; index < StyleCount; ++index) {
+        ChooseStyle(window, index);
+        const TRavoStyle &style = GetStyle(index);
+        const QColor tool = Middle(style.toolStart, style.toolEnd);
+        const std::string name = style.caption.toStdString();
+        EXPECT_GE(ContrastRatio(tourLabel->palette().color(QPalette::WindowText), tool), ReadableContrast) << name;
+        // What the label is really drawn on, as the page shows it.
+        const QColor under = ribbon.grab().toImage().pixelColor(RectIn(tourLabel, &ribbon).topLeft() + QPoint(1, 1));
+        EXPECT_GE(ContrastRatio(tourLabel->palette().color(QPalette::WindowText), under), ReadableContrast) << name;
+        EXPECT_GE(ContrastRatio(fileButton->palette().color(QPalette::ButtonText), tool), ReadableContrast) << name;
+        EXPECT_GE(ContrastRatio(statusLabel->palette().color(QPalette::WindowText), tool), ReadableContrast) << name;
+        EXPECT_GE(ContrastRatio(window.palette().color(QPalette::WindowText), style.dockEnd), ReadableContrast) << name;
+        const QColor cells = Middle(tool, Middle(style.dockEnd, style.dockStart));
+        EXPECT_GE(ContrastRatio(grid->FixedTextColour(), cells), ReadableContrast) << name;
+        // The timer figure takes the text colour of the page until the countdown colours it.
+        EXPECT_TRUE(ribbon.TimerLabel->styleSheet().contains(ToolText(style).name())) << name;
+    }
+    window.Actions().ActTimerStop->trigger();
+    EXPECT_TRUE(ribbon.TimerLabel->styleSheet().contains(QStringLiteral("#008000")));
+}
+
 TEST_F(TRibbonTest, StatusPanelsNeverOverlapAtTheStartSizeNorInASmallWindow)
 {
     TFormMain &window = StartWithGame({1}, {"1"});
