@@ -1,6 +1,5 @@
 #include "TFormConnectionSett.h"
 
-#include "EntryColors.h"
 #include "GameServerRequest.h"
 #include "IRavoMainServices.h"
 #include "OnlineDialogs.h"
@@ -19,7 +18,6 @@ TFormConnectionSett::TFormConnectionSett(QWidget *owner, IRavoMainServices &serv
     : TFormTransmitter(owner, &services), m_services(services)
 {
     setWindowTitle(QStringLiteral("Настройки соединения"));
-    ApplyMainWindowColour(*this, services.StyleIndex());
 
     auto *updates = new QGroupBox(QStringLiteral(" Поиск обновлений "));
     auto *updateFields = new QFormLayout(updates);

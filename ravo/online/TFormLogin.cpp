@@ -1,6 +1,5 @@
 #include "TFormLogin.h"
 
-#include "EntryColors.h"
 #include "GameServerRequest.h"
 #include "GameServerWire.h"
 #include "IRavoMainServices.h"
@@ -27,7 +26,6 @@ TFormLogin::TFormLogin(QWidget *owner, IRavoMainServices &services, RavoPlatform
     : TFormTransmitter(owner, &services), m_services(services), m_opener(opener)
 {
     setWindowTitle(QStringLiteral("Авторизация"));
-    ApplyMainWindowColour(*this, services.StyleIndex());
     auto *group = new QGroupBox(QStringLiteral(" Введите ваши данные "));
     auto *fields = new QFormLayout(group);
     EnterLogin = new QLineEdit;

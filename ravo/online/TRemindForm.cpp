@@ -1,6 +1,5 @@
 #include "TRemindForm.h"
 
-#include "EntryColors.h"
 #include "IRavoMainServices.h"
 #include "OnlineDialogs.h"
 #include "TLinkLabel.h"
@@ -27,7 +26,6 @@ TRemindForm::TRemindForm(QWidget *owner, IRavoMainServices &services, RavoPlatfo
     : TFormTransmitter(owner, &services), m_services(services), m_opener(opener)
 {
     setWindowTitle(QStringLiteral("Обновление"));
-    ApplyMainWindowColour(*this, services.StyleIndex());
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Проверка доступности новой версии программы")));
     auto *edition = new QLabel(QStringLiteral("Ravo Online"));
