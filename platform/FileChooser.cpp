@@ -14,12 +14,14 @@ QComboBox *FilterList(const QFileDialog &dialog)
     return dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
 }
 
-std::optional<TFileChoice> RunDialog(QWidget *parent, const TFileRequest &request, QFileDialog::AcceptMode mode)
+// The chosen files and the 1-based filter; none when the user cancels.
+std::optional<std::pair<QStringList, int>> RunDialog(QWidget *parent, const TFileRequest &request,
+                                                     QFileDialog::AcceptMode mode, QFileDialog::FileMode files)
 {
     QFileDialog dialog(parent, request.title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setFileMode(files);
     // The captions already name their extensions; the pattern list is for the dialog only.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     QStringList filters;
@@ -42,7 +44,16 @@ std::optional<TFileChoice> RunDialog(QWidget *parent, const TFileRequest &reques
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return TFileChoice{dialog.selectedFiles().constFirst(), filterList ? filterList->currentIndex() + 1 : 0};
+    return std::pair{dialog.selectedFiles(), filterList ? filterList->currentIndex() + 1 : 0};
+}
+
+std::optional<TFileChoice> RunOneFile(QWidget *parent, const TFileRequest &request, QFileDialog::AcceptMode mode)
+{
+    const auto chosen = RunDialog(parent, request, mode,
+                                  mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!chosen)
+        return std::nullopt;
+    return TFileChoice{chosen->first.constFirst(), chosen->second};
 }
 
 } // namespace
@@ -59,12 +70,24 @@ QString NameFilter(const TFileFilter &filter)
 
 std::optional<TFileChoice> TFileDialogChooser::ChooseOpenFile(QWidget *parent, const TFileRequest &request)
 {
-    return RunDialog(parent, request, QFileDialog::AcceptOpen);
+    return RunOneFile(parent, request, QFileDialog::AcceptOpen);
+}
+
+QStringList IFileChooser::ChooseOpenFiles(QWidget *parent, const TFileRequest &request)
+{
+    const std::optional<TFileChoice> choice = ChooseOpenFile(parent, request);
+    return choice ? QStringList{choice->fileName} : QStringList{};
+}
+
+QStringList TFileDialogChooser::ChooseOpenFiles(QWidget *parent, const TFileRequest &request)
+{
+    const auto chosen = RunDialog(parent, request, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
+    return chosen ? chosen->first : QStringList{};
 }
 
 std::optional<TFileChoice> TFileDialogChooser::ChooseSaveFile(QWidget *parent, const TFileRequest &request)
 {
-    return RunDialog(parent, request, QFileDialog::AcceptSave);
+    return RunOneFile(parent, request, QFileDialog::AcceptSave);
 }
 
 } // namespace RavoPlatform

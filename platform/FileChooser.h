@@ -49,6 +49,9 @@ public:
     virtual ~IFileChooser() = default;
     // An existing file; none when the user cancels.
     virtual std::optional<TFileChoice> ChooseOpenFile(QWidget *parent, const TFileRequest &request) = 0;
+    // Existing files, several at once; none when the user cancels. A chooser that takes one file
+    // at a time gives that one.
+    virtual QStringList ChooseOpenFiles(QWidget *parent, const TFileRequest &request);
     // A file to write, asking before an existing one is overwritten; none when the user cancels.
     virtual std::optional<TFileChoice> ChooseSaveFile(QWidget *parent, const TFileRequest &request) = 0;
 };
@@ -57,6 +60,7 @@ class TFileDialogChooser : public IFileChooser
 {
 public:
     std::optional<TFileChoice> ChooseOpenFile(QWidget *parent, const TFileRequest &request) override;
+    QStringList ChooseOpenFiles(QWidget *parent, const TFileRequest &request) override;
     std::optional<TFileChoice> ChooseSaveFile(QWidget *parent, const TFileRequest &request) override;
 };
 

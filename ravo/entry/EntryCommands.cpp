@@ -2,6 +2,7 @@
 
 #include "RavoWWWUnit.h"
 #include "TDigForm.h"
+#include "TFormChamp.h"
 #include "TFormMain.h"
 #include "TFormRegTeams.h"
 #include "TFormResultOptions.h"
@@ -59,6 +60,12 @@ void ActScrResultsExecute(TFormMain &main)
     form.exec();
 }
 
+void ActChampExecute(TFormMain &main)
+{
+    TFormChamp form(&main, main, main.FileChooser());
+    form.exec();
+}
+
 void ActOutputSettingsExecute(TFormMain &main)
 {
     TFormResultOptions form(&main, main);
@@ -80,5 +87,6 @@ void BindEntryCommands(TFormMain &main)
     main.BindCommand(a.ActStatAll, [&main] { ActStatAllExecute(main); });
     main.BindCommand(a.ActStatTeam, [&main] { ActStatTeamExecute(main); });
     main.BindCommand(a.ActScrResults, [&main] { ActScrResultsExecute(main); });
+    main.BindCommand(a.ActChamp, [&main] { ActChampExecute(main); });
     main.BindCommand(a.ActOutputSettings, [&main] { ActOutputSettingsExecute(main); });
 }

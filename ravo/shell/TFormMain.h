@@ -133,6 +133,8 @@ public:
     // none) and the view position of its row's team (from 0; -1 for none).
     int MenuQuestion() const;
     int MenuTeam() const;
+    // The open and save dialogs the windows use.
+    RavoPlatform::IFileChooser &FileChooser() const { return *m_env.fileChooser; }
 
     TMainActions &Actions() { return *m_actions; }
     TWWWGameData &Game() { return *m_data; }

@@ -1,0 +1,63 @@
+#pragma once
+
+// The championship over several classic game files: the games added one by one (or several at
+// once), the table of every team that played, by score or by points, its settings and its name.
+// The games are read into games of the window's own; nothing is kept after it closes.
+
+#include "ChampCounting.h"
+#include "TEntryDialog.h"
+
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+
+namespace RavoPlatform {
+class IFileChooser;
+}
+
+class TFormChamp : public TEntryDialog
+{
+    Q_OBJECT
+
+public:
+    TFormChamp(QWidget *owner, IRavoMainServices &services, RavoPlatform::IFileChooser &chooser);
+
+    // What the championship's printout reads.
+    const std::vector<TeamResType> &Res() const { return m_res; }
+    bool CountByScore() const { return m_rules.CountByScore; }
+    QString ChampName() const;
+
+    QToolButton *AddGameButton = nullptr;
+    QToolButton *DelGameButton = nullptr;
+    QToolButton *ScoreCountButton = nullptr;
+    QToolButton *PointsCountButton = nullptr;
+    QToolButton *SettingsButton = nullptr;
+    QToolButton *PrintButton = nullptr;
+    QLineEdit *EnterChampName = nullptr;
+    QTableWidget *GamesTable = nullptr;
+    QTableWidget *ResTable = nullptr;
+    QPushButton *OKButton = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *BuildToolBar();
+    void AddGameButtonClick();
+    void AddGame(const QString &fileName);
+    void DelGameButtonClick();
+    void SetCountByScore(bool byScore);
+    void SettingsButtonClick();
+    // The table anew from every game, with the settings as they are now.
+    void CountChamp();
+    void OutGames();
+    void OutResults();
+
+    RavoPlatform::IFileChooser &m_chooser;
+    TChampionship m_champ;
+    TChampRules m_rules;
+    std::vector<TeamResType> m_res;
+};

@@ -1,0 +1,143 @@
+#include "TFormChampSett.h"
+
+#include "EntryTexts.h"
+#include "IRavoMainServices.h"
+#include "RavoSettingsKeys.h"
+#include "TKelSettings.h"
+#include "TextLines.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Caption = QStringLiteral("Настройки подсчета чемпионата");
+const QString GamesOutOfRange = QStringLiteral("Количество обязательных игр должно быть от 1 до 999.");
+constexpr int kMostGames = 999;
+constexpr int kPointsDigits = 4;
+constexpr int kGamesDigits = 3;
+
+// Digits only, as many as the setting may hold.
+QLineEdit *NumberField(QWidget *parent, const QString &name, int digits)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setMaxLength(digits);
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field));
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QString(digits + 2, QLatin1Char('0'))) + 12);
+    return field;
+}
+
+QString PlaceLabel(int place)
+{
+    // "3-е" is the one ending of its own among the first ten.
+    return QStringLiteral("%1-%2 место").arg(place).arg(place == 3 ? QStringLiteral("е") : QStringLiteral("ое"));
+}
+
+} // namespace
+
+TFormChampSett::TFormChampSett(QWidget *owner, IRavoMainServices &services)
+    : TFormTransmitter(owner, &services), m_services(services)
+{
+    setObjectName(QStringLiteral("FormChampSett"));
+    setWindowTitle(Caption);
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *ok = buttons->addButton(QStringLiteral("ОК"), QDialogButtonBox::AcceptRole);
+    QPushButton *cancel = buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    ok->setObjectName(QStringLiteral("OKButton"));
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &TFormChampSett::OKButtonClick);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *frames = new QHBoxLayout;
+    frames->addWidget(BuildPointsFrame());
+    frames->addWidget(BuildGamesFrame(), 0, Qt::AlignTop);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(frames);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    FormActivate();
+}
+
+QWidget *TFormChampSett::BuildPointsFrame()
+{
+    auto *frame = new QGroupBox(QStringLiteral(" Подсчет по очкам "), this);
+    auto *grid = new QGridLayout(frame);
+    for (int place = 1; place <= int(EnterPlacePoints.size()); ++place) {
+        QLineEdit *field = NumberField(frame, QStringLiteral("EnterPlacePoints%1").arg(place), kPointsDigits);
+        EnterPlacePoints[size_t(place - 1)] = field;
+        // Two columns of five places.
+        const int row = (place - 1) % 5;
+        const int column = (place - 1) / 5 * 2;
+        grid->addWidget(new QLabel(PlaceLabel(place), frame), row, column);
+        grid->addWidget(field, row, column + 1);
+    }
+    return frame;
+}
+
+QWidget *TFormChampSett::BuildGamesFrame()
+{
+    auto *frame = new QGroupBox(QStringLiteral(" Подсчет по результатам игр "), this);
+    auto *box = new QVBoxLayout(frame);
+    auto *line = new QHBoxLayout;
+    EnterExlGames = NumberField(frame, QStringLiteral("EnterExlGames"), kGamesDigits);
+    line->addWidget(new QLabel(QStringLiteral("Количество обязательных игр"), frame));
+    line->addWidget(EnterExlGames);
+    line->addStretch();
+    box->addLayout(line);
+    box->addWidget(new QLabel(QStringLiteral("(если полное количество игр превышает\n"
+                                             "количество обязательных, то худшие игры\n"
+                                             "исключаются)"),
+                              frame));
+    return frame;
+}
+
+void TFormChampSett::FormActivate()
+{
+    TKelSettings &settings = m_services.Settings();
+    EnterExlGames->setText(QString::number(settings.GetIntParameter(RavoKeys::ChampGames)));
+    for (size_t p = 0; p < EnterPlacePoints.size(); ++p)
+        EnterPlacePoints[p]->setText(
+            QString::number(settings.GetIntParameter(RavoKeys::Numbered(RavoKeys::ChampPoints, int(p) + 1))));
+}
+
+void TFormChampSett::OKButtonClick()
+{
+    std::vector<QLineEdit *> fields(EnterPlacePoints.begin(), EnterPlacePoints.end());
+    fields.push_back(EnterExlGames);
+    for (QLineEdit *field : fields)
+        if (field->text().trimmed().isEmpty())
+            return;
+    std::vector<int> values;
+    for (QLineEdit *field : fields) {
+        const std::optional<qint64> value = ParseDecimal(field->text().trimmed());
+        if (!value || *value < 0 || *value > 9999) {
+            Refuse(field, EntryTexts::NotWholeNumber);
+            return;
+        }
+        values.push_back(int(*value));
+    }
+    if (values.back() < 1 || values.back() > kMostGames) {
+        Refuse(EnterExlGames, GamesOutOfRange);
+        return;
+    }
+    TKelSettings &settings = m_services.Settings();
+    settings.SetIntParameter(RavoKeys::ChampGames, values.back());
+    for (size_t p = 0; p < EnterPlacePoints.size(); ++p)
+        settings.SetIntParameter(RavoKeys::Numbered(RavoKeys::ChampPoints, int(p) + 1), values[p]);
+    accept();
+}
+
+void TFormChampSett::Refuse(QLineEdit *field, const QString &message)
+{
+    field->selectAll();
+    field->setFocus();
+    m_services.OutMessage(message, EntryTexts::ErrorCaption);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// The championship's counting settings: points for places 1 to 10 and the number of each team's
+// best games that count by score. All eleven are checked before any is stored.
+
+#include "TFormTransmitter.h"
+
+#include <array>
+
+class IRavoMainServices;
+class QLineEdit;
+
+class TFormChampSett : public TFormTransmitter
+{
+    Q_OBJECT
+
+public:
+    TFormChampSett(QWidget *owner, IRavoMainServices &services);
+
+    std::array<QLineEdit *, 10> EnterPlacePoints{};
+    QLineEdit *EnterExlGames = nullptr;
+
+private:
+    QWidget *BuildPointsFrame();
+    QWidget *BuildGamesFrame();
+    void FormActivate();
+    void OKButtonClick();
+    void Refuse(QLineEdit *field, const QString &message);
+
+    IRavoMainServices &m_services;
+};
