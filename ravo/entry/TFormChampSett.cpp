@@ -1,5 +1,6 @@
 #include "TFormChampSett.h"
 
+#include "DialogButtons.h"
 #include "EntryTexts.h"
 #include "IRavoMainServices.h"
 #include "RavoSettingsKeys.h"
@@ -47,14 +48,7 @@ TFormChampSett::TFormChampSett(QWidget *owner, IRavoMainServices &services)
 {
     setObjectName(QStringLiteral("FormChampSett"));
     setWindowTitle(Caption);
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(QStringLiteral("ОК"), QDialogButtonBox::AcceptRole);
-    QPushButton *cancel = buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
-    ok->setObjectName(QStringLiteral("OKButton"));
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &TFormChampSett::OKButtonClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    QDialogButtonBox *buttons = OkCancelButtons(*this, [this] { OKButtonClick(); });
 
     auto *frames = new QHBoxLayout;
     frames->addWidget(BuildPointsFrame());

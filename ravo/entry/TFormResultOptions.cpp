@@ -1,5 +1,6 @@
 #include "TFormResultOptions.h"
 
+#include "DialogButtons.h"
 #include "IRavoMainServices.h"
 #include "RavoSettingsKeys.h"
 #include "TKelSettings.h"
@@ -82,14 +83,7 @@ void TFormResultOptions::BuildControls()
     boardBox->addLayout(perPage);
     connect(ScrOptCity, &QCheckBox::toggled, ScrOptCitySeparate, &QWidget::setEnabled);
 
-    auto *buttons = new QDialogButtonBox;
-    QPushButton *ok = buttons->addButton(QStringLiteral("ОК"), QDialogButtonBox::AcceptRole);
-    QPushButton *cancel = buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    ok->setObjectName(QStringLiteral("OKButton"));
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    connect(ok, &QPushButton::clicked, this, &TFormResultOptions::OKButtonClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    QDialogButtonBox *buttons = OkCancelButtons(*this, [this] { OKButtonClick(); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(places);

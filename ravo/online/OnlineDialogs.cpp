@@ -1,5 +1,7 @@
 #include "OnlineDialogs.h"
 
+#include "DialogButtons.h"
+
 #include <QBoxLayout>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -7,15 +9,7 @@
 
 void AddOkCancelButtons(QDialog &dialog, QBoxLayout &layout, const std::function<void()> &onOk)
 {
-    auto *buttons = new QDialogButtonBox;
-    QPushButton *ok = buttons->addButton(QStringLiteral("ОК"), QDialogButtonBox::AcceptRole);
-    QPushButton *cancel = buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
-    ok->setObjectName(QStringLiteral("OKButton"));
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, &dialog, onOk);
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    layout.addWidget(buttons);
+    layout.addWidget(OkCancelButtons(dialog, onOk));
 }
 
 QPushButton *AddCloseButton(QDialog &dialog, QBoxLayout &layout)

@@ -1,5 +1,6 @@
 #include "TTimerForm.h"
 
+#include "DialogButtons.h"
 #include "IRavoMainServices.h"
 #include "SoundPlayer.h"
 #include "TKelSettings.h"
@@ -100,15 +101,7 @@ void TTimerForm::FormCreate()
     layout->addWidget(timeGroup);
     layout->addWidget(BuildSoundGroup());
     layout->addStretch();
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(QStringLiteral("ОК"), QDialogButtonBox::AcceptRole);
-    QPushButton *cancel = buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
-    ok->setObjectName(QStringLiteral("OKButton"));
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &TTimerForm::OKButtonClick);
-    connect(cancel, &QPushButton::clicked, this, &TTimerForm::CancelButtonClick);
-    layout->addWidget(buttons);
+    layout->addWidget(OkCancelButtons(*this, [this] { OKButtonClick(); }, [this] { CancelButtonClick(); }));
     resize(394, 433);
 }
 
