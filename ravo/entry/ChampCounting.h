@@ -5,6 +5,8 @@
 // ranked by questions (in each team's best games) or by points for places. No widgets: the
 // window and the outputs read the plain rows.
 
+#include "TeamResType.h"
+
 #include <QString>
 
 #include <array>
@@ -12,20 +14,6 @@
 #include <vector>
 
 class TWWWGameData;
-
-// One championship team; its texts come from the first game it is met in.
-struct TeamResType
-{
-    QString Team;
-    QString Town;
-    QString Capt;
-    QString Trainer;
-    int Quest = 0;  // questions taken, summed over the counted games
-    int Rat = 0;    // rating, summed over the counted games
-    int QGames = 0; // games played
-    int Place = 0;  // shared places take the lowest number: 1, 2, 2, 4
-    int Points = 0; // place points, summed over the counted games
-};
 
 struct TChampRules
 {

@@ -6,6 +6,7 @@
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
 #include "TFormChampSett.h"
+#include "TFormPrint.h"
 #include "TKelSettings.h"
 
 #include <QButtonGroup>
@@ -161,6 +162,7 @@ QWidget *TFormChamp::BuildToolBar()
     connect(ScoreCountButton, &QToolButton::clicked, this, [this] { SetCountByScore(true); });
     connect(PointsCountButton, &QToolButton::clicked, this, [this] { SetCountByScore(false); });
     connect(SettingsButton, &QToolButton::clicked, this, &TFormChamp::SettingsButtonClick);
+    connect(PrintButton, &QToolButton::clicked, this, &TFormChamp::PrintButtonClick);
 
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
@@ -229,6 +231,17 @@ void TFormChamp::SettingsButtonClick()
     CountChamp();
 }
 
+void TFormChamp::PrintButtonClick()
+{
+    // The chooser offers the championship's table alone.
+    TFormPrint chooser(this, m_services);
+    for (TResultTableType type : {rttTourResults, rttPlusMinus, rttTakenQuestions, rttQuestionRatings})
+        chooser.SetItemEnabled(type, false);
+    chooser.SetChampionship(this);
+    chooser.SelectItem(rttChampionship);
+    chooser.exec();
+}
+
 void TFormChamp::CountChamp()
 {
     m_rules = RulesOf(m_services.Settings(), m_rules.CountByScore);
@@ -263,8 +276,7 @@ void TFormChamp::OutResults()
              rows, ResColumns);
     const bool hasGames = m_champ.GamesCount() > 0;
     DelGameButton->setEnabled(hasGames);
-    // The output chooser's championship table is not there yet.
-    PrintButton->setEnabled(false);
+    PrintButton->setEnabled(hasGames);
 }
 
 void TFormChamp::resizeEvent(QResizeEvent *event)

@@ -2,9 +2,11 @@
 
 // The championship over several classic game files: the games added one by one (or several at
 // once), the table of every team that played, by score or by points, its settings and its name.
-// The games are read into games of the window's own; nothing is kept after it closes.
+// The games are read into games of the window's own; nothing is kept after it closes. While it is
+// open, the output chooser reads its table, name and mode.
 
 #include "ChampCounting.h"
+#include "IChampionshipResults.h"
 #include "TEntryDialog.h"
 
 #include <vector>
@@ -18,17 +20,16 @@ namespace RavoPlatform {
 class IFileChooser;
 }
 
-class TFormChamp : public TEntryDialog
+class TFormChamp : public TEntryDialog, public IChampionshipResults
 {
     Q_OBJECT
 
 public:
     TFormChamp(QWidget *owner, IRavoMainServices &services, RavoPlatform::IFileChooser &chooser);
 
-    // What the championship's printout reads.
-    const std::vector<TeamResType> &Res() const { return m_res; }
-    bool CountByScore() const { return m_rules.CountByScore; }
-    QString ChampName() const;
+    QString ChampName() const override;
+    const std::vector<TeamResType> &Results() const override { return m_res; }
+    bool CountByScore() const override { return m_rules.CountByScore; }
 
     QToolButton *AddGameButton = nullptr;
     QToolButton *DelGameButton = nullptr;
@@ -51,6 +52,7 @@ private:
     void DelGameButtonClick();
     void SetCountByScore(bool byScore);
     void SettingsButtonClick();
+    void PrintButtonClick();
     // The table anew from every game, with the settings as they are now.
     void CountChamp();
     void OutGames();

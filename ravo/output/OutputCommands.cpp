@@ -22,7 +22,6 @@ void ActOutResultExecute(TFormMain &main)
                != RavoPlatform::AnswerYes)
         return;
     TFormPrint form(&main, main);
-    form.SetItemEnabled(rttChampionship, false);
     form.SelectItem(rttTourResults);
     form.exec();
 }

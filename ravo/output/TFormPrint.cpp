@@ -73,6 +73,7 @@ TFormPrint::TFormPrint(QWidget *owner, IRavoMainServices &services)
         items->addWidget(InfoItems[i]);
     }
     InfoItems[rttTourResults]->setChecked(true);
+    InfoItems[rttChampionship]->setEnabled(false);
 
     OKButton = new QPushButton(QStringLiteral("Закрыть"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
@@ -112,6 +113,12 @@ QToolButton *TFormPrint::AddButton(const QString &text, const QString &hint, con
 void TFormPrint::SetItemEnabled(TResultTableType type, bool on)
 {
     InfoItems[type]->setEnabled(on);
+}
+
+void TFormPrint::SetChampionship(const IChampionshipResults *champ)
+{
+    m_champ = champ;
+    SetItemEnabled(rttChampionship, champ != nullptr);
 }
 
 void TFormPrint::SelectItem(TResultTableType type)

@@ -31,8 +31,9 @@ public:
     void SetItemEnabled(TResultTableType type, bool on);
     void SelectItem(TResultTableType type);
     TResultTableType SelectedItem() const;
-    // The championship whose table item 4 writes; it outlives the chooser.
-    void SetChampionship(const IChampionshipResults *champ) { m_champ = champ; }
+    // The championship whose table item 4 writes; it outlives the chooser. Item 4 can be chosen
+    // only while there is one.
+    void SetChampionship(const IChampionshipResults *champ);
 
     // Counts the main window's game, then writes the chosen table to the file.
     TTextWriteResult OutResultFile(const QString &FileName);

@@ -2,13 +2,18 @@
 
 #include "../FakeMainServices.h"
 #include "../ModalScript.h"
+#include "Cp1251.h"
+#include "FileBytes.h"
 #include "RavoSettingsKeys.h"
 #include "ScriptedFileChooser.h"
 #include "TFormChampSett.h"
+#include "TFormPrint.h"
 #include "TestGames.h"
+#include "TypeText.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,6 +88,7 @@ protected:
 TEST_F(TFormChampTest, AddsGamesCountsByPointsOrScoreAndRemovesAGame)
 {
     EXPECT_FALSE(m_form->DelGameButton->isEnabled());
+    EXPECT_FALSE(m_form->PrintButton->isEnabled());
     EXPECT_EQ(m_form->GamesTable->rowCount(), 1);
     AddGames(m_files);
     const QString date = m_form->GamesTable->item(0, 2)->text();
@@ -90,7 +96,7 @@ TEST_F(TFormChampTest, AddsGamesCountsByPointsOrScoreAndRemovesAGame)
                                                           QStringLiteral("2 Игра 2 %1 2 3").arg(date)}));
     EXPECT_EQ(RowTexts(*m_form->ResTable), QStringList({"1 Знатоки Москва 2 16", "1 Эрудит Тула 2 16"}));
     EXPECT_TRUE(m_form->DelGameButton->isEnabled());
-    EXPECT_FALSE(m_form->PrintButton->isEnabled());
+    EXPECT_TRUE(m_form->PrintButton->isEnabled());
 
     QTest::mouseClick(m_form->ScoreCountButton, Qt::LeftButton);
     EXPECT_TRUE(m_form->ScoreCountButton->isChecked());
@@ -120,6 +126,45 @@ TEST_F(TFormChampTest, SettingsCancelledStillRebuildWithTheSettingsAsTheyAre)
     });
     QTest::mouseClick(m_form->SettingsButton, Qt::LeftButton);
     EXPECT_EQ(RowTexts(*m_form->ResTable), QStringList({"1 Знатоки Москва 1(2) 3/2", "2 Эрудит Тула 1(2) 3/1"}));
+}
+
+TEST_F(TFormChampTest, PrintOffersTheChampionshipTableAloneAndWritesItToATextFile)
+{
+    AddGames(m_files);
+    QTest::mouseClick(m_form->ScoreCountButton, Qt::LeftButton);
+    m_form->EnterChampName->clear();
+    TypeText(m_form->EnterChampName, QStringLiteral("Кубок района"));
+    const QString path = m_dir.filePath(QStringLiteral("champ.txt"));
+    m_services.Chooser.Choose(path);
+    std::vector<bool> enabled;
+    bool championshipChosen = false;
+    WhenModal<TFormPrint>([&](TFormPrint &chooser) {
+        for (QRadioButton *item : chooser.InfoItems)
+            enabled.push_back(item->isEnabled());
+        championshipChosen = chooser.InfoItems[rttChampionship]->isChecked();
+        QTest::mouseClick(chooser.FileButton, Qt::LeftButton);
+    });
+    QTest::mouseClick(m_form->PrintButton, Qt::LeftButton);
+
+    EXPECT_EQ(enabled, (std::vector<bool>{false, false, false, false, true}));
+    EXPECT_TRUE(championshipChosen);
+    ASSERT_EQ(m_services.Chooser.requests.size(), 1);
+    EXPECT_EQ(m_services.Chooser.requests[0].fileName, QStringLiteral("Кубок района.txt"));
+    const QString dots(20, QLatin1Char('.'));
+    const QStringList expected = {
+        QStringLiteral("Ravo: результаты чемпионата"),
+        QString(),
+        QString(34, QLatin1Char(' ')) + QStringLiteral("Кубок района"),
+        QString(),
+        QStringLiteral("Результаты чемпионата (подсчет по результатам игр: вопросы/рейтинг)"),
+        QString(),
+        QStringLiteral("1  .Знатоки..................(Мо)") + dots + QStringLiteral(" [2  игр] 5/2"),
+        QStringLiteral("2  .Эрудит...................(Ту)") + dots + QStringLiteral(" [2  игр] 4/1"),
+        QString(),
+        QStringLiteral("Таблица подготовлена программой Ravo"),
+    };
+    EXPECT_EQ(Cp1251ToUnicode(ReadFileBytes(path)), expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    EXPECT_TRUE(m_services.Messages.isEmpty());
 }
 
 TEST(TFormChampSettTest, ARefusedFieldStoresNothingAndAValidOneStoresAll)
