@@ -1,0 +1,379 @@
+#include "ResultPages.h"
+
+#include "IChampionshipResults.h"
+#include "PlaceOrder.h"
+#include "RavoWWWUnit.h"
+
+#include <array>
+
+namespace {
+
+const QString RightHeading = QStringLiteral("Ravo");
+const std::array<QString, ResultTableTypeCount> Titles = {
+    QStringLiteral("Результаты тура"),
+    QStringLiteral("Итоговая таблица"),
+    QStringLiteral("Взятые вопросы"),
+    QStringLiteral("Рейтинги вопросов"),
+    QStringLiteral("Результаты чемпионата"),
+};
+const QString PageLabel = QStringLiteral("  Страница %1  ");
+const QString PlaceHeading = QStringLiteral("М");
+const QString NumberHeading = QStringLiteral("#");
+const QString TeamHeading = QStringLiteral("Команда");
+const QString TownHeading = QStringLiteral("Город");
+const QString CaptainHeading = QStringLiteral("Капитан");
+const QString ScoreHeading = QStringLiteral("Результат");
+const QString TakenHeading = QStringLiteral("Взятые вопросы (рейтинг)");
+const QString QuestionHeading = QStringLiteral("Вопрос");
+const QString RatingHeading = QStringLiteral("Рейтинг");
+const QString GamesHeading = QStringLiteral("Игры");
+const QString PointsHeading = QStringLiteral("Очки");
+const QString NothingTaken = QStringLiteral("-");
+const QString EntrySeparator = QStringLiteral(", ");
+
+// One column of a table: its heading and text at textX, its cell from left to right.
+struct TColumn
+{
+    QString Heading;
+    int Left = 0;
+    int Right = 0;
+    int TextX = 0;
+};
+
+QString Number(qint64 value)
+{
+    return QString::number(value);
+}
+
+QString Town2(const QString &town)
+{
+    return town.left(2);
+}
+
+} // namespace
+
+struct TResultPages::TPage
+{
+    IPageCanvas &Canvas;
+    TPageFrame Frame;
+    int Number;
+    bool Landscape;
+
+    int R() const { return RowsPerPage(Landscape); }
+    // The first and one past the last row index of a table of count rows on this page.
+    int First() const { return R() * (Number - 1); }
+    int End(int count) const { return std::min(R() * Number, count); }
+
+    void Band(int left, int right) { Frame.BeginBand(Canvas, left, right); }
+    // The usual band, inside the frame.
+    void Band()
+    {
+        const int inset = Frame.Metrics().FHTitle / 8;
+        Band(Frame.L() + inset, Frame.Metrics().PWidth - Frame.L() - inset);
+    }
+    void Headings(const std::vector<TColumn> &columns)
+    {
+        for (const TColumn &column : columns)
+            Canvas.TextOut(column.TextX, Frame.BandTextY(), column.Heading);
+        Frame.EndBand(Canvas);
+    }
+    void Row(int row, const std::vector<TColumn> &columns, const std::vector<QString> &texts)
+    {
+        for (size_t c = 0; c < columns.size(); ++c)
+            Frame.Cell(Canvas, row, columns[c].Left, columns[c].Right, columns[c].TextX, texts[c]);
+    }
+    // The name shortened to the cell, so that the town in brackets always shows.
+    QString TeamWithTown(const TColumn &cell, const TTeamData &team)
+    {
+        const QString town = QStringLiteral(" (") + Town2(team.Town) + QLatin1Char(')');
+        return FitText(Canvas, cell.Right - cell.Left - Canvas.TextWidth(town), team.Team) + town;
+    }
+};
+
+TResultPages::TResultPages(TResultTableType type, const TResultPagesInput &input) : m_type(type), m_in(input) {}
+
+int TResultPages::TeamCount() const
+{
+    return m_in.Game ? m_in.Game->GetQT() : 0;
+}
+
+const TTeamData *TResultPages::Team(int index) const
+{
+    return m_in.Game->GetTeamData(quint16(index));
+}
+
+int TResultPages::NumbersPerLine() const
+{
+    return (m_landscape ? 14 : 9) * (m_in.RatingType == 2 ? 2 : 1);
+}
+
+int TResultPages::TakenLines(int team) const
+{
+    return m_taken[size_t(team)] == 0 ? 1 : (m_taken[size_t(team)] - 1) / NumbersPerLine() + 1;
+}
+
+// A page takes teams while it has fewer lines than rows; the team that fills it ends it, even
+// when its lines run past the last row.
+void TResultPages::SplitTakenLists()
+{
+    m_page_starts.clear();
+    int lines = 0;
+    for (int i = 0; i < TeamCount(); ++i) {
+        if (lines == 0)
+            m_page_starts.push_back(i);
+        lines += TakenLines(i);
+        if (lines >= RowsPerPage(m_landscape))
+            lines = 0;
+    }
+}
+
+int TResultPages::CountPages(bool landscape)
+{
+    m_landscape = landscape;
+    const int rows = RowsPerPage(landscape);
+    const int questions = m_in.Game ? m_in.Game->GetQQ() : 0;
+    if (m_in.Game) {
+        m_ratings.resize(size_t(questions));
+        for (int q = 0; q < questions; ++q)
+            m_ratings[size_t(q)] = m_in.Game->QuestRating(q, m_in.RatingType);
+    }
+    switch (m_type) {
+    case rttTourResults:
+        if (m_in.Game)
+            m_place_order = TeamsInPlaceOrder(*m_in.Game);
+        return (TeamCount() - 1) / rows + 1;
+    case rttPlusMinus:
+        return ((TeamCount() - 1) / rows + 1) * ((questions - 1) / SignColumns(landscape) + 1);
+    case rttTakenQuestions:
+        m_entries.clear();
+        for (int q = 0; q < questions; ++q)
+            m_entries.push_back(Number(q + 1)
+                                + (m_in.RatingType == 2 ? QString() : QLatin1Char('(') + Number(m_ratings[size_t(q)]) + QLatin1Char(')'))
+                                + EntrySeparator);
+        m_taken.resize(size_t(TeamCount()));
+        for (int i = 0; i < TeamCount(); ++i)
+            m_taken[size_t(i)] = m_in.Game->TeamQuest(i);
+        SplitTakenLists();
+        return int(m_page_starts.size());
+    case rttQuestionRatings:
+        return (questions - 1) / (rows * (landscape ? 6 : 4)) + 1;
+    case rttChampionship:
+        return ((m_in.Championship ? int(m_in.Championship->Results().size()) : 0) - 1) / rows + 1;
+    }
+    return 0;
+}
+
+void TResultPages::DrawPage(IPageCanvas &canvas, const TPageMetrics &metrics, int page, int pageCount)
+{
+    TPage drawn{canvas, TPageFrame(metrics), page, m_landscape};
+    TPageTexts texts;
+    texts.RightHeading = RightHeading;
+    texts.Title = Titles[m_type];
+    if (m_type == rttChampionship)
+        texts.Name = m_in.Championship ? m_in.Championship->ChampName() : QString();
+    else
+        texts.Name = m_in.Game ? m_in.Game->GetCurGameName() : QString();
+    if (pageCount > 1)
+        texts.PageLabel = PageLabel.arg(page);
+    drawn.Frame.Draw(canvas, texts);
+    switch (m_type) {
+    case rttTourResults:
+        DrawTourResults(drawn);
+        break;
+    case rttPlusMinus:
+        DrawPlusMinus(drawn);
+        break;
+    case rttTakenQuestions:
+        DrawTakenQuestions(drawn);
+        break;
+    case rttQuestionRatings:
+        DrawQuestionRatings(drawn);
+        break;
+    case rttChampionship:
+        DrawChampionship(drawn);
+        break;
+    }
+}
+
+void TResultPages::DrawTourResults(TPage &page) const
+{
+    const TPageFrame &f = page.Frame;
+    const std::vector<TColumn> columns = {
+        {PlaceHeading, f.TableLeft(), f.X(7), f.X(1)},
+        {TeamHeading, f.X(8), f.X(34), f.X(8)},
+        {TownHeading, f.X(35), f.X(54), f.X(35)},
+        {CaptainHeading, f.X(55), f.X(84), f.X(55)},
+        {ScoreHeading, f.X(85), f.TableRight(), f.X(85)},
+    };
+    page.Band();
+    page.Headings(columns);
+    const int end = page.End(int(m_place_order.size()));
+    for (int i = page.First(); i < end; ++i) {
+        const TTeamData &team = *m_place_order[size_t(i)];
+        const int row = i - page.First() + 1;
+        page.Row(row, columns,
+                 {team.GetPlace(m_in.PlaceMode) + QLatin1Char('.'), team.Team, team.Town, team.Capt,
+                  Number(team.Score) + QStringLiteral(" / ") + Number(AsWWWTeamData(&team)->SumRating)});
+        if (i + 1 < end)
+            f.LineBelow(page.Canvas, row);
+    }
+}
+
+void TResultPages::DrawPlusMinus(TPage &page) const
+{
+    const TPageFrame &f = page.Frame;
+    const int q = SignColumns(m_landscape);
+    const int questions = m_in.Game ? m_in.Game->GetQQ() : 0;
+    const int questionPages = (questions - 1) / q + 1;
+    const int block = (page.Number - 1) % questionPages + 1;
+    const int teamBlock = (page.Number - block) / questionPages + 1;
+    const qint64 w = f.W();
+    // The team part takes the width the question columns leave.
+    const auto xf = [&](int hundredths) { return f.TableLeft() + int(RoundRatio(w * (100 - q) * hundredths, 10000)); };
+    const auto xq = [&](int j) {
+        return f.TableLeft() + int(RoundRatio(w * (qint64(63) * (100 - q) * q + qint64(j - 1) * (63 * q + 3700)), qint64(10000) * q));
+    };
+    const std::vector<TColumn> columns = {
+        {NumberHeading, f.TableLeft(), xf(7), xf(1)},
+        {TeamHeading, xf(8), xf(44), xf(8)},
+        {ScoreHeading, xf(45), xf(57), xf(45)},
+        {PlaceHeading, xf(58), xf(99), xf(58)},
+    };
+    const int first = q * (block - 1);
+    const int shown = std::max(0, std::min(q, questions - first));
+    page.Band();
+    TCanvasFont font = page.Canvas.Font();
+    TCanvasFont small = font;
+    small.Height = int(RoundRatio(qint64(f.FC()) * 3, 4));
+    for (int j = 1; j <= shown; ++j) {
+        const int number = first + j;
+        page.Canvas.SetFont(number >= 100 ? small : font);
+        page.Canvas.TextOut(xq(j), f.BandTextY(), Number(number));
+    }
+    page.Canvas.SetFont(font);
+    page.Headings(columns);
+
+    const int start = page.R() * (teamBlock - 1);
+    const int end = std::min(page.R() * teamBlock, TeamCount());
+    for (int i = start; i < end; ++i) {
+        const TWWWTeamData &team = *AsWWWTeamData(Team(i));
+        const int row = i - start + 1;
+        page.Row(row, columns,
+                 {Number(team.NTeam), page.TeamWithTown(columns[1], team),
+                  Number(team.Score) + QLatin1Char('/') + Number(team.SumRating), team.GetPlace(m_in.PlaceMode)});
+        for (int j = 1; j <= shown; ++j)
+            page.Canvas.TextOut(xq(j), f.RowY(row),
+                                team.GetQuest(quint16(first + j - 1)) ? QStringLiteral("+") : QStringLiteral("-"));
+        if (i + 1 < end)
+            f.LineBelow(page.Canvas, row);
+    }
+}
+
+void TResultPages::DrawTakenQuestions(TPage &page) const
+{
+    const TPageFrame &f = page.Frame;
+    const std::vector<TColumn> columns = {
+        {NumberHeading, f.TableLeft(), f.X(7), f.X(1)},
+        {TeamHeading, f.X(8), f.X(34), f.X(8)},
+    };
+    const int listX = f.X(35);
+    page.Band();
+    page.Canvas.TextOut(listX, f.BandTextY(), TakenHeading);
+    page.Headings(columns);
+    if (page.Number < 1 || page.Number > int(m_page_starts.size()))
+        return;
+    const int first = m_page_starts[size_t(page.Number - 1)];
+    const int end = page.Number < int(m_page_starts.size()) ? m_page_starts[size_t(page.Number)] : TeamCount();
+    const int perLine = NumbersPerLine();
+    int row = 0;
+    for (int i = first; i < end; ++i) {
+        const TWWWTeamData &team = *AsWWWTeamData(Team(i));
+        ++row;
+        if (i > first)
+            f.LineAbove(page.Canvas, row);
+        page.Row(row, columns, {Number(team.NTeam) + QLatin1Char('.'), page.TeamWithTown(columns[1], team)});
+        if (m_taken[size_t(i)] == 0) {
+            page.Canvas.TextOut(listX, f.RowY(row), NothingTaken);
+            continue;
+        }
+        QString line;
+        int onLine = 0;
+        int written = 0;
+        for (int q = 0; q < int(m_entries.size()) && written < m_taken[size_t(i)]; ++q) {
+            if (!team.GetQuest(quint16(q)))
+                continue;
+            line += m_entries[size_t(q)];
+            ++written;
+            if (++onLine < perLine && written < m_taken[size_t(i)])
+                continue;
+            if (written == m_taken[size_t(i)])
+                line.chop(EntrySeparator.size());
+            page.Canvas.TextOut(listX, f.RowY(row), line);
+            line.clear();
+            onLine = 0;
+            if (written < m_taken[size_t(i)])
+                ++row;
+        }
+    }
+}
+
+void TResultPages::DrawQuestionRatings(TPage &page) const
+{
+    const TPageFrame &f = page.Frame;
+    const int columns = m_landscape ? 6 : 4;
+    const int rows = page.R();
+    const int questions = int(m_ratings.size());
+    const qint64 w = f.W();
+    // Around the centre of column c: where the numbers end, where the ratings begin, the line.
+    const auto numbersEnd = [&](int c) { return f.TableLeft() + int(RoundRatio(w * ((2 * c - 1) * 100 - 2 * columns), 200 * columns)); };
+    const auto ratingsStart = [&](int c) { return f.TableLeft() + int(RoundRatio(w * ((2 * c - 1) * 100 + 2 * columns), 200 * columns)); };
+    const auto base = [&](int c) { return (columns * (page.Number - 1) + c - 1) * rows; };
+    page.Band();
+    for (int c = 1; c <= columns && questions > base(c); ++c) {
+        page.Canvas.TextOut(numbersEnd(c) - page.Canvas.TextWidth(QuestionHeading), f.BandTextY(), QuestionHeading);
+        page.Canvas.TextOut(ratingsStart(c), f.BandTextY(), RatingHeading);
+    }
+    f.EndBand(page.Canvas);
+    for (int c = 1; c <= columns && questions > base(c); ++c) {
+        const int x = f.TableLeft() + int(RoundRatio(w * (2 * c - 1), 2 * columns));
+        page.Canvas.Line(x, f.Top() + int(RoundRatio(qint64(f.FC()) * 5, 2)), x, f.FrameBottom());
+        const int count = std::min(rows, questions - base(c));
+        for (int k = 1; k <= count; ++k) {
+            const int question = base(c) + k;
+            const QString number = Number(question);
+            page.Canvas.TextOut(numbersEnd(c) - page.Canvas.TextWidth(number), f.RowY(k + 1), number);
+            page.Canvas.TextOut(ratingsStart(c), f.RowY(k + 1), Number(m_ratings[size_t(question - 1)]));
+        }
+    }
+}
+
+void TResultPages::DrawChampionship(TPage &page) const
+{
+    const TPageFrame &f = page.Frame;
+    const bool byScore = m_in.Championship && m_in.Championship->CountByScore();
+    const std::vector<TColumn> columns = {
+        {PlaceHeading, f.TableLeft(), f.X(7), f.X(1)},
+        {TeamHeading, f.X(8), f.X(44), f.X(8)},
+        {TownHeading, f.X(45), f.X(64), f.X(45)},
+        {GamesHeading, f.X(65), f.X(84), f.X(65)},
+        {byScore ? ScoreHeading : PointsHeading, f.X(85), f.TableRight(), f.X(85)},
+    };
+    page.Band(f.L() + f.Metrics().FHTitle / 10, f.Metrics().PWidth - f.L() - 4);
+    page.Headings(columns);
+    if (!m_in.Championship)
+        return;
+    const std::vector<TeamResType> &results = m_in.Championship->Results();
+    const int end = page.End(int(results.size()));
+    for (int i = page.First(); i < end; ++i) {
+        const TeamResType &res = results[size_t(i)];
+        const int row = i - page.First() + 1;
+        const QString games = byScore && m_in.ChampGames < res.QGames
+                                  ? Number(m_in.ChampGames) + QLatin1Char('(') + Number(res.QGames) + QLatin1Char(')')
+                                  : Number(res.QGames);
+        page.Row(row, columns,
+                 {Number(res.Place) + QLatin1Char('.'), res.Team, res.Town, games,
+                  byScore ? Number(res.Quest) + QStringLiteral(" / ") + Number(res.Rat) : Number(res.Points)});
+        if (i + 1 < end)
+            f.LineBelow(page.Canvas, row);
+    }
+}
