@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QDate>
+#include <QLocale>
 #include <QTime>
 
 namespace W = GameServerWire;
@@ -34,6 +35,12 @@ QString ServerTimeStamp(const QDateTime &now, QChar decimalSeparator)
     QString text = QString::number(day, 'g', 15);
     text.replace(u'.', decimalSeparator);
     return text;
+}
+
+QString ServerTimeStampNow()
+{
+    const QString separator = QLocale().decimalPoint();
+    return ServerTimeStamp(QDateTime::currentDateTime(), separator.isEmpty() ? QChar(u'.') : separator.at(0));
 }
 
 QString PlainLoginToken(const QString &login, const QString &pwHash, const ScrambleKeyDraw &draw)

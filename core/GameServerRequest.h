@@ -20,6 +20,8 @@ QString JoinServerUrl(const QString &base, const QString &path);
 // as its fraction: the shortest decimal form with at most 15 significant digits, written with
 // the given decimal separator.
 QString ServerTimeStamp(const QDateTime &now, QChar decimalSeparator);
+// The time stamp of this moment with the user's own decimal separator.
+QString ServerTimeStampNow();
 
 // The plain login token, before scrambling: with a filler of odd length the digest comes first,
 // with an even length the login.

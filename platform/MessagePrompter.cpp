@@ -48,6 +48,8 @@ int RunBox(QWidget *parent, const QString &text, const QString &caption, QMessag
 {
     TTopMostPause pause;
     QMessageBox box(QMessageBox::NoIcon, caption, text, buttons, parent);
+    // Texts come from files and servers too: a tag in one is shown, never obeyed.
+    box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(escape);
     return box.exec();
 }

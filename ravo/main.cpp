@@ -9,6 +9,7 @@
 #include "ReportCommands.h"
 #include "TAboutForm.h"
 #include "TFormMain.h"
+#include "TOnlineDialogs.h"
 #include "UrlOpener.h"
 
 int main(int argc, char *argv[])
@@ -47,6 +48,7 @@ int main(int argc, char *argv[])
     BindEntryCommands(FormMain);
     BindReportCommands(FormMain);
     BindOutputCommands(FormMain);
+    FormMain.SetOnlineDialogs(std::make_unique<TOnlineDialogs>(FormMain));
     if (FormMain.IsAutomated())
         FormMain.FormShow();
     else

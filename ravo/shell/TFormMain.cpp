@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "ConfigFolder.h"
+#include "Download.h"
 #include "Drawing.h"
 #include "FileChooser.h"
 #include "K_XMLParser.h"
@@ -18,6 +19,7 @@
 #include "TKelSettings.h"
 #include "TMainActions.h"
 #include "TMainTimer.h"
+#include "TOnlineCommands.h"
 #include "TQActionCheck.h"
 #include "TResultsGrid.h"
 #include "TRibbon.h"
@@ -293,6 +295,7 @@ void TFormMain::FormCreate()
     else
         RestoreWindowDimensions(this);
     m_panels[1]->setText(PanelVersionPrefix + GetFileVersion(m_env.programFile));
+    SetDownloadUserAgent(AppName + QLatin1Char('/') + RavoPlatform::ProgramVersion());
     SetCaption(GetAppName());
     RavoPlatform::TaskbarInit();
     m_timer->LoadSounds();
@@ -425,6 +428,7 @@ void TFormMain::StartNewData(const TGameData *Dat, const QString &Comment, bool 
 void TFormMain::SetGame(std::unique_ptr<TWWWGameData> game)
 {
     m_data = std::move(game);
+    SetActionOn(m_actions->ActShowLink, m_data->GetOnlineId() != 0);
 }
 
 void TFormMain::PushStep(const QString &comment, bool stepSaved, bool stepSaved2)
@@ -469,7 +473,6 @@ void TFormMain::StartEmptyGame()
     m_undo_redo->ClearData();
     for (QAction *action : m_actions->GameCommands())
         SetActionOn(action, action == m_actions->ActSaveAsFile);
-    SetActionOn(m_actions->ActShowLink, false);
     DontReact = true;
     QRes = 0;
     m_ribbon->EnterQ->setRange(0, 0);
@@ -558,6 +561,8 @@ bool TFormMain::FormClose()
     if (!AskSaveQuestions())
         return false;
     Timer->stop();
+    if (m_online)
+        m_online->UpdateCheck().Stop();
     // A window started hidden for an automation client has no geometry of the user's to keep.
     if (!m_automated)
         StoreWindowDimensions(this);
@@ -618,6 +623,17 @@ void TFormMain::SetCaption(const QString &text)
 QString TFormMain::PanelText(int panel) const
 {
     return m_panels.value(panel) ? m_panels.value(panel)->text() : QString();
+}
+
+void TFormMain::SetPanelText(int panel, const QString &text)
+{
+    if (QLabel *label = m_panels.value(panel))
+        label->setText(text);
+}
+
+void TFormMain::SetOnlineDialogs(std::unique_ptr<IOnlineDialogs> dialogs)
+{
+    m_online = std::make_unique<TOnlineCommands>(*this, std::move(dialogs), m_env.connectivityTest);
 }
 
 void TFormMain::OutMessage(const QString &MessageText, const QString &TopicText)

@@ -17,13 +17,16 @@
 #include <set>
 #include <vector>
 
+class IOnlineDialogs;
 class K_XMLParser;
+class TDownloadThread;
 class TGameFileCommands;
 class QLabel;
 class QTimer;
 class TKelSettings;
 class TMainActions;
 class TMainTimer;
+class TOnlineCommands;
 class TQActionCheck;
 class TRibbon;
 class TSuggestRavoData;
@@ -55,6 +58,9 @@ struct TFormMainEnv
     std::function<bool(TWWWGameData &game, const QString &fileName)> openGameFile;
     // The open and save dialogs; none: the desktop's file dialogs.
     RavoPlatform::IFileChooser *fileChooser = nullptr;
+    // Starts the update check's connectivity test on a worker; none: the test of the computer's
+    // own network addresses.
+    std::function<std::unique_ptr<TDownloadThread>()> connectivityTest;
 };
 
 class TFormMain : public QMainWindow, public IRavoMainServices, public IResultsHost
@@ -142,6 +148,12 @@ public:
     TRibbon &Ribbon() { return *m_ribbon; }
     TMainTimer &GameTimer() { return *m_timer; }
     QString PanelText(int panel) const;
+    void SetPanelText(int panel, const QString &text);
+    RavoPlatform::IUrlOpener &UrlOpener() const { return *m_env.urlOpener; }
+    // The online commands come with the online dialogs, which the program hands over once the
+    // window is made; until then they stay disabled.
+    void SetOnlineDialogs(std::unique_ptr<IOnlineDialogs> dialogs);
+    TOnlineCommands *Online() const { return m_online.get(); }
     QColor GridColor() const { return m_grid_color; }
     QColor GridFixedColor() const { return m_grid_fixed_color; }
     int StylerIndex() const { return m_styler_index; }
@@ -154,8 +166,6 @@ public:
     // The format a plain save writes: 0 the newest game-file generation, 1 the 2009 one.
     int SaveFileFormat = 0;
     quint16 QRes = 0;
-    int UpdTime = 0;
-    bool LoginWasShown = false;
 
 public slots:
     void ActExitExecute();
@@ -221,4 +231,6 @@ private:
     int m_styler_index;
     QColor m_grid_color;
     QColor m_grid_fixed_color;
+    // Last: it goes first, while what it uses is still there.
+    std::unique_ptr<TOnlineCommands> m_online;
 };

@@ -215,9 +215,7 @@ void TGameFileCommands::TakeOrRefuse(std::unique_ptr<TWWWGameData> game, const Q
 
 void TGameFileCommands::TakeOpened(std::unique_ptr<TWWWGameData> game, const QString &fileName)
 {
-    const bool online = game->GetOnlineId() != 0;
     m_window.StartGame(std::move(game), OpenCaption, !fileName.isEmpty(), false, fileName);
-    m_window.SetActionOn(m_window.Actions().ActShowLink, online);
 }
 
 void TGameFileCommands::ActSaveFileExecute()

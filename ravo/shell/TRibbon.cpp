@@ -343,9 +343,11 @@ void TRibbon::BuildPages(TMainActions &a)
              {a.ActOutRating, a.ActSorting, a.ActOfficialOnly, a.ActWideHilight});
 
     QWidget *online = AddPage(QStringLiteral("Ravo Онлайн"));
-    AddGroup(online, QStringLiteral("Обновления"), {a.ActCheckUpdates, a.ActRemindUpdates});
-    AddGroup(online, QStringLiteral("Интернет"),
-             {a.ActGamesServer, a.ActSaveOnline, a.ActShowLink, a.ActInternetSettings, a.ActStoreUser});
+    QWidget *updates = AddGroup(online, QStringLiteral("Обновления"), {a.ActCheckUpdates, a.ActRemindUpdates});
+    UpdatesOptionButton = AddOptionButton(updates, a.ActInternetSettings);
+    QWidget *internet = AddGroup(online, QStringLiteral("Интернет"), {a.ActGamesServer, a.ActSaveOnline, a.ActShowLink,
+                                                                     a.ActInternetSettings, a.ActStoreUser});
+    InternetOptionButton = AddOptionButton(internet, a.ActInternetSettings);
 
     QWidget *settings = AddPage(QStringLiteral("Настройки"));
     QWidget *rating = AddGroup(settings, QStringLiteral("Рейтинг"), {});

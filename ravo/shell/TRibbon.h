@@ -51,6 +51,9 @@ public:
     QToolButton *TimerOptionButton = nullptr;
     // The option button of the "Вывод результатов" tool bar: the output settings.
     QToolButton *OutputOptionButton = nullptr;
+    // The option buttons of the "Обновления" and "Интернет" tool bars: the connection settings.
+    QToolButton *UpdatesOptionButton = nullptr;
+    QToolButton *InternetOptionButton = nullptr;
     QSpinBox *EnterQ = nullptr;
     QToolButton *EnterQMinus = nullptr;
     QToolButton *EnterQPlus = nullptr;

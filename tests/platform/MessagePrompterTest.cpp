@@ -91,6 +91,17 @@ TEST(MessagePrompterTest, MessageHasOneOkButtonTheTextAndTheCaption)
     prompter.Message(nullptr, QStringLiteral("Файл не найден"), QStringLiteral("Ravo"));
 }
 
+// A server's or a file's text is shown as it stands: a tag in it is no markup.
+TEST(MessagePrompterTest, TextsAreShownAsPlainText)
+{
+    TMessageBoxPrompter prompter;
+    WhenBoxIsShown([](QMessageBox &box) {
+        EXPECT_EQ(box.textFormat(), Qt::PlainText);
+        box.button(QMessageBox::No)->click();
+    });
+    prompter.Dialog(nullptr, QStringLiteral("<b>Ошибка</b>"), QStringLiteral("Ravo"), ButtonsYesNo);
+}
+
 TEST(MessagePrompterTest, TopMostWindowIsLetDownWhileTheBoxIsShownAndPutBackAfter)
 {
     QWidget board(nullptr, Qt::WindowStaysOnTopHint);

@@ -50,6 +50,7 @@ protected:
         env.sysRoot = m_tmp.filePath(QStringLiteral("sys"));
         env.openGameFile = m_reader;
         env.fileChooser = m_realDialogs ? nullptr : &m_chooser;
+        env.connectivityTest = m_connectivity;
         m_window = std::make_unique<TFormMain>(std::move(env));
         return *m_window;
     }
@@ -74,6 +75,7 @@ protected:
     TRecordingPlayer m_player;
     int m_splashes = 0;
     std::function<bool(TWWWGameData &, const QString &)> m_reader;
+    std::function<std::unique_ptr<TDownloadThread>()> m_connectivity;
     std::unique_ptr<TFormMain> m_window;
 
 private:

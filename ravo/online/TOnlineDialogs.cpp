@@ -1,0 +1,56 @@
+#include "TOnlineDialogs.h"
+
+#include "TFormAccess.h"
+#include "TFormConnectionSett.h"
+#include "TFormGameLink.h"
+#include "TFormLogin.h"
+#include "TFormMain.h"
+#include "TRemindForm.h"
+#include "TLinkLabel.h"
+
+#include <QLabel>
+
+namespace {
+
+const QString UnknownVersion = QStringLiteral("неизвестна");
+
+} // namespace
+
+TCredentials TOnlineDialogs::AskCredentials()
+{
+    TFormLogin form(&m_main, m_main, m_main.UrlOpener());
+    form.exec();
+    return {form.m_login, form.m_psw_hash};
+}
+
+int TOnlineDialogs::AskAccessMode()
+{
+    TFormAccess form(&m_main, m_main);
+    form.exec();
+    return form.GetModeSelected();
+}
+
+bool TOnlineDialogs::EditConnectionSettings()
+{
+    TFormConnectionSett form(&m_main, m_main);
+    form.exec();
+    return form.m_credentials_changed;
+}
+
+void TOnlineDialogs::ShowGameLink()
+{
+    TFormGameLink form(&m_main, m_main, m_main.UrlOpener(), m_main.QRes);
+    form.exec();
+}
+
+void TOnlineDialogs::ShowUpdateReminder(const TUpdateReport &report)
+{
+    TRemindForm form(&m_main, m_main, m_main.UrlOpener());
+    form.VerLabel->setText(report.OwnVersion);
+    form.ServerLabel->setText(report.Comparison != 0 ? report.ServerVersion : UnknownVersion);
+    form.DownloadLabel->setVisible(report.Comparison == 1);
+    form.UptodateLabel->setVisible(report.Comparison == 2);
+    form.ErrorLabel->setVisible(report.Comparison == 0);
+    form.UpdateLink = report.DownloadPage;
+    form.exec();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+// The online dialogs the main window opens, each modal with the main window as owner.
+
+#include "IOnlineDialogs.h"
+
+class TFormMain;
+
+class TOnlineDialogs : public IOnlineDialogs
+{
+public:
+    explicit TOnlineDialogs(TFormMain &main) : m_main(main) {}
+
+    TCredentials AskCredentials() override;
+    int AskAccessMode() override;
+    bool EditConnectionSettings() override;
+    void ShowGameLink() override;
+    void ShowUpdateReminder(const TUpdateReport &report) override;
+
+private:
+    TFormMain &m_main;
+};

@@ -1,0 +1,175 @@
+#include "TGameServerRequests.h"
+
+#include "GameServerRequest.h"
+#include "GameServerWire.h"
+#include "MessagePrompter.h"
+#include "RavoSettingsKeys.h"
+#include "RavoWWWUnit.h"
+#include "StyleColours.h"
+#include "TFormMain.h"
+#include "TFormWait.h"
+#include "TKelSettings.h"
+#include "TMainActions.h"
+#include "TUndoRedo.h"
+
+#include <QLabel>
+
+namespace W = GameServerWire;
+
+namespace {
+
+const QString RepeatQuestion = QStringLiteral("Повторить запрос?");
+const QString UnreadableText = QStringLiteral("Не удалось прочитать ответ сервера.");
+const QString MayBeStoredText = QStringLiteral("Игра могла уже сохраниться на сервере.");
+const QString UnexpectedText = QStringLiteral("Сервер ответил неожиданно:");
+const QString LoginWaitText = QStringLiteral("Идет подключение к серверу игр...");
+const QString SaveWaitText = QStringLiteral("Идет сохранение игры на сервере...");
+const QString NoValidIdText = QStringLiteral(
+    "В ответе сервера нет верного номера игры, поэтому он не записан в игру.\n"
+    "Игра могла сохраниться на сервере: проверьте список ваших игр.");
+const QString NoticeText = QStringLiteral(
+    "Игра сохранена на сервере. Ссылку на ее страницу показывает команда «Показать ссылку».");
+const QString SavedStepCaption = QStringLiteral("Сохранение игры на сервере");
+const QString RemovedStepCaption = QStringLiteral("Удаление игры с сервера");
+
+} // namespace
+
+struct TGameServerRequests::TRequestKind
+{
+    QString path;
+    QString successRoot;
+    QString waitText;
+    // A save may have been stored although its reply was lost, and a reply that cannot be
+    // read may come from other credentials: the repeat says so and asks for the login again.
+    bool isSave;
+};
+
+TGameServerRequests::TGameServerRequests(TFormMain &main, IOnlineDialogs &dialogs)
+    : m_main(main), m_dialogs(dialogs)
+{
+}
+
+TCredentials TGameServerRequests::TakeCredentials()
+{
+    const TKelSettings &settings = m_main.Settings();
+    TCredentials stored{settings.GetStrParameter(RavoKeys::UserName),
+                        settings.GetStrParameter(RavoKeys::UserPassword)};
+    if (LoginWasShown && settings.GetBoolParameter(RavoKeys::StoreUser) && !stored.Login.isEmpty()
+        && !stored.PswHash.isEmpty())
+        return stored;
+    return m_dialogs.AskCredentials();
+}
+
+std::optional<QString> TGameServerRequests::Send(const QString &waitText, const QString &path,
+                                                 const QString &fields)
+{
+    TFormWait wait(&m_main, &m_main, StyleGradient(m_main.StyleIndex()));
+    wait.InfoText->setText(waitText);
+    wait.m_url = JoinServerUrl(m_main.Settings().GetStrParameter(RavoKeys::GamesServerUrl), path);
+    wait.m_headers = fields;
+    wait.exec();
+    if (wait.m_cancelled)
+        return std::nullopt;
+    return wait.m_result;
+}
+
+bool TGameServerRequests::AskRepeat(const TRequestKind &kind, const TServerReply &reply)
+{
+    QString text;
+    switch (reply.Kind) {
+    case TServerReplyKind::Unreadable:
+        text = kind.isSave ? UnreadableText + u'\n' + MayBeStoredText : UnreadableText;
+        break;
+    case TServerReplyKind::Refused:
+        text = reply.Text;
+        break;
+    case TServerReplyKind::Unexpected:
+    case TServerReplyKind::Accepted:
+        text = UnexpectedText + u'\n' + reply.Text;
+        break;
+    }
+    return m_main.OutDialog(text + u'\n' + RepeatQuestion, OnlineCaption, RavoPlatform::ButtonsYesNo)
+           == RavoPlatform::AnswerYes;
+}
+
+std::optional<TServerReply> TGameServerRequests::Exchange(const TRequestKind &kind, const TFieldsOf &fieldsOf,
+                                                          TCredentials &accepted)
+{
+    for (;;) {
+        const TCredentials credentials = TakeCredentials();
+        if (credentials.Login.isEmpty())
+            return std::nullopt;
+        const QString token = GenerateLoginPw(credentials.Login, credentials.PswHash, DrawFromSystemRandom);
+        const QString envelope = RequestEnvelope(ServerTimeStampNow(), token);
+        const std::optional<QString> fields = fieldsOf(envelope);
+        if (!fields)
+            return std::nullopt;
+        const std::optional<QString> replyText = Send(kind.waitText, kind.path, *fields);
+        if (!replyText)
+            return std::nullopt;
+        const TServerReply reply = ClassifyServerReply(*replyText, kind.successRoot);
+        if (reply.Kind == TServerReplyKind::Accepted) {
+            LoginWasShown = true;
+            accepted = credentials;
+            return reply;
+        }
+        if (!AskRepeat(kind, reply))
+            return std::nullopt;
+        if (reply.Kind == TServerReplyKind::Unreadable && kind.isSave)
+            LoginWasShown = false;
+    }
+}
+
+void TGameServerRequests::ActGamesServerExecute(const TOpenGamesList &openList)
+{
+    const TRequestKind kind{W::kLoginPath, W::kLoginRoot, LoginWaitText, false};
+    TCredentials accepted;
+    const std::optional<TServerReply> reply
+        = Exchange(kind, [](const QString &envelope) { return std::optional<QString>(envelope); }, accepted);
+    if (reply)
+        openList(accepted, LoginInfoOf(*reply));
+}
+
+void TGameServerRequests::ActSaveOnlineExecute()
+{
+    const TRequestKind kind{W::kSavePath, W::kSaveRoot, SaveWaitText, true};
+    // Asked once per command: a repeat keeps the mode chosen.
+    int accessMode = -1;
+    const auto fieldsOf = [this, &accessMode](const QString &envelope) -> std::optional<QString> {
+        if (accessMode < 0)
+            accessMode = m_main.Game().GetOnlineId() != 0 ? 0 : m_dialogs.AskAccessMode();
+        if (accessMode == 0 && m_main.Game().GetOnlineId() == 0)
+            return std::nullopt;
+        return SaveRequestFields(envelope, m_main.Game().GetSaveOnlineString(), accessMode);
+    };
+    TCredentials accepted;
+    const std::optional<TServerReply> reply = Exchange(kind, fieldsOf, accepted);
+    if (reply)
+        ApplySaved(*reply);
+}
+
+void TGameServerRequests::ApplySaved(const TServerReply &reply)
+{
+    const int id = SavedGameIdOf(reply);
+    if (id == 0) {
+        m_main.OutMessage(NoValidIdText, OnlineCaption);
+        return;
+    }
+    TWWWGameData &game = m_main.Game();
+    if (game.GetOnlineId() != id) {
+        game.SetOnlineId(quint16(id));
+        m_main.History().AddChangeData(game, SavedStepCaption);
+    }
+    m_main.History().StepSaved2();
+    m_main.SetActionOn(m_main.Actions().ActShowLink, true);
+    if (SaveAsksForNotice(reply))
+        m_main.OutMessage(NoticeText, OnlineCaption);
+}
+
+void TGameServerRequests::GameRemovedFromServer()
+{
+    m_main.Game().SetOnlineId(0);
+    m_main.History().AddChangeData(m_main.Game(), RemovedStepCaption);
+    m_main.History().StepSaved2();
+    m_main.SetActionOn(m_main.Actions().ActShowLink, false);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// The main window's requests to the game server: the login that opens the list of server games,
+// the save of the current game, and the removal of its online id once the game was deleted
+// there. Every request repeats only when the user says so.
+
+#include "GameServerReply.h"
+#include "IOnlineDialogs.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class TFormMain;
+
+class TGameServerRequests
+{
+public:
+    TGameServerRequests(TFormMain &main, IOnlineDialogs &dialogs);
+
+    // Opens the list of the user's server games with the credentials the server accepted.
+    using TOpenGamesList = std::function<void(const TCredentials &, const TLoginInfo &)>;
+    void ActGamesServerExecute(const TOpenGamesList &openList);
+    void ActSaveOnlineExecute();
+    void GameRemovedFromServer();
+
+    // The stored credentials change: the next request asks or takes the new ones.
+    void ForgetLogin() { LoginWasShown = false; }
+
+    // A login or save request succeeded since the start: only then are the stored credentials
+    // used without asking.
+    bool LoginWasShown = false;
+
+private:
+    struct TRequestKind;
+    // The request's own fields after the envelope; none: the user cancelled.
+    using TFieldsOf = std::function<std::optional<QString>(const QString &envelope)>;
+
+    // Sends the request until the server accepts it; none when the user gave up or cancelled.
+    std::optional<TServerReply> Exchange(const TRequestKind &kind, const TFieldsOf &fieldsOf,
+                                         TCredentials &accepted);
+    TCredentials TakeCredentials();
+    // The reply text; none when the user cancelled the wait.
+    std::optional<QString> Send(const QString &waitText, const QString &path, const QString &fields);
+    bool AskRepeat(const TRequestKind &kind, const TServerReply &reply);
+    void ApplySaved(const TServerReply &reply);
+
+    TFormMain &m_main;
+    IOnlineDialogs &m_dialogs;
+};

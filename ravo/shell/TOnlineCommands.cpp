@@ -1,0 +1,51 @@
+#include "TOnlineCommands.h"
+
+#include "FileVersion.h"
+#include "RavoSettingsKeys.h"
+#include "TFormMain.h"
+#include "TKelSettings.h"
+#include "TMainActions.h"
+
+namespace {
+
+// The status panel of the update check.
+constexpr int UpdatePanel = 5;
+
+} // namespace
+
+TOnlineCommands::TOnlineCommands(TFormMain &main, std::unique_ptr<IOnlineDialogs> dialogs,
+                                 TUpdateCheck::TConnectivityTest connectivityTest)
+    : m_main(main)
+    , m_dialogs(std::move(dialogs))
+    , m_requests(main, *m_dialogs)
+    , m_update_check({main, *m_dialogs, [&main](const QString &text) { main.SetPanelText(UpdatePanel, text); },
+                      std::move(connectivityTest), RavoPlatform::ProgramVersion(), main.IsAutomated()})
+{
+    Bind();
+}
+
+void TOnlineCommands::Bind()
+{
+    TMainActions &a = m_main.Actions();
+    m_main.BindCommand(a.ActSaveOnline, [this] { m_requests.ActSaveOnlineExecute(); });
+    m_main.BindCommand(a.ActShowLink, [this] { m_dialogs->ShowGameLink(); });
+    m_main.BindCommand(a.ActInternetSettings, [this] { ActInternetSettingsExecute(); });
+    m_main.BindCommand(a.ActCheckUpdates, [this] { m_update_check.ActCheckUpdatesExecute(); });
+    m_main.BindCommand(a.ActStoreUser, [this, &a] { ActStoreUserExecute(a.ActStoreUser->isChecked()); });
+}
+
+void TOnlineCommands::ActInternetSettingsExecute()
+{
+    if (m_dialogs->EditConnectionSettings())
+        m_requests.ForgetLogin();
+}
+
+void TOnlineCommands::ActStoreUserExecute(bool on)
+{
+    TKelSettings &settings = m_main.Settings();
+    settings.SetBoolParameter(RavoKeys::StoreUser, on);
+    if (on)
+        return;
+    settings.SetStrParameter(RavoKeys::UserName, QString());
+    settings.SetStrParameter(RavoKeys::UserPassword, QString());
+}
