@@ -5,6 +5,7 @@
 #include "IRavoMainServices.h"
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
+#include "ResultPreview.h"
 #include "TKelSettings.h"
 
 #include <QButtonGroup>
@@ -56,11 +57,11 @@ TFormPrint::TFormPrint(QWidget *owner, IRavoMainServices &services)
     PrintButton->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
     ExcelButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     FileButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    // Their windows come with their own changes.
-    PrintButton->setEnabled(false);
+    // The spreadsheet export comes with its own change.
     ExcelButton->setEnabled(false);
     for (QToolButton *button : {PrintButton, ExcelButton, FileButton})
         toolBar->addWidget(button);
+    connect(PrintButton, &QToolButton::clicked, this, &TFormPrint::PrintButtonClick);
     connect(FileButton, &QToolButton::clicked, this, &TFormPrint::FileButtonClick);
 
     ChooseInfoType = new QGroupBox(QStringLiteral(" Тип информации "), this);
@@ -142,6 +143,12 @@ TTextWriteResult TFormPrint::OutResultFile(const QString &FileName)
     source.qres = m_services.GetQRes();
     source.championship = m_champ;
     return WriteResultTextFile(FileName, SelectedItem(), source);
+}
+
+void TFormPrint::PrintButtonClick()
+{
+    ShowResultPreview(this, m_services, SelectedItem(), m_champ);
+    accept();
 }
 
 void TFormPrint::FileButtonClick()

@@ -50,6 +50,7 @@ protected:
 
 private:
     QToolButton *AddButton(const QString &text, const QString &hint, const QString &name);
+    void PrintButtonClick();
     void FileButtonClick();
 
     IRavoMainServices &m_services;

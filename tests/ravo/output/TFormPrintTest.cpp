@@ -1,5 +1,7 @@
 #include "TFormPrint.h"
 
+#include "TFormPreview.h"
+
 #include "Cp1251.h"
 #include "FakeMainServices.h"
 #include "FileBytes.h"
@@ -7,6 +9,7 @@
 #include "TestGames.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -44,7 +47,6 @@ TEST_F(TFormPrintTest, TheChosenTableGoesToTheFileTheUserNamesAndTheChooserClose
 {
     TFormPrint form(nullptr, m_main);
     EXPECT_TRUE(form.InfoItems[rttTourResults]->isChecked());
-    EXPECT_FALSE(form.PrintButton->isEnabled());
     EXPECT_FALSE(form.ExcelButton->isEnabled());
     m_main.Chooser.Choose(Path(QStringLiteral("out.txt")));
     WhenModal<TFormPrint>([](TFormPrint &shown) {
@@ -109,4 +111,25 @@ TEST_F(TFormPrintTest, CloseAndF1)
     EXPECT_EQ(form.exec(), QDialog::Rejected);
     EXPECT_EQ(m_main.HelpTopics, QStringList{QStringLiteral("output.html")});
     EXPECT_EQ(m_main.CountActions, 0);
+}
+
+TEST_F(TFormPrintTest, PrintOpensThePreviewOfTheChosenTableAndThenCloses)
+{
+    TFormPrint form(nullptr, m_main);
+    EXPECT_TRUE(form.PrintButton->isEnabled());
+    QString caption;
+    QString pageLabel;
+    WhenModal<TFormPrint>([&](TFormPrint &shown) {
+        WhenModal<TFormPreview>([&](TFormPreview &preview) {
+            caption = preview.windowTitle();
+            pageLabel = preview.PageLabel->text();
+            preview.OKButton->click();
+        });
+        QTest::mouseClick(shown.InfoItems[rttQuestionRatings], Qt::LeftButton);
+        QTest::mouseClick(shown.PrintButton, Qt::LeftButton);
+    });
+
+    EXPECT_EQ(form.exec(), QDialog::Accepted);
+    EXPECT_EQ(caption, QStringLiteral("Просмотр перед печатью"));
+    EXPECT_EQ(pageLabel, QStringLiteral("1/1"));
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+// The printer the print preview prints on: the desktop's default printer or, where there is
+// none, a PDF file. Tests give the PDF printer a file of their own.
+
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPainter;
+
+namespace RavoPlatform {
+
+enum class TJobStart { Started, Cancelled, Failed };
+
+class IPagePrinter
+{
+public:
+    virtual ~IPagePrinter() = default;
+    virtual void SetLandscape(bool landscape) = 0;
+    // The printable page in device pixels, in the orientation set.
+    virtual QSize PageSize() const = 0;
+    // Starts a job; its first page is the one drawn on Painter(). Cancelled when the user chose
+    // no file to print to.
+    virtual TJobStart BeginJob() = 0;
+    virtual QPainter &Painter() = 0;
+    virtual bool NewPage() = 0;
+    // Ends the job: false when it could not be completed.
+    virtual bool EndJob() = 0;
+};
+
+// Asks for the name of the PDF file to print to; empty: the user cancelled.
+using TPdfNameSource = std::function<QString()>;
+
+// The default CUPS printer; without one, a PDF file named by pdfName when the job begins.
+std::unique_ptr<IPagePrinter> CreateDefaultPrinter(TPdfNameSource pdfName);
+// A PDF file.
+std::unique_ptr<IPagePrinter> CreatePdfPrinter(TPdfNameSource pdfName);
+
+} // namespace RavoPlatform

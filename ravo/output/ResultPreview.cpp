@@ -1,0 +1,38 @@
+#include "ResultPreview.h"
+
+#include "FileChooser.h"
+#include "IChampionshipResults.h"
+#include "IRavoMainServices.h"
+#include "PagePrinter.h"
+#include "RavoSettingsKeys.h"
+#include "RavoWWWUnit.h"
+#include "ResultPages.h"
+#include "TFormPreview.h"
+#include "TKelSettings.h"
+
+void ShowResultPreview(QWidget *owner, IRavoMainServices &services, TResultTableType type,
+                       const IChampionshipResults *champ)
+{
+    const std::unique_ptr<TWWWGameData> data = services.GetDataCopy();
+    TKelSettings &settings = services.Settings();
+    TResultPagesInput input;
+    input.Game = data.get();
+    input.PlaceMode = quint8(settings.GetIntParameter(RavoKeys::PlaceMode));
+    input.RatingType = quint8(settings.GetIntParameter(RavoKeys::RatingType));
+    input.Championship = champ;
+    input.ChampGames = settings.GetIntParameter(RavoKeys::ChampGames);
+    TResultPages pages(type, input);
+    const QString name = type == rttChampionship && champ ? champ->ChampName() : data->GetGameName();
+    const auto printer = RavoPlatform::CreateDefaultPrinter([owner, &services, name] {
+        RavoPlatform::TFileRequest request;
+        request.title = QStringLiteral("Печать в файл PDF");
+        request.filters = {{QStringLiteral("Документы PDF"), {QStringLiteral("pdf")}}};
+        request.defaultSuffix = QStringLiteral("pdf");
+        // A slash in the name would offer another folder.
+        request.fileName = name.isEmpty() ? QString() : QString(name).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".pdf");
+        const auto choice = services.FileChooser().ChooseSaveFile(owner, request);
+        return choice ? choice->fileName : QString();
+    });
+    TFormPreview preview(owner, services, pages, *printer);
+    preview.exec();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+// The print preview of one result table, printing on the desktop's default printer or, where
+// there is none, into a PDF file the user names.
+
+#include "TResultTableType.h"
+
+class IChampionshipResults;
+class IRavoMainServices;
+class QWidget;
+
+void ShowResultPreview(QWidget *owner, IRavoMainServices &services, TResultTableType type,
+                       const IChampionshipResults *champ);

@@ -1,0 +1,45 @@
+#include "PagePrinter.h"
+
+#include "PdfText.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(PagePrinterTest, ThePdfPrinterWritesOnePagePerSheetInTheOrientationSet)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.pdf"));
+    auto printer = RavoPlatform::CreatePdfPrinter([path] { return path; });
+    const QSize portrait = printer->PageSize();
+    printer->SetLandscape(true);
+    const QSize landscape = printer->PageSize();
+    EXPECT_GT(portrait.height(), portrait.width());
+    EXPECT_EQ(landscape, portrait.transposed());
+
+    ASSERT_EQ(printer->BeginJob(), RavoPlatform::TJobStart::Started);
+    for (int page = 1; page <= 3; ++page) {
+        if (page > 1) {
+            ASSERT_TRUE(printer->NewPage());
+        }
+        printer->Painter().setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
+        printer->Painter().drawText(QPoint(200, 400), QStringLiteral("Лист %1").arg(page));
+    }
+    ASSERT_TRUE(printer->EndJob());
+    EXPECT_EQ(PdfPageCount(path), 3);
+    EXPECT_TRUE(PdfPageText(path, 2).contains(QStringLiteral("Лист 2")));
+}
+
+TEST(PagePrinterTest, NoFileNameCancelsAndAnUnwritableOneFails)
+{
+    QTemporaryDir dir;
+    auto cancelled = RavoPlatform::CreatePdfPrinter([] { return QString(); });
+    EXPECT_EQ(cancelled->BeginJob(), RavoPlatform::TJobStart::Cancelled);
+    const QString missing = dir.filePath(QStringLiteral("missing/out.pdf"));
+    auto failing = RavoPlatform::CreatePdfPrinter([missing] { return missing; });
+    EXPECT_EQ(failing->BeginJob(), RavoPlatform::TJobStart::Failed);
+    EXPECT_FALSE(failing->EndJob());
+    EXPECT_FALSE(QFileInfo::exists(missing));
+}
