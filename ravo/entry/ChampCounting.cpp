@@ -42,23 +42,46 @@ struct TChampionship::TChampGame
     QString path;
     // The key of each team of the view, in view order.
     std::vector<QString> keys;
+    // Each view team's record and figures, side by side so that a rebuild reads no team object.
+    std::vector<TTeamFigures> teams;
 };
 
-// A team's result in one game; an absent team has nothing in it.
-struct TChampionship::TGameEntry
+namespace {
+
+// A record's result in one game: its first team there; an absent record has nothing in it.
+struct TGameEntry
 {
     int game = 0;
     int quest = 0;
     int rat = 0;
-    bool present = false;
+    int index = -1; // among all entries; -1 when absent
 };
 
-struct TChampionship::TRecordGames
+// Better first; equal results in game order.
+bool BetterGame(const TGameEntry &a, const TGameEntry &b)
 {
-    TeamResType row;
-    // The first team of each game it is met in, in game order.
-    std::vector<TGameEntry> entries;
-};
+    if (a.quest != b.quest)
+        return a.quest > b.quest;
+    return a.rat != b.rat ? a.rat > b.rat : a.game < b.game;
+}
+
+// Marks the entries of one record's games that count: its best champGames games, an absent game
+// taking its slot with nothing in it, equal games in game order. all has room for every game.
+void MarkBestGames(const TGameEntry *entries, const TGameEntry *end, int champGames, std::vector<TGameEntry> &all,
+                   std::vector<char> &counted)
+{
+    for (size_t g = 0; g < all.size(); ++g)
+        all[g] = TGameEntry{int(g), 0, 0, -1};
+    for (; entries != end; ++entries)
+        all[size_t(entries->game)] = *entries;
+    const auto best = std::min(all.size(), size_t(std::max(0, champGames)));
+    std::partial_sort(all.begin(), all.begin() + qsizetype(best), all.end(), BetterGame);
+    for (size_t slot = 0; slot < best; ++slot)
+        if (all[slot].index >= 0)
+            counted[size_t(all[slot].index)] = 1;
+}
+
+} // namespace
 
 TChampionship::TChampionship() = default;
 TChampionship::~TChampionship() = default;
@@ -82,11 +105,29 @@ TChampionship::TAddResult TChampionship::AddGameFile(const QString &fileName, qu
     added->path = path;
     const quint16 teams = game->GetQT();
     added->keys.reserve(teams);
-    for (quint16 t = 0; t < teams; ++t)
-        added->keys.push_back(TeamKey(*game->GetTeamData(t)));
+    added->teams.reserve(teams);
+    for (quint16 t = 0; t < teams; ++t) {
+        const auto *team = AsWWWTeamData(game->GetTeamData(t));
+        added->keys.push_back(TeamKey(*team));
+        added->teams.push_back({0, team->Score, team->SumRating, team->PlaceMin});
+    }
     added->game = std::move(game);
+    MatchGame(*added);
     m_games.push_back(std::move(added));
     return TAddResult::Added;
+}
+
+void TChampionship::MatchGame(TChampGame &game)
+{
+    for (size_t t = 0; t < game.keys.size(); ++t) {
+        auto found = m_recordOfKey.constFind(game.keys[t]);
+        if (found == m_recordOfKey.constEnd()) {
+            const TTeamData &team = *game.game->GetTeamData(quint16(t));
+            found = m_recordOfKey.insert(game.keys[t], int(m_records.size()));
+            m_records.push_back({team.Team, team.Town, team.Capt, team.Trainer});
+        }
+        game.teams[t].record = *found;
+    }
 }
 
 bool TChampionship::RemoveGame(int index)
@@ -94,6 +135,11 @@ bool TChampionship::RemoveGame(int index)
     if (index < 0 || index >= GamesCount())
         return false;
     m_games.erase(m_games.begin() + index);
+    // A team may now be met first in another game, or not at all.
+    m_records.clear();
+    m_recordOfKey.clear();
+    for (const auto &game : m_games)
+        MatchGame(*game);
     return true;
 }
 
@@ -107,79 +153,68 @@ const TWWWGameData &TChampionship::Game(int index) const
     return *m_games.at(size_t(index))->game;
 }
 
-std::vector<TChampionship::TRecordGames> TChampionship::MatchRecords(std::vector<std::vector<int>> &recordOf) const
+std::vector<char> TChampionship::CountedTeams(int champGames) const
 {
-    std::vector<TRecordGames> records;
-    recordOf.assign(size_t(GamesCount()), {});
-    QHash<QString, int> byKey;
+    // Each record's entries together, in game order: a counting sort by record. A record met
+    // twice in one game has one entry there, its first team's; the other shares it.
+    const size_t records = m_records.size();
+    std::vector<int> start(records + 1, 0);
+    std::vector<int> lastGame(records, -1);
+    size_t allTeams = 0;
     for (int g = 0; g < GamesCount(); ++g) {
-        const TChampGame &champGame = *m_games[size_t(g)];
-        recordOf[size_t(g)].reserve(champGame.keys.size());
-        for (size_t t = 0; t < champGame.keys.size(); ++t) {
-            const auto *team = AsWWWTeamData(champGame.game->GetTeamData(quint16(t)));
-            auto found = byKey.constFind(champGame.keys[t]);
-            if (found == byKey.constEnd()) {
-                found = byKey.insert(champGame.keys[t], int(records.size()));
-                records.push_back({{team->Team, team->Town, team->Capt, team->Trainer}, {}});
+        allTeams += m_games[size_t(g)]->teams.size();
+        for (const TTeamFigures &team : m_games[size_t(g)]->teams)
+            if (lastGame[size_t(team.record)] != g) {
+                lastGame[size_t(team.record)] = g;
+                ++start[size_t(team.record) + 1];
             }
-            recordOf[size_t(g)].push_back(*found);
-            std::vector<TGameEntry> &entries = records[size_t(*found)].entries;
-            if (entries.empty() || entries.back().game != g)
-                entries.push_back({g, team->Score, team->SumRating, true});
-        }
     }
-    return records;
-}
-
-std::vector<bool> TChampionship::CountedGames(const TRecordGames &record, int games, int champGames)
-{
-    // Every game takes part, an absent one with nothing, so that an absent game among the best
-    // takes its slot as it does in the game order.
-    std::vector<TGameEntry> all(static_cast<size_t>(games));
-    for (int g = 0; g < games; ++g)
-        all[size_t(g)].game = g;
-    for (const TGameEntry &entry : record.entries)
-        all[size_t(entry.game)] = entry;
-    std::stable_sort(all.begin(), all.end(), [](const TGameEntry &a, const TGameEntry &b) {
-        return a.quest != b.quest ? a.quest > b.quest : a.rat > b.rat;
-    });
-    std::vector<bool> counted(static_cast<size_t>(games), false);
-    for (int slot = 0; slot < std::min(champGames, games); ++slot)
-        if (all[size_t(slot)].present)
-            counted[size_t(all[size_t(slot)].game)] = true;
+    for (size_t r = 0; r < records; ++r)
+        start[r + 1] += start[r];
+    std::vector<TGameEntry> entries(static_cast<size_t>(start[records]));
+    std::vector<int> next(start.begin(), start.end() - 1);
+    std::vector<int> entryOfTeam;
+    entryOfTeam.reserve(allTeams);
+    lastGame.assign(records, -1);
+    for (int g = 0; g < GamesCount(); ++g)
+        for (const TTeamFigures &team : m_games[size_t(g)]->teams) {
+            const auto r = size_t(team.record);
+            if (lastGame[r] != g) {
+                lastGame[r] = g;
+                entries[size_t(next[r])] = {g, team.quest, team.rat, next[r]};
+                ++next[r];
+            }
+            entryOfTeam.push_back(next[r] - 1);
+        }
+    std::vector<char> countedEntries(entries.size(), 0);
+    std::vector<TGameEntry> all(static_cast<size_t>(GamesCount()));
+    for (size_t r = 0; r < records; ++r)
+        MarkBestGames(entries.data() + start[r], entries.data() + start[r + 1], champGames, all, countedEntries);
+    std::vector<char> counted(entryOfTeam.size());
+    for (size_t i = 0; i < entryOfTeam.size(); ++i)
+        counted[i] = countedEntries[size_t(entryOfTeam[i])];
     return counted;
 }
 
 std::vector<TeamResType> TChampionship::CountChamp(const TChampRules &rules) const
 {
-    std::vector<std::vector<int>> recordOf;
-    std::vector<TRecordGames> records = MatchRecords(recordOf);
-    std::vector<std::vector<bool>> counted;
-    if (rules.CountByScore) {
-        counted.reserve(records.size());
-        for (const TRecordGames &record : records)
-            counted.push_back(CountedGames(record, GamesCount(), rules.ChampGames));
-    }
-    for (int g = 0; g < GamesCount(); ++g) {
-        const TWWWGameData &game = *m_games[size_t(g)]->game;
-        for (size_t t = 0; t < recordOf[size_t(g)].size(); ++t) {
-            const int r = recordOf[size_t(g)][t];
-            TeamResType &row = records[size_t(r)].row;
+    const std::vector<char> counted = rules.CountByScore ? CountedTeams(rules.ChampGames) : std::vector<char>();
+    std::vector<TeamResType> res = m_records;
+    size_t i = 0; // the team's position among all teams of all games
+    for (const auto &champGame : m_games)
+        for (const TTeamFigures &team : champGame->teams) {
+            TeamResType &row = res[size_t(team.record)];
             ++row.QGames;
-            if (rules.CountByScore && !counted[size_t(r)][size_t(g)])
+            const bool gameCounts = !rules.CountByScore || counted[i];
+            ++i;
+            if (!gameCounts)
                 continue;
-            const auto *team = AsWWWTeamData(game.GetTeamData(quint16(t)));
-            row.Quest += team->Score;
-            row.Rat += team->SumRating;
+            row.Quest += team.quest;
+            row.Rat += team.rat;
             // A shared place range scores as its lowest place.
-            if (team->PlaceMin >= 1 && team->PlaceMin <= int(rules.PlacePoints.size()))
-                row.Points += rules.PlacePoints[size_t(team->PlaceMin - 1)];
+            if (team.placeMin >= 1 && team.placeMin <= int(rules.PlacePoints.size()))
+                row.Points += rules.PlacePoints[size_t(team.placeMin - 1)];
         }
-    }
-    std::vector<TeamResType> res;
-    res.reserve(records.size());
-    for (TRecordGames &record : records)
-        res.push_back(std::move(record.row));
     SortChamp(res, rules.CountByScore);
     return res;
 }

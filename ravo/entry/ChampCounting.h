@@ -7,6 +7,7 @@
 
 #include "TeamResType.h"
 
+#include <QHash>
 #include <QString>
 
 #include <array>
@@ -49,15 +50,26 @@ public:
 
 private:
     struct TChampGame;
-    struct TGameEntry;
-    // For each record of the table in first-met order, its team's result in every game.
-    struct TRecordGames;
+    // A team of a game as the table reads it.
+    struct TTeamFigures
+    {
+        int record = 0;
+        int quest = 0;
+        int rat = 0;
+        int placeMin = 0;
+    };
 
-    // Also gives, per game and view team, the record it belongs to.
-    std::vector<TRecordGames> MatchRecords(std::vector<std::vector<int>> &recordOf) const;
-    static std::vector<bool> CountedGames(const TRecordGames &record, int games, int champGames);
+    // Gives each team of the game its record, appending the teams met for the first time.
+    void MatchGame(TChampGame &game);
+    // Per team of every game, in game and view order: whether the game is among the best
+    // champGames of the team's record.
+    std::vector<char> CountedTeams(int champGames) const;
 
     std::vector<std::unique_ptr<TChampGame>> m_games;
+    // The table's teams in first-met order, with their texts and no figures; matched when a game
+    // comes in, so that a rebuild only sums.
+    std::vector<TeamResType> m_records;
+    QHash<QString, int> m_recordOfKey;
 };
 
 // The games column: by score, a team that played more games than count shows "2(3)".
