@@ -106,7 +106,9 @@ QGroupBox *TFormRegTeams::MakeGameInfoGroup()
     EnterPresenter = new QLineEdit(group);
     EnterCity = new QLineEdit(group);
     EnterDate = new TWideDateEdit(group);
-    EnterDate->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+    // The window speaks Russian whatever the desktop's language, and so does its date.
+    EnterDate->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    EnterDate->setDisplayFormat(EnterDate->locale().dateFormat(QLocale::LongFormat));
     EnterDate->setCalendarPopup(true);
     form->addRow(QStringLiteral("Название игры:"), EnterGameName);
     form->addRow(QStringLiteral("Название турнира:"), EnterGameGroupName);
@@ -212,7 +214,9 @@ void TFormRegTeams::ApplyToursState()
     EnterQQ->setEnabled(!several);
     // The count field looks like the window when it counts, like a button face when the tours do.
     QPalette countPalette = EnterQQ->palette();
-    countPalette.setColor(QPalette::Base, palette().color(several ? QPalette::Button : QPalette::Window));
+    const QColor face = palette().color(several ? QPalette::Button : QPalette::Window);
+    countPalette.setColor(QPalette::Base, face);
+    countPalette.setColor(QPalette::Text, RavoPlatform::TextColourOn(face, face));
     EnterQQ->setPalette(countPalette);
     EnterQMinus->setEnabled(!several);
     EnterQPlus->setEnabled(!several);

@@ -4,6 +4,7 @@
 #include "TCellOverlay.h"
 #include "RavoBaseUnit.h"
 #include "RegEditing.h"
+#include "StyleTable.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -122,16 +123,21 @@ void TRegGrid::HideEditors()
 
 void TRegGrid::SetColors(const QColor &window, const QColor &fixed)
 {
+    // The editors lie on the window colour, which is dark in some styles.
+    const QColor text = RavoPlatform::TextColourOn(window, window);
     for (QWidget *editor : {static_cast<QWidget *>(EnterValue), static_cast<QWidget *>(ChooseValue),
                             static_cast<QWidget *>(ChooseYesNo)}) {
         QPalette palette = editor->palette();
         palette.setColor(QPalette::Base, window);
         palette.setColor(QPalette::Button, window);
+        palette.setColor(QPalette::Text, text);
+        palette.setColor(QPalette::ButtonText, text);
         editor->setPalette(palette);
     }
     QPalette header = Table->horizontalHeader()->palette();
     header.setColor(QPalette::Button, fixed);
     header.setColor(QPalette::Window, fixed);
+    header.setColor(QPalette::ButtonText, RavoPlatform::TextColourOn(fixed, fixed));
     Table->horizontalHeader()->setPalette(header);
 }
 

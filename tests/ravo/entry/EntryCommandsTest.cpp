@@ -3,6 +3,7 @@
 #include "../MainWindowFixture.h"
 #include "../ModalScript.h"
 #include "RavoWWWUnit.h"
+#include "StyleTable.h"
 #include "TDigForm.h"
 #include "TFormRegTeams.h"
 #include "TResultsGrid.h"
@@ -14,9 +15,13 @@
 #include "TRegGrid.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
 
 using EntryCommandsTest = MainWindowFixture;
@@ -39,6 +44,44 @@ TEST_F(EntryCommandsTest, RegisterCommitsTheTeamsTypedIntoTheMainWindowsGame)
     EXPECT_EQ(main.Game().GetTeamDataAll(0)->Town, QString::fromUtf8("Москва"));
     EXPECT_EQ(main.Game().GetQQAll(), 12);
     EXPECT_TRUE(main.Actions().ActOfficialOnly->isEnabled());
+}
+
+namespace {
+
+void ExpectReadable(const QWidget *widget, QPalette::ColorRole text, QPalette::ColorRole under, const std::string &where)
+{
+    const QPalette colours = widget->palette();
+    EXPECT_GE(RavoPlatform::ContrastRatio(colours.color(text), colours.color(under)), 4.5)
+        << where << ", " << widget->metaObject()->className();
+}
+
+} // namespace
+
+// The registration window takes the main window's colours: its overlay editors and the question
+// count lie on the window colour, the grid's header on the fixed cells' colour, which are dark in
+// some styles, and their texts must read on them in every style.
+// RAVO_SCREENSHOTS names a folder for pictures of the window, to look at them.
+TEST_F(EntryCommandsTest, RegistrationTextsReadInEveryStyle)
+{
+    TFormMain &main = Start();
+    BindEntryCommands(main);
+    main.StartGame(MakeGame({3}, {"100", "010"}), QStringLiteral("Тест"), false, false, QString());
+    const QString shots = qEnvironmentVariable("RAVO_SCREENSHOTS");
+    for (int style = 0; style < RavoPlatform::StyleCount; ++style) {
+        main.Ribbon().StyleItems().at(style)->trigger();
+        WhenModal<TFormRegTeams>([&](TFormRegTeams &form) {
+            const std::string name = RavoPlatform::GetStyle(style).caption.toStdString();
+            ExpectReadable(form.Grid->EnterValue, QPalette::Text, QPalette::Base, name);
+            ExpectReadable(form.EnterQQ, QPalette::Text, QPalette::Base, name);
+            ExpectReadable(form.Grid->ChooseValue, QPalette::ButtonText, QPalette::Button, name);
+            ExpectReadable(form.Grid->ChooseYesNo, QPalette::ButtonText, QPalette::Button, name);
+            ExpectReadable(form.Grid->Table->horizontalHeader(), QPalette::ButtonText, QPalette::Button, name);
+            if (!shots.isEmpty())
+                form.grab().save(QDir(shots).filePath(QStringLiteral("registration-style%1.png").arg(style)));
+            form.CancelButton->click();
+        });
+        main.Actions().ActRegister->trigger();
+    }
 }
 
 namespace {

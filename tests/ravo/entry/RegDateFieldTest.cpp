@@ -11,11 +11,12 @@
 
 #include <gtest/gtest.h>
 
-// The long date spells weekday and month; at the start size the widest of them stays whole.
-TEST(RegDateFieldTest, TheLongestDateIsShownWholeAtTheStartSize)
+// The long date spells weekday and month in Russian on any desktop; at the start size the widest
+// of them stays whole.
+TEST(RegDateFieldTest, TheLongestDateIsShownWholeInRussianAtTheStartSize)
 {
     const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     FakeMainServices services;
     services.Game = MakeGame({3}, {QStringLiteral("000")});
     // A Sunday in September: the longest weekday and month names.
