@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything, runs every test; then the core tests and the main
-# window's tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and the tests of
-# the download worker thread under ThreadSanitizer.
+# Installs what is missing, builds everything, runs every test; then every test again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the tests of the download worker thread
+# under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -18,13 +18,11 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRAVO_SANITIZE=ON -D
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -L core
-# The window tests of the main window, its file commands and registration, which replace the
-# game under views that read it, and the platform adapters' tests through the real Qt dialogs.
-# Qt and fontconfig keep their caches to the end of a window program, which the leak check would
-# report: these run for use after free and undefined behaviour.
+# Every other test: the windows, the platform adapters through the real Qt dialogs, the shared
+# window parts and the output windows. Qt and fontconfig keep their caches to the end of a window
+# program, which the leak check would report: these run for use after free and undefined behaviour.
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'platform|ravo' \
-  -R '^(TFormMain[A-Za-z]*Test|TGameFileCommandsTest|EntryCommandsTest|FileChooserTest|MessagePrompterTest)\.'
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE core
 
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRAVO_TSAN=ON -DRAVO_CORE_ONLY=ON
 cmake --build build-tsan -j "$jobs" --target core_tests
