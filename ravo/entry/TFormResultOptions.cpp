@@ -9,7 +9,6 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -153,11 +152,7 @@ void TFormResultOptions::RefuseTeamsPerPage(const QString &message)
     m_services.OutMessage(message, ErrorCaption);
 }
 
-void TFormResultOptions::keyPressEvent(QKeyEvent *event)
+void TFormResultOptions::FormHelp()
 {
-    if (event->key() == Qt::Key_F1) {
-        m_services.ShowHelpTopic(HelpOptionsTopic);
-        return;
-    }
-    TFormTransmitter::keyPressEvent(event);
+    m_services.ShowHelpTopic(HelpOptionsTopic);
 }

@@ -29,7 +29,7 @@ public:
     QLineEdit *EnterQTeams;
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    void FormHelp() override;
 
 private:
     void BuildControls();

@@ -196,14 +196,17 @@ void TFormResults::keyPressEvent(QKeyEvent *event)
         accept();
         return;
     }
-    if (key == Qt::Key_F1) {
-        m_services.ShowHelpTopic(HelpResultsTopic);
-        return;
-    }
-    if (const std::optional<BoardStep> step = StepOfKey(key))
+    if (key == Qt::Key_F1)
+        TFormTransmitter::keyPressEvent(event);
+    else if (const std::optional<BoardStep> step = StepOfKey(key))
         Move(*step);
     else
         OutBoard();
+}
+
+void TFormResults::FormHelp()
+{
+    m_services.ShowHelpTopic(HelpResultsTopic);
 }
 
 void TFormResults::wheelEvent(QWheelEvent *event)

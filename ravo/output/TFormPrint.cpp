@@ -44,8 +44,6 @@ TFormPrint::TFormPrint(QWidget *owner, IRavoMainServices &services)
 {
     setWindowTitle(QStringLiteral("Вывод информации"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    if (owner)
-        setPalette(owner->palette());
 
     auto *toolBar = new QHBoxLayout;
     PrintButton = AddButton(QStringLiteral("Печать"), QStringLiteral("Вывод результатов на принтер."),

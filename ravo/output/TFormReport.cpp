@@ -21,7 +21,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -302,11 +301,7 @@ void TFormReport::done(int result)
     TFormTransmitter::done(result);
 }
 
-void TFormReport::keyPressEvent(QKeyEvent *event)
+void TFormReport::FormHelp()
 {
-    if (event->key() == Qt::Key_F1) {
-        m_services.ShowHelpTopic(ReportTexts::HelpTopic);
-        return;
-    }
-    TFormTransmitter::keyPressEvent(event);
+    m_services.ShowHelpTopic(ReportTexts::HelpTopic);
 }

@@ -47,7 +47,7 @@ public:
 
 protected:
     void done(int result) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    void FormHelp() override;
 
 private:
     QToolButton *MakeToolButton(const QString &hint, int icon, void (TFormReport::*click)());

@@ -1,5 +1,6 @@
 #include "TFormReportEdit.h"
 
+#include "DialogButtons.h"
 #include "IRavoMainServices.h"
 #include "K_XMLNode.h"
 #include "ReportLines.h"
@@ -8,7 +9,6 @@
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -41,12 +41,9 @@ TFormReportEdit::TFormReportEdit(QWidget *owner, IRavoMainServices &services, co
     Content->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     (new QVBoxLayout(scriptBox))->addWidget(Content);
 
-    auto *buttons = new QDialogButtonBox(this);
-    OKButton = buttons->addButton(QStringLiteral("ОК"), QDialogButtonBox::AcceptRole);
-    CancelButton = buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
-    OKButton->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox *buttons = OkCancelButtons(*this, [this] { accept(); });
+    OKButton = buttons->findChild<QPushButton *>(QStringLiteral("OKButton"));
+    CancelButton = buttons->findChild<QPushButton *>(QStringLiteral("CancelButton"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(nameBox);
@@ -97,11 +94,7 @@ void TFormReportEdit::done(int result)
     TFormTransmitter::done(result);
 }
 
-void TFormReportEdit::keyPressEvent(QKeyEvent *event)
+void TFormReportEdit::FormHelp()
 {
-    if (event->key() == Qt::Key_F1) {
-        m_services.ShowHelpTopic(ReportTexts::HelpTopic);
-        return;
-    }
-    TFormTransmitter::keyPressEvent(event);
+    m_services.ShowHelpTopic(ReportTexts::HelpTopic);
 }

@@ -35,7 +35,7 @@ public:
 
 protected:
     void done(int result) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    void FormHelp() override;
 
 private:
     bool NameIsFree(const QString &name) const;

@@ -211,11 +211,16 @@ TEST_F(TFormReportTest, RemoveAsksOnlyForAScriptAndSavesAtOnce)
     EXPECT_FALSE(form->EditButton->isEnabled());
 }
 
-TEST_F(TFormReportTest, F1OpensTheLanguageReference)
+TEST_F(TFormReportTest, F1OpensTheLanguageReferenceInTheListAndInTheEditor)
 {
     const auto form = Open();
     QTest::keyClick(form.get(), Qt::Key_F1);
-    EXPECT_EQ(services.HelpTopics, QStringList{QStringLiteral("reports.html")});
+    EditWith(form->AddButton, [](TFormReportEdit &editor) {
+        QTest::keyClick(&editor, Qt::Key_F1);
+        editor.CancelButton->click();
+    });
+    const QString page = QStringLiteral("reports.html");
+    EXPECT_EQ(services.HelpTopics, (QStringList{page, page}));
 }
 
 } // namespace
