@@ -58,7 +58,7 @@ const QString PanelVersionPrefix = QStringLiteral("Версия: ");
 const QString PanelOnlineText = QStringLiteral("Ravo Онлайн");
 // The panels share the bar in these proportions (the widths they have in a window of the start
 // size), so that a narrow window narrows them rather than laying one over the other.
-const int PanelWidths[] = {220, 120, 200, 180, 180, 100};
+const int PanelWidths[] = {220, 120, 160, 140, 120, 200};
 
 const QString ProgramLevel = QStringLiteral("Ravo32");
 const QString SettingsFileName = QStringLiteral("settings.xml");

@@ -4,6 +4,7 @@
 #include "StyleTable.h"
 #include "TKelSettings.h"
 #include "TMainActions.h"
+#include "TOnlineDialogs.h"
 #include "TResultsGrid.h"
 #include "TRibbon.h"
 #include "TestGames.h"
@@ -34,6 +35,9 @@ protected:
     TFormMain &StartWithGame(const std::vector<int> &tours, const QStringList &rows)
     {
         TFormMain &window = Start();
+        // The online commands enabled, as the program has them, without a check of its own.
+        window.Settings().SetBoolParameter(RemindAboutUpdates, false);
+        window.SetOnlineDialogs(std::make_unique<TOnlineDialogs>(window));
         window.FormShow();
         auto game = MakeGame(tours, rows);
         game->SetGameName(QStringLiteral("Кубок города"));

@@ -38,6 +38,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QStringDecoder>
 #include <QTabBar>
 #include <QTest>
@@ -339,9 +340,13 @@ TEST_F(OnlineCommandsTest, RepeatsTakeTheStoredCredentialsUntilAReplyCannotBeRea
         changed->SetGameName(name);
         window.ChangeData(changed.get(), QStringLiteral("Правка"), false, false);
     };
+    // Before any success the repeat asks for the login again, but the access only once.
+    m_server.QueueReply(Xml("<error message=\"Нет связи с базой\"/>"));
     m_server.QueueReply(Xml("<saved id=\"7\"/>"));
+    m_prompter.answers = {AnswerYes};
     Click(window, window.Actions().ActSaveOnline);
-    EXPECT_EQ(m_driver.logins, 1);
+    EXPECT_EQ(m_driver.logins, 2);
+    EXPECT_EQ(m_driver.accesses, 1);
     EXPECT_EQ(window.Game().GetOnlineId(), 7);
 
     change(QStringLiteral("Вторая"));
@@ -349,14 +354,18 @@ TEST_F(OnlineCommandsTest, RepeatsTakeTheStoredCredentialsUntilAReplyCannotBeRea
     m_server.QueueReply(Xml("<saved id=\"7\"/>"));
     m_prompter.answers = {AnswerYes};
     Click(window, window.Actions().ActSaveOnline);
-    EXPECT_EQ(m_driver.logins, 1);
+    EXPECT_EQ(m_driver.logins, 2);
     EXPECT_EQ(m_driver.accesses, 1);
-    ASSERT_EQ(m_prompter.questions.size(), 1);
-    EXPECT_TRUE(m_prompter.questions[0].startsWith(QStringLiteral("Сервер занят\n")));
+    ASSERT_EQ(m_prompter.questions.size(), 2);
+    EXPECT_TRUE(m_prompter.questions[1].startsWith(QStringLiteral("Сервер занят\n")));
     const auto saves = RequestsTo(SavePath);
-    ASSERT_EQ(saves.size(), 3u);
-    for (const auto &save : saves)
-        EXPECT_TRUE(TokenCarries(Field(LoopbackHttpServer::FormFields(save.body), QStringLiteral("q")), Login, Digest));
+    ASSERT_EQ(saves.size(), 4u);
+    const QStringList modes{QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0")};
+    for (size_t i = 0; i < saves.size(); ++i) {
+        const auto fields = LoopbackHttpServer::FormFields(saves[i].body);
+        EXPECT_TRUE(TokenCarries(Field(fields, QStringLiteral("q")), Login, Digest));
+        EXPECT_EQ(Field(fields, QStringLiteral("a")), modes[int(i)]);
+    }
     EXPECT_TRUE(window.History().IsLastStepSaved2());
 
     change(QStringLiteral("Третья"));
@@ -364,10 +373,10 @@ TEST_F(OnlineCommandsTest, RepeatsTakeTheStoredCredentialsUntilAReplyCannotBeRea
     m_server.QueueReply(Xml("<saved id=\"7\"/>"));
     m_prompter.answers = {AnswerYes};
     Click(window, window.Actions().ActSaveOnline);
-    EXPECT_EQ(m_driver.logins, 2);
-    ASSERT_EQ(m_prompter.questions.size(), 2);
-    EXPECT_TRUE(m_prompter.questions[1].contains(QStringLiteral("могла уже сохраниться")));
-    EXPECT_EQ(RequestsTo(SavePath).size(), 5u);
+    EXPECT_EQ(m_driver.logins, 3);
+    ASSERT_EQ(m_prompter.questions.size(), 3);
+    EXPECT_TRUE(m_prompter.questions[2].contains(QStringLiteral("могла уже сохраниться")));
+    EXPECT_EQ(RequestsTo(SavePath).size(), 6u);
     EXPECT_TRUE(window.History().IsLastStepSaved2());
 }
 
@@ -590,6 +599,15 @@ TEST_F(OnlineCommandsTest, UpdateCheckReports)
         }
         ASSERT_TRUE(CheckEnds(window));
         EXPECT_EQ(window.PanelText(UpdatePanel), c.panel);
+        // The report is read whole in a window of the start size.
+        window.resize(1024, 600);
+        QApplication::processEvents();
+        const QLabel *panel = window.statusBar()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly).value(UpdatePanel);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width());
+        // RAVO_SCREENSHOTS names a folder for pictures of the window with each report, to look at.
+        if (const QString shots = qEnvironmentVariable("RAVO_SCREENSHOTS"); !shots.isEmpty())
+            window.grab().save(QDir(shots).filePath(QStringLiteral("update-%1.png").arg(&c - cases)));
         EXPECT_EQ(m_driver.reminders, c.reminders);
         EXPECT_EQ(m_prompter.messages.size(), c.messages);
         EXPECT_FALSE(check.ForceCheckUpdates);
