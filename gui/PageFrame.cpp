@@ -81,6 +81,23 @@ QString FitText(IPageCanvas &canvas, int width, const QString &text)
     return text.left(fits) + Ellipsis;
 }
 
+int HeightToFit(IPageCanvas &canvas, int width, const QString &text)
+{
+    const TCanvasFont font = canvas.Font();
+    const int wide = canvas.TextWidth(text);
+    if (wide <= width)
+        return font.Height;
+    TCanvasFont smaller = font;
+    smaller.Height = std::max(1, int(qint64(font.Height) * std::max(0, width) / wide));
+    canvas.SetFont(smaller);
+    while (smaller.Height > 1 && canvas.TextWidth(text) > width) {
+        --smaller.Height;
+        canvas.SetFont(smaller);
+    }
+    canvas.SetFont(font);
+    return smaller.Height;
+}
+
 TPageFrame::TPageFrame(const TPageMetrics &metrics) : m_m(metrics) {}
 
 int TPageFrame::RowY(int n) const
@@ -138,10 +155,22 @@ void TPageFrame::EndBand(IPageCanvas &canvas) const
     canvas.SetPen(Qt::black, 1);
 }
 
-void TPageFrame::Cell(IPageCanvas &canvas, int row, int left, int right, int textX, const QString &text) const
+void TPageFrame::Cell(IPageCanvas &canvas, int row, int left, int right, int textX, const QString &text,
+                      TCellFit fit) const
 {
     const int y = RowY(row);
-    canvas.TextRect(QRect(QPoint(left, y), QPoint(right - 1, y + FC() - 1)), textX, y, text);
+    const QRect cell(QPoint(left, y), QPoint(right - 1, y + FC() - 1));
+    const TCanvasFont font = canvas.Font();
+    const int height = fit == TCellFit::Shrink ? HeightToFit(canvas, right - textX, text) : font.Height;
+    if (height == font.Height) {
+        canvas.TextRect(cell, textX, y, fit == TCellFit::Ellipsis ? FitText(canvas, right - textX, text) : text);
+        return;
+    }
+    TCanvasFont smaller = font;
+    smaller.Height = height;
+    canvas.SetFont(smaller);
+    canvas.TextRect(cell, textX, y, text);
+    canvas.SetFont(font);
 }
 
 void TPageFrame::SeparatorAt(IPageCanvas &canvas, int y) const

@@ -50,6 +50,14 @@ struct TPageTexts
 // only "..." when nothing of it fits. A pair of surrogates is never split.
 QString FitText(IPageCanvas &canvas, int width, const QString &text);
 
+// The font height, at most the canvas's, at which text is at most width wide; the canvas keeps
+// its font.
+int HeightToFit(IPageCanvas &canvas, int width, const QString &text);
+
+// What a cell does with a text wider than itself: cut it at its edge, shorten it with "..." (names)
+// or draw it smaller (figures, which must never read as another figure).
+enum class TCellFit { Clip, Ellipsis, Shrink };
+
 class TPageFrame
 {
 public:
@@ -79,7 +87,8 @@ public:
     int BandTextY() const { return m_top + FC(); }
     void EndBand(IPageCanvas &canvas) const;
     // A cell of row n from left to right, text at textX.
-    void Cell(IPageCanvas &canvas, int row, int left, int right, int textX, const QString &text) const;
+    void Cell(IPageCanvas &canvas, int row, int left, int right, int textX, const QString &text,
+              TCellFit fit = TCellFit::Clip) const;
     // The line across the table below row n, or above it.
     void LineBelow(IPageCanvas &canvas, int row) const;
     void LineAbove(IPageCanvas &canvas, int row) const;

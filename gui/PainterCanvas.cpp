@@ -33,7 +33,12 @@ TPainterCanvas::TPainterCanvas(QPainter &painter) : m_painter(painter)
 void TPainterCanvas::SetFont(const TCanvasFont &font)
 {
     m_font = font;
-    m_qfont = FittedFont(font, m_painter.device());
+    const QString key = font.Family + QLatin1Char('/') + QString::number(font.Height) + QLatin1Char(font.Bold ? 'b' : '-')
+                        + QLatin1Char(font.Italic ? 'i' : '-');
+    auto fitted = m_fitted.find(key);
+    if (fitted == m_fitted.end())
+        fitted = m_fitted.insert(key, FittedFont(font, m_painter.device()));
+    m_qfont = *fitted;
     m_metrics.emplace(m_qfont, m_painter.device());
     m_painter.setFont(m_qfont);
 }

@@ -5,6 +5,7 @@
 #include "PageCanvas.h"
 
 #include <QFont>
+#include <QHash>
 #include <QFontMetrics>
 #include <QPen>
 
@@ -32,6 +33,8 @@ private:
     void DrawText(int x, int y, const QString &text);
 
     QPainter &m_painter;
+    // Fitting a font takes several measurements; a page sets few fonts many times.
+    QHash<QString, QFont> m_fitted;
     TCanvasFont m_font;
     QFont m_qfont;
     std::optional<QFontMetrics> m_metrics;

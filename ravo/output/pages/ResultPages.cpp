@@ -38,7 +38,11 @@ struct TColumn
     int Left = 0;
     int Right = 0;
     int TextX = 0;
+    TCellFit Fit = TCellFit::Clip;
 };
+
+constexpr TCellFit Names = TCellFit::Ellipsis;
+constexpr TCellFit Figures = TCellFit::Shrink;
 
 QString Number(qint64 value)
 {
@@ -80,7 +84,7 @@ struct TResultPages::TPage
     void Row(int row, const std::vector<TColumn> &columns, const std::vector<QString> &texts)
     {
         for (size_t c = 0; c < columns.size(); ++c)
-            Frame.Cell(Canvas, row, columns[c].Left, columns[c].Right, columns[c].TextX, texts[c]);
+            Frame.Cell(Canvas, row, columns[c].Left, columns[c].Right, columns[c].TextX, texts[c], columns[c].Fit);
     }
     // The name shortened to the cell, so that the town in brackets always shows.
     QString TeamWithTown(const TColumn &cell, const TTeamData &team)
@@ -199,11 +203,11 @@ void TResultPages::DrawTourResults(TPage &page) const
 {
     const TPageFrame &f = page.Frame;
     const std::vector<TColumn> columns = {
-        {PlaceHeading, f.TableLeft(), f.X(7), f.X(1)},
-        {TeamHeading, f.X(8), f.X(34), f.X(8)},
-        {TownHeading, f.X(35), f.X(54), f.X(35)},
-        {CaptainHeading, f.X(55), f.X(84), f.X(55)},
-        {ScoreHeading, f.X(85), f.TableRight(), f.X(85)},
+        {PlaceHeading, f.TableLeft(), f.X(7), f.X(1), Figures},
+        {TeamHeading, f.X(8), f.X(34), f.X(8), Names},
+        {TownHeading, f.X(35), f.X(54), f.X(35), Names},
+        {CaptainHeading, f.X(55), f.X(84), f.X(55), Names},
+        {ScoreHeading, f.X(85), f.TableRight(), f.X(85), Figures},
     };
     page.Band();
     page.Headings(columns);
@@ -234,20 +238,24 @@ void TResultPages::DrawPlusMinus(TPage &page) const
         return f.TableLeft() + int(RoundRatio(w * (qint64(63) * (100 - q) * q + qint64(j - 1) * (63 * q + 3700)), qint64(10000) * q));
     };
     const std::vector<TColumn> columns = {
-        {NumberHeading, f.TableLeft(), xf(7), xf(1)},
+        {NumberHeading, f.TableLeft(), xf(7), xf(1), Figures},
         {TeamHeading, xf(8), xf(44), xf(8)},
-        {ScoreHeading, xf(45), xf(57), xf(45)},
-        {PlaceHeading, xf(58), xf(99), xf(58)},
+        {ScoreHeading, xf(45), xf(57), xf(45), Figures},
+        // The signs cover the place cell's part beyond the first question column.
+        {PlaceHeading, xf(58), xq(1), xf(58), Figures},
     };
     const int first = q * (block - 1);
     const int shown = std::max(0, std::min(q, questions - first));
     page.Band();
-    TCanvasFont font = page.Canvas.Font();
+    // Question numbers from 100 take a smaller font, and every number keeps to its column.
+    const TCanvasFont font = page.Canvas.Font();
+    const int pitch = xq(2) - xq(1);
+    const int fitted = HeightToFit(page.Canvas, pitch - pitch / 10, Number(first + shown));
     TCanvasFont small = font;
-    small.Height = int(RoundRatio(qint64(f.FC()) * 3, 4));
     for (int j = 1; j <= shown; ++j) {
         const int number = first + j;
-        page.Canvas.SetFont(number >= 100 ? small : font);
+        small.Height = std::min(fitted, number >= 100 ? int(RoundRatio(qint64(f.FC()) * 3, 4)) : font.Height);
+        page.Canvas.SetFont(small);
         page.Canvas.TextOut(xq(j), f.BandTextY(), Number(number));
     }
     page.Canvas.SetFont(font);
@@ -273,7 +281,7 @@ void TResultPages::DrawTakenQuestions(TPage &page) const
 {
     const TPageFrame &f = page.Frame;
     const std::vector<TColumn> columns = {
-        {NumberHeading, f.TableLeft(), f.X(7), f.X(1)},
+        {NumberHeading, f.TableLeft(), f.X(7), f.X(1), Figures},
         {TeamHeading, f.X(8), f.X(34), f.X(8)},
     };
     const int listX = f.X(35);
@@ -285,6 +293,8 @@ void TResultPages::DrawTakenQuestions(TPage &page) const
     const int first = m_page_starts[size_t(page.Number - 1)];
     const int end = page.Number < int(m_page_starts.size()) ? m_page_starts[size_t(page.Number)] : TeamCount();
     const int perLine = NumbersPerLine();
+    // The lists are drawn once they are all known, in one size that keeps them inside the frame.
+    std::vector<std::pair<int, QString>> lines;
     int row = 0;
     for (int i = first; i < end; ++i) {
         const TWWWTeamData &team = *AsWWWTeamData(Team(i));
@@ -293,7 +303,7 @@ void TResultPages::DrawTakenQuestions(TPage &page) const
             f.LineAbove(page.Canvas, row);
         page.Row(row, columns, {Number(team.NTeam) + QLatin1Char('.'), page.TeamWithTown(columns[1], team)});
         if (m_taken[size_t(i)] == 0) {
-            page.Canvas.TextOut(listX, f.RowY(row), NothingTaken);
+            lines.emplace_back(row, NothingTaken);
             continue;
         }
         QString line;
@@ -308,13 +318,36 @@ void TResultPages::DrawTakenQuestions(TPage &page) const
                 continue;
             if (written == m_taken[size_t(i)])
                 line.chop(EntrySeparator.size());
-            page.Canvas.TextOut(listX, f.RowY(row), line);
+            lines.emplace_back(row, line);
             line.clear();
             onLine = 0;
             if (written < m_taken[size_t(i)])
                 ++row;
         }
     }
+    DrawLines(page, listX, lines);
+}
+
+void TResultPages::DrawLines(TPage &page, int x, const std::vector<std::pair<int, QString>> &lines) const
+{
+    const QString *widest = nullptr;
+    int widestWidth = 0;
+    for (const auto &[row, text] : lines) {
+        const int width = page.Canvas.TextWidth(text);
+        if (!widest || width > widestWidth) {
+            widest = &text;
+            widestWidth = width;
+        }
+    }
+    if (!widest)
+        return;
+    const TCanvasFont font = page.Canvas.Font();
+    TCanvasFont fitted = font;
+    fitted.Height = HeightToFit(page.Canvas, page.Frame.TableRight() - x, *widest);
+    page.Canvas.SetFont(fitted);
+    for (const auto &[row, text] : lines)
+        page.Canvas.TextOut(x, page.Frame.RowY(row), text);
+    page.Canvas.SetFont(font);
 }
 
 void TResultPages::DrawQuestionRatings(TPage &page) const
@@ -352,11 +385,11 @@ void TResultPages::DrawChampionship(TPage &page) const
     const TPageFrame &f = page.Frame;
     const bool byScore = m_in.Championship && m_in.Championship->CountByScore();
     const std::vector<TColumn> columns = {
-        {PlaceHeading, f.TableLeft(), f.X(7), f.X(1)},
-        {TeamHeading, f.X(8), f.X(44), f.X(8)},
-        {TownHeading, f.X(45), f.X(64), f.X(45)},
-        {GamesHeading, f.X(65), f.X(84), f.X(65)},
-        {byScore ? ScoreHeading : PointsHeading, f.X(85), f.TableRight(), f.X(85)},
+        {PlaceHeading, f.TableLeft(), f.X(7), f.X(1), Figures},
+        {TeamHeading, f.X(8), f.X(44), f.X(8), Names},
+        {TownHeading, f.X(45), f.X(64), f.X(45), Names},
+        {GamesHeading, f.X(65), f.X(84), f.X(65), Figures},
+        {byScore ? ScoreHeading : PointsHeading, f.X(85), f.TableRight(), f.X(85), Figures},
     };
     page.Band(f.L() + f.Metrics().FHTitle / 10, f.Metrics().PWidth - f.L() - 4);
     page.Headings(columns);

@@ -42,6 +42,7 @@ private:
     void DrawTourResults(TPage &page) const;
     void DrawPlusMinus(TPage &page) const;
     void DrawTakenQuestions(TPage &page) const;
+    void DrawLines(TPage &page, int x, const std::vector<std::pair<int, QString>> &lines) const;
     void DrawQuestionRatings(TPage &page) const;
     void DrawChampionship(TPage &page) const;
     int TeamCount() const;

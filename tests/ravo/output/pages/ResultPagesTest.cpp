@@ -244,3 +244,29 @@ TEST(ResultPagesTest, ChampionshipRowsShowGamesCountedOfGamesPlayed)
         EXPECT_EQ(canvas.Lines.size(), 1u);
     }
 }
+
+TEST(ResultPagesTest, NamesTooWideEndInDotsAndFiguresTooWideAreDrawnSmaller)
+{
+    // T1 .. T9 take 11 .. 3 questions, T10 and T11 one each: they share places 10-11.
+    QStringList rows;
+    for (int k = 1; k <= 9; ++k)
+        rows << QString(12 - k, QLatin1Char('1')) + QString(k - 1, QLatin1Char('0'));
+    rows << "10000000000" << "10000000000";
+    auto game = MakeGame({11}, rows);
+    game->GetTeamData(0)->Team = QString(60, QLatin1Char('W'));
+    game->CountResult(0, 0, false, false);
+    TResultPages pages(rttTourResults, {game.get(), 2, 0, nullptr, 0});
+    ASSERT_EQ(pages.CountPages(false), 1);
+    const TRecordingCanvas canvas = Draw(pages, Portrait, 1, 1);
+
+    // The team cell is X(0.34) - X(0.08) = 597 pixels wide: 18 letters of 28 and the dots.
+    const TRecordedText *name = canvas.Find(QString(18, QLatin1Char('W')) + QStringLiteral("..."));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->Font.Height, 57);
+    // "10-11." is 6 x 28 = 168 pixels in a place cell of 138 beyond its text's start.
+    const TRecordedText *place = canvas.Find(QStringLiteral("10-11."));
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->Font.Height, 46);
+    EXPECT_EQ(place->Y, RowY(10));
+    EXPECT_EQ(canvas.Find(QStringLiteral("9."))->Font.Height, 57);
+}
