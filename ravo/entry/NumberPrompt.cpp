@@ -1,11 +1,11 @@
 #include "NumberPrompt.h"
 
 #include "EntryTexts.h"
-#include "IRavoMainServices.h"
+#include "IDialogServices.h"
 #include "TKelEnterValueDialog.h"
 #include "TextLines.h"
 
-std::optional<qint64> AskWholeNumber(QWidget *owner, IRavoMainServices &services, const QString &title, qint64 shown)
+std::optional<qint64> AskWholeNumber(QWidget *owner, IDialogServices &services, const QString &title, qint64 shown)
 {
     TKelEnterValueDialog KelEnterValue;
     KelEnterValue.ValueType = TValueType::fvtInteger;

@@ -12,7 +12,7 @@
 
 #include <optional>
 
-class IRavoMainServices;
+class IDialogServices;
 class QWidget;
 
-std::optional<qint64> AskWholeNumber(QWidget *owner, IRavoMainServices &services, const QString &title, qint64 shown);
+std::optional<qint64> AskWholeNumber(QWidget *owner, IDialogServices &services, const QString &title, qint64 shown);

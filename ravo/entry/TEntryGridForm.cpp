@@ -2,7 +2,7 @@
 
 #include "EntryGrid.h"
 #include "EntryTexts.h"
-#include "IRavoMainServices.h"
+#include "IDialogServices.h"
 #include "TCellOverlay.h"
 
 #include <QGroupBox>
@@ -15,7 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-TEntryGridForm::TEntryGridForm(QWidget *owner, IRavoMainServices &services, const QStringList &headers,
+TEntryGridForm::TEntryGridForm(QWidget *owner, IDialogServices &services, const QStringList &headers,
                                std::vector<double> shares, QString helpTopic)
     : TFormTransmitter(owner, &services), m_services(services),
       m_shares(std::move(shares)), m_help_topic(std::move(helpTopic))

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-class IRavoMainServices;
+class IDialogServices;
 class QLineEdit;
 class QVBoxLayout;
 class QPushButton;
@@ -42,7 +42,7 @@ public:
     void CancelButtonClick();
 
 protected:
-    TEntryGridForm(QWidget *owner, IRavoMainServices &services, const QStringList &headers,
+    TEntryGridForm(QWidget *owner, IDialogServices &services, const QStringList &headers,
                    std::vector<double> shares, QString helpTopic);
 
     // Lays out the frame holding the grid, with OK and Cancel below it; the editor adds its own
@@ -73,7 +73,7 @@ protected:
     void FormHelp() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    IRavoMainServices &m_services;
+    IDialogServices &m_services;
 
 private:
     bool CheckData();
@@ -89,7 +89,7 @@ private:
 // Runs an editor on a copy of game; on OK the game becomes a copy of the edited one and True
 // comes back, on Cancel the game stays as it was.
 template <typename Editor, typename Game>
-bool RunEntryEditor(QWidget *owner, IRavoMainServices &services, Game &game)
+bool RunEntryEditor(QWidget *owner, IDialogServices &services, Game &game)
 {
     Editor editor(owner, services);
     editor.SetData(game);

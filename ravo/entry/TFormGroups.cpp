@@ -1,7 +1,7 @@
 #include "TFormGroups.h"
 
 #include "EntryGrid.h"
-#include "IRavoMainServices.h"
+#include "IDialogServices.h"
 #include "MessagePrompter.h"
 #include "RavoBaseUnit.h"
 
@@ -21,7 +21,7 @@ const QString HelpTopic = QStringLiteral("groups.html");
 
 } // namespace
 
-TFormGroups::TFormGroups(QWidget *owner, IRavoMainServices &services)
+TFormGroups::TFormGroups(QWidget *owner, IDialogServices &services)
     : TEntryGridForm(owner, services, {QStringLiteral("№"), NameHeader}, {0.08, 0.92}, HelpTopic)
 {
     setObjectName(QStringLiteral("FormGroups"));
@@ -106,7 +106,7 @@ QString TFormGroups::SameNamesMessage(int first, int second) const
     return SameNamesText + ItemName(first) + QStringLiteral(" и ") + ItemName(second);
 }
 
-bool RunGroupsEditor(QWidget *owner, IRavoMainServices &services, TGameData &game)
+bool RunGroupsEditor(QWidget *owner, IDialogServices &services, TGameData &game)
 {
     return RunEntryEditor<TFormGroups>(owner, services, game);
 }

@@ -20,7 +20,7 @@ class TFormGroups : public TEntryGridForm
     Q_OBJECT
 
 public:
-    TFormGroups(QWidget *owner, IRavoMainServices &services);
+    TFormGroups(QWidget *owner, IDialogServices &services);
     ~TFormGroups() override;
 
     // The editor keeps a deep copy of its own.
@@ -44,4 +44,4 @@ protected:
 
 // Edits the groups of game in the editor; on OK the game becomes a copy of the edited one and
 // True comes back.
-bool RunGroupsEditor(QWidget *owner, IRavoMainServices &services, TGameData &game);
+bool RunGroupsEditor(QWidget *owner, IDialogServices &services, TGameData &game);

@@ -2,7 +2,7 @@
 
 #include "EntryGrid.h"
 #include "EntryTexts.h"
-#include "IRavoMainServices.h"
+#include "IDialogServices.h"
 #include "MessagePrompter.h"
 #include "NumberPrompt.h"
 #include "RangeError.h"
@@ -35,7 +35,7 @@ constexpr int NameColumn = 2;
 
 } // namespace
 
-TFormTours::TFormTours(QWidget *owner, IRavoMainServices &services)
+TFormTours::TFormTours(QWidget *owner, IDialogServices &services)
     : TEntryGridForm(owner, services, {QStringLiteral("№"), CountHeader, NameHeader}, {0.05, 0.15, 0.80}, HelpTopic)
 {
     setObjectName(QStringLiteral("FormTours"));
@@ -237,7 +237,7 @@ QString TFormTours::SameNamesMessage(int first, int second) const
     return SameNamesText + QString::number(first + 1) + QStringLiteral(", ") + QString::number(second + 1);
 }
 
-bool RunToursEditor(QWidget *owner, IRavoMainServices &services, TWWWGameData &game)
+bool RunToursEditor(QWidget *owner, IDialogServices &services, TWWWGameData &game)
 {
     return RunEntryEditor<TFormTours>(owner, services, game);
 }

@@ -25,7 +25,7 @@ public:
     // The count column takes at most this many digits.
     static constexpr int CountDigits = 5;
 
-    TFormTours(QWidget *owner, IRavoMainServices &services);
+    TFormTours(QWidget *owner, IDialogServices &services);
     ~TFormTours() override;
 
     // The editor keeps a deep copy of its own.
@@ -65,4 +65,4 @@ private:
 
 // Edits the tours of game in the editor; on OK the game becomes a copy of the edited one and
 // True comes back.
-bool RunToursEditor(QWidget *owner, IRavoMainServices &services, TWWWGameData &game);
+bool RunToursEditor(QWidget *owner, IDialogServices &services, TWWWGameData &game);

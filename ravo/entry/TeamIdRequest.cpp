@@ -1,6 +1,6 @@
 #include "TeamIdRequest.h"
 
-#include "IRavoMainServices.h"
+#include "IDialogServices.h"
 #include "MessagePrompter.h"
 #include "MultipartForm.h"
 #include "RavoBaseUnit.h"
@@ -60,7 +60,7 @@ struct TAnswer
     QString failure;
 };
 
-TAnswer Ask(QWidget *owner, IRavoMainServices &services, const QString &info, const QString &listPath)
+TAnswer Ask(QWidget *owner, IDialogServices &services, const QString &info, const QString &listPath)
 {
     const TKelSettings &settings = services.Settings();
     TFormWait wait(owner, &services, StyleGradient(services.StyleIndex()));
@@ -81,13 +81,13 @@ TAnswer Ask(QWidget *owner, IRavoMainServices &services, const QString &info, co
     return {wait.m_result, QString()};
 }
 
-bool AskAgain(IRavoMainServices &services, const QString &question)
+bool AskAgain(IDialogServices &services, const QString &question)
 {
     return services.OutDialog(question, Caption, RavoPlatform::ButtonsYesNo) == RavoPlatform::AnswerYes;
 }
 
 // Writes the list; False, with the message shown, when it cannot be written.
-bool WriteList(IRavoMainServices &services, const TTeamListFile &list, const std::vector<const TTeamData *> &teams)
+bool WriteList(IDialogServices &services, const TTeamListFile &list, const std::vector<const TTeamData *> &teams)
 {
     if (list.Write(TeamIdLookup::TeamListBytes(teams)))
         return true;
@@ -96,7 +96,7 @@ bool WriteList(IRavoMainServices &services, const TTeamListFile &list, const std
 }
 
 // The reply lines, one per team, or nothing when the user gave up asking.
-std::optional<QStringList> AskForAllTeams(QWidget *owner, IRavoMainServices &services, const QString &listPath,
+std::optional<QStringList> AskForAllTeams(QWidget *owner, IDialogServices &services, const QString &listPath,
                                           qsizetype teams)
 {
     for (;;) {
@@ -116,7 +116,7 @@ std::optional<QStringList> AskForAllTeams(QWidget *owner, IRavoMainServices &ser
 
 } // namespace
 
-QString TeamListPath(IRavoMainServices &services)
+QString TeamListPath(IDialogServices &services)
 {
     const QString settingsFile = services.Settings().FileName();
     const QString folder = settingsFile.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::TempLocation)
@@ -124,7 +124,7 @@ QString TeamListPath(IRavoMainServices &services)
     return QDir(folder).filePath(TeamListFileName);
 }
 
-bool LookupAllTeamIds(QWidget *owner, IRavoMainServices &services, TGameData &game)
+bool LookupAllTeamIds(QWidget *owner, IDialogServices &services, TGameData &game)
 {
     const quint16 count = game.GetQTAll();
     if (count == 0)
@@ -153,7 +153,7 @@ bool LookupAllTeamIds(QWidget *owner, IRavoMainServices &services, TGameData &ga
     return notFound < count;
 }
 
-bool LookupTeamId(QWidget *owner, IRavoMainServices &services, TGameData &game, int team)
+bool LookupTeamId(QWidget *owner, IDialogServices &services, TGameData &game, int team)
 {
     if (team < 0 || team >= game.GetQTAll())
         return false;

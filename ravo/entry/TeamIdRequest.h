@@ -12,15 +12,15 @@
 
 #include <QString>
 
-class IRavoMainServices;
+class IDialogServices;
 class QWidget;
 class TGameData;
 
 // Looks up every team of the whole team list; nothing is sent for a game without teams.
-bool LookupAllTeamIds(QWidget *owner, IRavoMainServices &services, TGameData &game);
+bool LookupAllTeamIds(QWidget *owner, IDialogServices &services, TGameData &game);
 // Looks up the team at position team of the whole team list; nothing happens for a position
 // with no team (the empty row of the grid).
-bool LookupTeamId(QWidget *owner, IRavoMainServices &services, TGameData &game, int team);
+bool LookupTeamId(QWidget *owner, IDialogServices &services, TGameData &game, int team);
 
 // The temporary team list: a fixed name in the folder of the program's settings file.
-QString TeamListPath(IRavoMainServices &services);
+QString TeamListPath(IDialogServices &services);

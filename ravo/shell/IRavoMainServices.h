@@ -1,9 +1,9 @@
 #pragma once
 
-// What the dialogs and the automation object may ask of Ravo32's main window. Tests give dialogs
-// a fake implementation.
+// What Ravo32's dialogs and the automation object may ask of its main window beyond the dialog
+// services: the edit road of the classic game. Tests give dialogs a fake implementation.
 
-#include "TFormTransmitter.h"
+#include "IDialogServices.h"
 
 #include <QString>
 
@@ -15,24 +15,12 @@ namespace RavoPlatform {
 class IFileChooser;
 }
 class TGameData;
-class TKelSettings;
 class TSuggestRavoData;
 class TWWWGameData;
 
-class IRavoMainServices : public ITimerActionSource
+class IRavoMainServices : public IDialogServices
 {
 public:
-    virtual void OutMessage(const QString &MessageText, const QString &TopicText) = 0;
-    // Buttons: 3 Yes/No/Cancel, 4 Yes/No; returns 6 Yes, 7 No, 2 Cancel.
-    virtual int OutDialog(const QString &MessageText, const QString &TopicText, int Buttons) = 0;
-    virtual void StoreWindowDimensions(QWidget *wnd) = 0;
-    virtual void RestoreWindowDimensions(QWidget *wnd) = 0;
-    virtual QString GetFileVersion(const QString &FName) const = 0;
-    virtual TKelSettings &Settings() = 0;
-    virtual int StyleIndex() const = 0;
-    // Opens the help page of a topic (a page name in the help folder).
-    virtual void ShowHelpTopic(const QString &topic) = 0;
-
     // The edit road: a dialog works on a deep copy of the current game and hands it back, changed,
     // as one undo step. The game handed back stays the caller's.
     virtual std::unique_ptr<TWWWGameData> GetDataCopy() const = 0;

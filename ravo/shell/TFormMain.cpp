@@ -9,6 +9,7 @@
 #include "FileVersion.h"
 #include "HelpPages.h"
 #include "MessagePrompter.h"
+#include "RavoConstants.h"
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
 #include "SoundPlayer.h"
@@ -62,7 +63,6 @@ const int PanelWidths[] = {220, 120, 160, 140, 120, 200};
 
 const QString ProgramLevel = QStringLiteral("Ravo32");
 const QString SettingsFileName = QStringLiteral("settings.xml");
-const QString SuggestFileName = QStringLiteral("teams.xml");
 
 const QString DefaultGameName = QStringLiteral("Новая игра");
 
@@ -273,6 +273,8 @@ void TFormMain::ShowGameCaption(bool gameShown)
 
 void TFormMain::FormCreate()
 {
+    // Ids in the key/value lists of older files and of the suggestions stand under this key.
+    SetIdKey(RavoConstants::kIdKey);
     m_panels[0]->setText(PanelProgramText);
     m_panels[2]->setText(PanelOnlineText);
     PathMain = QFileInfo(m_env.programFile).absolutePath() + QLatin1Char('/');
@@ -331,7 +333,7 @@ void TFormMain::LoadSettings()
         }
     }
     m_actions->ActTimerStop->trigger();
-    SuggestData = std::make_unique<TSuggestRavoData>(PathConfig + SuggestFileName);
+    SuggestData = std::make_unique<TSuggestRavoData>(PathConfig + RavoKeys::SuggestFileName);
     DontReact = false;
 }
 
@@ -757,7 +759,7 @@ void TFormMain::ActResetTeamsBufferExecute()
 {
     if (OutDialog(TeamsBufferQuestion, TeamsBufferCaption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
         return;
-    const QString path = PathConfig + SuggestFileName;
+    const QString path = PathConfig + RavoKeys::SuggestFileName;
     SuggestData.reset();
     QFile::remove(path);
     SuggestData = std::make_unique<TSuggestRavoData>(path);

@@ -149,21 +149,11 @@ std::vector<int> TeamRows(const TWWWGameData &game, bool sort_by_places)
 
 QColor DataCellColor(QPoint cell, QPoint hovered, bool wide_hilight, int fixed_cols, quint16 qres)
 {
-    if (cell == hovered)
-        return TGridLayout::HoveredColor;
-    if (wide_hilight && (cell.y() == hovered.y() || cell.x() == hovered.x()))
-        return TGridLayout::WideColor;
+    if (const QColor fill = HighlightFill(cell, hovered, wide_hilight); fill.isValid())
+        return fill;
     if (qres != 0 && cell.x() - fixed_cols + 1 > qres)
         return TGridLayout::UncountedColor;
     return TGridLayout::PlainColor;
-}
-
-bool FixedCellBold(QPoint cell, QPoint hovered, bool wide_hilight, int fixed_cols, int fixed_rows)
-{
-    if (!wide_hilight)
-        return cell == hovered;
-    return (cell.x() == hovered.x() && cell.x() >= fixed_cols)
-           || (cell.y() == hovered.y() && cell.y() >= fixed_rows);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -185,11 +175,6 @@ bool TGridLayout::SameShape(const TGridLayout &other) const
 {
     return ColCount() == other.ColCount() && RowCount() == other.RowCount()
            && m_fixed_rows == other.m_fixed_rows && m_settings == other.m_settings;
-}
-
-bool TGridLayout::Contains(QPoint cell) const
-{
-    return cell.x() >= 0 && cell.y() >= 0 && cell.x() < ColCount() && cell.y() < RowCount();
 }
 
 bool TGridLayout::IsInfo(QPoint cell) const

@@ -4,6 +4,8 @@
 // columns, the header rows, the row of every team, the cell texts and the cell colours. The
 // layout is built once per rebuild and reads the game directly for the cells it is asked for.
 
+#include "IGridCellModel.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QString>
@@ -61,16 +63,11 @@ std::vector<int> TeamRows(const TWWWGameData &game, bool sort_by_places);
 // Fill of an answer cell: hovered, its row or column with the wide highlight, a question
 // beyond the last one counted, or plain.
 QColor DataCellColor(QPoint cell, QPoint hovered, bool wide_hilight, int fixed_cols, quint16 qres);
-// Whether a fixed cell other than an information header is drawn bold for the hovered cell.
-bool FixedCellBold(QPoint cell, QPoint hovered, bool wide_hilight, int fixed_cols, int fixed_rows);
 
-class TGridLayout
+class TGridLayout : public IGridCellModel
 {
 public:
-    inline static const QColor HoveredColor{0xFB, 0xDB, 0xB5};
-    inline static const QColor WideColor{0xFF, 0xFD, 0xEB};
     inline static const QColor UncountedColor{0xF0, 0xF0, 0xF0};
-    inline static const QColor PlainColor{0xFF, 0xFF, 0xFF};
     static constexpr int QuestionWidth = 30;
 
     // An empty grid.
@@ -78,25 +75,23 @@ public:
     // settings must have passed InfoColumns (the caller stores a forced name column).
     TGridLayout(const TWWWGameData &game, const TGridSettings &settings);
 
-    int FixedCols() const { return int(m_columns.size()); }
-    int FixedRows() const { return m_fixed_rows; }
-    int ColCount() const { return FixedCols() + m_questions; }
-    int RowCount() const { return m_fixed_rows + int(m_team_of_row.size()); }
-    bool IsEmpty() const { return ColCount() == 0 || RowCount() == 0; }
+    int FixedCols() const override { return int(m_columns.size()); }
+    int FixedRows() const override { return m_fixed_rows; }
+    int ColCount() const override { return FixedCols() + m_questions; }
+    int RowCount() const override { return m_fixed_rows + int(m_team_of_row.size()); }
     // Same columns, rows and settings: the cells of the one lie where those of the other do.
     bool SameShape(const TGridLayout &other) const;
-    bool Contains(QPoint cell) const;
-    bool IsInfo(QPoint cell) const;
-    // The bold header of an information column, in the last header row.
-    bool IsInfoHeader(QPoint cell) const;
-    int ColumnWidth(int col) const;
+    bool IsInfo(QPoint cell) const override;
+    bool IsInfoHeader(QPoint cell) const override;
+    int ColumnWidth(int col) const override;
+    bool WideHilight() const override { return m_settings.WideHilight; }
 
     // The question of a column (from 0) or -1; the view team of a row or -1.
     int QuestionOfColumn(int col) const;
     int TeamOfRow(int row) const;
     int RowOfTeam(int view_index) const;
 
-    QString CellText(QPoint cell) const;
+    QString CellText(QPoint cell) const override;
     bool IsTaken(QPoint cell) const;
     const TGridSettings &Settings() const { return m_settings; }
 

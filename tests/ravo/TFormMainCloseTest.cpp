@@ -206,3 +206,14 @@ TEST_F(TCommandLineOpenTest, AutomationSwitchStartsHiddenWithoutSplashOrFile)
     EXPECT_EQ(m_splashes, 0);
     EXPECT_EQ(window.Game().GetQTAll(), 0);
 }
+
+TEST_F(TCommandLineOpenTest, TeamIdsOfKeyValueListsInOlderFilesAreRead)
+{
+    // Whatever an earlier window of this test program set: the window sets the key itself.
+    SetIdKey(QString());
+    TFormMain &window = Start({RavoCommandLine::OpenSwitch, QStringLiteral(RAVO_TEST_DATA_DIR "/classic/gen8.cgk")});
+    window.FormShow();
+    ASSERT_EQ(window.Game().GetQTAll(), 3);
+    EXPECT_EQ(window.Game().GetTeamDataAll(0)->m_id, QStringLiteral("1001"));
+    EXPECT_EQ(window.Game().GetTeamDataAll(1)->m_id, QStringLiteral("2002"));
+}

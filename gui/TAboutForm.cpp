@@ -19,8 +19,8 @@ constexpr int SubtitleMargin = 10;
 
 } // namespace
 
-TAboutForm::TAboutForm(const QString &version, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+TAboutForm::TAboutForm(const QString &version, QWidget *parent, TAboutLook look)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_look(std::move(look))
 {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(QStringLiteral("О программе"));
@@ -31,11 +31,14 @@ TAboutForm::TAboutForm(const QString &version, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addStretch(1);
     auto *versionLine = new QHBoxLayout;
-    versionLine->addStretch(1);
+    if (m_look.versionAlignment & (Qt::AlignRight | Qt::AlignHCenter))
+        versionLine->addStretch(1);
     versionLine->addWidget(new QLabel(QStringLiteral("Версия:"), this));
     VersLabel = new QLabel(version, this);
     VersLabel->setObjectName(QStringLiteral("VersLabel"));
     versionLine->addWidget(VersLabel);
+    if (m_look.versionAlignment & (Qt::AlignLeft | Qt::AlignHCenter))
+        versionLine->addStretch(1);
     layout->addLayout(versionLine);
 
     if (QScreen *screen = QGuiApplication::primaryScreen())
@@ -83,10 +86,10 @@ void TAboutForm::paintEvent(QPaintEvent *event)
     title.setPixelSize(54);
     title.setBold(true);
     painter.setFont(title);
-    painter.drawText(top.adjusted(0, 0, 0, -30), Qt::AlignCenter, QStringLiteral("Ravo"));
+    painter.drawText(top.adjusted(0, 0, 0, -30), Qt::AlignCenter, m_look.title);
     QFont subtitle = font();
     subtitle.setPixelSize(14);
     painter.setFont(subtitle);
     painter.drawText(top.adjusted(SubtitleMargin, 70, -SubtitleMargin, 0), Qt::AlignCenter | Qt::TextWordWrap,
-                     QStringLiteral("подсчет результатов\n«Что? Где? Когда?»"));
+                     m_look.subtitle);
 }

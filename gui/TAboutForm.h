@@ -4,9 +4,19 @@
 // or at a click on its picture.
 
 #include <QDialog>
+#include <QString>
 
 class QLabel;
 class QTimer;
+
+// What tells the programs' splashes apart.
+struct TAboutLook
+{
+    QString title = QStringLiteral("Ravo");
+    QString subtitle = QStringLiteral("подсчет результатов\n«Что? Где? Когда?»");
+    // Where the version line stands along the bottom edge.
+    Qt::Alignment versionAlignment = Qt::AlignRight;
+};
 
 class TAboutForm : public QDialog
 {
@@ -14,7 +24,7 @@ class TAboutForm : public QDialog
 
 public:
     // version: the program's version text.
-    TAboutForm(const QString &version, QWidget *parent);
+    TAboutForm(const QString &version, QWidget *parent, TAboutLook look = {});
 
     QLabel *VersLabel = nullptr;
     QTimer *Timer = nullptr;
@@ -30,4 +40,6 @@ protected:
 
 private:
     void ImageMoulClick();
+
+    TAboutLook m_look;
 };

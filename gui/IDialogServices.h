@@ -1,0 +1,27 @@
+#pragma once
+
+// What a dialog of any of the programs may ask of its main window, whatever kind of game the
+// program keeps: messages and questions, its stored size and place, versions, settings, the
+// style, help pages and the game-timer actions. Tests give dialogs a fake implementation.
+
+#include "TFormTransmitter.h"
+
+#include <QString>
+
+class QWidget;
+class TKelSettings;
+
+class IDialogServices : public ITimerActionSource
+{
+public:
+    virtual void OutMessage(const QString &MessageText, const QString &TopicText) = 0;
+    // Buttons: 3 Yes/No/Cancel, 4 Yes/No; returns 6 Yes, 7 No, 2 Cancel.
+    virtual int OutDialog(const QString &MessageText, const QString &TopicText, int Buttons) = 0;
+    virtual void StoreWindowDimensions(QWidget *wnd) = 0;
+    virtual void RestoreWindowDimensions(QWidget *wnd) = 0;
+    virtual QString GetFileVersion(const QString &FName) const = 0;
+    virtual TKelSettings &Settings() = 0;
+    virtual int StyleIndex() const = 0;
+    // Shows the help of a topic (a page name in the help folder).
+    virtual void ShowHelpTopic(const QString &topic) = 0;
+};

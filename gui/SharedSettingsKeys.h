@@ -1,0 +1,40 @@
+#pragma once
+
+// The settings keys that more than one program keeps, the team-id service's defaults and the
+// suggestion file's name: the same texts in every program, so that a team list or a lookup set
+// up in one program works in the others.
+
+#include <QString>
+
+namespace RavoKeys {
+
+inline const QString HiRating = QStringLiteral("HiRating");
+inline const QString SortByPlaces = QStringLiteral("SortByPlaces");
+inline const QString ShowTeamNumber = QStringLiteral("ShowTeamNumber");
+inline const QString ShowTeamName = QStringLiteral("ShowTeamName");
+inline const QString ShowTown = QStringLiteral("ShowTown");
+inline const QString ShowCaptain = QStringLiteral("ShowCaptain");
+inline const QString ShowCoach = QStringLiteral("ShowCoach");
+inline const QString ShowPlace = QStringLiteral("ShowPlace");
+inline const QString ShowScore = QStringLiteral("ShowScore");
+inline const QString AutoCount = QStringLiteral("AutoCount");
+inline const QString FSMoveByPage = QStringLiteral("FSMoveByPage");
+inline const QString FSUseCursor = QStringLiteral("FSUseCursor");
+inline const QString FSOutputCity = QStringLiteral("FSOutputCity");
+inline const QString FSSeparateCity = QStringLiteral("FSSeparateCity");
+inline const QString WideHilight = QStringLiteral("WideHilight");
+inline const QString ResultsPerPage = QStringLiteral("ResultsPerPage");
+inline const QString StyleIndex = QStringLiteral("StyleIndex");
+inline const QString PlaceMode = QStringLiteral("PlaceMode");
+inline const QString TeamIdLookupUrl = QStringLiteral("TeamIdLookupUrl");
+inline const QString TeamIdUploadField = QStringLiteral("TeamIdUploadField");
+inline const QString TeamIdFormValue = QStringLiteral("TeamIdFormValue");
+
+inline const QString DefaultTeamIdLookupUrl = QStringLiteral("https://ravo.example.org/teams/lookup");
+inline const QString DefaultTeamIdUploadField = QStringLiteral("teamsfile");
+inline const QString DefaultTeamIdFormValue = QStringLiteral("lookup");
+
+// The team suggestions, in each program's configuration folder.
+inline const QString SuggestFileName = QStringLiteral("teams.xml");
+
+} // namespace RavoKeys
