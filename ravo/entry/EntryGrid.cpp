@@ -23,19 +23,36 @@ void SetUpEntryTable(QTableWidget &table)
     table.setShowGrid(true);
 }
 
-std::vector<int> ShareColumnWidths(int clientWidth, const std::vector<double> &shares)
+std::vector<int> ShareColumnWidths(int clientWidth, const std::vector<double> &shares, const std::vector<int> &least)
 {
     const double width = clientWidth - 3;
     std::vector<int> widths;
     widths.reserve(shares.size());
     for (double share : shares)
         widths.push_back(std::max(0, int(std::nearbyint(width * share))));
+    const auto leastOf = [&least](size_t c) { return c < least.size() ? least[c] : 0; };
+    int needed = 0;
+    int spare = 0;
+    for (size_t c = 0; c < widths.size(); ++c) {
+        const int room = widths[c] - leastOf(c);
+        (room < 0 ? needed : spare) += std::abs(room);
+    }
+    if (needed == 0)
+        return widths;
+    const double given = spare > 0 ? std::min(1.0, double(needed) / spare) : 0.0;
+    for (size_t c = 0; c < widths.size(); ++c) {
+        const int room = widths[c] - leastOf(c);
+        widths[c] = room < 0 ? leastOf(c) : widths[c] - int(std::ceil(room * given));
+    }
     return widths;
 }
 
 void LayOutColumns(QTableWidget &table, const std::vector<double> &shares)
 {
-    const std::vector<int> widths = ShareColumnWidths(table.viewport()->width(), shares);
+    std::vector<int> least;
+    for (int c = 0; c < int(shares.size()) && c < table.columnCount(); ++c)
+        least.push_back(table.horizontalHeader()->sectionSizeHint(c));
+    const std::vector<int> widths = ShareColumnWidths(table.viewport()->width(), shares, least);
     for (int c = 0; c < int(widths.size()) && c < table.columnCount(); ++c)
         table.setColumnWidth(c, widths[size_t(c)]);
 }

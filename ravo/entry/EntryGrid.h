@@ -21,8 +21,12 @@ inline constexpr int EntryRowHeight = 18;
 void SetUpEntryTable(QTableWidget &table);
 
 // Column widths as shares of the grid's client width less 3 pixels, each rounded to the
-// nearest pixel, halves to the even neighbour.
-std::vector<int> ShareColumnWidths(int clientWidth, const std::vector<double> &shares);
+// nearest pixel, halves to the even neighbour. A column whose share is narrower than its least
+// width (its header's text) gets that width, and the columns with room to spare give it up in
+// proportion to their room, as far as they have it.
+std::vector<int> ShareColumnWidths(int clientWidth, const std::vector<double> &shares,
+                                   const std::vector<int> &least = {});
+// The shares of the grid's width, no header text cut while the width allows.
 void LayOutColumns(QTableWidget &table, const std::vector<double> &shares);
 
 // Places an editor (a child of the grid's viewport) one pixel inside the cell's top-left

@@ -1,5 +1,6 @@
 #include "TFormChamp.h"
 
+#include "EntryGrid.h"
 #include "EntryTexts.h"
 #include "FileChooser.h"
 #include "IRavoMainServices.h"
@@ -36,6 +37,8 @@ QToolButton *ToolButton(QWidget *parent, const QString &name, const QString &tex
     button->setText(text);
     button->setToolTip(hint);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // A narrow window grows rather than cut the button texts.
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return button;
 }
 
@@ -57,19 +60,14 @@ QTableWidget *Grid(QWidget *parent, const QString &name)
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->hide();
+    // A long name ends in "..." on its one line rather than wrapping out of its row.
+    grid->setWordWrap(false);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     return grid;
 }
 
 const std::vector<double> GamesColumns = {0.10, 0.50, 0.20, 0.09, 0.09};
 const std::vector<double> ResColumns = {0.07, 0.34, 0.34, 0.10, 0.10};
-
-void FitColumns(QTableWidget &grid, const std::vector<double> &fractions)
-{
-    const int width = grid.viewport()->width();
-    for (int c = 0; c < int(fractions.size()); ++c)
-        grid.setColumnWidth(c, qRound(width * fractions[size_t(c)]));
-}
 
 // Header and rows, at least one row (an empty one when there is nothing), the columns sharing the
 // grid's width in the given fractions.
@@ -83,7 +81,7 @@ void FillGrid(QTableWidget &grid, const QStringList &header, const std::vector<Q
     for (int r = 0; r < int(rows.size()); ++r)
         for (int c = 0; c < int(header.size()); ++c)
             grid.setItem(r, c, new QTableWidgetItem(rows[size_t(r)].value(c)));
-    FitColumns(grid, fractions);
+    LayOutColumns(grid, fractions);
 }
 
 TChampRules RulesOf(TKelSettings &settings, bool byScore)
@@ -102,7 +100,6 @@ TFormChamp::TFormChamp(QWidget *owner, IRavoMainServices &services, RavoPlatform
     : TEntryDialog(owner, services, QStringLiteral("FormChamp"), Caption, HelpTopic), m_chooser(chooser)
 {
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setMinimumSize(590, 400);
 
     GamesTable = Grid(this, QStringLiteral("GamesTable"));
     ResTable = Grid(this, QStringLiteral("ResTable"));
@@ -123,6 +120,9 @@ TFormChamp::TFormChamp(QWidget *owner, IRavoMainServices &services, RavoPlatform
     layout->addWidget(BuildToolBar());
     layout->addWidget(splitter, 1);
     layout->addLayout(bottom);
+    // At least the classic size; larger fonts make the window grow, never cut its toolbar.
+    const QSize least = minimumSizeHint();
+    setMinimumSize(std::max(590, least.width()), std::max(400, least.height()));
     resize(574, 362);
     RestoreGeometry();
 
@@ -282,6 +282,6 @@ void TFormChamp::OutResults()
 void TFormChamp::resizeEvent(QResizeEvent *event)
 {
     TEntryDialog::resizeEvent(event);
-    FitColumns(*GamesTable, GamesColumns);
-    FitColumns(*ResTable, ResColumns);
+    LayOutColumns(*GamesTable, GamesColumns);
+    LayOutColumns(*ResTable, ResColumns);
 }

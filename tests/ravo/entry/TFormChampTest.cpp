@@ -11,6 +11,7 @@
 #include "TestGames.h"
 #include "TypeText.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -165,6 +166,21 @@ TEST_F(TFormChampTest, PrintOffersTheChampionshipTableAloneAndWritesItToATextFil
     };
     EXPECT_EQ(Cp1251ToUnicode(ReadFileBytes(path)), expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     EXPECT_TRUE(m_services.Messages.isEmpty());
+}
+
+TEST_F(TFormChampTest, AtItsSmallestNoButtonOrHeaderTextIsCut)
+{
+    AddGames(m_files);
+    QTest::mouseClick(m_form->ScoreCountButton, Qt::LeftButton);
+    m_form->resize(1, 1);
+    QApplication::processEvents();
+    EXPECT_LE(m_form->width(), 1024);
+    for (QToolButton *button : m_form->findChildren<QToolButton *>())
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+    for (QTableWidget *grid : {m_form->GamesTable, m_form->ResTable})
+        for (int c = 0; c < grid->columnCount(); ++c)
+            EXPECT_GE(grid->columnWidth(c), grid->horizontalHeader()->sectionSizeHint(c))
+                << grid->horizontalHeaderItem(c)->text().toStdString();
 }
 
 TEST(TFormChampSettTest, ARefusedFieldStoresNothingAndAValidOneStoresAll)
