@@ -38,8 +38,11 @@ char16_t FoldLatin(char16_t c)
     return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
 }
 
-QString FoldedLatin(QStringView text)
+// A name without capitals is shared as it is: most are.
+QString FoldedLatin(const QString &text)
 {
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() != FoldLatin(c.unicode()); }))
+        return text;
     QString folded(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i)
         folded[i] = QChar(FoldLatin(text[i].unicode()));
@@ -117,6 +120,8 @@ K_XMLChild::K_XMLChild(K_XMLNode *parent)
 }
 
 K_XMLChild::~K_XMLChild() = default;
+K_XMLChild::K_XMLChild(K_XMLChild &&) noexcept = default;
+K_XMLChild &K_XMLChild::operator=(K_XMLChild &&) noexcept = default;
 
 void K_XMLChild::set_text(const K_XMLText &text)
 {
@@ -169,8 +174,8 @@ QString K_XMLNode::get_full_text() const
 {
     QString result;
     for (const auto &child : m_chld) {
-        if (child->is_text())
-            result.append(child->text().m_text);
+        if (child.is_text())
+            result.append(child.text().m_text);
     }
     return result;
 }
@@ -235,6 +240,11 @@ bool K_XMLNode::set_attribute_value(int index, const QString &new_value, bool is
     return true;
 }
 
+void K_XMLNode::reserve_attributes(int count)
+{
+    m_attr.reserve(m_attr.size() + count);
+}
+
 bool K_XMLNode::add_attribute(const QString &name, const QString &value, bool is_cdata)
 {
     const QString trimmed = TrimBlanks(name);
@@ -267,7 +277,7 @@ bool K_XMLNode::set_attribute(const QString &name, const QString &value, bool is
 const K_XMLChild *K_XMLNode::nth_child(int index, bool is_text) const
 {
     const int position = get_global_index(index, is_text);
-    return position >= 0 ? m_chld[position].get() : nullptr;
+    return position >= 0 ? &m_chld[position] : nullptr;
 }
 
 K_XMLNode *K_XMLNode::get_child_node(int index) const
@@ -285,8 +295,8 @@ QString K_XMLNode::get_child_text(int index) const
 K_XMLNode *K_XMLNode::get_first_child_node_by_name(const QString &name) const
 {
     for (const auto &child : m_chld) {
-        if (!child->is_text() && child->node()->get_name() == name)
-            return child->node();
+        if (!child.is_text() && child.node()->get_name() == name)
+            return child.node();
     }
     return nullptr;
 }
@@ -294,15 +304,15 @@ K_XMLNode *K_XMLNode::get_first_child_node_by_name(const QString &name) const
 int K_XMLNode::get_child_nodes_count() const
 {
     return int(std::count_if(m_chld.begin(), m_chld.end(),
-                             [](const auto &child) { return !child->is_text(); }));
+                             [](const auto &child) { return !child.is_text(); }));
 }
 
 QList<K_XMLNode *> K_XMLNode::get_child_nodes() const
 {
     QList<K_XMLNode *> nodes;
     for (const auto &child : m_chld) {
-        if (!child->is_text())
-            nodes.append(child->node());
+        if (!child.is_text())
+            nodes.append(child.node());
     }
     return nodes;
 }
@@ -326,17 +336,13 @@ K_XMLNode *K_XMLNode::add_child_node(const QString &name)
     if (node->get_name().isEmpty())
         return nullptr;
     K_XMLNode *added = node.get();
-    auto child = std::make_unique<K_XMLChild>(this);
-    child->set_node(std::move(node));
-    m_chld.push_back(std::move(child));
+    m_chld.emplace_back(this).set_node(std::move(node));
     return added;
 }
 
 void K_XMLNode::add_child_text(const QString &contents, bool is_cdata)
 {
-    auto child = std::make_unique<K_XMLChild>(this);
-    child->set_text(K_XMLText{contents, is_cdata});
-    m_chld.push_back(std::move(child));
+    m_chld.emplace_back(this).set_text(K_XMLText{contents, is_cdata});
 }
 
 int K_XMLNode::get_global_index(int index, bool is_text) const
@@ -345,7 +351,7 @@ int K_XMLNode::get_global_index(int index, bool is_text) const
         return -1;
     int seen = 0;
     for (size_t position = 0; position < m_chld.size(); ++position) {
-        if (m_chld[position]->is_text() != is_text)
+        if (m_chld[position].is_text() != is_text)
             continue;
         if (seen == index)
             return int(position);
@@ -365,7 +371,7 @@ bool K_XMLNode::remove_child(int index)
 bool K_XMLNode::remove_child_node(K_XMLNode *node)
 {
     const auto found = std::find_if(m_chld.begin(), m_chld.end(), [node](const auto &child) {
-        return !child->is_text() && child->node() == node;
+        return !child.is_text() && child.node() == node;
     });
     if (!node || found == m_chld.end())
         return false;
@@ -400,12 +406,12 @@ void K_XMLNode::append_xml(QString &out, const K_XMLFlush &flush) const
     for (const auto &child : m_chld) {
         // Texts are written on lines of their own; two in a row would read back as one text with
         // the line break and indentation inside. An empty comment keeps them apart.
-        if (previous && previous->is_text() && child->is_text()) {
+        if (previous && previous->is_text() && child.is_text()) {
             AppendIndent(out, depth + 1);
             out.append(kEmptyComment).append(kLineEnd);
         }
-        previous = child.get();
-        child->append_xml(out, flush);
+        previous = &child;
+        child.append_xml(out, flush);
         if (flush)
             flush(out);
     }

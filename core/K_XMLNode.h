@@ -52,6 +52,8 @@ public:
     ~K_XMLChild();
     K_XMLChild(const K_XMLChild &) = delete;
     K_XMLChild &operator=(const K_XMLChild &) = delete;
+    K_XMLChild(K_XMLChild &&) noexcept;
+    K_XMLChild &operator=(K_XMLChild &&) noexcept;
 
     bool is_text() const { return m_is_text; }
     const K_XMLText &text() const { return m_text; }
@@ -95,6 +97,8 @@ public:
     bool set_attribute_value(const QString &name, const QString &new_value, bool is_cdata = false);
     bool set_attribute_value(int index, const QString &new_value, bool is_cdata = false);
     bool add_attribute(const QString &name, const QString &value, bool is_cdata = false);
+    // Room for that many more attributes, taken at once.
+    void reserve_attributes(int count);
     bool set_attribute(const QString &name, const QString &value, bool is_cdata = false);
 
     K_XMLNode *get_child_node(int index) const;
@@ -131,5 +135,6 @@ private:
     // The first attribute of each name (a to z folded), kept once an element has more than a few:
     // an element of a hundred thousand attributes must not compare each with all before it.
     QHash<QString, int> m_attr_index;
-    std::vector<std::unique_ptr<K_XMLChild>> m_chld;
+    // Held in place: a document of many small elements would otherwise allocate each child twice.
+    std::vector<K_XMLChild> m_chld;
 };

@@ -59,12 +59,13 @@ qsizetype IndexOfXmlSpace(QStringView text)
 
 // Decoding leaves the room of the escaped text behind; a large file would keep it for every value.
 // Most values hold no entity at all and are kept as they are, without a copy.
-QString Unescape(const QString &text)
+QString Unescape(const QString &escaped)
 {
-    if (!text.contains(u'&'))
-        return text;
-    QString plain = HtmlEntitiesDecode(text, true);
-    plain.squeeze();
+    if (!escaped.contains(u'&'))
+        return escaped;
+    QString plain = HtmlEntitiesDecode(escaped, true);
+    if (!plain.isSharedWith(escaped))
+        plain.squeeze();
     return plain;
 }
 
@@ -75,13 +76,13 @@ bool IsCdataOpener(QStringView text)
 }
 
 // The element name and the rest of a tag's text; any XML white space ends the name.
-std::pair<QString, QString> SplitTagName(const QString &tag_text)
+std::pair<QStringView, QStringView> SplitTagName(QStringView tag_text)
 {
-    const QString trimmed = TrimBlanks(tag_text);
+    const QStringView trimmed = TrimmedView(tag_text);
     const qsizetype space = IndexOfXmlSpace(trimmed);
     if (space < 0)
-        return {trimmed, QString()};
-    return {trimmed.left(space), TrimBlanks(QStringView(trimmed).mid(space))};
+        return {trimmed, QStringView()};
+    return {trimmed.left(space), TrimmedView(trimmed.mid(space))};
 }
 
 // The value in quotes after the encoding keyword of a declaration, or empty.
@@ -254,8 +255,10 @@ bool K_XMLParser::parse_buffer()
     if (m_last_error.isEmpty() && !any_token)
         fail(kNoDocument);
     if (m_last_error.isEmpty() && !m_open.empty())
-        fail(kNeverClosed.arg(m_open.back().second));
+        fail(kNeverClosed.arg(tag_text_at(m_open.back().second)));
     m_open.clear();
+    m_attributes = {};
+    m_names = {};
     if (m_last_error.isEmpty()) {
         release_text();
         return true;
@@ -274,10 +277,10 @@ bool K_XMLParser::next_token(K_XMLToken &token)
         qsizetype less = m_buf.indexOf(u'<', m_pos);
         if (less < 0)
             less = m_buf.size();
-        token.m_text.m_text = TrimBlanks(QStringView(m_buf).mid(m_pos, less - m_pos));
+        token.m_text = TrimmedView(QStringView(m_buf).mid(m_pos, less - m_pos));
         m_pos = less;
-        if (!token.m_text.m_text.isEmpty()) {
-            token.m_text.is_cdata = false;
+        if (!token.m_text.isEmpty()) {
+            token.is_cdata = false;
             token.is_node = false;
             return true;
         }
@@ -294,17 +297,17 @@ bool K_XMLParser::next_token(K_XMLToken &token)
         if (IsCdataOpener(ahead)) {
             m_pos += 8;
             token.is_node = false;
-            token.m_text.is_cdata = true;
-            return read_cdata(token.m_text.m_text);
+            token.is_cdata = true;
+            return read_cdata(token.m_text);
         }
-        QString tag_text;
-        if (!read_tag(tag_text) || tag_text.isEmpty())
+        token.m_start = m_pos;
+        if (!read_tag(token) || token.m_text.isEmpty())
             return false;
         const bool first_tag = !m_seen_tag;
         m_seen_tag = true;
-        if (first_tag && take_declaration(tag_text))
+        if (first_tag && take_declaration(token.m_text))
             continue;
-        token.m_text = K_XMLText{tag_text, false};
+        token.is_cdata = false;
         token.is_node = true;
         return true;
     }
@@ -319,63 +322,89 @@ bool K_XMLParser::skip_comment()
     return true;
 }
 
-bool K_XMLParser::read_cdata(QString &content)
+bool K_XMLParser::read_cdata(QStringView &content)
 {
     const qsizetype end = m_buf.indexOf(kCdataEnd, m_pos);
     if (end < 0)
         return fail(kOpenCdata);
-    content = m_buf.mid(m_pos, end - m_pos);
+    content = QStringView(m_buf).mid(m_pos, end - m_pos);
     m_pos = end + kCdataEnd.size();
     return true;
 }
 
 // The text up to the next ">" (or the end); comments inside are dropped and CDATA sections kept
-// behind the marker.
-bool K_XMLParser::read_tag(QString &tag_text)
+// behind the marker. Only a tag with either inside is put together in the token's own storage.
+bool K_XMLParser::read_tag(K_XMLToken &token)
 {
+    const QStringView buffer(m_buf);
     qsizetype start = m_pos;
-    while (m_pos < m_buf.size()) {
-        const QChar c = m_buf[m_pos];
+    bool pieced = false;
+    const auto finish = [&](QStringView last) {
+        if (pieced)
+            last = token.m_storage.append(last);
+        token.m_text = TrimmedView(last);
+        return true;
+    };
+    while (m_pos < buffer.size()) {
+        const QChar c = buffer[m_pos];
         if (c != u'<' && c != u'>') {
             ++m_pos;
             continue;
         }
-        tag_text.append(QStringView(m_buf).mid(start, m_pos - start));
+        const QStringView piece = buffer.mid(start, m_pos - start);
         ++m_pos;
-        if (c == u'>') {
-            tag_text = TrimBlanks(tag_text);
-            return true;
-        }
-        const QStringView ahead = QStringView(m_buf).mid(m_pos);
+        if (c == u'>')
+            return finish(piece);
+        if (!pieced)
+            token.m_storage.resize(0);
+        pieced = true;
+        token.m_storage.append(piece);
+        const QStringView ahead = buffer.mid(m_pos);
         if (ahead.startsWith(kCommentOpen)) {
             m_pos += kCommentOpen.size();
             if (!skip_comment())
                 return false;
         } else if (IsCdataOpener(ahead)) {
             m_pos += 8;
-            QString content;
+            QStringView content;
             if (!read_cdata(content))
                 return false;
-            tag_text.append(kCdataMarker).append(content).append(kCdataEnd);
+            token.m_storage.append(kCdataMarker).append(content).append(kCdataEnd);
         } else {
             return fail(kLessInTag);
         }
         start = m_pos;
     }
-    tag_text.append(QStringView(m_buf).mid(start));
-    tag_text = TrimBlanks(tag_text);
-    return true;
+    return finish(buffer.mid(start));
 }
 
-bool K_XMLParser::take_declaration(const QString &tag_text)
+// The text of a tag read before, again: only a message needs it.
+QString K_XMLParser::tag_text_at(qsizetype start)
+{
+    m_pos = start;
+    K_XMLToken token;
+    read_tag(token);
+    return token.m_text.toString();
+}
+
+bool K_XMLParser::take_declaration(QStringView tag_text)
 {
     if (tag_text.size() < kDeclarationMarker.size() || !tag_text.endsWith(u'?')
         || tag_text.contains(kCdataMarker)
-        || !SameTextLatin(QStringView(tag_text).left(kDeclarationMarker.size()), kDeclarationMarker))
+        || !SameTextLatin(tag_text.left(kDeclarationMarker.size()), kDeclarationMarker))
         return false;
-    m_header = tag_text;
-    m_encoding = DeclaredEncoding(tag_text);
+    m_header = tag_text.toString();
+    m_encoding = DeclaredEncoding(m_header);
     return true;
+}
+
+// Element and attribute names repeat from element to element: each is kept once while it repeats.
+QString K_XMLParser::shared_name(QStringView name)
+{
+    QString &kept = m_names[qHash(name) % m_names.size()];
+    if (kept != name)
+        kept = name.toString();
+    return kept;
 }
 
 // Takes the first attribute off the rest of a tag's text; False with no error when none is left.
@@ -385,7 +414,7 @@ bool K_XMLParser::next_attribute(QStringView &rest, K_XMLAttribute &attribute)
     if (rest.isEmpty())
         return false;
     const qsizetype equals = rest.indexOf(u'=');
-    const QString name = TrimBlanks(rest.left(equals < 0 ? rest.size() : equals));
+    const QStringView name = TrimmedView(rest.left(equals < 0 ? rest.size() : equals));
     const qsizetype space = IndexOfXmlSpace(name);
     if (equals < 0 || space >= 0)
         return fail(kStrayText.arg(space >= 0 ? name.left(space) : name));
@@ -402,7 +431,7 @@ bool K_XMLParser::next_attribute(QStringView &rest, K_XMLAttribute &attribute)
     const qsizetype value_start = quote + 1;
     const qsizetype close = rest.indexOf(quote_char, value_start);
     const qsizetype marker = rest.left(close < 0 ? rest.size() : close).indexOf(kCdataMarker, value_start);
-    attribute.name = name;
+    attribute.name = shared_name(name);
     if (marker >= 0) {
         const qsizetype content_start = marker + kCdataMarker.size();
         const qsizetype end = rest.indexOf(kCdataEnd, content_start);
@@ -424,12 +453,11 @@ bool K_XMLParser::next_attribute(QStringView &rest, K_XMLAttribute &attribute)
 // closes, and a deep document cannot exhaust the call stack.
 bool K_XMLParser::take_token(const K_XMLToken &token)
 {
-    const QString &text = token.m_text.m_text;
+    const QStringView text = token.m_text;
     if (!token.is_node) {
         if (m_open.empty())
             return fail(kTextOutside.arg(text));
-        m_open.back().first->add_child_text(token.m_text.is_cdata ? text : Unescape(text),
-                                            token.m_text.is_cdata);
+        m_open.back().first->add_child_text(token.is_cdata ? text.toString() : Unescape(text.toString()), token.is_cdata);
         return true;
     }
     if (text.startsWith(u'/')) {
@@ -445,46 +473,52 @@ bool K_XMLParser::take_token(const K_XMLToken &token)
     if (!node)
         return false;
     if (!text.endsWith(u'/'))
-        m_open.emplace_back(node, text);
+        m_open.emplace_back(node, token.m_start);
     m_root_done = m_open.empty();
     return true;
 }
 
 // Makes the element of an opening or empty-element tag, as the document's root when there is no
 // parent; null after a failure.
-K_XMLNode *K_XMLParser::open_element(const QString &tag_text, K_XMLNode *parent, int depth)
+K_XMLNode *K_XMLParser::open_element(QStringView tag_text, K_XMLNode *parent, int depth)
 {
     if (depth >= kMaxDepth) {
         fail(kTooDeep.arg(kMaxDepth));
         return nullptr;
     }
-    QString body = tag_text;
+    QStringView body = tag_text;
     if (body.endsWith(u'/'))
         body.chop(1);
-    auto [name, rest] = SplitTagName(body);
+    const auto [name, rest] = SplitTagName(body);
     if (!name.isEmpty() && !IsXmlName(name)) {
         fail(kBadName.arg(name));
         return nullptr;
     }
-    K_XMLNode *node = parent ? parent->add_child_node(name) : (set_name(name) ? this : nullptr);
+    K_XMLNode *node = parent ? parent->add_child_node(shared_name(name)) : (set_name(name.toString()) ? this : nullptr);
     if (!node) {
         fail(kNoTagName.arg(tag_text));
         return nullptr;
     }
+    // Read whole before the element takes them, so that its list of attributes grows once. A
+    // repeated attribute before a malformed one is still the fault reported.
+    m_attributes.clear();
     K_XMLAttribute attribute;
-    QStringView attributes(rest);
-    while (next_attribute(attributes, attribute)) {
-        if (!node->add_attribute(attribute.name, attribute.value.m_text, attribute.value.is_cdata)) {
-            fail(kRepeatedAttribute.arg(attribute.name));
+    QStringView attributes = rest;
+    while (next_attribute(attributes, attribute))
+        m_attributes.append(attribute);
+    node->reserve_attributes(int(m_attributes.size()));
+    for (const K_XMLAttribute &read : std::as_const(m_attributes)) {
+        if (!node->add_attribute(read.name, read.value.m_text, read.value.is_cdata)) {
+            fail(kRepeatedAttribute.arg(read.name));
             return nullptr;
         }
     }
     return m_last_error.isEmpty() ? node : nullptr;
 }
 
-bool K_XMLParser::close_element(const QString &name_text)
+bool K_XMLParser::close_element(QStringView name_text)
 {
-    const QString name = TrimBlanks(name_text);
+    const QStringView name = TrimmedView(name_text);
     if (m_open.empty())
         return fail(kStrayClosingTag.arg(name));
     if (!SameTextLatin(name, m_open.back().first->get_name()))

@@ -8,13 +8,19 @@
 #include <QByteArray>
 #include <QFileDevice>
 
+#include <array>
 #include <optional>
 #include <vector>
 
 // One piece of the text being read: a tag (the text between "<" and ">", trimmed) or a text.
 struct K_XMLToken
 {
-    K_XMLText m_text;
+    // Into the text being read, or into m_storage for a tag with a comment or CDATA inside.
+    QStringView m_text;
+    QString m_storage;
+    // Where a tag's text begins in the text being read.
+    qsizetype m_start = 0;
+    bool is_cdata = false;
     bool is_node = false;
 };
 
@@ -51,14 +57,16 @@ private:
     bool parse_buffer();
     bool next_token(K_XMLToken &token);
     bool take_token(const K_XMLToken &token);
-    K_XMLNode *open_element(const QString &tag_text, K_XMLNode *parent, int depth);
-    bool close_element(const QString &name_text);
+    K_XMLNode *open_element(QStringView tag_text, K_XMLNode *parent, int depth);
+    bool close_element(QStringView name_text);
 
     bool skip_comment();
-    bool read_cdata(QString &content);
-    bool read_tag(QString &tag_text);
-    bool take_declaration(const QString &tag_text);
+    bool read_cdata(QStringView &content);
+    bool read_tag(K_XMLToken &token);
+    QString tag_text_at(qsizetype start);
+    bool take_declaration(QStringView tag_text);
     bool next_attribute(QStringView &rest, K_XMLAttribute &attribute);
+    QString shared_name(QStringView name);
     bool fail(const QString &message);
     void release_text();
 
@@ -68,7 +76,11 @@ private:
     QString m_last_error;
     qsizetype m_pos = 0;
     bool m_seen_tag = false;
-    // The open elements while the tree is built, each with the text of its opening tag.
-    std::vector<std::pair<K_XMLNode *, QString>> m_open;
+    // The open elements while the tree is built, each with where its opening tag begins.
+    std::vector<std::pair<K_XMLNode *, qsizetype>> m_open;
+    // The attributes of the tag being read, given to its element at once.
+    QList<K_XMLAttribute> m_attributes;
+    // Names met lately: the elements and attributes that repeat a name share one copy of it.
+    std::array<QString, 64> m_names;
     bool m_root_done = false;
 };

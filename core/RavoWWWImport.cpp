@@ -17,9 +17,9 @@ namespace {
 
 // The question count of every tour: the largest question number among the header's fields
 // after the four leading ones; 0 when there is none.
-qint64 QuestionsPerTourFromHeader(const QString &header)
+qint64 QuestionsPerTourFromHeader(QStringView header)
 {
-    const QStringList fields = SplitSemicolons(header);
+    const QList<QStringView> fields = SplitSemicolons(header);
     qint64 largest = 0;
     for (qsizetype i = 4; i < fields.size(); ++i)
         largest = std::max(largest, ParseDecimal(fields[i]).value_or(0));
@@ -38,26 +38,26 @@ class TableTeams
 {
 public:
     // False when the game cannot hold another team or a text is too long for a game file.
-    bool Add(const QStringList &fields)
+    bool Add(const QList<QStringView> &fields)
     {
         if (m_teams.size() == size_t(kMaxWord) || !FitsStringWide(fields[0]) || !FitsStringWide(fields[1])
             || !FitsStringWide(fields[2]))
             return false;
         const qsizetype index = qsizetype(m_teams.size());
-        m_teams.push_back(TableTeam{fields[0], fields[1], fields[2], {}});
-        m_named.insert(NameKey(fields), index);
-        m_identified.insert(NameKey(fields) + u';' + fields[0], index);
+        m_teams.push_back(TableTeam{fields[0].toString(), fields[1].toString(), fields[2].toString(), {}});
+        m_named.insert(Key(fields, false), index);
+        m_identified.insert(Key(fields, true), index);
         return true;
     }
 
     // The team a line of a later tour continues: the last one of the line's name and town. Where
     // several teams share name and town, the last of them with the line's id: otherwise their
     // later tours would all go to one of them, and the answers of the others would be lost.
-    TableTeam *Find(const QStringList &fields)
+    TableTeam *Find(const QList<QStringView> &fields)
     {
-        qsizetype index = m_identified.value(NameKey(fields) + u';' + fields[0], -1);
+        qsizetype index = m_identified.value(Key(fields, true), -1);
         if (index < 0)
-            index = m_named.value(NameKey(fields), -1);
+            index = m_named.value(Key(fields, false), -1);
         return index < 0 ? nullptr : &m_teams[size_t(index)];
     }
 
@@ -65,9 +65,18 @@ public:
     const std::vector<TableTeam> &All() const { return m_teams; }
 
 private:
-    // Fields never hold a ";": it separates them.
-    static QString NameKey(const QStringList &fields) { return fields[1] + u';' + fields[2]; }
+    // Name and town, with the id after them when asked. Fields never hold a ";": it separates
+    // them. Put together in one text kept from line to line, so that a look-up allocates nothing.
+    const QString &Key(const QList<QStringView> &fields, bool withId)
+    {
+        m_key.resize(0);
+        m_key.append(fields[1]).append(u';').append(fields[2]);
+        if (withId)
+            m_key.append(u';').append(fields[0]);
+        return m_key;
+    }
 
+    QString m_key;
     std::vector<TableTeam> m_teams;
     QHash<QString, qsizetype> m_named;
     QHash<QString, qsizetype> m_identified;
@@ -91,12 +100,12 @@ std::optional<double> JWizardDate(const QString &text)
 
 // The questions (from 0) of an answer list such as "3, 5 ,12"; nothing when a part is not a
 // question number from 1 to questions. An empty list is a team that took nothing.
-std::optional<std::vector<quint16>> JWizardAnswers(const QString &text, qint64 questions)
+std::optional<std::vector<quint16>> JWizardAnswers(QStringView text, qint64 questions)
 {
     std::vector<quint16> taken;
     if (text.trimmed().isEmpty())
         return taken;
-    for (const QString &part : text.split(u',')) {
+    for (const QStringView part : text.tokenize(u',')) {
         const std::optional<qint64> number = ParseDecimal(part.trimmed());
         if (!number || *number < 1 || *number > questions)
             return std::nullopt;
@@ -154,8 +163,11 @@ void AddTeamsWithAnswers(TWWWGameData &game, std::vector<std::unique_ptr<TTeamDa
 
 bool TWWWGameData::ImportFileCSV(const QString &FName)
 {
-    QStringList lines;
-    if (!LoadTextLines(FName, lines) || lines.size() < 3)
+    QString text;
+    if (!LoadTextFile(FName, text))
+        return false;
+    const QList<QStringView> lines = SplitTextLines(text);
+    if (lines.size() < 3)
         return false;
     SetGameName({});
     SetGameGroupName({});
@@ -165,7 +177,7 @@ bool TWWWGameData::ImportFileCSV(const QString &FName)
     qint64 lineTour = 0;
     TableTeams teams;
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QStringList fields = SplitSemicolons(lines[i]);
+        const QList<QStringView> fields = SplitSemicolons(lines[i]);
         if (fields.isEmpty())
             continue; // as the empty second line of a rating export
         if (questions == 0)
@@ -190,6 +202,7 @@ bool TWWWGameData::ImportFileCSV(const QString &FName)
     }
 
     std::vector<Tour> tours;
+    tours.reserve(size_t(lineTour));
     for (qint64 tour = 1; tour <= lineTour; ++tour)
         tours.push_back({RavoConstants::kQuestionTableTourPrefix + QString::number(tour), quint16(questions)});
     AddTours(tours);

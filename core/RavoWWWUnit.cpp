@@ -529,8 +529,11 @@ void TWWWGameData::RecalcCurTour()
     if (tour_count == 0)
         m_cur_tour = 0;
     m_cur_tour = std::min(m_cur_tour, tour_count);
-    if (m_cur_tour > 0)
-        m_start_quest = CheckedWord(TourStart(Tours(), m_cur_tour - 1));
+    // Summed from the lengths alone: a game of tens of thousands of tours need not copy them all.
+    qint64 start = 0;
+    for (quint16 t = 0; t + 1 < m_cur_tour; ++t)
+        start += GetTourQQ(t);
+    m_start_quest = CheckedWord(start);
 }
 
 std::vector<TWWWGameData::Tour> TWWWGameData::Tours() const

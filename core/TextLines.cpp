@@ -35,9 +35,9 @@ QString DecodeTextFile(const QByteArray &bytes)
     return Cp1251ToUnicode(bytes);
 }
 
-QStringList SplitTextLines(const QString &text)
+QList<QStringView> SplitTextLines(QStringView text)
 {
-    QStringList lines;
+    QList<QStringView> lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] != u'\r' && text[i] != u'\n')
@@ -52,7 +52,7 @@ QStringList SplitTextLines(const QString &text)
     return lines;
 }
 
-bool LoadTextLines(const QString &fileName, QStringList &lines)
+bool LoadTextFile(const QString &fileName, QString &text)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -68,22 +68,24 @@ bool LoadTextLines(const QString &fileName, QStringList &lines)
     }
     if (file.error() != QFileDevice::NoError)
         return false;
-    lines = SplitTextLines(DecodeTextFile(bytes));
+    text = DecodeTextFile(bytes);
     return true;
 }
 
-QStringList SplitSemicolons(const QString &line)
+QList<QStringView> SplitSemicolons(QStringView line)
 {
-    QStringList fields = line.split(u';');
-    const QString rest = fields.takeLast().trimmed();
-    for (QString &field : fields)
-        field = field.trimmed();
-    if (!rest.isEmpty())
+    QList<QStringView> fields;
+    qsizetype start = 0;
+    for (qsizetype semicolon = line.indexOf(u';'); semicolon >= 0; semicolon = line.indexOf(u';', start)) {
+        fields << line.sliced(start, semicolon - start).trimmed();
+        start = semicolon + 1;
+    }
+    if (const QStringView rest = line.sliced(start).trimmed(); !rest.isEmpty())
         fields << rest;
     return fields;
 }
 
-std::optional<qint64> ParseDecimal(const QString &text)
+std::optional<qint64> ParseDecimal(QStringView text)
 {
     const qsizetype digitsFrom = (text.startsWith(u'+') || text.startsWith(u'-')) ? 1 : 0;
     if (text.size() == digitsFrom)

@@ -2,7 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
+#include <QList>
+#include <QStringView>
 
 #include <optional>
 
@@ -11,17 +12,18 @@
 QString DecodeTextFile(const QByteArray &bytes);
 
 // Lines end at CR LF, LF or CR; a line end at the very end of the text adds no line, so an
-// empty text has no lines.
-QStringList SplitTextLines(const QString &text);
+// empty text has no lines. The lines are views into the text.
+QList<QStringView> SplitTextLines(QStringView text);
 
-// The lines of a text file; False when it cannot be read (missing, unreadable, or too large
+// The text of a text file; False when it cannot be read (missing, unreadable, or too large
 // to be a text file of this kind).
-bool LoadTextLines(const QString &fileName, QStringList &lines);
+bool LoadTextFile(const QString &fileName, QString &text);
 
 // Fields of a ";"-separated line, each trimmed: every ";" ends a field, so inner empty fields
-// count; after the last ";" the rest is a field only when it is not empty.
-QStringList SplitSemicolons(const QString &line);
+// count; after the last ";" the rest is a field only when it is not empty. The fields are views
+// into the line.
+QList<QStringView> SplitSemicolons(QStringView line);
 
 // An optional sign followed by decimal digits and nothing else; nothing for any other text or
 // a number beyond 64 bits.
-std::optional<qint64> ParseDecimal(const QString &text);
+std::optional<qint64> ParseDecimal(QStringView text);

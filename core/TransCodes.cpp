@@ -233,41 +233,38 @@ QString HtmlEntitiesEncode(const QString &s, bool escapeLatin1Letters)
 
 QString HtmlEntitiesDecode(const QString &s, bool latin1Letters)
 {
-    QString result;
-    result.reserve(s.size());
     const QStringView text(s);
+    // Filled only from the first reference that is replaced: a text without one is handed back
+    // as it is, and the literal runs between references are copied once each, not piece by piece.
+    QString result;
+    qsizetype copied = 0;
     qsizetype pos = 0;
     // The next ";" is looked for once and kept while the "&"s before it are passed: a text of
     // many "&" and one late ";" is decoded in one pass, not searched again from every "&".
     qsizetype semicolon = -1;
-    while (pos < text.size()) {
-        const qsizetype amp = text.indexOf(u'&', pos);
-        if (amp < 0)
-            break;
-        result += text.sliced(pos, amp - pos);
+    for (qsizetype amp = text.indexOf(u'&'); amp >= 0; amp = text.indexOf(u'&', pos)) {
         if (semicolon <= amp)
             semicolon = text.indexOf(u';', amp + 1);
-        if (semicolon < 0) {
-            pos = amp;
+        if (semicolon < 0)
             break;
-        }
         // An "&" right after the first one is not looked for: "&&x;" is one unknown reference.
-        const qsizetype inner = amp + 2 < semicolon ? text.sliced(amp + 2, semicolon - amp - 2).indexOf(u'&') : -1;
-        if (inner >= 0) {
-            const qsizetype nextAmp = amp + 2 + inner;
-            result += text.sliced(amp, nextAmp - amp);
-            pos = nextAmp;
+        pos = amp + 2;
+        while (pos < semicolon && text[pos] != u'&')
+            ++pos;
+        if (pos < semicolon)
             continue;
-        }
-        const QStringView reference = text.sliced(amp, semicolon + 1 - amp);
-        if (const auto symbol = EntitySymbolOfReference(reference, latin1Letters))
-            result += *symbol;
-        else
-            result += reference;
         pos = semicolon + 1;
+        const auto symbol = EntitySymbolOfReference(text.sliced(amp, pos - amp), latin1Letters);
+        if (!symbol)
+            continue;
+        if (copied == 0)
+            result.reserve(s.size());
+        result.append(text.sliced(copied, amp - copied)).append(*symbol);
+        copied = pos;
     }
-    result += text.sliced(pos);
-    return result;
+    if (copied == 0)
+        return s;
+    return result.append(text.sliced(copied));
 }
 
 QString UrlEncodeUtf8(const QString &s)

@@ -7,6 +7,11 @@
 
 namespace {
 
+QList<QStringView> Views(const QStringList &texts)
+{
+    return {texts.begin(), texts.end()};
+}
+
 TEST(TextLinesTest, SplitSemicolonsKeepsInnerEmptyFieldsButNotATrailingOne)
 {
     const struct
@@ -26,7 +31,7 @@ TEST(TextLinesTest, SplitSemicolonsKeepsInnerEmptyFieldsButNotATrailingOne)
         {"a;;", {"a", ""}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(SplitSemicolons(c.line), c.fields) << c.line.toStdString();
+        EXPECT_EQ(SplitSemicolons(c.line), Views(c.fields)) << c.line.toStdString();
 }
 
 TEST(TextLinesTest, LinesEndAtCrLfLfOrCr)
@@ -46,7 +51,7 @@ TEST(TextLinesTest, LinesEndAtCrLfLfOrCr)
         {"a\n\r", {"a", ""}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(SplitTextLines(c.text), c.lines) << c.text.toStdString();
+        EXPECT_EQ(SplitTextLines(c.text), Views(c.lines)) << c.text.toStdString();
 }
 
 TEST(TextLinesTest, ByteOrderMarkSelectsTheEncoding)
@@ -66,7 +71,7 @@ TEST(TextLinesTest, ByteOrderMarkSelectsTheEncoding)
     EXPECT_EQ(DecodeTextFile(QByteArray("\xFF\xFE" "a", 3)), "");
 }
 
-TEST(TextLinesTest, LoadTextLinesReadsAFileAndRefusesAMissingOne)
+TEST(TextLinesTest, LoadTextFileReadsAFileAndRefusesAMissingOne)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("table.csv"));
@@ -74,10 +79,10 @@ TEST(TextLinesTest, LoadTextLinesReadsAFileAndRefusesAMissingOne)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("\xEF\xBB\xBFh;\xD0\x90\r\n\r\nx");
     file.close();
-    QStringList lines;
-    ASSERT_TRUE(LoadTextLines(path, lines));
-    EXPECT_EQ(lines, (QStringList{"h;А", "", "x"}));
-    EXPECT_FALSE(LoadTextLines(dir.filePath(QStringLiteral("missing.csv")), lines));
+    QString text;
+    ASSERT_TRUE(LoadTextFile(path, text));
+    EXPECT_EQ(text, "h;А\r\n\r\nx");
+    EXPECT_FALSE(LoadTextFile(dir.filePath(QStringLiteral("missing.csv")), text));
 }
 
 TEST(TextLinesTest, NumbersAreAnOptionalSignAndDecimalDigits)
