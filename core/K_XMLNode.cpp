@@ -370,12 +370,13 @@ bool K_XMLNode::remove_child(int index)
 
 bool K_XMLNode::remove_child_node(K_XMLNode *node)
 {
-    const auto found = std::find_if(m_chld.begin(), m_chld.end(), [node](const auto &child) {
+    // From the last: a reader that drops each element once read removes the last child.
+    const auto found = std::find_if(m_chld.rbegin(), m_chld.rend(), [node](const auto &child) {
         return !child.is_text() && child.node() == node;
     });
-    if (!node || found == m_chld.end())
+    if (!node || found == m_chld.rend())
         return false;
-    m_chld.erase(found);
+    m_chld.erase(std::next(found).base());
     return true;
 }
 

@@ -210,7 +210,7 @@ bool K_XMLParser::save_to_file(const QString &file_name, bool owner_only)
     return true;
 }
 
-bool K_XMLParser::load_from_file(const QString &file_name)
+bool K_XMLParser::load_from_file(const QString &file_name, const K_XMLElementKeeper &keep)
 {
     clear_data();
     QFile file(file_name);
@@ -224,7 +224,10 @@ bool K_XMLParser::load_from_file(const QString &file_name)
     if (!text)
         return fail(kUndecodable.arg(file_name));
     m_buf = std::move(*text);
-    return parse_buffer();
+    m_keep = keep;
+    const bool parsed = parse_buffer();
+    m_keep = {};
+    return parsed;
 }
 
 bool K_XMLParser::parse_string(const QString &xml_string)
@@ -461,8 +464,10 @@ bool K_XMLParser::take_token(const K_XMLToken &token)
         return true;
     }
     if (text.startsWith(u'/')) {
+        K_XMLNode *closed = m_open.empty() ? nullptr : m_open.back().first;
         if (!close_element(text.mid(1)))
             return false;
+        element_read(closed);
         m_root_done = m_open.empty();
         return true;
     }
@@ -472,7 +477,9 @@ bool K_XMLParser::take_token(const K_XMLToken &token)
                                    int(m_open.size()));
     if (!node)
         return false;
-    if (!text.endsWith(u'/'))
+    if (text.endsWith(u'/'))
+        element_read(node);
+    else
         m_open.emplace_back(node, token.m_start);
     m_root_done = m_open.empty();
     return true;
@@ -514,6 +521,12 @@ K_XMLNode *K_XMLParser::open_element(QStringView tag_text, K_XMLNode *parent, in
         }
     }
     return m_last_error.isEmpty() ? node : nullptr;
+}
+
+void K_XMLParser::element_read(K_XMLNode *node)
+{
+    if (m_keep && node != this && !m_keep(*node))
+        node->get_parent()->remove_child_node(node);
 }
 
 bool K_XMLParser::close_element(QStringView name_text)

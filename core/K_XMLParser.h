@@ -24,6 +24,11 @@ struct K_XMLToken
     bool is_node = false;
 };
 
+// Called as each element below the root is read whole (at its closing tag, or at once for an
+// empty-element tag); it answers whether the element stays in the tree. A reader of a large
+// document takes its many elements one by one, so that the tree never holds them all.
+using K_XMLElementKeeper = std::function<bool(const K_XMLNode &element)>;
+
 class K_XMLParser : public K_XMLNode
 {
 public:
@@ -36,7 +41,7 @@ public:
 
     // `owner_only` creates the file readable by the user alone (settings with credentials).
     bool save_to_file(const QString &file_name, bool owner_only = false);
-    bool load_from_file(const QString &file_name);
+    bool load_from_file(const QString &file_name, const K_XMLElementKeeper &keep = {});
     bool parse_string(const QString &xml_string);
     void clear_data();
 
@@ -59,6 +64,7 @@ private:
     bool take_token(const K_XMLToken &token);
     K_XMLNode *open_element(QStringView tag_text, K_XMLNode *parent, int depth);
     bool close_element(QStringView name_text);
+    void element_read(K_XMLNode *node);
 
     bool skip_comment();
     bool read_cdata(QStringView &content);
@@ -83,4 +89,5 @@ private:
     // Names met lately: the elements and attributes that repeat a name share one copy of it.
     std::array<QString, 64> m_names;
     bool m_root_done = false;
+    K_XMLElementKeeper m_keep;
 };

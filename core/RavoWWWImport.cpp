@@ -114,20 +114,21 @@ std::optional<std::vector<quint16>> JWizardAnswers(QStringView text, qint64 ques
     return taken;
 }
 
-// A team of a JWizard file and the questions (from 0) it took, checked whole before the game
-// sees it.
+// A team of a JWizard file, its group (from 1; 0 for none) and the questions (from 0) it took,
+// checked whole before the game sees it.
 struct JWizardTeam {
     std::unique_ptr<TTeamData> team;
+    qint64 group = 0;
     std::vector<quint16> taken;
 };
 
+// The group is checked once the groups are known: the teams are read as the file is.
 bool ReadJWizardTeam(TWWWGameData &game, const K_XMLNode &element, qint64 questions, JWizardTeam &read)
 {
     using namespace RavoConstants;
     const std::optional<qint64> number = ParseDecimal(element.get_attribute_value(kJWizardTeamNumber));
     const std::optional<qint64> group = ParseDecimal(element.get_attribute_value(kJWizardTeamGroup));
-    const qint64 groups = game.GetGroupsCount();
-    if (!number || !group || *group < 0 || *group > groups || (*group == 0 && groups > 0))
+    if (!number || !group || *group < 0)
         return false;
     const K_XMLNode *answers = element.get_first_child_node_by_name(kJWizardAnswers);
     if (answers == nullptr)
@@ -142,11 +143,71 @@ bool ReadJWizardTeam(TWWWGameData &game, const K_XMLNode &element, qint64 questi
     read.team->Team = name;
     read.team->Town = town;
     read.team->Capt = captain;
-    if (*group > 0)
-        read.team->SetGroup(game.GetGroup(quint16(*group - 1)));
+    read.group = *group;
     read.taken = std::move(*taken);
     return true;
 }
+
+// A game with groups puts every team into one of them; a game without has no team in any.
+bool JoinJWizardGroup(TWWWGameData &game, JWizardTeam &read)
+{
+    const qint64 groups = game.GetGroupsCount();
+    if (read.group > groups || (read.group == 0 && groups > 0))
+        return false;
+    if (read.group > 0)
+        read.team->SetGroup(game.GetGroup(quint16(read.group - 1)));
+    return true;
+}
+
+// The number of questions a JWizard file's root gives; nothing when it is not one a game can have.
+std::optional<qint64> JWizardQuestions(const K_XMLNode &document)
+{
+    const std::optional<qint64> questions = ParseDecimal(document.get_attribute_value(RavoConstants::kJWizardQuestionCount));
+    if (!questions || *questions < 0 || *questions > kMaxWord)
+        return std::nullopt;
+    return questions;
+}
+
+// Reads the teams of a JWizard file's list of teams as the parser meets them and drops them from
+// the document: a file of tens of thousands of teams is never held whole as a tree besides the
+// teams it becomes.
+class JWizardTeamReader
+{
+public:
+    JWizardTeamReader(TWWWGameData &game, const K_XMLNode &document)
+        : m_game(game)
+        , m_document(document)
+    {
+    }
+
+    // Only the teams of the document's first list of teams are read, as a walk of the whole tree
+    // would read them.
+    bool Keep(const K_XMLNode &element)
+    {
+        using namespace RavoConstants;
+        const K_XMLNode *list = element.get_parent();
+        if (element.get_name() != kJWizardTeam || list->get_name() != kJWizardTeams || list->get_parent() != &m_document)
+            return true;
+        if (m_list == nullptr)
+            m_list = m_document.get_first_child_node_by_name(kJWizardTeams);
+        const std::optional<qint64> questions = JWizardQuestions(m_document);
+        if (list != m_list || !questions)
+            return true;
+        if (!m_failed)
+            m_failed = m_read.size() == size_t(kMaxWord) || !ReadJWizardTeam(m_game, element, *questions, m_read.emplace_back());
+        return false;
+    }
+
+    bool Failed() const { return m_failed; }
+    std::vector<JWizardTeam> &Read() { return m_read; }
+
+private:
+    TWWWGameData &m_game;
+    const K_XMLNode &m_document;
+    const K_XMLNode *m_list = nullptr;
+    std::vector<JWizardTeam> m_read;
+    bool m_failed = false;
+};
 
 // Adds the teams at once (one rebuild of the view, not one per team) and marks their answers.
 template <typename Team>
@@ -228,7 +289,8 @@ bool TWWWGameData::ImportFileW3W(const QString &FName)
 {
     using namespace RavoConstants;
     K_XMLParser document;
-    if (!document.load_from_file(FName))
+    JWizardTeamReader reader(*this, document);
+    if (!document.load_from_file(FName, [&reader](const K_XMLNode &element) { return reader.Keep(element); }))
         return false;
     const QString gameName = document.get_attribute_value(kJWizardGameName);
     SetGameName(gameName);
@@ -236,8 +298,8 @@ bool TWWWGameData::ImportFileW3W(const QString &FName)
     SetGamePresenter({});
     SetGameCity({});
     const std::optional<double> date = JWizardDate(document.get_attribute_value(kJWizardDate));
-    const std::optional<qint64> questions = ParseDecimal(document.get_attribute_value(kJWizardQuestionCount));
-    if (!date || !questions || *questions < 0 || *questions > kMaxWord || !FitsStringWide(gameName))
+    const std::optional<qint64> questions = JWizardQuestions(document);
+    if (!date || !questions || !FitsStringWide(gameName))
         return false;
     SetDate(*date);
     // A file of registered teams only has no questions and so no tour.
@@ -254,17 +316,14 @@ bool TWWWGameData::ImportFileW3W(const QString &FName)
         if (!FitsStringWide(name) || !AddGroup(std::make_unique<TGroupData>(name)))
             return false;
     }
-    const K_XMLNode *teams = document.get_first_child_node_by_name(kJWizardTeams);
-    if (teams == nullptr)
+    if (document.get_first_child_node_by_name(kJWizardTeams) == nullptr || reader.Failed())
         return false;
-    std::vector<JWizardTeam> read;
+    std::vector<JWizardTeam> &read = reader.Read();
     std::vector<std::unique_ptr<TTeamData>> created;
-    for (const K_XMLNode *team : teams->get_child_nodes()) {
-        if (team->get_name() != kJWizardTeam)
-            continue;
-        if (read.size() == size_t(kMaxWord) || !ReadJWizardTeam(*this, *team, *questions, read.emplace_back()))
+    for (JWizardTeam &team : read) {
+        if (!JoinJWizardGroup(*this, team))
             return false;
-        created.push_back(std::move(read.back().team));
+        created.push_back(std::move(team.team));
     }
     AddTeamsWithAnswers<JWizardTeam>(*this, std::move(created), read, [](TWWWTeamData &team, const JWizardTeam &one) {
         for (const quint16 question : one.taken)

@@ -1,4 +1,5 @@
 #include "K_XMLParser.h"
+#include "QtPrinters.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -55,6 +56,26 @@ TEST_F(K_XMLParserFileTest, SettingsDocumentIsWrittenAsExactBytesAndReadsBack)
     K_XMLParser read;
     ASSERT_TRUE(read.load_from_file(path(QStringLiteral("s.xml")))) << qPrintable(read.get_last_error());
     EXPECT_EQ(read.get_xml_string(), document.get_xml_string());
+}
+
+TEST_F(K_XMLParserFileTest, ElementsTheKeeperTakesAreLeftOutOfTheTreeAndSeeOnlyWholeElements)
+{
+    const QString text = QStringLiteral("<list><item n=\"1\"><sub>a</sub></item>text<item n=\"2\"/>"
+                                        "<other/><item n=\"3\">b</item></list>");
+    QStringList seen;
+    const auto keep = [&](const K_XMLNode &element) {
+        seen << element.get_name() + element.get_attribute_value(QStringLiteral("n")) + element.get_full_text()
+                    + QString::number(element.get_child_nodes_count());
+        return element.get_name() != u"item";
+    };
+    K_XMLParser document;
+    ASSERT_TRUE(document.load_from_file(write(Utf16Le(text)), keep)) << qPrintable(document.get_last_error());
+    EXPECT_EQ(seen, (QStringList{"suba0", "item11", "item20", "other0", "item3b0"}));
+    EXPECT_EQ(document.get_xml_string(), QStringLiteral("<list>\r\n\ttext\r\n\t<other/>\r\n</list>\r\n"));
+
+    K_XMLParser whole;
+    ASSERT_TRUE(whole.load_from_file(path(QStringLiteral("in.xml"))));
+    EXPECT_EQ(whole.get_child_nodes_count(), 4);
 }
 
 TEST_F(K_XMLParserFileTest, TextsSurviveWritingAndReading)

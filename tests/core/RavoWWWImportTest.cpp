@@ -245,6 +245,25 @@ TEST_F(ImportTest, JWizardTeamWithoutGroupOnlyInAGameWithoutGroups)
     EXPECT_FALSE(grouped.ImportFileW3W(WriteFile("g.w3w", file.Text().toUtf8())));
 }
 
+// The teams are read as the file is, before the groups they name may have been read.
+TEST_F(ImportTest, JWizardTeamsAreTheFirstListsWhereverItStands)
+{
+    const auto Team = [](QStringView name, QStringView group) {
+        return QStringLiteral(R"(<team name="%1" town="B" captain="C" number="1" group="%2"><answers>1</answers></team>)")
+            .arg(name, group);
+    };
+    const QString text = QStringLiteral("<game name=\"K\" date=\"05.03.2021\" questions=\"2\"><teams>%1<more>%2</more>%3</teams>"
+                                        "<groups><group name=\"G\"/><group name=\"H\"/></groups><teams>%4</teams></game>")
+                             .arg(Team(u"A", u"2"), Team(u"nested", u"9"), Team(u"B", u"1"), Team(u"second", u"9"));
+    TWWWGameData game;
+    ASSERT_TRUE(game.ImportFileW3W(WriteFile("g.w3w", text.toUtf8())));
+    ASSERT_EQ(game.GetQTAll(), 2);
+    EXPECT_EQ(game.GetTeamDataAll(0)->Team, "A");
+    EXPECT_EQ(game.GetTeamDataAll(0)->GetGroup(), game.GetGroup(1));
+    EXPECT_EQ(game.GetTeamDataAll(1)->Team, "B");
+    EXPECT_EQ(game.GetTeamDataAll(1)->GetGroup(), game.GetGroup(0));
+}
+
 TEST_F(ImportTest, JWizardFileWithoutQuestionsGivesTheTeamsOnly)
 {
     W3W file;
