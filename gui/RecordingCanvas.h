@@ -63,6 +63,14 @@ public:
         Texts.push_back({x, y, text, m_font, m_brush, cell});
     }
 
+    // Forgets what was drawn and keeps the room, for the next page.
+    void Clear()
+    {
+        Texts.clear();
+        Rects.clear();
+        Lines.clear();
+    }
+
     // The first text drawn that equals text; none when there is none.
     const TRecordedText *Find(const QString &text) const
     {

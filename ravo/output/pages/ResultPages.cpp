@@ -261,6 +261,12 @@ void TResultPages::DrawPlusMinus(TPage &page) const
     page.Canvas.SetFont(font);
     page.Headings(columns);
 
+    // The widest table: its column positions and signs are worked out once per page.
+    std::vector<int> signX(static_cast<size_t>(shown));
+    for (int j = 1; j <= shown; ++j)
+        signX[size_t(j - 1)] = xq(j);
+    const QString plus = QStringLiteral("+");
+    const QString minus = QStringLiteral("-");
     const int start = page.R() * (teamBlock - 1);
     const int end = std::min(page.R() * teamBlock, TeamCount());
     for (int i = start; i < end; ++i) {
@@ -269,9 +275,9 @@ void TResultPages::DrawPlusMinus(TPage &page) const
         page.Row(row, columns,
                  {Number(team.NTeam), page.TeamWithTown(columns[1], team),
                   Number(team.Score) + QLatin1Char('/') + Number(team.SumRating), team.GetPlace(m_in.PlaceMode)});
-        for (int j = 1; j <= shown; ++j)
-            page.Canvas.TextOut(xq(j), f.RowY(row),
-                                team.GetQuest(quint16(first + j - 1)) ? QStringLiteral("+") : QStringLiteral("-"));
+        const int y = f.RowY(row);
+        for (int j = 0; j < shown; ++j)
+            page.Canvas.TextOut(signX[size_t(j)], y, team.GetQuest(quint16(first + j)) ? plus : minus);
         if (i + 1 < end)
             f.LineBelow(page.Canvas, row);
     }
