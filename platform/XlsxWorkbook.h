@@ -1,0 +1,61 @@
+#pragma once
+
+// A workbook of one sheet written as an .xlsx file with libxlsxwriter. Every cell holds text in
+// the text number format "@". The workbook is kept in memory and written whole by Save, under a
+// temporary name that is renamed at the end, so a failure never leaves a half-written file.
+
+#include "Sheet.h"
+
+#include <QString>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QTemporaryFile;
+struct lxw_format;
+struct lxw_workbook;
+struct lxw_worksheet;
+
+namespace RavoPlatform {
+
+class TXlsxWorkbook : public ISheet
+{
+public:
+    // sheetName must be a valid sheet name (see ValidSheetName).
+    TXlsxWorkbook(const QString &folder, const QString &sheetName);
+    ~TXlsxWorkbook() override;
+    TXlsxWorkbook(const TXlsxWorkbook &) = delete;
+    TXlsxWorkbook &operator=(const TXlsxWorkbook &) = delete;
+
+    void SetCellText(int column, int row, const QString &text, const TSheetFormat &format) override;
+    void SetCellBlank(int column, int row, const TSheetFormat &format) override;
+    void MergeCells(int firstColumn, int firstRow, int lastColumn, int lastRow, const QString &text,
+                    const TSheetFormat &format) override;
+    void SetColumnWidth(int column, double width) override;
+
+    // Writes "<baseName>.xlsx" into the folder, or "<baseName> (2).xlsx" and so on when that name
+    // is taken. The path written; empty when anything failed, and then no file is left. Once only.
+    QString Save(const QString &baseName);
+    // Why Save failed, for the user.
+    QString ErrorText() const;
+
+private:
+    lxw_format *Format(const TSheetFormat &format);
+    bool InSheet(int column, int row);
+    void Check(int error);
+    QString RenameUnique(const QString &baseName);
+
+    QString m_folder;
+    std::unique_ptr<QTemporaryFile> m_file;
+    lxw_workbook *m_book = nullptr;
+    lxw_worksheet *m_sheet = nullptr;
+    std::vector<std::pair<TSheetFormat, lxw_format *>> m_formats;
+    int m_error = 0;
+};
+
+// A sheet name the spreadsheet programs accept: the characters []:*?/\ become "-", the name is cut
+// to 31 characters and an apostrophe at either end goes; an empty name becomes fallback.
+QString ValidSheetName(const QString &name, const QString &fallback);
+
+} // namespace RavoPlatform
