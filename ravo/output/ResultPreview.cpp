@@ -10,8 +10,17 @@
 #include "TFormPreview.h"
 #include "TKelSettings.h"
 
-void ShowResultPreview(QWidget *owner, IRavoMainServices &services, TResultTableType type,
-                       const IChampionshipResults *champ)
+#include <functional>
+
+namespace {
+
+const QString NoPrinterText = QStringLiteral("Нет принтера по умолчанию: печатать не на чем.");
+const QString PrintCaption = QStringLiteral("Печать");
+
+// The preview of the table over its own copy of the game; without a default printer it prints
+// into a PDF file the user names, or, where nobody is there to name one, says so.
+void RunOnPreview(QWidget *owner, IRavoMainServices &services, TResultTableType type,
+                  const IChampionshipResults *champ, bool askForPdf, const std::function<void(TFormPreview &)> &use)
 {
     const std::unique_ptr<TWWWGameData> data = services.GetDataCopy();
     TKelSettings &settings = services.Settings();
@@ -23,7 +32,11 @@ void ShowResultPreview(QWidget *owner, IRavoMainServices &services, TResultTable
     input.ChampGames = settings.GetIntParameter(RavoKeys::ChampGames);
     TResultPages pages(type, input);
     const QString name = type == rttChampionship && champ ? champ->ChampName() : data->GetGameName();
-    const auto printer = RavoPlatform::CreateDefaultPrinter([owner, &services, name] {
+    const auto printer = RavoPlatform::CreateDefaultPrinter([owner, &services, name, askForPdf] {
+        if (!askForPdf) {
+            services.OutMessage(NoPrinterText, PrintCaption);
+            return QString();
+        }
         RavoPlatform::TFileRequest request;
         request.title = QStringLiteral("Печать в файл PDF");
         request.filters = {{QStringLiteral("Документы PDF"), {QStringLiteral("pdf")}}};
@@ -34,5 +47,21 @@ void ShowResultPreview(QWidget *owner, IRavoMainServices &services, TResultTable
         return choice ? choice->fileName : QString();
     });
     TFormPreview preview(owner, services, pages, *printer);
-    preview.exec();
+    use(preview);
+}
+
+} // namespace
+
+void ShowResultPreview(QWidget *owner, IRavoMainServices &services, TResultTableType type,
+                       const IChampionshipResults *champ)
+{
+    RunOnPreview(owner, services, type, champ, true, [](TFormPreview &preview) { preview.exec(); });
+}
+
+void PrintResultTable(QWidget *owner, IRavoMainServices &services, TResultTableType type, bool landscape)
+{
+    RunOnPreview(owner, services, type, nullptr, false, [landscape](TFormPreview &preview) {
+        if (preview.Prepare(landscape))
+            preview.PrintAllButtonClick();
+    });
 }

@@ -43,7 +43,9 @@ protected:
         TFormMainEnv env;
         env.programFile = ProgramFile();
         env.arguments = arguments;
-        env.prompter = m_realDialogs ? static_cast<RavoPlatform::IMessagePrompter *>(&m_boxes) : &m_prompter;
+        env.prompter = m_prompterOverride ? m_prompterOverride
+                       : m_realDialogs    ? static_cast<RavoPlatform::IMessagePrompter *>(&m_boxes)
+                                          : &m_prompter;
         env.urlOpener = &m_opener;
         env.soundPlayer = &m_player;
         env.showSplash = [this](QWidget *) { ++m_splashes; };
@@ -68,6 +70,8 @@ protected:
 
     QTemporaryDir m_tmp;
     bool m_realDialogs = false;
+    // A prompter of the test's own in place of the two above.
+    RavoPlatform::IMessagePrompter *m_prompterOverride = nullptr;
     TScriptedPrompter m_prompter;
     RavoPlatform::TMessageBoxPrompter m_boxes;
     TScriptedFileChooser m_chooser;
