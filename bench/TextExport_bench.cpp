@@ -1,15 +1,15 @@
 // The text export of every result table at 1,000 and 2,000 teams x 150 questions, built and
 // encoded in memory. The floor is a plain loop that builds the plus/minus body straight from the
 // answers and encodes it: each table should stay within a few times of it, and doubling the
-// teams should about double the time.
+// teams should about double the time. Every case makes its own game before its runs and frees it
+// after, so that no case runs on what an earlier one left in memory; the ratios are of processor
+// time, which a busy machine stretches less than the clock.
 #include "BenchGames.h"
 #include "Cp1251.h"
 #include "IChampionshipResults.h"
 #include "RatioReporter.h"
 #include "RavoWWWUnit.h"
 #include "TextExport.h"
-
-#include <map>
 
 namespace {
 
@@ -56,18 +56,10 @@ struct BenchData
     TTextExportSource source;
 };
 
-const BenchData &Data(int teams)
-{
-    static std::map<int, std::unique_ptr<BenchData>> made;
-    std::unique_ptr<BenchData> &data = made[teams];
-    if (!data)
-        data = std::make_unique<BenchData>(teams);
-    return *data;
-}
-
 void BM_Floor(benchmark::State &state)
 {
-    const TWWWGameData &game = *Data(int(state.range(0))).game;
+    const BenchData data(int(state.range(0)));
+    const TWWWGameData &game = *data.game;
     for (auto _ : state) {
         QString text;
         for (quint16 t = 0; t < game.GetQT(); ++t) {
@@ -85,9 +77,9 @@ BENCHMARK(BM_Floor)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void BM_Table(benchmark::State &state, TResultTableType type)
 {
-    const TTextExportSource &source = Data(int(state.range(0))).source;
+    const BenchData data(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(EncodeTextLines(ResultTextLines(type, source)));
+        benchmark::DoNotOptimize(EncodeText(ResultText(type, data.source)));
 }
 BENCHMARK_CAPTURE(BM_Table, 0, rttTourResults)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Table, 1, rttPlusMinus)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
@@ -106,5 +98,6 @@ int main(int argc, char **argv)
                           {"BM_Table/1/1000", "BM_Table/1/"},
                           {"BM_Table/2/1000", "BM_Table/2/"},
                           {"BM_Table/3/1000", "BM_Table/3/"},
-                          {"BM_Table/4/1000", "BM_Table/4/"}});
+                          {"BM_Table/4/1000", "BM_Table/4/"}},
+                         true);
 }

@@ -36,20 +36,27 @@ const QString ChampByScore = QStringLiteral("(подсчет по результ
 const QString ChampByPoints = QStringLiteral("(подсчет по очкам за места)");
 const QString GamesLabel = QStringLiteral(" игр] ");
 
-QString Town2(const QString &town)
+// The first two characters of the town.
+QStringView Town2(const QString &town)
 {
-    return town.left(2);
+    return QStringView(town).first(std::min<qsizetype>(2, town.size()));
 }
 
-int Digits(qint64 value)
+void EndLine(QString &out)
 {
-    return int(QString::number(value).size());
+    out += QStringView(u"\r\n");
 }
 
-QString Centred(const QString &text)
+void AppendLine(QString &out, QStringView line)
 {
-    const qsizetype indent = (LineWidth - text.size()) / 2;
-    return indent > 0 ? QString(indent, QLatin1Char(' ')) + text : text;
+    out += line;
+    EndLine(out);
+}
+
+void AppendCentred(QString &out, const QString &text)
+{
+    AppendRepeated(out, QLatin1Char(' '), (LineWidth - text.size()) / 2);
+    AppendLine(out, text);
 }
 
 // Question ratings of the current tour, counted once for the whole export.
@@ -61,64 +68,83 @@ std::vector<int> QuestionRatings(const TWWWGameData &game, quint8 ratingType)
     return ratings;
 }
 
-void AppendTourResults(QStringList &lines, const TTextExportSource &source)
+void AppendTourResults(QString &out, const TTextExportSource &source)
 {
     const TWWWGameData &game = *source.game;
-    if (game.GetQQ() != source.qres)
-        lines << CountedUpTo + QString::number(source.qres);
+    if (game.GetQQ() != source.qres) {
+        out += CountedUpTo;
+        AppendNumber(out, source.qres);
+        EndLine(out);
+    }
     for (const TTeamData *team : TeamsInPlaceOrder(game)) {
         const qint32 rating = AsWWWTeamData(team)->SumRating;
         // The comma and up to two spaces keep the lines equally long for 4 to 7 digits.
-        const int digits = Digits(team->Score) + Digits(rating);
-        lines << QLatin1Char('(') + PadStr(team->GetPlace(source.placeMode), 5) + QStringLiteral(")-")
-                     + PadChar(team->Team, QLatin1Char('.'), NameField) + QLatin1Char('(') + Town2(team->Town)
-                     + QLatin1Char(')') + (digits < 7 ? QStringLiteral(",") : QString())
-                     + PadChar(team->Capt, QLatin1Char('.'), CaptainField) + QLatin1Char('-')
-                     + QString(std::max(0, std::min(2, 6 - digits)), QLatin1Char(' '))
-                     + QString::number(team->Score) + QLatin1Char('/') + QString::number(rating);
+        const int digits = NumberLength(team->Score) + NumberLength(rating);
+        out += QLatin1Char('(');
+        PadStr(out, team->GetPlace(source.placeMode), 5);
+        out += QStringView(u")-");
+        PadChar(out, team->Team, QLatin1Char('.'), NameField);
+        out += QLatin1Char('(');
+        out += Town2(team->Town);
+        out += QLatin1Char(')');
+        if (digits < 7)
+            out += QLatin1Char(',');
+        PadChar(out, team->Capt, QLatin1Char('.'), CaptainField);
+        out += QLatin1Char('-');
+        AppendRepeated(out, QLatin1Char(' '), std::min(2, 6 - digits));
+        AppendNumber(out, team->Score);
+        out += QLatin1Char('/');
+        AppendNumber(out, rating);
+        EndLine(out);
     }
 }
 
-QString RowStart(const QString &number, const TTeamData &team)
+// Row number, name and the town's first two characters, without the closing bracket.
+void AppendRowStart(QString &out, const TTeamData &team)
 {
-    return number + PadChar(team.Team, QLatin1Char('.'), NameField) + QLatin1Char('(') + Town2(team.Town);
+    PadChar(out, team.Team, QLatin1Char('.'), NameField);
+    out += QLatin1Char('(');
+    out += Town2(team.Town);
 }
 
 // One line per decimal place of the largest question number, each digit above its column.
-void AppendDigitLines(QStringList &lines, int questions, int first, int count)
+void AppendDigitLines(QString &out, int questions, int first, int count)
 {
     int place = 1;
     while (place <= questions / 10)
         place *= 10;
     for (; place >= 1; place /= 10) {
-        QString line(RowPrefix, QLatin1Char(' '));
+        AppendRepeated(out, QLatin1Char(' '), RowPrefix);
         for (int q = first; q < first + count; ++q)
-            line += QChar(u'0' + (q / place) % 10);
-        lines << line;
+            out += QChar(u'0' + (q / place) % 10);
+        EndLine(out);
     }
 }
 
-void AppendPlusMinus(QStringList &lines, const TWWWGameData &game)
+void AppendPlusMinus(QString &out, const TWWWGameData &game)
 {
-    lines << PlusMinusHeading << QString();
+    AppendLine(out, PlusMinusHeading);
+    EndLine(out);
     const int questions = game.GetQQ();
     const int start = game.GetStartQuest();
     const int blocks = (questions - 1) / BlockQuestions + 1;
     for (int b = 0; b < blocks; ++b) {
         const int first = b * BlockQuestions + 1;
         const int count = MinInt(BlockQuestions, questions - b * BlockQuestions);
-        AppendDigitLines(lines, questions, first, count);
+        AppendDigitLines(out, questions, first, count);
         for (int i = 0; i < game.GetQT(); ++i) {
             const TWWWTeamData &team = *AsWWWTeamData(game.GetTeamData(quint16(i)));
-            QString line = RowStart(PadInt(i + 1, 3) + QLatin1Char('.'), team) + QStringLiteral(") ");
-            line.reserve(line.size() + count);
+            PadInt(out, i + 1, 3);
+            out += QLatin1Char('.');
+            AppendRowStart(out, team);
+            out += QStringView(u") ");
             // Answers read by absolute question: the sign table is the widest export.
             for (int q = first; q < first + count; ++q)
-                line += team.GetQuestAll(quint16(start + q - 1)) ? QLatin1Char('+') : QLatin1Char('-');
-            lines << line;
+                out += team.GetQuestAll(quint16(start + q - 1)) ? QLatin1Char('+') : QLatin1Char('-');
+            EndLine(out);
         }
         if (b + 1 < blocks)
-            lines << QString();
+            EndLine(out);
     }
 }
 
@@ -127,26 +153,33 @@ std::vector<QString> TakenEntryTexts(const std::vector<int> &ratings)
 {
     std::vector<QString> entries;
     entries.reserve(ratings.size());
-    for (size_t q = 0; q < ratings.size(); ++q)
-        entries.push_back(QString::number(q + 1) + QLatin1Char('(') + QString::number(ratings[q])
-                          + QStringLiteral("), "));
+    for (size_t q = 0; q < ratings.size(); ++q) {
+        QString entry;
+        AppendNumber(entry, qint64(q) + 1);
+        entry += QLatin1Char('(');
+        AppendNumber(entry, ratings[q]);
+        entry += QStringView(u"), ");
+        entries.push_back(entry);
+    }
     return entries;
 }
 
 // Entries wrapped before column 80 onto lines indented to the row prefix; the last entry's comma
-// goes.
-void AppendTakenEntries(QStringList &lines, QString line, const TWWWTeamData &team,
+// goes. lineStart is where the team's first line starts in out; answers are read by absolute
+// question, the tour starting at start.
+void AppendTakenEntries(QString &out, qsizetype lineStart, const TWWWTeamData &team, int start,
                         const std::vector<QString> &entries, int taken)
 {
     const int questions = int(entries.size());
     int candidate = 1;
     int written = 0;
     for (;;) {
-        if (candidate <= questions && written < taken && line.size() + entries[candidate - 1].size() < LineWidth) {
-            while (candidate <= questions && !team.GetQuest(quint16(candidate - 1)))
+        if (candidate <= questions && written < taken
+            && out.size() - lineStart + entries[candidate - 1].size() < LineWidth) {
+            while (candidate <= questions && !team.GetQuestAll(quint16(start + candidate - 1)))
                 ++candidate;
             if (candidate <= questions) {
-                line += entries[candidate - 1];
+                out += entries[candidate - 1];
                 ++written;
                 ++candidate;
                 continue;
@@ -154,119 +187,166 @@ void AppendTakenEntries(QStringList &lines, QString line, const TWWWTeamData &te
         }
         if (written == taken || candidate > questions) {
             if (written > 0) {
-                line.chop(2);
-                line += QLatin1Char(' ');
+                out.chop(2);
+                out += QLatin1Char(' ');
             }
-            lines << line;
+            EndLine(out);
             return;
         }
-        lines << line;
-        line = QString(RowPrefix, QLatin1Char(' '));
+        EndLine(out);
+        lineStart = out.size();
+        AppendRepeated(out, QLatin1Char(' '), RowPrefix);
     }
 }
 
-void AppendTakenQuestions(QStringList &lines, const TWWWGameData &game, const std::vector<int> &ratings)
+void AppendTakenQuestions(QString &out, const TWWWGameData &game, const std::vector<int> &ratings)
 {
-    lines << TakenHeading << QString();
+    AppendLine(out, TakenHeading);
+    EndLine(out);
     const std::vector<QString> entries = TakenEntryTexts(ratings);
+    const int start = game.GetStartQuest();
+    const int questions = int(entries.size());
     const int teams = game.GetQT();
-    const int numberWidth = Digits(teams);
+    const int numberWidth = NumberLength(teams);
     for (int i = 0; i < teams; ++i) {
         const TWWWTeamData &team = *AsWWWTeamData(game.GetTeamData(quint16(i)));
-        const QString start = RowStart(QString::number(i + 1).rightJustified(numberWidth, QLatin1Char('0'))
-                                           + QLatin1Char('.'),
-                                       team)
-                              + TakenSeparator;
-        const int taken = game.TeamQuest(i);
+        const qsizetype lineStart = out.size();
+        AppendRepeated(out, QLatin1Char('0'), numberWidth - NumberLength(i + 1));
+        AppendNumber(out, i + 1);
+        out += QLatin1Char('.');
+        AppendRowStart(out, team);
+        out += TakenSeparator;
+        int taken = 0;
+        for (int q = start; q < start + questions; ++q)
+            taken += team.GetQuestAll(quint16(q)) ? 1 : 0;
         if (taken == 0)
-            lines << start + NoneTaken;
+            AppendLine(out, NoneTaken);
         else
-            AppendTakenEntries(lines, start, team, entries, taken);
+            AppendTakenEntries(out, lineStart, team, start, entries, taken);
     }
 }
 
 // Five columns filled top to bottom.
-void AppendQuestionRatings(QStringList &lines, const std::vector<int> &ratings, quint8 ratingType)
+void AppendQuestionRatings(QString &out, const std::vector<int> &ratings, quint8 ratingType)
 {
-    lines << (ratingType == 0 ? RatingHeadingMissesPlusOne : RatingHeadingMisses) << QString();
-    const QString heading = RatingColumnHeading.repeated(RatingColumns);
-    const qsizetype indent = std::max<qsizetype>(0, (LineWidth - heading.size()) / 2);
-    lines << QString(indent, QLatin1Char(' ')) + heading;
+    AppendLine(out, ratingType == 0 ? RatingHeadingMissesPlusOne : RatingHeadingMisses);
+    EndLine(out);
+    const qsizetype indent = std::max<qsizetype>(0, (LineWidth - RatingColumnHeading.size() * RatingColumns) / 2);
+    AppendRepeated(out, QLatin1Char(' '), indent);
+    for (int column = 0; column < RatingColumns; ++column)
+        out += RatingColumnHeading;
+    EndLine(out);
     const int questions = int(ratings.size());
     const int rows = (questions + RatingColumns - 1) / RatingColumns;
     for (int row = 0; row < rows; ++row) {
-        QString line(indent + 1, QLatin1Char(' '));
+        AppendRepeated(out, QLatin1Char(' '), indent + 1);
         for (int column = 0; column < RatingColumns; ++column) {
             const int q = column * rows + row + 1;
-            if (q <= questions)
-                line += PadStr(QString::number(q).rightJustified(5) + QStringLiteral(" - ")
-                                   + QString::number(ratings[q - 1]),
-                               RatingCell);
+            if (q > questions)
+                continue;
+            const qsizetype cell = out.size();
+            AppendRepeated(out, QLatin1Char(' '), 5 - NumberLength(q));
+            AppendNumber(out, q);
+            out += QStringView(u" - ");
+            AppendNumber(out, ratings[size_t(q - 1)]);
+            PadFrom(out, cell, QLatin1Char(' '), RatingCell);
         }
-        lines << line;
+        EndLine(out);
     }
 }
 
-void AppendChampionship(QStringList &lines, const IChampionshipResults &champ)
+void AppendChampionship(QString &out, const IChampionshipResults &champ)
 {
     const bool byScore = champ.CountByScore();
-    lines << ChampHeading + (byScore ? ChampByScore : ChampByPoints) << QString();
-    for (const TeamResType &row : champ.Results())
-        lines << PadInt(row.Place, 3) + QLatin1Char('.') + PadChar(row.Team, QLatin1Char('.'), NameField)
-                     + QLatin1Char('(') + Town2(row.Town) + QLatin1Char(')')
-                     + PadChar(row.Capt, QLatin1Char('.'), CaptainField) + QStringLiteral(" [")
-                     + PadInt(row.QGames, 2) + GamesLabel
-                     + (byScore ? QString::number(row.Quest) + QLatin1Char('/') + QString::number(row.Rat)
-                                : QString::number(row.Points));
+    out += ChampHeading;
+    AppendLine(out, byScore ? ChampByScore : ChampByPoints);
+    EndLine(out);
+    for (const TeamResType &row : champ.Results()) {
+        PadInt(out, row.Place, 3);
+        out += QLatin1Char('.');
+        PadChar(out, row.Team, QLatin1Char('.'), NameField);
+        out += QLatin1Char('(');
+        out += Town2(row.Town);
+        out += QLatin1Char(')');
+        PadChar(out, row.Capt, QLatin1Char('.'), CaptainField);
+        out += QStringView(u" [");
+        PadInt(out, row.QGames, 2);
+        out += GamesLabel;
+        if (byScore) {
+            AppendNumber(out, row.Quest);
+            out += QLatin1Char('/');
+            AppendNumber(out, row.Rat);
+        } else {
+            AppendNumber(out, row.Points);
+        }
+        EndLine(out);
+    }
 }
 
-void AppendBody(QStringList &lines, TResultTableType type, const TTextExportSource &source)
+// Room for the whole text, taken once; a longer text (long names) grows it.
+qsizetype EstimatedSize(TResultTableType type, const TTextExportSource &source)
+{
+    constexpr qsizetype Line = LineWidth + 2;
+    constexpr qsizetype Blocks = 8 * Line;
+    if (type == rttChampionship)
+        return Blocks + qsizetype(source.championship->Results().size()) * Line;
+    const qsizetype teams = source.game->GetQT();
+    const qsizetype questions = source.game->GetQQ();
+    switch (type) {
+    case rttPlusMinus:
+        return Blocks + ((questions - 1) / BlockQuestions + 1) * (teams + 4) * Line;
+    case rttTakenQuestions:
+        // An entry takes some ten characters, and a team takes fewer than half of the questions.
+        return Blocks + teams * (Line + questions * 5);
+    case rttQuestionRatings:
+        return Blocks + (questions / RatingColumns + 1) * Line;
+    default:
+        return Blocks + teams * Line;
+    }
+}
+
+void AppendBody(QString &out, TResultTableType type, const TTextExportSource &source)
 {
     switch (type) {
     case rttTourResults:
-        AppendTourResults(lines, source);
+        AppendTourResults(out, source);
         break;
     case rttPlusMinus:
-        AppendPlusMinus(lines, *source.game);
+        AppendPlusMinus(out, *source.game);
         break;
     case rttTakenQuestions:
-        AppendTakenQuestions(lines, *source.game, QuestionRatings(*source.game, source.ratingType));
+        AppendTakenQuestions(out, *source.game, QuestionRatings(*source.game, source.ratingType));
         break;
     case rttQuestionRatings:
-        AppendQuestionRatings(lines, QuestionRatings(*source.game, source.ratingType), source.ratingType);
+        AppendQuestionRatings(out, QuestionRatings(*source.game, source.ratingType), source.ratingType);
         break;
     case rttChampionship:
-        AppendChampionship(lines, *source.championship);
+        AppendChampionship(out, *source.championship);
         break;
     }
 }
 
 } // namespace
 
-QStringList ResultTextLines(TResultTableType type, const TTextExportSource &source)
+QString ResultText(TResultTableType type, const TTextExportSource &source)
 {
     const bool champ = type == rttChampionship;
     if (champ ? !source.championship : !source.game)
         return {};
-    QStringList lines;
-    lines << (champ ? ChampOpening : GameOpening) << QString()
-          << Centred(champ ? source.championship->ChampName() : source.game->GetCurGameName()) << QString();
-    AppendBody(lines, type, source);
-    lines << QString() << Closing;
-    return lines;
+    QString out;
+    out.reserve(EstimatedSize(type, source));
+    AppendLine(out, champ ? ChampOpening : GameOpening);
+    EndLine(out);
+    AppendCentred(out, champ ? source.championship->ChampName() : source.game->GetCurGameName());
+    EndLine(out);
+    AppendBody(out, type, source);
+    EndLine(out);
+    AppendLine(out, Closing);
+    return out;
 }
 
-TEncodedText EncodeTextLines(const QStringList &lines)
+TEncodedText EncodeText(const QString &text)
 {
-    qsizetype size = 0;
-    for (const QString &line : lines)
-        size += line.size() + 2;
-    QString text;
-    text.reserve(size);
-    for (const QString &line : lines) {
-        text += line;
-        text += QStringLiteral("\r\n");
-    }
     TEncodedText encoded{UnicodeToCp1251(text), false};
     // A character without a byte of its own is the only way to a "?" that the text lacks.
     encoded.replaced = encoded.bytes.count('?') != text.count(QLatin1Char('?'));
@@ -275,10 +355,10 @@ TEncodedText EncodeTextLines(const QStringList &lines)
 
 TTextWriteResult WriteResultTextFile(const QString &fileName, TResultTableType type, const TTextExportSource &source)
 {
-    const QStringList lines = ResultTextLines(type, source);
-    if (lines.isEmpty())
+    const QString text = ResultText(type, source);
+    if (text.isEmpty())
         return TTextWriteResult::Failed;
-    const TEncodedText encoded = EncodeTextLines(lines);
+    const TEncodedText encoded = EncodeText(text);
     if (!SaveBytesToFile(fileName, encoded.bytes))
         return TTextWriteResult::Failed;
     return encoded.replaced ? TTextWriteResult::WrittenWithReplacements : TTextWriteResult::Written;

@@ -7,7 +7,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 class IChampionshipResults;
 class TWWWGameData;
@@ -24,8 +23,8 @@ struct TTextExportSource
     const IChampionshipResults *championship = nullptr;
 };
 
-// The lines of the file, without line ends; none when the table's source is missing.
-QStringList ResultTextLines(TResultTableType type, const TTextExportSource &source);
+// The text of the file, every line ended by CR LF; empty when the table's source is missing.
+QString ResultText(TResultTableType type, const TTextExportSource &source);
 
 struct TEncodedText
 {
@@ -34,7 +33,7 @@ struct TEncodedText
     bool replaced = false;
 };
 
-TEncodedText EncodeTextLines(const QStringList &lines);
+TEncodedText EncodeText(const QString &text);
 
 enum class TTextWriteResult { Written, WrittenWithReplacements, Failed };
 

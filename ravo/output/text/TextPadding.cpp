@@ -1,21 +1,62 @@
 #include "TextPadding.h"
 
-QString PadChar(const QString &Text, QChar Ch, int Width)
+#include <array>
+
+void PadFrom(QString &Out, qsizetype From, QChar Ch, int Width)
 {
-    return Text.leftJustified(Width, Ch);
+    AppendRepeated(Out, Ch, From + Width - Out.size());
 }
 
-QString PadStr(const QString &Text, int Width)
+void PadChar(QString &Out, QStringView Text, QChar Ch, int Width)
 {
-    return PadChar(Text, QLatin1Char(' '), Width);
+    const qsizetype from = Out.size();
+    Out += Text;
+    PadFrom(Out, from, Ch, Width);
 }
 
-QString PadInt(int Value, int Width)
+void PadStr(QString &Out, QStringView Text, int Width)
 {
-    return PadStr(QString::number(Value), Width);
+    PadChar(Out, Text, QLatin1Char(' '), Width);
+}
+
+void PadInt(QString &Out, int Value, int Width)
+{
+    const qsizetype from = Out.size();
+    AppendNumber(Out, Value);
+    PadFrom(Out, from, QLatin1Char(' '), Width);
 }
 
 int MinInt(int A, int B)
 {
     return A < B ? A : B;
+}
+
+void AppendNumber(QString &Out, qint64 Value)
+{
+    // Digits from the right, in unsigned arithmetic so that the most negative value has a
+    // magnitude too.
+    std::array<char16_t, 20> digits{};
+    size_t first = digits.size();
+    quint64 magnitude = Value < 0 ? 0 - quint64(Value) : quint64(Value);
+    do {
+        digits[--first] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (Value < 0)
+        Out += QLatin1Char('-');
+    Out += QStringView(digits.data() + first, qsizetype(digits.size() - first));
+}
+
+int NumberLength(qint64 Value)
+{
+    int length = Value < 0 ? 2 : 1;
+    for (quint64 magnitude = Value < 0 ? 0 - quint64(Value) : quint64(Value); magnitude >= 10; magnitude /= 10)
+        ++length;
+    return length;
+}
+
+void AppendRepeated(QString &Out, QChar Ch, qsizetype Count)
+{
+    if (Count > 0)
+        Out.resize(Out.size() + Count, Ch);
 }

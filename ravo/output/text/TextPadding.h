@@ -1,12 +1,23 @@
 #pragma once
 
-// Column padding of the text export. None of these ever shortens a text: a longer name pushes
-// the rest of its line to the right.
+// Column padding of the text export, appending to the text being built so that no cell needs a
+// text of its own. None of these ever shortens a text: a longer name pushes the rest of its
+// line to the right.
 
 #include <QString>
+#include <QStringView>
 
-QString PadChar(const QString &Text, QChar Ch, int Width);
-QString PadStr(const QString &Text, int Width);
+// Appends Ch until what Out holds from position From on is at least Width characters long.
+void PadFrom(QString &Out, qsizetype From, QChar Ch, int Width);
+// Appends Text, then Ch up to Width characters.
+void PadChar(QString &Out, QStringView Text, QChar Ch, int Width);
+void PadStr(QString &Out, QStringView Text, int Width);
 // The decimal text of Value, padded with spaces on the right.
-QString PadInt(int Value, int Width);
+void PadInt(QString &Out, int Value, int Width);
 int MinInt(int A, int B);
+
+// The decimal text of Value.
+void AppendNumber(QString &Out, qint64 Value);
+// How many characters AppendNumber appends for Value.
+int NumberLength(qint64 Value);
+void AppendRepeated(QString &Out, QChar Ch, qsizetype Count);

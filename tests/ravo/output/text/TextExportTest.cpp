@@ -29,6 +29,18 @@ QStringList Framed(const QString &name, const QStringList &body, const QString &
            + QStringList{QString(), QStringLiteral("Таблица подготовлена программой Ravo")};
 }
 
+// The file's lines, each of which ends with CR LF; none for an empty text.
+QStringList TextLines(TResultTableType type, const TTextExportSource &source)
+{
+    const QString text = ResultText(type, source);
+    if (text.isEmpty())
+        return {};
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    return lines;
+}
+
 QStringList Lines(TResultTableType type, const TWWWGameData &game, quint16 qres = 0, quint8 ratingType = 0)
 {
     TTextExportSource source;
@@ -36,7 +48,7 @@ QStringList Lines(TResultTableType type, const TWWWGameData &game, quint16 qres 
     source.placeMode = 2;
     source.ratingType = ratingType;
     source.qres = qres == 0 ? game.GetQQ() : qres;
-    return ResultTextLines(type, source);
+    return TextLines(type, source);
 }
 
 // The lines between the opening block and the closing one.
@@ -229,16 +241,16 @@ TEST(TextExportTest, ChampionshipRowsShowScoreOrPoints)
     source.championship = &champ;
     const QString row = QStringLiteral("1  .") + Name25(QStringLiteral("Альфа")) + QStringLiteral("(Мо)Иванов")
                         + QString(14, QLatin1Char('.')) + QStringLiteral(" [3  игр] ");
-    EXPECT_EQ(ResultTextLines(rttChampionship, source),
+    EXPECT_EQ(TextLines(rttChampionship, source),
               Framed(Spaces(34) + QStringLiteral("Кубок осени"),
                      {QStringLiteral("Результаты чемпионата (подсчет по результатам игр: вопросы/рейтинг)"), QString(),
                       row + QStringLiteral("40/400")},
                      QStringLiteral("Ravo: результаты чемпионата")));
     champ.byScore = false;
-    EXPECT_EQ(Body(ResultTextLines(rttChampionship, source)).last(), row + QStringLiteral("25"));
+    EXPECT_EQ(Body(TextLines(rttChampionship, source)).last(), row + QStringLiteral("25"));
     // A table without its source has nothing to write.
-    EXPECT_TRUE(ResultTextLines(rttTourResults, source).isEmpty());
-    EXPECT_TRUE(ResultTextLines(rttChampionship, TTextExportSource{}).isEmpty());
+    EXPECT_TRUE(TextLines(rttTourResults, source).isEmpty());
+    EXPECT_TRUE(TextLines(rttChampionship, TTextExportSource{}).isEmpty());
 }
 
 TEST(TextExportTest, AGameWithoutTeamsWritesItsBlocksAndHeadings)
