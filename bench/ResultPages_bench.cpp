@@ -72,7 +72,7 @@ void BM_Pages(benchmark::State &state, TResultTableType type)
     const TWWWGameData &game = Game(int(state.range(0)));
     const TPageMetrics metrics = PageMetricsOf({2479, 3508});
     for (auto _ : state) {
-        TResultPages pages(type, {&game, 0, 0, nullptr, 0});
+        TResultPages pages(type, {&game, 0, 0, 0, nullptr}, 0);
         const int count = pages.CountPages(false);
         TRecordingCanvas canvas;
         for (int p = 1; p <= count; ++p) {

@@ -1,5 +1,6 @@
 #include "TFormChamp.h"
 
+#include "DialogButtons.h"
 #include "EntryGrid.h"
 #include "EntryTexts.h"
 #include "FileChooser.h"
@@ -40,16 +41,6 @@ QToolButton *ToolButton(QWidget *parent, const QString &name, const QString &tex
     // A narrow window grows rather than cut the button texts.
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return button;
-}
-
-QGroupBox *ToolGroup(QWidget *parent, const QString &title, const std::vector<QWidget *> &widgets)
-{
-    auto *group = new QGroupBox(title, parent);
-    auto *row = new QHBoxLayout(group);
-    row->setContentsMargins(4, 2, 4, 2);
-    for (QWidget *widget : widgets)
-        row->addWidget(widget);
-    return group;
 }
 
 QTableWidget *Grid(QWidget *parent, const QString &name)

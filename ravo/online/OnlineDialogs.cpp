@@ -12,17 +12,6 @@ void AddOkCancelButtons(QDialog &dialog, QBoxLayout &layout, const std::function
     layout.addWidget(OkCancelButtons(dialog, onOk));
 }
 
-QPushButton *AddCloseButton(QDialog &dialog, QBoxLayout &layout)
-{
-    auto *buttons = new QDialogButtonBox;
-    QPushButton *close = buttons->addButton(QStringLiteral("Закрыть"), QDialogButtonBox::AcceptRole);
-    close->setObjectName(QStringLiteral("OKButton"));
-    close->setDefault(true);
-    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
-    layout.addWidget(buttons);
-    return close;
-}
-
 void FixDialogSize(QDialog &dialog)
 {
     dialog.setFixedSize(dialog.sizeHint());

@@ -2,13 +2,14 @@
 
 // What the online dialogs share: their help pages, their button rows and their fixed size.
 
+#include "DialogButtons.h"
+
 #include <QString>
 
 #include <functional>
 
 class QBoxLayout;
 class QDialog;
-class QPushButton;
 
 namespace OnlineHelp {
 inline const QString Login = QStringLiteral("login.html");
@@ -20,9 +21,6 @@ inline const QString Remind = QStringLiteral("remind.html");
 
 // "ОК" (default, runs onOk) and "Отмена" (rejects) at the bottom right of the layout.
 void AddOkCancelButtons(QDialog &dialog, QBoxLayout &layout, const std::function<void()> &onOk);
-
-// One "Закрыть" button, default, that closes the dialog.
-QPushButton *AddCloseButton(QDialog &dialog, QBoxLayout &layout);
 
 // The dialog keeps the size its contents ask for.
 void FixDialogSize(QDialog &dialog);

@@ -24,13 +24,12 @@ void RunOnPreview(QWidget *owner, IRavoMainServices &services, TResultTableType 
 {
     const std::unique_ptr<TWWWGameData> data = services.GetDataCopy();
     TKelSettings &settings = services.Settings();
-    TResultPagesInput input;
-    input.Game = data.get();
-    input.PlaceMode = quint8(settings.GetIntParameter(RavoKeys::PlaceMode));
-    input.RatingType = quint8(settings.GetIntParameter(RavoKeys::RatingType));
-    input.Championship = champ;
-    input.ChampGames = settings.GetIntParameter(RavoKeys::ChampGames);
-    TResultPages pages(type, input);
+    TTextExportSource source;
+    source.game = data.get();
+    source.placeMode = quint8(settings.GetIntParameter(RavoKeys::PlaceMode));
+    source.ratingType = quint8(settings.GetIntParameter(RavoKeys::RatingType));
+    source.championship = champ;
+    TResultPages pages(type, source, settings.GetIntParameter(RavoKeys::ChampGames));
     const QString name = type == rttChampionship && champ ? champ->ChampName() : data->GetGameName();
     const auto printer = RavoPlatform::CreateDefaultPrinter([owner, &services, name, askForPdf] {
         if (!askForPdf) {

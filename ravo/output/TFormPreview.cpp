@@ -1,5 +1,6 @@
 #include "TFormPreview.h"
 
+#include "DialogButtons.h"
 #include "FileChooser.h"
 #include "IRavoMainServices.h"
 #include "PagePrinter.h"
@@ -30,17 +31,6 @@ const QString SaveFailed = QStringLiteral("Не удалось сохранит�
 const QString SaveCaption = QStringLiteral("Сохранение картинки");
 constexpr int ZoomWidths[3][2] = {{300, 425}, {500, 707}, {1000, 1414}};
 
-QGroupBox *ToolGroup(QWidget *parent, const QString &title, const std::vector<QWidget *> &widgets)
-{
-    auto *group = new QGroupBox(title, parent);
-    auto *row = new QHBoxLayout(group);
-    row->setContentsMargins(4, 2, 4, 2);
-    row->setSpacing(2);
-    for (QWidget *widget : widgets)
-        row->addWidget(widget);
-    return group;
-}
-
 } // namespace
 
 TFormPreview::TFormPreview(QWidget *owner, IRavoMainServices &services, IPageSource &pages,
@@ -61,18 +51,10 @@ TFormPreview::TFormPreview(QWidget *owner, IRavoMainServices &services, IPageSou
     // The page stays white on every style's window colour.
     ScrollBox->setBackgroundRole(QPalette::Dark);
 
-    OKButton = new QPushButton(QStringLiteral("Закрыть"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setAutoDefault(false);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::reject);
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(OKButton);
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(BuildToolBar());
     layout->addWidget(ScrollBox, 1);
-    layout->addLayout(bottom);
+    OKButton = AddCloseButton(*this, *layout);
     resize(std::max(650, sizeHint().width()), 400);
     m_services.RestoreWindowDimensions(this);
 }

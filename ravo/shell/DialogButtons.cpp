@@ -1,7 +1,9 @@
 #include "DialogButtons.h"
 
+#include <QBoxLayout>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QPushButton>
 
 QDialogButtonBox *OkCancelButtons(QDialog &dialog, const std::function<void()> &onOk,
@@ -19,4 +21,25 @@ QDialogButtonBox *OkCancelButtons(QDialog &dialog, const std::function<void()> &
     else
         QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     return buttons;
+}
+
+QPushButton *AddCloseButton(QDialog &dialog, QBoxLayout &layout)
+{
+    auto *buttons = new QDialogButtonBox;
+    QPushButton *close = buttons->addButton(QStringLiteral("Закрыть"), QDialogButtonBox::AcceptRole);
+    close->setObjectName(QStringLiteral("OKButton"));
+    close->setDefault(true);
+    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
+    layout.addWidget(buttons);
+    return close;
+}
+
+QGroupBox *ToolGroup(QWidget *parent, const QString &title, const std::vector<QWidget *> &widgets)
+{
+    auto *group = new QGroupBox(title, parent);
+    auto *row = new QHBoxLayout(group);
+    row->setContentsMargins(4, 2, 4, 2);
+    for (QWidget *widget : widgets)
+        row->addWidget(widget);
+    return group;
 }

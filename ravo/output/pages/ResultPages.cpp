@@ -94,21 +94,24 @@ struct TResultPages::TPage
     }
 };
 
-TResultPages::TResultPages(TResultTableType type, const TResultPagesInput &input) : m_type(type), m_in(input) {}
+TResultPages::TResultPages(TResultTableType type, const TTextExportSource &source, int champGames)
+    : m_type(type), m_in(source), m_champ_games(champGames)
+{
+}
 
 int TResultPages::TeamCount() const
 {
-    return m_in.Game ? m_in.Game->GetQT() : 0;
+    return m_in.game ? m_in.game->GetQT() : 0;
 }
 
 const TTeamData *TResultPages::Team(int index) const
 {
-    return m_in.Game->GetTeamData(quint16(index));
+    return m_in.game->GetTeamData(quint16(index));
 }
 
 int TResultPages::NumbersPerLine() const
 {
-    return (m_landscape ? 14 : 9) * (m_in.RatingType == 2 ? 2 : 1);
+    return (m_landscape ? 14 : 9) * (m_in.ratingType == 2 ? 2 : 1);
 }
 
 int TResultPages::TakenLines(int team) const
@@ -135,16 +138,16 @@ int TResultPages::CountPages(bool landscape)
 {
     m_landscape = landscape;
     const int rows = RowsPerPage(landscape);
-    const int questions = m_in.Game ? m_in.Game->GetQQ() : 0;
-    if (m_in.Game) {
+    const int questions = m_in.game ? m_in.game->GetQQ() : 0;
+    if (m_in.game) {
         m_ratings.resize(size_t(questions));
         for (int q = 0; q < questions; ++q)
-            m_ratings[size_t(q)] = m_in.Game->QuestRating(q, m_in.RatingType);
+            m_ratings[size_t(q)] = m_in.game->QuestRating(q, m_in.ratingType);
     }
     switch (m_type) {
     case rttTourResults:
-        if (m_in.Game)
-            m_place_order = TeamsInPlaceOrder(*m_in.Game);
+        if (m_in.game)
+            m_place_order = TeamsInPlaceOrder(*m_in.game);
         return (TeamCount() - 1) / rows + 1;
     case rttPlusMinus:
         return ((TeamCount() - 1) / rows + 1) * ((questions - 1) / SignColumns(landscape) + 1);
@@ -152,17 +155,17 @@ int TResultPages::CountPages(bool landscape)
         m_entries.clear();
         for (int q = 0; q < questions; ++q)
             m_entries.push_back(Number(q + 1)
-                                + (m_in.RatingType == 2 ? QString() : QLatin1Char('(') + Number(m_ratings[size_t(q)]) + QLatin1Char(')'))
+                                + (m_in.ratingType == 2 ? QString() : QLatin1Char('(') + Number(m_ratings[size_t(q)]) + QLatin1Char(')'))
                                 + EntrySeparator);
         m_taken.resize(size_t(TeamCount()));
         for (int i = 0; i < TeamCount(); ++i)
-            m_taken[size_t(i)] = m_in.Game->TeamQuest(i);
+            m_taken[size_t(i)] = m_in.game->TeamQuest(i);
         SplitTakenLists();
         return int(m_page_starts.size());
     case rttQuestionRatings:
         return (questions - 1) / (rows * (landscape ? 6 : 4)) + 1;
     case rttChampionship:
-        return ((m_in.Championship ? int(m_in.Championship->Results().size()) : 0) - 1) / rows + 1;
+        return ((m_in.championship ? int(m_in.championship->Results().size()) : 0) - 1) / rows + 1;
     }
     return 0;
 }
@@ -174,9 +177,9 @@ void TResultPages::DrawPage(IPageCanvas &canvas, const TPageMetrics &metrics, in
     texts.RightHeading = RightHeading;
     texts.Title = Titles[m_type];
     if (m_type == rttChampionship)
-        texts.Name = m_in.Championship ? m_in.Championship->ChampName() : QString();
+        texts.Name = m_in.championship ? m_in.championship->ChampName() : QString();
     else
-        texts.Name = m_in.Game ? m_in.Game->GetCurGameName() : QString();
+        texts.Name = m_in.game ? m_in.game->GetCurGameName() : QString();
     if (pageCount > 1)
         texts.PageLabel = PageLabel.arg(page);
     drawn.Frame.Draw(canvas, texts);
@@ -216,7 +219,7 @@ void TResultPages::DrawTourResults(TPage &page) const
         const TTeamData &team = *m_place_order[size_t(i)];
         const int row = i - page.First() + 1;
         page.Row(row, columns,
-                 {team.GetPlace(m_in.PlaceMode) + QLatin1Char('.'), team.Team, team.Town, team.Capt,
+                 {team.GetPlace(m_in.placeMode) + QLatin1Char('.'), team.Team, team.Town, team.Capt,
                   Number(team.Score) + QStringLiteral(" / ") + Number(AsWWWTeamData(&team)->SumRating)});
         if (i + 1 < end)
             f.LineBelow(page.Canvas, row);
@@ -227,7 +230,7 @@ void TResultPages::DrawPlusMinus(TPage &page) const
 {
     const TPageFrame &f = page.Frame;
     const int q = SignColumns(m_landscape);
-    const int questions = m_in.Game ? m_in.Game->GetQQ() : 0;
+    const int questions = m_in.game ? m_in.game->GetQQ() : 0;
     const int questionPages = (questions - 1) / q + 1;
     const int block = (page.Number - 1) % questionPages + 1;
     const int teamBlock = (page.Number - block) / questionPages + 1;
@@ -274,7 +277,7 @@ void TResultPages::DrawPlusMinus(TPage &page) const
         const int row = i - start + 1;
         page.Row(row, columns,
                  {Number(team.NTeam), page.TeamWithTown(columns[1], team),
-                  Number(team.Score) + QLatin1Char('/') + Number(team.SumRating), team.GetPlace(m_in.PlaceMode)});
+                  Number(team.Score) + QLatin1Char('/') + Number(team.SumRating), team.GetPlace(m_in.placeMode)});
         const int y = f.RowY(row);
         for (int j = 0; j < shown; ++j)
             page.Canvas.TextOut(signX[size_t(j)], y, team.GetQuest(quint16(first + j)) ? plus : minus);
@@ -389,7 +392,7 @@ void TResultPages::DrawQuestionRatings(TPage &page) const
 void TResultPages::DrawChampionship(TPage &page) const
 {
     const TPageFrame &f = page.Frame;
-    const bool byScore = m_in.Championship && m_in.Championship->CountByScore();
+    const bool byScore = m_in.championship && m_in.championship->CountByScore();
     const std::vector<TColumn> columns = {
         {PlaceHeading, f.TableLeft(), f.X(7), f.X(1), Figures},
         {TeamHeading, f.X(8), f.X(44), f.X(8), Names},
@@ -399,15 +402,15 @@ void TResultPages::DrawChampionship(TPage &page) const
     };
     page.Band(f.L() + f.Metrics().FHTitle / 10, f.Metrics().PWidth - f.L() - 4);
     page.Headings(columns);
-    if (!m_in.Championship)
+    if (!m_in.championship)
         return;
-    const std::vector<TeamResType> &results = m_in.Championship->Results();
+    const std::vector<TeamResType> &results = m_in.championship->Results();
     const int end = page.End(int(results.size()));
     for (int i = page.First(); i < end; ++i) {
         const TeamResType &res = results[size_t(i)];
         const int row = i - page.First() + 1;
-        const QString games = byScore && m_in.ChampGames < res.QGames
-                                  ? Number(m_in.ChampGames) + QLatin1Char('(') + Number(res.QGames) + QLatin1Char(')')
+        const QString games = byScore && m_champ_games < res.QGames
+                                  ? Number(m_champ_games) + QLatin1Char('(') + Number(res.QGames) + QLatin1Char(')')
                                   : Number(res.QGames);
         page.Row(row, columns,
                  {Number(res.Place) + QLatin1Char('.'), res.Team, res.Town, games,

@@ -6,28 +6,18 @@
 
 #include "PageSource.h"
 #include "TResultTableType.h"
+#include "TextExport.h"
 
 #include <vector>
 
-class IChampionshipResults;
 class TTeamData;
-class TWWWGameData;
-
-struct TResultPagesInput
-{
-    // Tables 0 to 3: a counted game and the counting settings.
-    const TWWWGameData *Game = nullptr;
-    quint8 PlaceMode = 0;
-    quint8 RatingType = 0;
-    // Table 4.
-    const IChampionshipResults *Championship = nullptr;
-    int ChampGames = 0;
-};
 
 class TResultPages : public IPageSource
 {
 public:
-    TResultPages(TResultTableType type, const TResultPagesInput &input);
+    // The tables come from what the text export reads; champGames is the championship's number
+    // of counted games, which its table shows against the games played.
+    TResultPages(TResultTableType type, const TTextExportSource &source, int champGames);
 
     int CountPages(bool landscape) override;
     void DrawPage(IPageCanvas &canvas, const TPageMetrics &metrics, int page, int pageCount) override;
@@ -52,7 +42,8 @@ private:
     void SplitTakenLists();
 
     TResultTableType m_type;
-    TResultPagesInput m_in;
+    TTextExportSource m_in;
+    int m_champ_games;
     bool m_landscape = false;
     std::vector<const TTeamData *> m_place_order;
     std::vector<int> m_ratings;

@@ -62,6 +62,21 @@ public:
     RavoPlatform::TFileDialogChooser Dialogs;
 };
 
+// The preview of a table of a game.
+struct TPreviewOf
+{
+    TPreviewOf(IRavoMainServices &main, std::unique_ptr<TWWWGameData> played, TResultTableType type,
+               std::unique_ptr<RavoPlatform::IPagePrinter> printing)
+        : game(std::move(played)), pages(type, {game.get(), 0, 0, 0, nullptr}, 0), printer(std::move(printing)),
+          form(nullptr, main, pages, *printer)
+    {
+    }
+    std::unique_ptr<TWWWGameData> game;
+    TResultPages pages;
+    std::unique_ptr<RavoPlatform::IPagePrinter> printer;
+    TFormPreview form;
+};
+
 } // namespace
 
 class TFormPreviewTest : public ::testing::Test
@@ -84,10 +99,8 @@ protected:
 
 TEST_F(TFormPreviewTest, ZoomOrientationAndPagingThroughTheButtons)
 {
-    auto game = RankedGame(48);
-    TResultPages pages(rttTourResults, {game.get(), 0, 0, nullptr, 0});
-    auto printer = PdfPrinter();
-    TFormPreview form(nullptr, m_main, pages, *printer);
+    TPreviewOf preview(m_main, RankedGame(48), rttTourResults, PdfPrinter());
+    TFormPreview &form = preview.form;
     QStringList seen;
     WhenModal<TFormPreview>([&seen](TFormPreview &shown) {
         const auto note = [&] {
@@ -130,10 +143,8 @@ TEST_F(TFormPreviewTest, ZoomOrientationAndPagingThroughTheButtons)
 
 TEST_F(TFormPreviewTest, PrintsAllPagesOrTheCurrentOneAndLeavesTheScreenPageAsItWas)
 {
-    auto game = RankedGame(48);
-    TResultPages pages(rttTourResults, {game.get(), 0, 0, nullptr, 0});
-    auto printer = PdfPrinter();
-    TFormPreview form(nullptr, m_main, pages, *printer);
+    TPreviewOf preview(m_main, RankedGame(48), rttTourResults, PdfPrinter());
+    TFormPreview &form = preview.form;
     const QString all = Path(QStringLiteral("all.pdf"));
     const QString current = Path(QStringLiteral("current.pdf"));
     QString labelAfter;
@@ -147,9 +158,9 @@ TEST_F(TFormPreviewTest, PrintsAllPagesOrTheCurrentOneAndLeavesTheScreenPageAsIt
         shown.OKButton->click();
     });
 
-    EXPECT_EQ(form.exec(), QDialog::Rejected);
+    EXPECT_EQ(form.exec(), QDialog::Accepted);
     EXPECT_EQ(labelAfter, QStringLiteral("2/2"));
-    EXPECT_EQ(form.Screen.PWidth, ScreenPageSize(printer->PageSize()).width());
+    EXPECT_EQ(form.Screen.PWidth, ScreenPageSize(preview.printer->PageSize()).width());
     ASSERT_EQ(PdfPageCount(all), form.QPages);
     const QString first = PdfPageText(all, 1);
     EXPECT_TRUE(HasWord(first, QStringLiteral("T48")));
@@ -165,10 +176,8 @@ TEST_F(TFormPreviewTest, PrintsAllPagesOrTheCurrentOneAndLeavesTheScreenPageAsIt
 
 TEST_F(TFormPreviewTest, AWindowNeverShownPrintsOncePrepared)
 {
-    auto game = RankedGame(48);
-    TResultPages pages(rttPlusMinus, {game.get(), 0, 0, nullptr, 0});
-    auto printer = PdfPrinter();
-    TFormPreview form(nullptr, m_main, pages, *printer);
+    TPreviewOf preview(m_main, RankedGame(48), rttPlusMinus, PdfPrinter());
+    TFormPreview &form = preview.form;
     m_pdf = Path(QStringLiteral("auto.pdf"));
     ASSERT_TRUE(form.Prepare(true));
     form.PrintAllButtonClick();
@@ -181,10 +190,8 @@ TEST_F(TFormPreviewTest, AWindowNeverShownPrintsOncePrepared)
 
 TEST_F(TFormPreviewTest, ATableWithoutPagesPrintsNothing)
 {
-    auto game = MakeGame({5}, {});
-    TResultPages pages(rttTakenQuestions, {game.get(), 0, 0, nullptr, 0});
-    auto printer = PdfPrinter();
-    TFormPreview form(nullptr, m_main, pages, *printer);
+    TPreviewOf preview(m_main, MakeGame({5}, {}), rttTakenQuestions, PdfPrinter());
+    TFormPreview &form = preview.form;
     m_pdf = Path(QStringLiteral("none.pdf"));
     QStringList seen;
     WhenModal<TFormPreview>([&seen](TFormPreview &shown) {
@@ -197,7 +204,7 @@ TEST_F(TFormPreviewTest, ATableWithoutPagesPrintsNothing)
         shown.OKButton->click();
     });
 
-    EXPECT_EQ(form.exec(), QDialog::Rejected);
+    EXPECT_EQ(form.exec(), QDialog::Accepted);
     EXPECT_EQ(seen, (QStringList{"1/0", "on", "1/0", "off"}));
     EXPECT_EQ(m_asked, 0);
     EXPECT_FALSE(QFileInfo::exists(m_pdf));
@@ -205,10 +212,10 @@ TEST_F(TFormPreviewTest, ATableWithoutPagesPrintsNothing)
 
 TEST_F(TFormPreviewTest, APrinterPageTooLargeToDrawIsAMessage)
 {
-    auto game = RankedGame(3);
-    TResultPages pages(rttTourResults, {game.get(), 0, 0, nullptr, 0});
-    HugePagePrinter printer;
-    TFormPreview form(nullptr, m_main, pages, printer);
+    auto huge = std::make_unique<HugePagePrinter>();
+    const HugePagePrinter &printer = *huge;
+    TPreviewOf preview(m_main, RankedGame(3), rttTourResults, std::move(huge));
+    TFormPreview &form = preview.form;
     EXPECT_EQ(form.exec(), QDialog::Rejected);
     ASSERT_EQ(m_main.Messages.size(), 1);
     EXPECT_TRUE(m_main.Messages[0].contains(QStringLiteral("40000 x 56000")));
@@ -220,17 +227,15 @@ TEST_F(TFormPreviewTest, APrinterPageTooLargeToDrawIsAMessage)
 TEST_F(TFormPreviewTest, ThePictureIsSavedAsABitmapOfThePageThroughTheFileDialog)
 {
     DialogMainServices main;
-    auto game = RankedGame(3);
-    TResultPages pages(rttTourResults, {game.get(), 0, 0, nullptr, 0});
-    auto printer = PdfPrinter();
-    TFormPreview form(nullptr, main, pages, *printer);
+    TPreviewOf preview(main, RankedGame(3), rttTourResults, PdfPrinter());
+    TFormPreview &form = preview.form;
     WhenModal<TFormPreview>([this](TFormPreview &shown) {
         FillFileDialog(Path(QStringLiteral("page")));
         QTest::mouseClick(shown.FileButton, Qt::LeftButton);
         shown.OKButton->click();
     });
 
-    EXPECT_EQ(form.exec(), QDialog::Rejected);
+    EXPECT_EQ(form.exec(), QDialog::Accepted);
     const QString saved = Path(QStringLiteral("page.bmp"));
     EXPECT_EQ(QImageReader(saved).format(), QByteArray("bmp"));
     EXPECT_EQ(QImage(saved).size(), QSize(form.Screen.PWidth, form.Screen.PHeight));
@@ -239,10 +244,8 @@ TEST_F(TFormPreviewTest, ThePictureIsSavedAsABitmapOfThePageThroughTheFileDialog
 
 TEST_F(TFormPreviewTest, APictureThatCannotBeWrittenIsAMessage)
 {
-    auto game = RankedGame(3);
-    TResultPages pages(rttTourResults, {game.get(), 0, 0, nullptr, 0});
-    auto printer = PdfPrinter();
-    TFormPreview form(nullptr, m_main, pages, *printer);
+    TPreviewOf preview(m_main, RankedGame(3), rttTourResults, PdfPrinter());
+    TFormPreview &form = preview.form;
     const QString missing = Path(QStringLiteral("missing/page.png"));
     m_main.Chooser.Choose(missing);
     WhenModal<TFormPreview>([](TFormPreview &shown) {
@@ -250,7 +253,7 @@ TEST_F(TFormPreviewTest, APictureThatCannotBeWrittenIsAMessage)
         shown.OKButton->click();
     });
 
-    EXPECT_EQ(form.exec(), QDialog::Rejected);
+    EXPECT_EQ(form.exec(), QDialog::Accepted);
     ASSERT_EQ(m_main.Messages.size(), 1);
     EXPECT_TRUE(m_main.Messages[0].contains(missing));
     ASSERT_EQ(m_main.Chooser.requests.size(), 1);

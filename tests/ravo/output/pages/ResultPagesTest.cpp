@@ -86,7 +86,7 @@ TEST(ResultPagesTest, PageCountsOfEveryTable)
         {rttChampionship, nullptr, 1, 2},
     };
     for (const auto &c : cases) {
-        TResultPages pages(c.type, {c.game, 0, 0, &champ, 0});
+        TResultPages pages(c.type, {c.game, 0, 0, 0, &champ}, 0);
         EXPECT_EQ(pages.CountPages(false), c.portrait) << c.type;
         EXPECT_EQ(pages.CountPages(true), c.landscape) << c.type;
     }
@@ -98,7 +98,7 @@ TEST(ResultPagesTest, TourResultsGoInPlaceOrderWithCellsAtTheirFractions)
     auto game = MakeGame({3}, {"100", "111", "010"});
     game->GetTeamData(1)->Capt = QStringLiteral("Иванов");
     game->CountResult(0, 0, false, false);
-    TResultPages pages(rttTourResults, {game.get(), 2, 0, nullptr, 0});
+    TResultPages pages(rttTourResults, {game.get(), 2, 0, 0, nullptr}, 0);
     ASSERT_EQ(pages.CountPages(false), 1);
     const TRecordingCanvas canvas = Draw(pages, Portrait, 1, 1);
 
@@ -119,7 +119,7 @@ TEST(ResultPagesTest, TheSignTableTakesQuestionBlocksOfATeamBlockInTurn)
 {
     // Landscape: 30 teams and 30 questions a page; 70 teams x 45 questions make 3 x 2 pages.
     auto game = GameTaking(45, std::vector<int>(70, 31));
-    TResultPages pages(rttPlusMinus, {game.get(), 0, 0, nullptr, 0});
+    TResultPages pages(rttPlusMinus, {game.get(), 0, 0, 0, nullptr}, 0);
     ASSERT_EQ(pages.CountPages(true), 6);
 
     // f = 0.70: Xf(0.01) = 42 + round(3323 * 0.007) = 65; xq(j) = 42 + round(3323 * (0.441 + (j - 1) * 0.01863)).
@@ -168,7 +168,7 @@ TEST(ResultPagesTest, TakenListsSplitPagesByTheLinesOfTheirTeams)
             taken.push_back(lines * perLine);
         auto game = GameTaking(400 * 2, taken);
         game->CountResult(0, c.ratingType, false, false);
-        TResultPages pages(rttTakenQuestions, {game.get(), 0, c.ratingType, nullptr, 0});
+        TResultPages pages(rttTakenQuestions, {game.get(), 0, c.ratingType, 0, nullptr}, 0);
         ASSERT_EQ(pages.CountPages(false), int(c.pageTeams.size()));
         for (size_t p = 0; p < c.pageTeams.size(); ++p)
             EXPECT_EQ(TextsAt(Draw(pages, Portrait, int(p) + 1, 2), 42 + 184), c.pageTeams[p]) << c.lines[1];
@@ -186,7 +186,7 @@ TEST(ResultPagesTest, TakenListEntriesWrapAndLoseTheLastComma)
     // The first takes exactly 2 x 9 questions, the second none, the third questions 2 and 4.
     auto game = MakeGame({20}, {"11111111111111111100", "00000000000000000000", "01010000000000000000"});
     game->CountResult(0, 0, false, false);
-    TResultPages pages(rttTakenQuestions, {game.get(), 0, 0, nullptr, 0});
+    TResultPages pages(rttTakenQuestions, {game.get(), 0, 0, 0, nullptr}, 0);
     ASSERT_EQ(pages.CountPages(false), 1);
     const TRecordingCanvas canvas = Draw(pages, Portrait, 1, 1);
     const int listX = 42 + 804;
@@ -200,7 +200,7 @@ TEST(ResultPagesTest, TakenListEntriesWrapAndLoseTheLastComma)
 TEST(ResultPagesTest, QuestionRatingsFillColumnsAndTheSecondPageHoldsTheRest)
 {
     auto game = GameTaking(190, {1, 2});
-    TResultPages pages(rttQuestionRatings, {game.get(), 0, 0, nullptr, 0});
+    TResultPages pages(rttQuestionRatings, {game.get(), 0, 0, 0, nullptr}, 0);
     ASSERT_EQ(pages.CountPages(false), 2);
     const TRecordingCanvas second = Draw(pages, Portrait, 2, 2);
     // Column 1 of 4: the numbers end at 42 + round(2296 * (1/8 - 0.01)) = 306, the ratings begin
@@ -232,7 +232,7 @@ TEST(ResultPagesTest, ChampionshipRowsShowGamesCountedOfGamesPlayed)
     };
     for (const auto &c : cases) {
         champ.ByScore = c.byScore;
-        TResultPages pages(rttChampionship, {nullptr, 0, 0, &champ, 5});
+        TResultPages pages(rttChampionship, {nullptr, 0, 0, 0, &champ}, 5);
         ASSERT_EQ(pages.CountPages(false), 1);
         const TRecordingCanvas canvas = Draw(pages, Portrait, 1, 1);
         EXPECT_EQ(TextsAt(canvas, 42 + 1492), c.games);   // X(0.65)
@@ -255,7 +255,7 @@ TEST(ResultPagesTest, NamesTooWideEndInDotsAndFiguresTooWideAreDrawnSmaller)
     auto game = MakeGame({11}, rows);
     game->GetTeamData(0)->Team = QString(60, QLatin1Char('W'));
     game->CountResult(0, 0, false, false);
-    TResultPages pages(rttTourResults, {game.get(), 2, 0, nullptr, 0});
+    TResultPages pages(rttTourResults, {game.get(), 2, 0, 0, nullptr}, 0);
     ASSERT_EQ(pages.CountPages(false), 1);
     const TRecordingCanvas canvas = Draw(pages, Portrait, 1, 1);
 
