@@ -266,7 +266,7 @@ bool TWWWGameData::ImportFileCSV(const QString &FName)
     tours.reserve(size_t(lineTour));
     for (qint64 tour = 1; tour <= lineTour; ++tour)
         tours.push_back({RavoConstants::kQuestionTableTourPrefix + QString::number(tour), quint16(questions)});
-    AddTours(tours);
+    AddTours(std::move(tours));
     std::vector<std::unique_ptr<TTeamData>> created;
     for (const TableTeam &read : teams.All()) {
         created.push_back(CreateTeamData());

@@ -586,13 +586,13 @@ bool TWWWGameData::AddTour(quint16 count, const QString &name)
     return AddTours({Tour{name, count}});
 }
 
-bool TWWWGameData::AddTours(const std::vector<Tour> &added)
+bool TWWWGameData::AddTours(std::vector<Tour> added)
 {
     if (std::any_of(added.begin(), added.end(), [](const Tour &tour) { return tour.length == 0; }))
         return false;
     std::vector<Tour> tours = Tours();
     const int total = int(TourStart(tours, tours.size()));
-    tours.insert(tours.end(), added.begin(), added.end());
+    tours.insert(tours.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
     const std::vector<AnswerRun> runs = {{0, total}, {-1, int(CheckedWord(TourStart(tours, tours.size())) - total)}};
     Rearrange(tours, &runs);
     return true;

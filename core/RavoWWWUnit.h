@@ -94,7 +94,7 @@ public:
     bool AddTour(quint16 count, const QString &name);
     // Appends the tours in order with one move of every team's answers, so that a reader adding
     // thousands of tours does not move them once per tour.
-    bool AddTours(const std::vector<Tour> &added);
+    bool AddTours(std::vector<Tour> added);
     bool InsertTour(quint16 index, quint16 count, const QString &name);
     bool RemoveTour(quint16 index);
     bool SetTourQQ(quint16 index, quint16 count);

@@ -231,6 +231,21 @@ QString HtmlEntitiesEncode(const QString &s, bool escapeLatin1Letters)
     return result;
 }
 
+namespace {
+
+// Searched character by character: among many "&" the next is a step or two away, nearer than a
+// library search is set up for.
+qsizetype IndexOfNear(QStringView text, char16_t c, qsizetype from)
+{
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (text[i] == c)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
 QString HtmlEntitiesDecode(const QString &s, bool latin1Letters)
 {
     const QStringView text(s);
@@ -242,7 +257,7 @@ QString HtmlEntitiesDecode(const QString &s, bool latin1Letters)
     // The next ";" is looked for once and kept while the "&"s before it are passed: a text of
     // many "&" and one late ";" is decoded in one pass, not searched again from every "&".
     qsizetype semicolon = -1;
-    for (qsizetype amp = text.indexOf(u'&'); amp >= 0; amp = text.indexOf(u'&', pos)) {
+    for (qsizetype amp = text.indexOf(u'&'); amp >= 0; amp = IndexOfNear(text, u'&', pos)) {
         if (semicolon <= amp)
             semicolon = text.indexOf(u';', amp + 1);
         if (semicolon < 0)
