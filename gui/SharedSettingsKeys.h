@@ -5,6 +5,11 @@
 // up in one program works in the others.
 
 #include <QString>
+#include <QVariant>
+
+#include <vector>
+
+class TKelSettings;
 
 namespace RavoKeys {
 
@@ -36,5 +41,15 @@ inline const QString DefaultTeamIdFormValue = QStringLiteral("lookup");
 
 // The team suggestions, in each program's configuration folder.
 inline const QString SuggestFileName = QStringLiteral("teams.xml");
+
+// A key written with its default when it is absent: a bool, an int or a text.
+struct TDefaultKey
+{
+    QString key;
+    QVariant defaultValue;
+};
+
+// Adds every one of keys that the store does not hold yet, with its default.
+void AddMissingKeys(TKelSettings &settings, const std::vector<TDefaultKey> &keys);
 
 } // namespace RavoKeys

@@ -81,16 +81,7 @@ std::vector<TDefaultKey> DefaultKeys(const QString &pathMain)
 
 void AddMissingDefaults(TKelSettings &settings, const QString &pathMain)
 {
-    for (const TDefaultKey &key : DefaultKeys(pathMain)) {
-        if (settings.ParameterExists(key.key))
-            continue;
-        if (key.defaultValue.typeId() == QMetaType::Bool)
-            settings.AddBoolParameter(key.key, key.defaultValue.toBool());
-        else if (key.defaultValue.typeId() == QMetaType::Int)
-            settings.AddIntParameter(key.key, key.defaultValue.toInt());
-        else
-            settings.AddStrParameter(key.key, key.defaultValue.toString());
-    }
+    AddMissingKeys(settings, DefaultKeys(pathMain));
 }
 
 } // namespace RavoKeys

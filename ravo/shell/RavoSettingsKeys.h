@@ -63,13 +63,6 @@ struct TBoundKey
 // The 22 bound keys, in the order they are bound.
 const std::vector<TBoundKey> &BoundKeys();
 
-// A key written with its default when it is absent: a bool, an int or a text.
-struct TDefaultKey
-{
-    QString key;
-    QVariant defaultValue;
-};
-
 // The other keys with their defaults; pathMain (the program folder, with "/") leads the
 // default sound paths.
 std::vector<TDefaultKey> DefaultKeys(const QString &pathMain);

@@ -3,7 +3,6 @@
 #include "RavoWWWUnit.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -26,29 +25,6 @@ constexpr TColumnDef ColumnDefs[] = {
 
 constexpr int NoRating = -1;
 
-bool IsIdentityPermutation(std::vector<int> values)
-{
-    std::sort(values.begin(), values.end());
-    for (size_t i = 0; i < values.size(); ++i)
-        if (values[i] != int(i))
-            return false;
-    return true;
-}
-
-std::vector<int> RowsByNumber(const TWWWGameData &game)
-{
-    const int count = game.GetQT();
-    std::vector<int> order(count);
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return game.GetTeamData(quint16(a))->NTeam < game.GetTeamData(quint16(b))->NTeam;
-    });
-    std::vector<int> rows(count);
-    for (int row = 0; row < count; ++row)
-        rows[order[row]] = row;
-    return rows;
-}
-
 } // namespace
 
 std::vector<TInfoColumn> InfoColumns(TGridSettings &settings)
@@ -64,87 +40,16 @@ std::vector<TInfoColumn> InfoColumns(TGridSettings &settings)
     return columns;
 }
 
-int InfoColumnWidth(TInfoColumn column, quint8 place_mode)
-{
-    switch (column) {
-    case TInfoColumn::TeamNumber:
-        return 25;
-    case TInfoColumn::TeamName:
-        return 160;
-    case TInfoColumn::Town:
-    case TInfoColumn::Captain:
-    case TInfoColumn::Coach:
-        return 80;
-    case TInfoColumn::Place:
-        return place_mode == 2 ? 50 : 40;
-    case TInfoColumn::Score:
-    case TInfoColumn::TeamRating:
-        return 30;
-    }
-    return 0;
-}
-
-QString InfoColumnHeader(TInfoColumn column)
-{
-    switch (column) {
-    case TInfoColumn::TeamNumber:
-        return QStringLiteral("N");
-    case TInfoColumn::TeamName:
-        return QStringLiteral("Команда");
-    case TInfoColumn::Town:
-        return QStringLiteral("Город");
-    case TInfoColumn::Captain:
-        return QStringLiteral("Капитан");
-    case TInfoColumn::Coach:
-        return QStringLiteral("Тренер");
-    case TInfoColumn::Place:
-        return QStringLiteral("М");
-    case TInfoColumn::Score:
-        return QStringLiteral("О");
-    case TInfoColumn::TeamRating:
-        return QStringLiteral("Р");
-    }
-    return {};
-}
-
 QString InfoCellText(TInfoColumn column, const TWWWTeamData &team, quint8 place_mode)
 {
-    switch (column) {
-    case TInfoColumn::TeamNumber:
-        return QString::number(team.NTeam);
-    case TInfoColumn::TeamName:
-        return team.Team;
-    case TInfoColumn::Town:
-        return team.Town;
-    case TInfoColumn::Captain:
-        return team.Capt;
-    case TInfoColumn::Coach:
-        return team.Trainer;
-    case TInfoColumn::Place:
-        return team.GetPlace(place_mode);
-    case TInfoColumn::Score:
-        return QString::number(team.Score);
-    case TInfoColumn::TeamRating:
+    if (column == TInfoColumn::TeamRating)
         return QString::number(team.SumRating);
-    }
-    return {};
+    return TeamInfoText(column, team, place_mode);
 }
 
 int HeaderRowCount(const TGridSettings &settings)
 {
     return settings.ShowQuestRating ? 2 : 1;
-}
-
-std::vector<int> TeamRows(const TWWWGameData &game, bool sort_by_places)
-{
-    if (sort_by_places) {
-        std::vector<int> rows(game.GetQT());
-        for (quint16 t = 0; t < game.GetQT(); ++t)
-            rows[t] = game.GetTeamData(t)->SIndex;
-        if (IsIdentityPermutation(rows))
-            return rows;
-    }
-    return RowsByNumber(game);
 }
 
 QColor DataCellColor(QPoint cell, QPoint hovered, bool wide_hilight, int fixed_cols, quint16 qres)

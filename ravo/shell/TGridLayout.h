@@ -5,6 +5,7 @@
 // layout is built once per rebuild and reads the game directly for the cells it is asked for.
 
 #include "IGridCellModel.h"
+#include "TeamColumns.h"
 
 #include <QColor>
 #include <QPoint>
@@ -35,30 +36,12 @@ struct TGridSettings
     bool operator==(const TGridSettings &) const = default;
 };
 
-enum class TInfoColumn
-{
-    TeamNumber,
-    TeamName,
-    Town,
-    Captain,
-    Coach,
-    Place,
-    Score,
-    TeamRating,
-};
-
 // The team columns in display order. With every column off the name column comes back, and
 // ShowTeamName is switched on in settings so that the caller can store it.
 std::vector<TInfoColumn> InfoColumns(TGridSettings &settings);
-int InfoColumnWidth(TInfoColumn column, quint8 place_mode);
-QString InfoColumnHeader(TInfoColumn column);
 QString InfoCellText(TInfoColumn column, const TWWWTeamData &team, quint8 place_mode);
 int HeaderRowCount(const TGridSettings &settings);
 
-// The data row (from 0) of every view team. By places only while the view's SIndex values are
-// exactly 0 .. n-1; a view changed since the last count would give two teams one row, so then,
-// as without sorting by places, the rows follow the team numbers.
-std::vector<int> TeamRows(const TWWWGameData &game, bool sort_by_places);
 
 // Fill of an answer cell: hovered, its row or column with the wide highlight, a question
 // beyond the last one counted, or plain.

@@ -1,6 +1,6 @@
 #pragma once
 
-// Ravo32's command line: "--automation" first starts it hidden for an automation client;
+// The programs' command line: "--automation" first starts Ravo32 hidden for an automation client;
 // "--open <file>" opens a game file at start.
 
 #include <QString>

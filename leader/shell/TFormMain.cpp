@@ -1,0 +1,841 @@
+#include "TFormMain.h"
+
+#include "CommandLine.h"
+#include "ConfigFolder.h"
+#include "Drawing.h"
+#include "FileChooser.h"
+#include "FileVersion.h"
+#include "K_XMLParser.h"
+#include "LeaderSettingsKeys.h"
+#include "MessagePrompter.h"
+#include "RavoConstants.h"
+#include "RavoFLUnit.h"
+#include "RavoWWWUnit.h"
+#include "StyleColours.h"
+#include "StyleTable.h"
+#include "TAboutForm.h"
+#include "TKelSettings.h"
+#include "TLeaderActions.h"
+#include "TLeaderGrid.h"
+#include "TLeaderRibbon.h"
+#include "TQActionCheck.h"
+#include "TSuggestRavoData.h"
+#include "TUndoMenuControls.h"
+#include "TUndoRedo.h"
+#include "TimeUnit.h"
+#include "WindowGeometry.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace Leader {
+
+namespace {
+
+using RavoPlatform::TFileFilter;
+using RavoPlatform::TFileRequest;
+
+const QString AppName = QStringLiteral("Ravo Лидер");
+
+const QString PanelProgramText = QStringLiteral("Ravo Лидер: подсчет результатов");
+const QString PanelVersionPrefix = QStringLiteral("Версия: ");
+const QString PanelGameText = QStringLiteral("«Гонка за Лидером»");
+// The panels share the bar in these proportions (their widths in a window of the start size).
+const int PanelWidths[] = {220, 120, 200, 180, 180, 100};
+
+const QString ProgramLevel = QStringLiteral("RavoLeader32");
+const QString SettingsFileName = QStringLiteral("leader-settings.xml");
+const QString GeometryFileNameText = QStringLiteral("leader-windows.xml");
+
+const QString DefaultGameName = QStringLiteral("Новая игра");
+const QString AllTeamsItem = QStringLiteral("Все команды");
+const QString TabCaptions[] = {QStringLiteral("Команды"), QStringLiteral("Лидеры"), QStringLiteral("Сумма")};
+
+const QString SaveQuestionCaption = QStringLiteral("Сохранение игры");
+const QString SaveQuestion = QStringLiteral("Игра не сохранена в файл. Сохранить ее?\n«Отмена» — вернуться к игре.");
+const QString OpenTitle = QStringLiteral("Загрузка игры");
+const QString SaveTitle = QStringLiteral("Сохранение игры");
+const QString OpenCaption = QStringLiteral("Открытие игры");
+const QString FileMissingText = QStringLiteral("Файл не существует:");
+const QString FileUnreadableText = QStringLiteral("Не удалось прочитать игру из файла:");
+const QString TeamsNotTakenText = QStringLiteral("Не удалось взять команды из файла:");
+const QString WriteFailedText = QStringLiteral("Не удалось записать игру в файл:");
+const QString MixCaption = QStringLiteral("Добавление результатов");
+const QString MixThemesDiffer = QStringLiteral("Результаты не добавлены: темы игр не совпадают.");
+const QString MixTeamsDiffer = QStringLiteral(
+    "Результаты не добавлены: команды игр не совпадают (названия и города по порядку).");
+const QString MixDoneText = QStringLiteral("Добавлено ответов: %1.\nОставлено своих ответов, которые отличаются от добавляемых: %2.");
+const QString EmptyGroupText = QStringLiteral("В группе \"%1\" нет ни одной команды.\nВыбор группы не изменен.");
+const QString EmptyGroupCaption = QStringLiteral("Группа");
+const QString SettingsNotSavedText = QStringLiteral("Не удалось сохранить настройки в папку:");
+const QString SettingsCaption = QStringLiteral("Настройки");
+const QString WindowsResetText = QStringLiteral("Настройки окон сброшены: окна откроются с размерами по умолчанию.");
+const QString TeamsBufferQuestion = QStringLiteral(
+    "Удалить все запомненные команды (названия, города, капитанов, тренеров, ID)?\n"
+    "Подсказки при регистрации команд начнутся заново.");
+const QString TeamsBufferCaption = QStringLiteral("Очистка буфера команд");
+const QString TeamsBufferClearedText = QStringLiteral("Буфер команд очищен.");
+const QString HelpCaption = QStringLiteral("Справка");
+const QString HelpText = QStringLiteral(
+    "Ravo Лидер считает результаты игр «Гонка за Лидером»: вопросы идут темами по пять, "
+    "на каждую тему отвечают команда и ее лидер, вопрос стоит 10, 20, 30, 40 или 50 очков, "
+    "умноженных на коэффициент темы; в темах «с минусом» неверный ответ отнимает его стоимость.\n\n"
+    "Откройте игру (*.cgkl) или возьмите команды из игры Ravo (*.cgk) или файла JWizard (*.w3w). "
+    "Вкладки под лентой показывают очки команд, лидеров или их сумму; места считаются по выбранной "
+    "вкладке. «Добавить результаты» переносит в игру ответы из копии той же игры, заполненной "
+    "в другом месте (например, в Ravo Лидер Lite): пустые ответы берутся из копии, свои остаются.");
+const QString ExtLeader = QStringLiteral("CGKL");
+const QString ExtClassic = QStringLiteral("CGK");
+const QString ExtJWizard = QStringLiteral("W3W");
+
+const QList<TFileFilter> &OpenFilters()
+{
+    static const QList<TFileFilter> filters{
+        {QStringLiteral("Все файлы (*.cgkl, *.cgk, *.w3w)"),
+         {QStringLiteral("cgkl"), QStringLiteral("cgk"), QStringLiteral("w3w")}},
+        {QStringLiteral("Игровые файлы \"Ravo Лидер\" (*.cgkl)"), {QStringLiteral("cgkl")}},
+        {QStringLiteral("Игровые файлы \"Ravo\" [только команды!] (*.cgk)"), {QStringLiteral("cgk")}},
+        {QStringLiteral("Файлы JWizard [только команды!] (*.w3w)"), {QStringLiteral("w3w")}},
+    };
+    return filters;
+}
+
+TFileRequest LeaderRequest(const QString &title, const QList<TFileFilter> &filters)
+{
+    TFileRequest request;
+    request.title = title;
+    request.filters = filters;
+    request.defaultSuffix = QStringLiteral("cgkl");
+    return request;
+}
+
+TFileRequest LeaderFileRequest(const QString &title)
+{
+    return LeaderRequest(title, {{QStringLiteral("Игровые файлы \"Ravo Лидер\" (*.cgkl)"), {QStringLiteral("cgkl")}}});
+}
+
+QString Lines(const QString &first, const QString &second)
+{
+    return first + QLatin1Char('\n') + second;
+}
+
+bool ThemesMatch(const TFLGameData &game, const TFLGameData &other)
+{
+    if (game.GetThemeCount() != other.GetThemeCount())
+        return false;
+    for (quint16 t = 0; t < game.GetThemeCount(); ++t)
+        if (game.GetThemeByIndex(t)->Name != other.GetThemeByIndex(t)->Name)
+            return false;
+    return true;
+}
+
+bool GroupHoldsNoTeam(const TGameData &game, int group)
+{
+    return group >= 1 && (group > game.GetGroupsCount() || game.GetGroupTeamsCount(game.GetGroup(quint16(group - 1))) == 0);
+}
+
+} // namespace
+
+TFormMain::TFormMain(TFormMainEnv env)
+    : m_env(std::move(env))
+    , m_styler_index(RavoPlatform::DefaultStyleIndex)
+{
+    setObjectName(QStringLiteral("FormMain"));
+    m_actions = std::make_unique<TLeaderActions>(this);
+    m_settings = std::make_unique<TKelSettings>();
+    addActions(m_actions->All());
+    m_ribbon = new TLeaderRibbon(*m_actions, this);
+    setMenuWidget(m_ribbon);
+    BuildResultsArea();
+    resize(1109, 620);
+    BuildStatusBar();
+    if (!m_env.fileChooser) {
+        m_own_chooser = std::make_unique<RavoPlatform::TFileDialogChooser>();
+        m_env.fileChooser = m_own_chooser.get();
+    }
+    ConnectHandlers();
+    FormCreate();
+}
+
+TFormMain::~TFormMain() = default;
+
+void TFormMain::BuildResultsArea()
+{
+    auto *area = new QWidget(this);
+    area->setObjectName(QStringLiteral("TabModeArea"));
+    auto *layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_tab_mode = new QTabBar(area);
+    m_tab_mode->setObjectName(QStringLiteral("TabMode"));
+    m_tab_mode->setExpanding(false);
+    m_tab_mode->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: 100px; }"));
+    m_table = new TLeaderGrid(area);
+    m_table->setAutoFillBackground(true);
+    layout->addWidget(m_tab_mode);
+    layout->addWidget(m_table, 1);
+    setCentralWidget(area);
+}
+
+void TFormMain::BuildStatusBar()
+{
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("StBar"));
+    for (int width : PanelWidths) {
+        auto *label = new QLabel(bar);
+        label->setAlignment(Qt::AlignCenter);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        bar->addWidget(label, width);
+        m_panels.append(label);
+    }
+    Timer = new QTimer(this);
+    Timer->setInterval(500);
+    connect(Timer, &QTimer::timeout, this, &TFormMain::TimerTimer);
+}
+
+void TFormMain::BindCommand(QAction *action, std::function<void()> handler)
+{
+    connect(action, &QAction::triggered, this, std::move(handler));
+    m_built.insert(action);
+    SetActionOn(action, m_wanted_on[action]);
+}
+
+void TFormMain::SetActionOn(QAction *action, bool on)
+{
+    m_wanted_on[action] = on;
+    action->setEnabled(on && m_built.count(action) != 0);
+}
+
+void TFormMain::EnableGameCommands()
+{
+    for (QAction *action : m_actions->GameCommands())
+        SetActionOn(action, true);
+}
+
+void TFormMain::ConnectHandlers()
+{
+    TLeaderActions &a = *m_actions;
+    // The settings switches keep their checked state in the settings; all else waits for its window.
+    for (const TBoundKey &bound : BoundKeys())
+        m_built.insert(a.*bound.action);
+    for (QAction *action : a.All())
+        SetActionOn(action, action->isEnabled());
+    BindCommand(a.ActNew, [this] { ActNewExecute(); });
+    BindCommand(a.ActOpenFile, [this] { ActOpenFileExecute(); });
+    BindCommand(a.ActMix, [this] { ActMixExecute(); });
+    BindCommand(a.ActSaveFile, [this] { ActSaveFileExecute(); });
+    BindCommand(a.ActSaveAsFile, [this] { ActSaveAsFileExecute(); });
+    BindCommand(a.ActUndo, [this] { ActUndoExecute(); });
+    BindCommand(a.ActRedo, [this] { ActRedoExecute(); });
+    BindCommand(a.ActCount, [this] { ActCountExecute(); });
+    BindCommand(a.ActOfficialOnly, [this] {
+        m_data->SetOfficialOnly(m_actions->ActOfficialOnly->isChecked());
+        CountResult();
+        OutTable();
+    });
+    BindCommand(a.ActAbout, [this] { ActAboutExecute(); });
+    BindCommand(a.ActHelp, [this] { ActHelpExecute(); });
+    BindCommand(a.ActExit, [this] { close(); });
+    BindCommand(a.ActResetSettWindows, [this] { ActResetSettWindowsExecute(); });
+    BindCommand(a.ActResetTeamsBuffer, [this] { ActResetTeamsBufferExecute(); });
+    const auto onSwitch = [this](QAction *action, std::function<void()> then) {
+        connect(action, &QAction::triggered, this, [this, then] {
+            StoreSwitches();
+            then();
+        });
+    };
+    for (QAction *action : a.ColumnSwitches())
+        onSwitch(action, [this] { OutTable(); });
+    onSwitch(a.ActSorting, [this] { OutTable(); });
+    onSwitch(a.ActWideHilight, [this] {
+        m_table->m_cur_cell = TFrozenGrid::NoCell;
+        OutTable();
+    });
+    onSwitch(a.ActHiRating, [this] {
+        CountResult();
+        OutTable();
+    });
+    onSwitch(a.ActAutoCount, [this] {
+        if (m_actions->ActAutoCount->isChecked()) {
+            CountResult();
+            OutTable();
+        }
+    });
+    for (QAction *action : {a.ActFSUseCursor, a.ActFSMoveByPage, a.ActFSOutputCity, a.ActFSSeparateCity})
+        onSwitch(action, [] {});
+    connect(m_tab_mode, &QTabBar::currentChanged, this, [this] { TabModeChange(); });
+    connect(m_ribbon->GroupsBox, &QComboBox::activated, this, &TFormMain::GroupsBoxChange);
+    connect(m_ribbon->StyleMenu(), &QMenu::triggered, this, [this](QAction *item) {
+        if (!m_ribbon->StyleItems().contains(item))
+            return;
+        m_settings->SetIntParameter(RavoKeys::StyleIndex, item->data().toInt());
+        ApplyStyle(item->data().toInt());
+    });
+    connect(m_table, &TFrozenGrid::HeaderClicked, m_actions->ActFillData, &QAction::trigger);
+}
+
+void TFormMain::StoreSwitches()
+{
+    const std::vector<TBoundKey> &keys = BoundKeys();
+    for (size_t i = 0; i < keys.size() && i < m_checks.size(); ++i)
+        m_settings->SetBoolParameter(keys[i].key, m_checks[i]->GetChecked());
+}
+
+void TFormMain::FormCreate()
+{
+    // Ids in the key/value lists of older files and of the suggestions stand under this key.
+    SetIdKey(RavoConstants::kIdKey);
+    m_panels[0]->setText(PanelProgramText);
+    m_panels[2]->setText(PanelGameText);
+    PathMain = QFileInfo(m_env.programFile).absolutePath() + QLatin1Char('/');
+    PathConfig = RavoPlatform::GetConfigFolder(m_env.programFile, ProgramLevel, m_env.sysRoot);
+    m_data = NewGame();
+    TLeaderActions &a = *m_actions;
+    m_undo_controls = std::make_unique<TUndoMenuControls>(
+        TUndoMenuControls::TActions{a.ActUndo, a.ActRedo, a.ActSaveFile, nullptr}, m_ribbon->UndoMenu,
+        [this](QAction *action, bool on) {
+            if (action)
+                SetActionOn(action, on);
+        });
+    m_undo_redo = std::make_unique<TUndoRedo>(m_undo_controls.get());
+    m_undo_controls->SetHistory(m_undo_redo.get());
+    SetActionOn(a.ActSaveFile, false);
+    TTimeRecord now;
+    GetNowTimeRecord(now);
+    m_panels[3]->setText(TimeRecordToDateText(now));
+    LoadSettings();
+    RestoreWindowDimensions(this);
+    m_panels[1]->setText(PanelVersionPrefix + GetFileVersion(m_env.programFile));
+    SetCaption(GetAppName());
+    OutTable();
+}
+
+std::unique_ptr<TFLGameData> TFormMain::NewGame()
+{
+    auto game = std::make_unique<TFLGameData>();
+    game->SetGameName(DefaultGameName);
+    game->SetGamePresenter(QString());
+    return game;
+}
+
+void TFormMain::LoadSettings()
+{
+    m_wnd_xml = std::make_unique<K_XMLParser>();
+    if (QFileInfo::exists(GeometryFileName()))
+        m_wnd_xml->load_from_file(GeometryFileName());
+    m_wnd_xml->set_name(WindowGeometry::RootName);
+    m_settings->SetFileName(PathConfig + SettingsFileName);
+    m_settings->ReadParametersList();
+    for (const TBoundKey &bound : BoundKeys()) {
+        m_checks.push_back(std::make_unique<TQActionCheck>(m_actions.get()->*bound.action));
+        m_settings->AssignActionCheck(bound.key, m_checks.back().get(), bound.defaultValue);
+    }
+    RavoKeys::AddMissingKeys(*m_settings, DefaultKeys());
+    const int styleIndex = m_settings->GetIntParameter(RavoKeys::StyleIndex);
+    ApplyStyle(styleIndex);
+    for (QAction *item : m_ribbon->StyleItems()) {
+        if (item->data().toInt() == styleIndex) {
+            item->setChecked(true);
+            break;
+        }
+    }
+    SuggestData = std::make_unique<TSuggestRavoData>(PathConfig + RavoKeys::SuggestFileName);
+}
+
+void TFormMain::SaveSettings()
+{
+    const bool settingsSaved = m_settings->WriteParametersList();
+    const bool geometrySaved = m_wnd_xml->save_to_file(GeometryFileName(), true);
+    SuggestData.reset();
+    if (!settingsSaved || !geometrySaved)
+        OutMessage(Lines(SettingsNotSavedText, PathConfig), SettingsCaption);
+}
+
+QString TFormMain::GeometryFileName() const
+{
+    return PathConfig + GeometryFileNameText;
+}
+
+void TFormMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown_once || event->spontaneous())
+        return;
+    m_shown_once = true;
+    // Let the window appear before the splash takes the focus.
+    QTimer::singleShot(0, this, &TFormMain::FormShow);
+}
+
+void TFormMain::FormShow()
+{
+    Timer->stop();
+    if (m_env.showSplash)
+        m_env.showSplash(this);
+    // The program may have been closed while the splash was up.
+    if (m_closed)
+        return;
+    Timer->start();
+    TimerTimer();
+    const QString fileName = RavoCommandLine::FileToOpen(m_env.arguments);
+    if (!fileName.isEmpty()) {
+        if (QFileInfo(fileName).isFile())
+            OpenFile(fileName);
+        else
+            OutMessage(Lines(FileMissingText, fileName), OpenTitle);
+    }
+    OutTable();
+}
+
+void TFormMain::closeEvent(QCloseEvent *event)
+{
+    if (m_closed || FormClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TFormMain::FormClose()
+{
+    if (!AskSaveQuestion())
+        return false;
+    Timer->stop();
+    StoreWindowDimensions(this);
+    SaveSettings();
+    m_closed = true;
+    return true;
+}
+
+bool TFormMain::AskSaveQuestion()
+{
+    using namespace RavoPlatform;
+    if (m_data->GetQTAll() == 0 || m_undo_redo->IsLastStepSaved())
+        return true;
+    const int answer = OutDialog(SaveQuestion, SaveQuestionCaption, ButtonsYesNoCancel);
+    if (answer == AnswerCancel)
+        return false;
+    if (answer == AnswerYes) {
+        ActSaveFileExecute();
+        // A cancelled Save As or a failed write keeps the game open.
+        return m_undo_redo->IsLastStepSaved();
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Services
+
+void TFormMain::OutMessage(const QString &MessageText, const QString &TopicText)
+{
+    m_env.prompter->Message(this, MessageText, TopicText);
+}
+
+int TFormMain::OutDialog(const QString &MessageText, const QString &TopicText, int Buttons)
+{
+    return m_env.prompter->Dialog(this, MessageText, TopicText, Buttons);
+}
+
+void TFormMain::StoreWindowDimensions(QWidget *wnd)
+{
+    WindowGeometry::StoreWindowDimensions(*m_wnd_xml, *wnd);
+}
+
+void TFormMain::RestoreWindowDimensions(QWidget *wnd)
+{
+    WindowGeometry::RestoreWindowDimensions(m_wnd_xml.get(), *wnd);
+}
+
+QString TFormMain::GetFileVersion(const QString &FName) const
+{
+    return RavoPlatform::GetFileVersion(FName);
+}
+
+void TFormMain::ShowHelpTopic(const QString &)
+{
+    ActHelpExecute();
+}
+
+std::unique_ptr<TFLGameData> TFormMain::GetDataCopy() const
+{
+    std::unique_ptr<TGameData> copy = m_data->GetCopy();
+    return std::unique_ptr<TFLGameData>(AsFLGameData(copy.release()));
+}
+
+void TFormMain::ChangeData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool)
+{
+    const TFLGameData *game = AsFLGameData(Dat);
+    if (!game)
+        return;
+    std::unique_ptr<TGameData> copy = game->GetCopy();
+    m_data.reset(AsFLGameData(copy.release()));
+    PushStep(Comment, StepSaved);
+    RecountWhenAuto();
+    OutTable();
+}
+
+void TFormMain::PushStep(const QString &comment, bool stepSaved)
+{
+    m_undo_redo->AddChangeData(*m_data, comment);
+    if (stepSaved)
+        m_undo_redo->StepSaved();
+}
+
+void TFormMain::SaveDataInBuffer(const TGameData &data)
+{
+    for (quint16 t = 0; t < data.GetQTAll(); ++t) {
+        const TTeamData *team = data.GetTeamDataAll(t);
+        SuggestData->AddTeam(team->Team, team->Town, team->Capt, team->Trainer, team->m_id);
+    }
+    SuggestData->StoreData();
+}
+
+void TFormMain::RecountWhenAuto()
+{
+    if (m_settings->GetBoolParameter(RavoKeys::AutoCount))
+        CountResult();
+}
+
+void TFormMain::CountResult()
+{
+    const int mode = m_data->IsLeaderOn() ? std::max(0, m_tab_mode->currentIndex()) : kCountTeams;
+    m_data->CountResult(mode, m_settings->GetBoolParameter(RavoKeys::HiRating));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The grid
+
+TLeaderGridSettings TFormMain::ReadGridSettings()
+{
+    using namespace RavoKeys;
+    const TKelSettings &k = *m_settings;
+    TLeaderGridSettings s;
+    s.ShowTeamNumber = k.GetBoolParameter(ShowTeamNumber);
+    s.ShowTeamName = k.GetBoolParameter(ShowTeamName);
+    s.ShowTown = k.GetBoolParameter(ShowTown);
+    s.ShowCaptain = k.GetBoolParameter(ShowCaptain);
+    s.ShowCoach = k.GetBoolParameter(ShowCoach);
+    s.ShowPlace = k.GetBoolParameter(ShowPlace);
+    s.ShowScore = k.GetBoolParameter(ShowScore);
+    s.SortByPlaces = k.GetBoolParameter(SortByPlaces);
+    s.WideHilight = k.GetBoolParameter(WideHilight);
+    s.PlaceMode = quint8(k.GetIntParameter(PlaceMode));
+    s.Mode = m_data->IsLeaderOn() ? std::max(0, m_tab_mode->currentIndex()) : kCountTeams;
+    const bool nameShown = s.ShowTeamName;
+    LeaderInfoColumns(s);
+    if (s.ShowTeamName != nameShown) {
+        m_actions->ActOutTeam->setChecked(true);
+        m_settings->SetBoolParameter(ShowTeamName, true);
+    }
+    return s;
+}
+
+void TFormMain::OutTable()
+{
+    QComboBox *groups = m_ribbon->GroupsBox;
+    const QSignalBlocker blocker(groups);
+    groups->clear();
+    if (m_data->GetThemeCount() == 0 && m_data->GetQT() == 0) {
+        m_table->SetGridLayout(TLeaderGridLayout());
+        m_tab_mode->hide();
+        groups->setEnabled(false);
+        return;
+    }
+    m_tab_mode->show();
+    const int tabsWanted = m_data->IsLeaderOn() ? 3 : 1;
+    if (m_tab_mode->count() != tabsWanted) {
+        const QSignalBlocker tabBlocker(m_tab_mode);
+        while (m_tab_mode->count() > 0)
+            m_tab_mode->removeTab(0);
+        for (int tab = 0; tab < tabsWanted; ++tab)
+            m_tab_mode->addTab(TabCaptions[tab]);
+        m_tab_mode->setCurrentIndex(0);
+    }
+    if (m_data->GetQT() == 0)
+        m_data->SetCurGroup(0);
+    m_table->SetGridLayout(TLeaderGridLayout(*m_data, ReadGridSettings()));
+    SetCaption(GetAppName() + QStringLiteral(" - ") + m_data->GetCurGameName() + QStringLiteral(" (") + SaveFileName
+               + QLatin1Char(')'));
+    groups->addItem(AllTeamsItem);
+    for (quint16 g = 0; g < m_data->GetGroupsCount(); ++g)
+        groups->addItem(m_data->GetGroup(g)->GetName());
+    groups->setCurrentIndex(m_data->GetCurGroup());
+    groups->setEnabled(m_data->GetGroupsCount() >= 2);
+}
+
+void TFormMain::TabModeChange()
+{
+    CountResult();
+    OutTable();
+}
+
+void TFormMain::ShowGroupRefused(const QString &groupName)
+{
+    OutMessage(EmptyGroupText.arg(groupName), EmptyGroupCaption);
+}
+
+void TFormMain::GroupsBoxChange(int index)
+{
+    if (GroupHoldsNoTeam(*m_data, index)) {
+        const QString name = m_ribbon->GroupsBox->itemText(index);
+        m_ribbon->GroupsBox->setCurrentIndex(m_data->GetCurGroup());
+        ShowGroupRefused(name);
+        return;
+    }
+    m_data->SetCurGroup(quint16(std::max(0, index)));
+    RecountWhenAuto();
+    OutTable();
+}
+
+// ---------------------------------------------------------------------------------------------
+// File commands
+
+void TFormMain::ActNewExecute()
+{
+    if (m_data->GetQT() == 0) {
+        m_actions->ActRegister->trigger();
+        return;
+    }
+    if (!AskSaveQuestion())
+        return;
+    SaveFileName.clear();
+    m_data = NewGame();
+    m_undo_redo->ClearData();
+    for (QAction *action : m_actions->GameCommands())
+        SetActionOn(action, action == m_actions->ActSaveAsFile);
+    SetCaption(GetAppName());
+    OutTable();
+    m_actions->ActRegister->trigger();
+}
+
+void TFormMain::ActOpenFileExecute()
+{
+    if (!AskSaveQuestion())
+        return;
+    if (const auto choice = m_env.fileChooser->ChooseOpenFile(this, LeaderRequest(OpenTitle, OpenFilters())))
+        OpenFile(choice->fileName);
+}
+
+bool TFormMain::OpenFile(const QString &fileName)
+{
+    const QString extension = QFileInfo(fileName).suffix().toUpper();
+    if (extension == ExtLeader) {
+        auto game = std::make_unique<TFLGameData>();
+        if (!game->OpenFile(fileName)) {
+            OutMessage(Lines(FileUnreadableText, fileName), OpenTitle);
+            return false;
+        }
+        StartOpenedGame(std::move(game), fileName);
+        return true;
+    }
+    auto classic = std::make_unique<TWWWGameData>();
+    const bool read = extension == ExtClassic   ? classic->OpenFile(fileName)
+                      : extension == ExtJWizard ? classic->ImportFileW3W(fileName)
+                                                : false;
+    if (!read) {
+        OutMessage(Lines(FileUnreadableText, fileName), OpenTitle);
+        return false;
+    }
+    auto game = std::make_unique<TFLGameData>();
+    if (!game->CopyTeamsData(classic.get())) {
+        OutMessage(Lines(TeamsNotTakenText, fileName), OpenTitle);
+        return false;
+    }
+    StartOpenedGame(std::move(game), QString());
+    return true;
+}
+
+void TFormMain::StartOpenedGame(std::unique_ptr<TFLGameData> game, const QString &fileName)
+{
+    m_data = std::move(game);
+    m_undo_redo->ClearData();
+    // Only a leader game file is one a plain save may write back to.
+    PushStep(OpenCaption, !fileName.isEmpty());
+    SaveFileName = fileName;
+    EnableGameCommands();
+    CountResult();
+    OutTable();
+}
+
+void TFormMain::ActMixExecute()
+{
+    const auto choice = m_env.fileChooser->ChooseOpenFile(this, LeaderFileRequest(OpenTitle));
+    if (!choice)
+        return;
+    TFLGameData other;
+    if (!other.OpenFile(choice->fileName)) {
+        OutMessage(Lines(FileUnreadableText, choice->fileName), MixCaption);
+        return;
+    }
+    std::unique_ptr<TFLGameData> merged = GetDataCopy();
+    const std::optional<TFLMergeCounts> counts = merged->AddData(&other);
+    if (!counts) {
+        OutMessage(ThemesMatch(*m_data, other) ? MixTeamsDiffer : MixThemesDiffer, MixCaption);
+        return;
+    }
+    ChangeData(merged.get(), MixCaption, false, false);
+    CountResult();
+    OutTable();
+    OutMessage(MixDoneText.arg(counts->taken).arg(counts->kept), MixCaption);
+}
+
+void TFormMain::ActSaveFileExecute()
+{
+    if (m_data->GetQTAll() == 0 && m_data->GetThemeCount() == 0)
+        return;
+    if (SaveFileName.isEmpty()) {
+        ActSaveAsFileExecute();
+        return;
+    }
+    if (!Write(SaveFileName))
+        return;
+    SaveDataInBuffer(*m_data);
+    m_undo_redo->StepSaved();
+}
+
+void TFormMain::ActSaveAsFileExecute()
+{
+    const auto choice = m_env.fileChooser->ChooseSaveFile(this, LeaderFileRequest(SaveTitle));
+    if (!choice || !Write(choice->fileName))
+        return;
+    m_undo_redo->StepSaved();
+    SaveFileName = choice->fileName;
+    SetCaption(GetAppName() + QStringLiteral(" - ") + m_data->GetCurGameName() + QStringLiteral(" (") + SaveFileName
+               + QLatin1Char(')'));
+}
+
+bool TFormMain::Write(const QString &fileName)
+{
+    if (m_data->SaveFile(fileName))
+        return true;
+    OutMessage(Lines(WriteFailedText, fileName), SaveTitle);
+    return false;
+}
+
+void TFormMain::ActUndoExecute()
+{
+    StepThroughHistory(&TUndoRedo::GetUndoCopy);
+}
+
+void TFormMain::ActRedoExecute()
+{
+    StepThroughHistory(&TUndoRedo::GetRedoCopy);
+}
+
+void TFormMain::StepThroughHistory(std::unique_ptr<TGameData> (TUndoRedo::*take)())
+{
+    std::unique_ptr<TGameData> step = (m_undo_redo.get()->*take)();
+    if (!step)
+        return;
+    m_data.reset(AsFLGameData(step.release()));
+    const int group = std::max(0, m_ribbon->GroupsBox->currentIndex());
+    const bool groupGone = GroupHoldsNoTeam(*m_data, group);
+    const QString groupName = m_ribbon->GroupsBox->currentText();
+    m_data->SetCurGroup(groupGone ? 0 : quint16(group));
+    RecountWhenAuto();
+    OutTable();
+    // Only now: the message's event loop may repaint the grid, which read the old game until the
+    // rebuild.
+    if (groupGone)
+        ShowGroupRefused(groupName);
+}
+
+void TFormMain::ActCountExecute()
+{
+    if (m_data->GetQT() == 0)
+        return;
+    CountResult();
+    OutTable();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame
+
+QString TFormMain::GetAppName()
+{
+    return AppName;
+}
+
+void TFormMain::SetCaption(const QString &text)
+{
+    setWindowTitle(text);
+    m_ribbon->SetCaption(text);
+}
+
+QString TFormMain::PanelText(int panel) const
+{
+    return m_panels.value(panel) ? m_panels.value(panel)->text() : QString();
+}
+
+void TFormMain::ApplyStyle(int style_index)
+{
+    if (RavoPlatform::IsStyleIndex(style_index))
+        m_styler_index = style_index;
+    const RavoPlatform::TRavoStyle &style = RavoPlatform::GetStyle(m_styler_index);
+    setStyleSheet(RavoPlatform::StyleSheetFor(style));
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, style.dockEnd);
+    windowPalette.setColor(QPalette::WindowText, RavoPlatform::WindowText(style));
+    setPalette(windowPalette);
+    QPalette gridPalette = m_table->palette();
+    gridPalette.setColor(QPalette::Window, style.dockEnd);
+    m_table->setPalette(gridPalette);
+    m_table->SetStyler(m_styler_index, StyleGradient(m_styler_index));
+    m_ribbon->FitPagesHeight();
+    m_ribbon->AppMenu()->hide();
+    update();
+}
+
+void TFormMain::TimerTimer()
+{
+    TTimeRecord now;
+    GetNowTimeRecord(now);
+    m_panels[4]->setText(TimeRecordToTimeText(now));
+}
+
+void TFormMain::ActAboutExecute()
+{
+    TAboutForm about(GetFileVersion(m_env.programFile), this, LeaderAboutLook());
+    about.exec();
+}
+
+void TFormMain::ActHelpExecute()
+{
+    OutMessage(HelpText, HelpCaption);
+}
+
+void TFormMain::ActResetSettWindowsExecute()
+{
+    QFile::remove(GeometryFileName());
+    while (K_XMLNode *element = m_wnd_xml->get_child_node(0))
+        m_wnd_xml->remove_child_node(element);
+    OutMessage(WindowsResetText, SettingsCaption);
+}
+
+void TFormMain::ActResetTeamsBufferExecute()
+{
+    if (OutDialog(TeamsBufferQuestion, TeamsBufferCaption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
+        return;
+    const QString path = PathConfig + RavoKeys::SuggestFileName;
+    SuggestData.reset();
+    QFile::remove(path);
+    SuggestData = std::make_unique<TSuggestRavoData>(path);
+    OutMessage(TeamsBufferClearedText, SettingsCaption);
+}
+
+TAboutLook LeaderAboutLook()
+{
+    TAboutLook look;
+    look.title = QStringLiteral("Ravo Лидер");
+    look.subtitle = QStringLiteral("«Гонка за Лидером»");
+    look.versionAlignment = Qt::AlignHCenter;
+    return look;
+}
+
+} // namespace Leader

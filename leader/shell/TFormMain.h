@@ -1,0 +1,186 @@
+#pragma once
+
+// RavoLeader32's main window: the ribbon with its actions, the results grid under its tabs, the
+// status bar with the clock; it owns the current leader game, its undo history, the settings and
+// the team suggestions, and offers the dialog services to the program's dialogs.
+
+#include "IDialogServices.h"
+#include "TLeaderGridLayout.h"
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+class K_XMLParser;
+class QLabel;
+class QTabBar;
+class QTimer;
+class TFLGameData;
+class TGameData;
+class TKelSettings;
+class TQActionCheck;
+class TSuggestRavoData;
+class TUndoMenuControls;
+class TUndoRedo;
+
+namespace RavoPlatform {
+class IFileChooser;
+class IMessagePrompter;
+} // namespace RavoPlatform
+
+struct TAboutLook;
+
+namespace Leader {
+
+class TLeaderActions;
+class TLeaderGrid;
+class TLeaderRibbon;
+
+// What the main window takes from the outside world; tests give scripted parts.
+struct TFormMainEnv
+{
+    QString programFile;   // the program's own file
+    QStringList arguments; // the command line without the program name
+    RavoPlatform::IMessagePrompter *prompter = nullptr;
+    // Shows the About window as a splash; the real one runs it modally until it closes itself.
+    std::function<void(QWidget *owner)> showSplash;
+    QString sysRoot = QStringLiteral("/sys");
+    // The open and save dialogs; none: the desktop's file dialogs.
+    RavoPlatform::IFileChooser *fileChooser = nullptr;
+};
+
+class TFormMain : public QMainWindow, public IDialogServices
+{
+    Q_OBJECT
+
+public:
+    explicit TFormMain(TFormMainEnv env);
+    ~TFormMain() override;
+
+    // IDialogServices
+    void OutMessage(const QString &MessageText, const QString &TopicText) override;
+    int OutDialog(const QString &MessageText, const QString &TopicText, int Buttons) override;
+    void StoreWindowDimensions(QWidget *wnd) override;
+    void RestoreWindowDimensions(QWidget *wnd) override;
+    QString GetFileVersion(const QString &FName) const override;
+    TKelSettings &Settings() override { return *m_settings; }
+    int StyleIndex() const override { return m_styler_index; }
+    // The program has no help pages: every topic shows its help text.
+    void ShowHelpTopic(const QString &topic) override;
+    // The leader program has no game timer.
+    QAction *TimerStartAction() const override { return nullptr; }
+    QAction *TimerStopAction() const override { return nullptr; }
+
+    // The edit road of the leader game: a dialog works on a deep copy and hands it back, changed,
+    // as one undo step. The game handed back stays the caller's.
+    std::unique_ptr<TFLGameData> GetDataCopy() const;
+    void ChangeData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool StepSaved2);
+    void SaveDataInBuffer(const TGameData &data);
+    // Recounts the current game by the tab shown and the tie-break setting.
+    void CountResult();
+    // Rebuilds the grid, its tabs, the group chooser and the caption from the current game.
+    void OutTable();
+
+    static QString GetAppName();
+    void SetCaption(const QString &text);
+    void ApplyStyle(int style_index);
+    // Runs once, when the window is first shown: the splash, then the game of the command line.
+    void FormShow();
+    // The save question: true when the command may go on (a Yes went on only after a real save).
+    bool AskSaveQuestion();
+    // Opens a game file by its extension, as the Open command and the command line do; false,
+    // after a message naming the file, when it cannot be read.
+    bool OpenFile(const QString &fileName);
+
+    void ActNewExecute();
+    void ActOpenFileExecute();
+    void ActMixExecute();
+    void ActSaveFileExecute();
+    void ActSaveAsFileExecute();
+    void ActUndoExecute();
+    void ActRedoExecute();
+    void ActCountExecute();
+    void ActAboutExecute();
+    void ActHelpExecute();
+    void ActResetSettWindowsExecute();
+    void ActResetTeamsBufferExecute();
+    void GroupsBoxChange(int index);
+    void TabModeChange();
+    void TimerTimer();
+
+    TLeaderActions &Actions() { return *m_actions; }
+    TFLGameData &Game() { return *m_data; }
+    TUndoRedo &History() { return *m_undo_redo; }
+    TLeaderRibbon &Ribbon() { return *m_ribbon; }
+    TLeaderGrid &Table() { return *m_table; }
+    QTabBar &TabMode() { return *m_tab_mode; }
+    QString PanelText(int panel) const;
+
+    QString PathMain;
+    QString PathConfig;
+    QString SaveFileName;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormCreate();
+    bool FormClose();
+    void BuildResultsArea();
+    void BuildStatusBar();
+    void ConnectHandlers();
+    // Enables or disables a command; a command whose window is not built yet stays disabled.
+    void SetActionOn(QAction *action, bool on);
+    void BindCommand(QAction *action, std::function<void()> handler);
+    void EnableGameCommands();
+    void LoadSettings();
+    void SaveSettings();
+    void StoreSwitches();
+    TLeaderGridSettings ReadGridSettings();
+    void RecountWhenAuto();
+    // Pushes the current game as an undo step with its saved markers.
+    void PushStep(const QString &comment, bool stepSaved);
+    // A game read from a file becomes the current one with a new history.
+    void StartOpenedGame(std::unique_ptr<TFLGameData> game, const QString &fileName);
+    std::unique_ptr<TFLGameData> ReadTeamsOf(const QString &fileName, const QString &extension) const;
+    void StepThroughHistory(std::unique_ptr<TGameData> (TUndoRedo::*take)());
+    bool Write(const QString &fileName);
+    void ShowGroupRefused(const QString &groupName);
+    QString GeometryFileName() const;
+    static std::unique_ptr<TFLGameData> NewGame();
+
+    TFormMainEnv m_env;
+    bool m_shown_once = false;
+    bool m_closed = false;
+    bool m_dont_react = false;
+    std::unique_ptr<TLeaderActions> m_actions;
+    std::unique_ptr<RavoPlatform::IFileChooser> m_own_chooser;
+    std::set<const QAction *> m_built;
+    std::map<const QAction *, bool> m_wanted_on;
+    std::unique_ptr<TKelSettings> m_settings;
+    std::vector<std::unique_ptr<TQActionCheck>> m_checks;
+    std::unique_ptr<K_XMLParser> m_wnd_xml;
+    std::unique_ptr<TSuggestRavoData> SuggestData;
+    std::unique_ptr<TFLGameData> m_data;
+    std::unique_ptr<TUndoMenuControls> m_undo_controls;
+    std::unique_ptr<TUndoRedo> m_undo_redo;
+    TLeaderRibbon *m_ribbon = nullptr;
+    QTabBar *m_tab_mode = nullptr;
+    TLeaderGrid *m_table = nullptr;
+    QList<QLabel *> m_panels;
+    QTimer *Timer = nullptr;
+    int m_styler_index;
+};
+
+// The splash and About window of the leader programs.
+TAboutLook LeaderAboutLook();
+
+} // namespace Leader

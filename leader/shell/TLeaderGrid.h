@@ -1,0 +1,28 @@
+#pragma once
+
+// RavoLeader32's results grid: the points of every view team in every theme, on the fill of the
+// hover highlight.
+
+#include "TFrozenGrid.h"
+#include "TLeaderGridLayout.h"
+
+namespace Leader {
+
+class TLeaderGrid : public TFrozenGrid
+{
+    Q_OBJECT
+
+public:
+    explicit TLeaderGrid(QWidget *parent = nullptr);
+
+    QRegion SetGridLayout(TLeaderGridLayout layout);
+    const TLeaderGridLayout &GridLayout() const { return m_grid_layout; }
+
+protected:
+    void DrawDataCell(QPainter &painter, QPoint cell, const QRect &rect) const override;
+
+private:
+    TLeaderGridLayout m_grid_layout;
+};
+
+} // namespace Leader

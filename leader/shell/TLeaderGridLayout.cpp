@@ -1,0 +1,140 @@
+#include "TLeaderGridLayout.h"
+
+#include "RavoFLUnit.h"
+
+namespace Leader {
+
+namespace {
+
+struct TColumnDef
+{
+    TInfoColumn column;
+    bool TLeaderGridSettings::*key;
+};
+
+constexpr TColumnDef ColumnDefs[] = {
+    {TInfoColumn::TeamNumber, &TLeaderGridSettings::ShowTeamNumber},
+    {TInfoColumn::TeamName, &TLeaderGridSettings::ShowTeamName},
+    {TInfoColumn::Town, &TLeaderGridSettings::ShowTown},
+    {TInfoColumn::Captain, &TLeaderGridSettings::ShowCaptain},
+    {TInfoColumn::Coach, &TLeaderGridSettings::ShowCoach},
+    {TInfoColumn::Place, &TLeaderGridSettings::ShowPlace},
+    {TInfoColumn::Score, &TLeaderGridSettings::ShowScore},
+};
+
+// A theme's points run to thousands: the score column is wider than Ravo32's.
+constexpr int ScoreWidth = 60;
+
+} // namespace
+
+std::vector<TInfoColumn> LeaderInfoColumns(TLeaderGridSettings &settings)
+{
+    std::vector<TInfoColumn> columns;
+    for (const TColumnDef &def : ColumnDefs)
+        if (settings.*def.key)
+            columns.push_back(def.column);
+    if (columns.empty()) {
+        settings.ShowTeamName = true;
+        columns.push_back(TInfoColumn::TeamName);
+    }
+    return columns;
+}
+
+int LeaderColumnWidth(TInfoColumn column, quint8 place_mode)
+{
+    return column == TInfoColumn::Score ? ScoreWidth : InfoColumnWidth(column, place_mode);
+}
+
+QColor ThemeCellColor(QPoint cell, QPoint hovered, bool wide_hilight)
+{
+    const QColor fill = HighlightFill(cell, hovered, wide_hilight);
+    return fill.isValid() ? fill : IGridCellModel::PlainColor;
+}
+
+QColor PointsColor(qint32 points)
+{
+    if (points == 0)
+        return {};
+    return points > 0 ? TLeaderGridLayout::GainColor : TLeaderGridLayout::LossColor;
+}
+
+TLeaderGridLayout::TLeaderGridLayout(const TFLGameData &game, const TLeaderGridSettings &settings)
+    : m_game(&game), m_settings(settings)
+{
+    if (game.GetThemeCount() == 0 && game.GetQT() == 0)
+        return;
+    m_columns = LeaderInfoColumns(m_settings);
+    m_themes = game.GetThemeCount();
+    m_row_of_team = TeamRows(game, m_settings.SortByPlaces);
+    m_team_of_row.assign(m_row_of_team.size(), -1);
+    for (size_t t = 0; t < m_row_of_team.size(); ++t)
+        m_team_of_row[m_row_of_team[t]] = int(t);
+}
+
+bool TLeaderGridLayout::SameShape(const TLeaderGridLayout &other) const
+{
+    return ColCount() == other.ColCount() && RowCount() == other.RowCount() && m_settings == other.m_settings;
+}
+
+int TLeaderGridLayout::ColumnWidth(int col) const
+{
+    if (col < 0 || col >= ColCount())
+        return 0;
+    if (col < FixedCols())
+        return LeaderColumnWidth(m_columns[col], m_settings.PlaceMode);
+    return ThemeWidth;
+}
+
+bool TLeaderGridLayout::IsInfo(QPoint cell) const
+{
+    return cell.x() < FixedCols() || cell.y() < FixedRows();
+}
+
+bool TLeaderGridLayout::IsInfoHeader(QPoint cell) const
+{
+    return cell.y() == 0 && cell.x() < FixedCols();
+}
+
+int TLeaderGridLayout::ThemeOfColumn(int col) const
+{
+    return col >= FixedCols() && col < ColCount() ? col - FixedCols() : -1;
+}
+
+int TLeaderGridLayout::TeamOfRow(int row) const
+{
+    const int index = row - FixedRows();
+    return index >= 0 && index < int(m_team_of_row.size()) ? m_team_of_row[index] : -1;
+}
+
+int TLeaderGridLayout::RowOfTeam(int view_index) const
+{
+    if (view_index < 0 || view_index >= int(m_row_of_team.size()))
+        return 0;
+    return m_row_of_team[view_index] + FixedRows();
+}
+
+qint32 TLeaderGridLayout::Points(QPoint cell) const
+{
+    const int theme = ThemeOfColumn(cell.x());
+    const int team = TeamOfRow(cell.y());
+    if (theme < 0 || team < 0)
+        return 0;
+    return AsFLTeamData(m_game->GetTeamData(quint16(team)))->GetThemeSum(quint16(theme), m_settings.Mode);
+}
+
+QString TLeaderGridLayout::CellText(QPoint cell) const
+{
+    if (!Contains(cell))
+        return {};
+    if (cell.y() < FixedRows()) {
+        if (cell.x() < FixedCols())
+            return InfoColumnHeader(m_columns[cell.x()]);
+        const int theme = ThemeOfColumn(cell.x());
+        return QString::number(theme + 1) + QStringLiteral(". ") + m_game->GetThemeByIndex(quint16(theme))->Name;
+    }
+    if (cell.x() < FixedCols())
+        return TeamInfoText(m_columns[cell.x()], *m_game->GetTeamData(quint16(TeamOfRow(cell.y()))), m_settings.PlaceMode);
+    return QString::number(Points(cell));
+}
+
+} // namespace Leader

@@ -1,0 +1,322 @@
+#include "LeaderWindowFixture.h"
+
+#include "CommandLine.h"
+#include "K_XMLNode.h"
+#include "K_XMLParser.h"
+#include "RealDialogs.h"
+#include "TByteStream.h"
+#include "TLeaderActions.h"
+#include "TLeaderGrid.h"
+#include "TLeaderRibbon.h"
+#include "TUndoRedo.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QTabBar>
+
+using namespace Leader;
+using namespace RavoPlatform;
+
+namespace {
+
+QString Image(const TFLGameData &game)
+{
+    return game.GetByteStream()->GetString();
+}
+
+} // namespace
+
+using TLeaderFormMainTest = LeaderWindowFixture;
+
+TEST_F(TLeaderFormMainTest, FirstStartWritesTheTwentyOneKeysAndTheGeometryInItsOwnFolder)
+{
+    TFormMain &window = Start();
+    window.FormShow();
+    EXPECT_EQ(m_splashes, 1);
+    EXPECT_EQ(window.PanelText(0), "Ravo Лидер: подсчет результатов");
+    EXPECT_TRUE(window.PanelText(1).startsWith("Версия: "));
+    EXPECT_FALSE(window.PanelText(3).isEmpty());
+    EXPECT_FALSE(window.PanelText(4).isEmpty());
+    EXPECT_EQ(window.windowTitle(), "Ravo Лидер");
+    // The commands whose windows are not here yet stay disabled, the game commands wait for a game.
+    TLeaderActions &a = window.Actions();
+    for (QAction *action : {a.ActRegister, a.ActFillData, a.ActScrResults, a.ActOutResult, a.ActOutputSettings,
+                            a.ActMix, a.ActSaveFile, a.ActSaveAsFile, a.ActCount, a.ActUndo})
+        EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+    EXPECT_TRUE(a.ActOpenFile->isEnabled());
+    EXPECT_TRUE(Close());
+
+    K_XMLParser settings;
+    ASSERT_TRUE(settings.load_from_file(ConfigFolder() + "leader-settings.xml"));
+    QStringList names;
+    for (int i = 0; K_XMLNode *node = settings.get_child_node(i); ++i)
+        names << node->get_attribute_value(QStringLiteral("name")).toUpper();
+    names.sort();
+    const QStringList expected{"AutoCount",    "FSMoveByPage",   "FSOutputCity",      "FSSeparateCity",
+                               "FSUseCursor",  "HiRating",       "PlaceMode",         "ResultsPerPage",
+                               "ShowCaptain",  "ShowCoach",      "ShowPlace",         "ShowScore",
+                               "ShowTeamName", "ShowTeamNumber", "ShowTown",          "SortByPlaces",
+                               "StyleIndex",   "TeamIdFormValue", "TeamIdLookupUrl",  "TeamIdUploadField",
+                               "WideHilight"};
+    EXPECT_EQ(names, QString(expected.join(',')).toUpper().split(','));
+    K_XMLParser geometry;
+    ASSERT_TRUE(geometry.load_from_file(ConfigFolder() + "leader-windows.xml"));
+    ASSERT_NE(geometry.get_child_node(0), nullptr);
+    EXPECT_TRUE(geometry.get_child_node(0)->get_attribute_value(QStringLiteral("name")).contains("FormMain"));
+}
+
+TEST_F(TLeaderFormMainTest, OpenedLeaderGameIsShownCountedAndSavedBackByteForByte)
+{
+    const QString path = WriteGame(*SmallGame(), "cup.cgkl");
+    TFormMain &window = Start();
+    m_chooser.Choose(path);
+    window.Actions().ActOpenFile->trigger();
+    ASSERT_EQ(window.Game().GetQTAll(), 3);
+    EXPECT_EQ(window.SaveFileName, path);
+    EXPECT_EQ(window.windowTitle(), "Ravo Лидер - Кубок лидеров (" + path + ")");
+    EXPECT_TRUE(window.History().IsLastStepSaved());
+    EXPECT_FALSE(window.Actions().ActUndo->isEnabled());
+    EXPECT_TRUE(window.Actions().ActMix->isEnabled());
+    EXPECT_EQ(window.TabMode().count(), 3);
+    EXPECT_EQ(window.TabMode().tabText(1), "Лидеры");
+    // Sorted by places: Гамма leads the team tab.
+    const TLeaderGridLayout &grid = window.Table().GridLayout();
+    EXPECT_EQ(grid.CellText({1, 1}), "Гамма");
+
+    const QString copy = TmpFile("copy.cgkl");
+    m_chooser.Choose(copy);
+    window.Actions().ActSaveAsFile->trigger();
+    EXPECT_EQ(window.SaveFileName, copy);
+    TFLGameData reread;
+    ASSERT_TRUE(reread.OpenFile(copy));
+    EXPECT_EQ(Image(reread), Image(window.Game()));
+    EXPECT_TRUE(m_prompter.messages.isEmpty());
+}
+
+TEST_F(TLeaderFormMainTest, TabsFollowTheLeadersAndATabSwitchRecountsThePlaces)
+{
+    auto game = SmallGame();
+    game->SetLeaderOn(false);
+    const QString plain = WriteGame(*game, "plain.cgkl");
+    const QString leaders = WriteGame(*SmallGame(), "leaders.cgkl");
+    TFormMain &window = Start();
+    window.OpenFile(plain);
+    EXPECT_EQ(window.TabMode().count(), 1);
+    window.OpenFile(leaders);
+    ASSERT_EQ(window.TabMode().count(), 3);
+    EXPECT_EQ(window.TabMode().currentIndex(), 0);
+    const auto placeOf = [&window](const QString &team) {
+        const TLeaderGridLayout &grid = window.Table().GridLayout();
+        for (int row = 1; row < grid.RowCount(); ++row)
+            if (grid.CellText({1, row}) == team)
+                return grid.CellText({3, row});
+        return QString();
+    };
+    EXPECT_EQ(placeOf("Альфа"), "3");
+    window.TabMode().setCurrentIndex(1);
+    EXPECT_EQ(placeOf("Альфа"), "1");
+    EXPECT_EQ(window.Table().GridLayout().CellText({1, 1}), "Альфа");
+}
+
+TEST_F(TLeaderFormMainTest, AllColumnsOffBringTheNameBack)
+{
+    TFormMain &window = Start();
+    window.OpenFile(WriteGame(*SmallGame(), "cup.cgkl"));
+    for (QAction *column : window.Actions().ColumnSwitches())
+        if (column->isChecked())
+            column->trigger();
+    EXPECT_EQ(window.Table().GridLayout().FixedCols(), 1);
+    EXPECT_EQ(window.Table().GridLayout().CellText({0, 0}), "Команда");
+    EXPECT_TRUE(window.Actions().ActOutTeam->isChecked());
+}
+
+TEST_F(TLeaderFormMainTest, ClassicAndJWizardFilesGiveTeamsOnlyAndNoFileName)
+{
+    TFormMain &window = Start();
+    for (const char *file : {"/classic/gen10.cgk", "/classic/gen9.cgk"}) {
+        const QString path = QStringLiteral(RAVO_TEST_DATA_DIR) + QString::fromLatin1(file);
+        m_chooser.Choose(path);
+        window.Actions().ActOpenFile->trigger();
+        m_prompter.answers.push_back(AnswerNo);
+        ASSERT_EQ(window.Game().GetQTAll(), 3) << file;
+        EXPECT_EQ(window.Game().GetThemeCount(), 0);
+        EXPECT_TRUE(window.SaveFileName.isEmpty());
+        EXPECT_FALSE(window.History().IsLastStepSaved());
+        EXPECT_TRUE(window.windowTitle().endsWith("()"));
+    }
+    // A plain save has no file to write to: it asks for one.
+    window.Actions().ActSaveFile->trigger();
+    EXPECT_EQ(m_chooser.requests.last().title, "Сохранение игры");
+}
+
+TEST_F(TLeaderFormMainTest, UnreadableFileIsNamedAndKeepsTheGame)
+{
+    const QString bad = TmpFile("bad.cgkl");
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a game");
+    file.close();
+    TFormMain &window = Start();
+    window.OpenFile(WriteGame(*SmallGame(), "cup.cgkl"));
+    m_chooser.Choose(bad);
+    window.Actions().ActOpenFile->trigger();
+    ASSERT_EQ(m_prompter.messages.size(), 1);
+    EXPECT_TRUE(m_prompter.messages.first().endsWith(bad));
+    EXPECT_EQ(window.Game().GetQTAll(), 3);
+    EXPECT_EQ(window.SaveFileName, TmpFile("cup.cgkl"));
+}
+
+TEST_F(TLeaderFormMainTest, MergeTakesTheFilledCopyAsOneUndoStepAndRefusesAnotherGame)
+{
+    auto empty = SmallGame();
+    for (quint16 t = 0; t < empty->GetQTAll(); ++t)
+        for (quint16 theme = 0; theme < empty->GetThemeCount(); ++theme) {
+            LeaderTeamAt(*empty, t).GetTeamTheme(theme)->SetQuestAll(kAnswerNone);
+            LeaderTeamAt(*empty, t).GetLeaderTheme(theme)->SetQuestAll(kAnswerNone);
+        }
+    SetLeaderAnswers(*LeaderTeamAt(*empty, 0).GetTeamTheme(0), "-0000");
+    const QString base = WriteGame(*empty, "base.cgkl");
+    const QString filled = WriteGame(*SmallGame(), "filled.cgkl");
+    auto other = SmallGame();
+    other->GetThemeByIndex(1)->Name = QStringLiteral("Музыка");
+    const QString otherThemes = WriteGame(*other, "other.cgkl");
+
+    TFormMain &window = Start();
+    window.OpenFile(base);
+    m_chooser.Choose(otherThemes);
+    window.Actions().ActMix->trigger();
+    ASSERT_EQ(m_prompter.messages.size(), 1);
+    EXPECT_EQ(m_prompter.messages.takeFirst(), "Результаты не добавлены: темы игр не совпадают.");
+    EXPECT_EQ(window.History().GetStepCount(), 1);
+
+    m_chooser.Choose(filled);
+    window.Actions().ActMix->trigger();
+    EXPECT_EQ(window.History().GetStepCount(), 2);
+    EXPECT_FALSE(window.History().IsLastStepSaved());
+    // Our "-" in the first question of Альфа's first theme stays; the rest comes from the copy.
+    EXPECT_EQ(LeaderTeamAt(window.Game(), 0).GetTeamTheme(0)->GetString(), "-+000");
+    EXPECT_EQ(LeaderTeamAt(window.Game(), 2).GetTeamTheme(0)->GetString(), "+++++");
+    ASSERT_EQ(m_prompter.messages.size(), 1);
+    EXPECT_TRUE(m_prompter.messages.first().contains("Оставлено своих ответов, которые отличаются от добавляемых: 1"));
+    window.Actions().ActUndo->trigger();
+    EXPECT_EQ(LeaderTeamAt(window.Game(), 2).GetTeamTheme(0)->GetString(), "00000");
+    // At the end of the history undo does nothing.
+    window.Actions().ActUndo->trigger();
+    EXPECT_EQ(window.History().GetStep(), 0);
+    window.Actions().ActRedo->trigger();
+    EXPECT_EQ(LeaderTeamAt(window.Game(), 2).GetTeamTheme(0)->GetString(), "+++++");
+}
+
+TEST_F(TLeaderFormMainTest, SaveQuestionGoesOnOnlyAfterARealSave)
+{
+    struct Case
+    {
+        const char *what;
+        std::deque<int> answers;
+        bool chooseFile;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"cancel", {AnswerCancel}, false, false},
+        {"yes, save as cancelled", {AnswerYes}, false, false},
+        {"yes, saved", {AnswerYes}, true, true},
+        {"no", {AnswerNo}, false, true},
+    };
+    for (const Case &c : cases) {
+        m_window.reset();
+        m_prompter = TScriptedPrompter();
+        TFormMain &window = Start();
+        window.OpenFile(QStringLiteral(RAVO_TEST_DATA_DIR "/classic/gen10.cgk"));
+        m_prompter.answers = c.answers;
+        const QString target = TmpFile(QStringLiteral("saved-%1.cgkl").arg(int(&c - cases)));
+        if (c.chooseFile)
+            m_chooser.Choose(target);
+        EXPECT_EQ(Close(), c.closes) << c.what;
+        EXPECT_EQ(m_prompter.questions.size(), 1) << c.what;
+        EXPECT_EQ(window.Game().GetQTAll(), 3) << c.what;
+        EXPECT_EQ(QFileInfo::exists(target), c.chooseFile) << c.what;
+    }
+}
+
+TEST_F(TLeaderFormMainTest, TeamsOutsideTheViewStillAskAndAnEmptyGroupIsRefused)
+{
+    auto game = SmallGame();
+    for (const char *name : {"Высшая", "Первая", "Пустая"})
+        game->AddGroup(std::make_unique<TGroupData>(QString::fromUtf8(name)));
+    for (quint16 t = 0; t < 3; ++t)
+        LeaderTeamAt(*game, t).SetGroup(game->GetGroup(t == 0 ? 0 : 1));
+    game->RebuildGroupTeams();
+    TFormMain &window = Start();
+    window.OpenFile(WriteGame(*game, "groups.cgkl"));
+    QComboBox *groups = window.Ribbon().GroupsBox;
+    ASSERT_TRUE(groups->isEnabled());
+    ASSERT_EQ(groups->count(), 4);
+    EXPECT_EQ(groups->itemText(0), "Все команды");
+
+    emit groups->activated(3);
+    ASSERT_EQ(m_prompter.messages.size(), 1);
+    EXPECT_TRUE(m_prompter.messages.first().contains("\"Пустая\""));
+    EXPECT_EQ(groups->currentIndex(), 0);
+    EXPECT_EQ(window.Game().GetCurGroup(), 0);
+
+    groups->setCurrentIndex(1);
+    emit groups->activated(1);
+    EXPECT_EQ(window.Game().GetQT(), 1);
+    for (quint16 t = 0; t < 3; ++t)
+        LeaderTeamAt(window.Game(), t).Official = false;
+    window.Actions().ActOfficialOnly->trigger();
+    EXPECT_EQ(window.Game().GetQT(), 0);
+    EXPECT_EQ(window.Game().GetCurGroup(), 0);
+    // Changed in place, not saved; the teams out of view still hold results to keep.
+    window.History().Unsaved();
+    m_prompter.answers.push_back(AnswerCancel);
+    EXPECT_FALSE(Close());
+    EXPECT_EQ(m_prompter.questions.size(), 1);
+}
+
+TEST_F(TLeaderFormMainTest, CommandLineOpensLikeTheOpenCommand)
+{
+    const QString cup = WriteGame(*SmallGame(), "cup.cgkl");
+    TFormMain &window = Start({RavoCommandLine::OpenSwitch, cup});
+    window.FormShow();
+    EXPECT_EQ(window.Game().GetQTAll(), 3);
+    EXPECT_EQ(window.SaveFileName, cup);
+    EXPECT_TRUE(window.History().IsLastStepSaved());
+    EXPECT_TRUE(window.Actions().ActSaveAsFile->isEnabled());
+
+    const QString classic = QStringLiteral(RAVO_TEST_DATA_DIR "/classic/gen10.cgk");
+    m_window.reset();
+    TFormMain &teams = Start({RavoCommandLine::OpenSwitch, classic});
+    teams.FormShow();
+    EXPECT_EQ(teams.Game().GetQTAll(), 3);
+    EXPECT_TRUE(teams.SaveFileName.isEmpty());
+
+    m_window.reset();
+    TFormMain &missing = Start({RavoCommandLine::OpenSwitch, TmpFile("none.cgkl")});
+    missing.FormShow();
+    ASSERT_EQ(m_prompter.messages.size(), 1);
+    EXPECT_TRUE(m_prompter.messages.first().startsWith("Файл не существует"));
+    EXPECT_EQ(missing.Game().GetQTAll(), 0);
+}
+
+TEST_F(TLeaderFormMainTest, RealDialogsOpenTeamsAndSaveThemUnderANewNameAtClose)
+{
+    m_realDialogs = true;
+    TFormMain &window = Start();
+    FillFileDialog(QStringLiteral(RAVO_TEST_DATA_DIR "/classic/gen10.cgk"), 3);
+    window.Actions().ActOpenFile->trigger();
+    ASSERT_EQ(window.Game().GetQTAll(), 3);
+    EXPECT_TRUE(window.SaveFileName.isEmpty());
+
+    const QString target = TmpFile("teams.cgkl");
+    QStringList texts;
+    PressInMessageBox(QMessageBox::Yes, &texts);
+    FillFileDialog(target);
+    EXPECT_TRUE(Close());
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts.first().startsWith("Игра не сохранена в файл"));
+    TFLGameData saved;
+    ASSERT_TRUE(saved.OpenFile(target));
+    EXPECT_EQ(saved.GetQTAll(), 3);
+}
