@@ -109,7 +109,7 @@ private:
 class TourAnswers
 {
 public:
-    TourAnswers(std::vector<TWWWTeamData *> teams, size_t start_quest, size_t quest_count, size_t counted)
+    TourAnswers(std::vector<const TWWWTeamData *> teams, size_t start_quest, size_t quest_count, size_t counted)
         : m_teams(std::move(teams))
         , m_start_quest(start_quest)
         , m_quest_count(quest_count)
@@ -169,7 +169,7 @@ private:
         return team->GetQuestAll(quint16(m_start_quest + quest));
     }
 
-    std::vector<TWWWTeamData *> m_teams;
+    std::vector<const TWWWTeamData *> m_teams;
     size_t m_start_quest;
     size_t m_quest_count;
     size_t m_counted;
@@ -403,6 +403,15 @@ int TWWWGameData::QuestRating(int index, quint8 rating_mode) const
     return RatingOf(QuestTeams(index), GetQT(), rating_mode);
 }
 
+std::vector<qint32> TWWWGameData::QuestRatings(quint8 rating_mode) const
+{
+    std::vector<const TWWWTeamData *> teams;
+    teams.reserve(GetQT());
+    for (quint16 t = 0; t < GetQT(); ++t)
+        teams.push_back(AsWWWTeamData(GetTeamData(t)));
+    return TourAnswers(std::move(teams), m_start_quest, GetQQ(), GetQQ()).Ratings(rating_mode);
+}
+
 int TWWWGameData::TeamQuest(int index) const
 {
     const TWWWTeamData *team = AsWWWTeamData(GetTeamData(quint16(index)));
@@ -440,7 +449,7 @@ void TWWWGameData::CountResult(quint16 qres, quint8 rating_mode, bool hi_rating,
     std::vector<TWWWTeamData *> teams;
     for (size_t t = 0; t < team_count; ++t)
         teams.push_back(AsWWWTeamData(GetTeamData(quint16(t))));
-    const TourAnswers answers(teams, m_start_quest, quest_count, counted);
+    const TourAnswers answers({teams.begin(), teams.end()}, m_start_quest, quest_count, counted);
     const std::vector<qint32> rating = answers.Ratings(rating_mode);
     std::vector<RankKeys> keys = answers.Keys(rating);
     const Ranking ranking(rating_mode, hi_rating, sort_rating);

@@ -66,6 +66,9 @@ public:
     int QuestTeams(int index) const;
     // rating_mode 0: misses + 1; 1: misses; 2: no rating. Other modes count as 0.
     int QuestRating(int index, quint8 rating_mode) const;
+    // The ratings of every question of the current tour, as QuestRating gives them one by one,
+    // in one pass over the teams: the outputs rate every question at once.
+    std::vector<qint32> QuestRatings(quint8 rating_mode) const;
     int TeamQuest(int index) const;
     int TeamQuestByNTeam(int index) const;
     // '+' or '-' for the view team at 1-based position NTeam; the character 0 when there is none.

@@ -64,6 +64,21 @@ TEST_F(RavoWWWUnitTest, QuestionRatingByType)
     EXPECT_EQ(game->QuestRating(1, 2), 0);
 }
 
+TEST_F(RavoWWWUnitTest, AllQuestionRatingsAtOnceAreTheOnesGivenOneByOne)
+{
+    auto game = MakeGame({2, 3}, {"10|110", "11|100", "00|000"});
+    for (const quint16 tour : {0, 2}) {
+        ASSERT_TRUE(game->SetCurTour(tour));
+        for (const quint8 mode : {0, 1, 2, 9}) {
+            std::vector<qint32> oneByOne;
+            for (int q = 0; q < game->GetQQ(); ++q)
+                oneByOne.push_back(game->QuestRating(q, mode));
+            EXPECT_EQ(game->QuestRatings(mode), oneByOne) << tour << " " << int(mode);
+        }
+    }
+    EXPECT_EQ(MakeGame({2}, {})->QuestRatings(0), (std::vector<qint32>{1, 1}));
+}
+
 TEST_F(RavoWWWUnitTest, QuestionTakersCountWithinTheCurrentTour)
 {
     auto game = MakeGame({2, 3}, {"10|110", "11|100", "00|000"});

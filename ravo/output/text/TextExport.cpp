@@ -59,15 +59,6 @@ void AppendCentred(QString &out, const QString &text)
     AppendLine(out, text);
 }
 
-// Question ratings of the current tour, counted once for the whole export.
-std::vector<int> QuestionRatings(const TWWWGameData &game, quint8 ratingType)
-{
-    std::vector<int> ratings(game.GetQQ());
-    for (size_t q = 0; q < ratings.size(); ++q)
-        ratings[q] = game.QuestRating(int(q), ratingType);
-    return ratings;
-}
-
 void AppendTourResults(QString &out, const TTextExportSource &source)
 {
     const TWWWGameData &game = *source.game;
@@ -149,7 +140,7 @@ void AppendPlusMinus(QString &out, const TWWWGameData &game)
 }
 
 // The entry "question(rating), " of every question, built once for the whole table.
-std::vector<QString> TakenEntryTexts(const std::vector<int> &ratings)
+std::vector<QString> TakenEntryTexts(const std::vector<qint32> &ratings)
 {
     std::vector<QString> entries;
     entries.reserve(ratings.size());
@@ -199,7 +190,7 @@ void AppendTakenEntries(QString &out, qsizetype lineStart, const TWWWTeamData &t
     }
 }
 
-void AppendTakenQuestions(QString &out, const TWWWGameData &game, const std::vector<int> &ratings)
+void AppendTakenQuestions(QString &out, const TWWWGameData &game, const std::vector<qint32> &ratings)
 {
     AppendLine(out, TakenHeading);
     EndLine(out);
@@ -227,7 +218,7 @@ void AppendTakenQuestions(QString &out, const TWWWGameData &game, const std::vec
 }
 
 // Five columns filled top to bottom.
-void AppendQuestionRatings(QString &out, const std::vector<int> &ratings, quint8 ratingType)
+void AppendQuestionRatings(QString &out, const std::vector<qint32> &ratings, quint8 ratingType)
 {
     AppendLine(out, ratingType == 0 ? RatingHeadingMissesPlusOne : RatingHeadingMisses);
     EndLine(out);
@@ -315,10 +306,10 @@ void AppendBody(QString &out, TResultTableType type, const TTextExportSource &so
         AppendPlusMinus(out, *source.game);
         break;
     case rttTakenQuestions:
-        AppendTakenQuestions(out, *source.game, QuestionRatings(*source.game, source.ratingType));
+        AppendTakenQuestions(out, *source.game, source.game->QuestRatings(source.ratingType));
         break;
     case rttQuestionRatings:
-        AppendQuestionRatings(out, QuestionRatings(*source.game, source.ratingType), source.ratingType);
+        AppendQuestionRatings(out, source.game->QuestRatings(source.ratingType), source.ratingType);
         break;
     case rttChampionship:
         AppendChampionship(out, *source.championship);
