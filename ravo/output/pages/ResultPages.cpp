@@ -120,17 +120,24 @@ int TResultPages::TakenLines(int team) const
 }
 
 // A page takes teams while it has fewer lines than rows; the team that fills it ends it, even
-// when its lines run past the last row.
+// when its lines run past the last row, as far as the frame has room. A team with more lines
+// than that goes on at the top of the next page.
 void TResultPages::SplitTakenLists()
 {
     m_page_starts.clear();
+    const int rows = RowsPerPage(m_landscape);
+    const int room = rows + SpareRows;
     int lines = 0;
     for (int i = 0; i < TeamCount(); ++i) {
-        if (lines == 0)
-            m_page_starts.push_back(i);
-        lines += TakenLines(i);
-        if (lines >= RowsPerPage(m_landscape))
-            lines = 0;
+        for (int from = 0; from < TakenLines(i);) {
+            if (lines == 0)
+                m_page_starts.push_back({i, from});
+            const int taken = std::min(TakenLines(i) - from, room - lines);
+            from += taken;
+            lines += taken;
+            if (lines >= rows)
+                lines = 0;
+        }
     }
 }
 
@@ -299,42 +306,51 @@ void TResultPages::DrawTakenQuestions(TPage &page) const
     page.Headings(columns);
     if (page.Number < 1 || page.Number > int(m_page_starts.size()))
         return;
-    const int first = m_page_starts[size_t(page.Number - 1)];
-    const int end = page.Number < int(m_page_starts.size()) ? m_page_starts[size_t(page.Number)] : TeamCount();
-    const int perLine = NumbersPerLine();
+    const TTakenStart start = m_page_starts[size_t(page.Number - 1)];
+    const TTakenStart end = page.Number < int(m_page_starts.size()) ? m_page_starts[size_t(page.Number)]
+                                                                     : TTakenStart{TeamCount(), 0};
     // The lists are drawn once they are all known, in one size that keeps them inside the frame.
     std::vector<std::pair<int, QString>> lines;
     int row = 0;
-    for (int i = first; i < end; ++i) {
+    for (int i = start.Team; i < end.Team || (i == end.Team && end.Line > 0); ++i) {
         const TWWWTeamData &team = *AsWWWTeamData(Team(i));
         ++row;
-        if (i > first)
+        if (i > start.Team)
             f.LineAbove(page.Canvas, row);
         page.Row(row, columns, {Number(team.NTeam) + QLatin1Char('.'), page.TeamWithTown(columns[1], team)});
-        if (m_taken[size_t(i)] == 0) {
-            lines.emplace_back(row, NothingTaken);
-            continue;
-        }
-        QString line;
-        int onLine = 0;
-        int written = 0;
-        for (int q = 0; q < int(m_entries.size()) && written < m_taken[size_t(i)]; ++q) {
-            if (!team.GetQuest(quint16(q)))
-                continue;
-            line += m_entries[size_t(q)];
-            ++written;
-            if (++onLine < perLine && written < m_taken[size_t(i)])
-                continue;
-            if (written == m_taken[size_t(i)])
-                line.chop(EntrySeparator.size());
-            lines.emplace_back(row, line);
-            line.clear();
-            onLine = 0;
-            if (written < m_taken[size_t(i)])
-                ++row;
-        }
+        const QStringList list = TakenList(team, m_taken[size_t(i)]);
+        const int from = i == start.Team ? start.Line : 0;
+        const int to = i == end.Team ? end.Line : int(list.size());
+        for (int k = from; k < to; ++k)
+            lines.emplace_back(row + k - from, list[k]);
+        row += to - from - 1;
     }
     DrawLines(page, listX, lines);
+}
+
+// The lines of a team's list: numbers with their ratings, the last without its separator.
+QStringList TResultPages::TakenList(const TWWWTeamData &team, int taken) const
+{
+    if (taken == 0)
+        return {NothingTaken};
+    QStringList lines;
+    QString line;
+    int onLine = 0;
+    int written = 0;
+    for (int q = 0; q < int(m_entries.size()) && written < taken; ++q) {
+        if (!team.GetQuest(quint16(q)))
+            continue;
+        line += m_entries[size_t(q)];
+        ++written;
+        if (++onLine < NumbersPerLine() && written < taken)
+            continue;
+        if (written == taken)
+            line.chop(EntrySeparator.size());
+        lines << line;
+        line.clear();
+        onLine = 0;
+    }
+    return lines;
 }
 
 void TResultPages::DrawLines(TPage &page, int x, const std::vector<std::pair<int, QString>> &lines) const

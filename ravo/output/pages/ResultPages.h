@@ -11,6 +11,7 @@
 #include <vector>
 
 class TTeamData;
+class TWWWTeamData;
 
 class TResultPages : public IPageSource
 {
@@ -25,6 +26,9 @@ public:
     // Rows per page and questions per page of the sign table, by orientation.
     static int RowsPerPage(bool landscape) { return landscape ? 30 : 47; }
     static int SignColumns(bool landscape) { return landscape ? 30 : 18; }
+    // The row below the last that the frame still has room for on A4 in either orientation: the
+    // last team of a taken-questions page may run into it.
+    static constexpr int SpareRows = 1;
 
 private:
     struct TPage;
@@ -32,6 +36,7 @@ private:
     void DrawTourResults(TPage &page) const;
     void DrawPlusMinus(TPage &page) const;
     void DrawTakenQuestions(TPage &page) const;
+    QStringList TakenList(const TWWWTeamData &team, int taken) const;
     void DrawLines(TPage &page, int x, const std::vector<std::pair<int, QString>> &lines) const;
     void DrawQuestionRatings(TPage &page) const;
     void DrawChampionship(TPage &page) const;
@@ -50,6 +55,11 @@ private:
     // The entry "q(rating), " of every question.
     std::vector<QString> m_entries;
     std::vector<int> m_taken;
-    // The first team of every page of the taken-question lists.
-    std::vector<int> m_page_starts;
+    // Where every page of the taken-question lists begins: a team and its first line there.
+    struct TTakenStart
+    {
+        int Team = 0;
+        int Line = 0;
+    };
+    std::vector<TTakenStart> m_page_starts;
 };

@@ -154,12 +154,15 @@ TEST(ResultPagesTest, TakenListsSplitPagesByTheLinesOfTheirTeams)
         std::vector<int> lines;
         quint8 ratingType;
         std::vector<QStringList> pageTeams;
+        int firstPageLines;
     } cases[] = {
-        {{40, 7, 3}, 0, {{"T1 (C1)", "T2 (C2)"}, {"T3 (C3)"}}},
-        {{40, 8, 3}, 0, {{"T1 (C1)", "T2 (C2)"}, {"T3 (C3)"}}},
-        {{40, 6, 3}, 0, {{"T1 (C1)", "T2 (C2)", "T3 (C3)"}}},
+        {{40, 7, 3}, 0, {{"T1 (C1)", "T2 (C2)"}, {"T3 (C3)"}}, 47},
+        // The second team runs on into the row the frame has room for.
+        {{40, 8, 3}, 0, {{"T1 (C1)", "T2 (C2)"}, {"T3 (C3)"}}, 48},
+        // The third would run off the frame: its last line goes on the next page.
+        {{40, 6, 3}, 0, {{"T1 (C1)", "T2 (C2)", "T3 (C3)"}, {"T3 (C3)"}}, 48},
         // 18 numbers a line without ratings.
-        {{20, 27, 3}, 2, {{"T1 (C1)", "T2 (C2)"}, {"T3 (C3)"}}},
+        {{20, 27, 3}, 2, {{"T1 (C1)", "T2 (C2)"}, {"T3 (C3)"}}, 47},
     };
     for (const auto &c : cases) {
         const int perLine = c.ratingType == 2 ? 18 : 9;
@@ -172,10 +175,9 @@ TEST(ResultPagesTest, TakenListsSplitPagesByTheLinesOfTheirTeams)
         ASSERT_EQ(pages.CountPages(false), int(c.pageTeams.size()));
         for (size_t p = 0; p < c.pageTeams.size(); ++p)
             EXPECT_EQ(TextsAt(Draw(pages, Portrait, int(p) + 1, 2), 42 + 184), c.pageTeams[p]) << c.lines[1];
-        // The last team of the first page runs on as far as its lines go.
         const TRecordingCanvas first = Draw(pages, Portrait, 1, 2);
         const int listX = 42 + 804;
-        EXPECT_EQ(TextsAt(first, listX).size(), size_t(c.lines[0] + c.lines[1] + (c.pageTeams[0].size() > 2 ? c.lines[2] : 0)));
+        EXPECT_EQ(TextsAt(first, listX).size(), size_t(c.firstPageLines));
         EXPECT_EQ(first.Lines.size(), c.pageTeams[0].size() - 1);
         EXPECT_EQ(first.Lines[0].Y1, RowY(c.lines[0] + 1) - 3);
     }
@@ -269,4 +271,27 @@ TEST(ResultPagesTest, NamesTooWideEndInDotsAndFiguresTooWideAreDrawnSmaller)
     EXPECT_EQ(place->Font.Height, 46);
     EXPECT_EQ(place->Y, RowY(10));
     EXPECT_EQ(canvas.Find(QStringLiteral("9."))->Font.Height, 57);
+}
+
+TEST(ResultPagesTest, ATeamWithMoreLinesThanAPageHoldsGoesOnOnTheNextPage)
+{
+    // Portrait: 47 rows and one more that the frame has room for; the first team needs 60 lines.
+    auto game = GameTaking(600, {60 * 9, 9});
+    TResultPages pages(rttTakenQuestions, {game.get(), 0, 0, 0, nullptr}, 0);
+    ASSERT_EQ(pages.CountPages(false), 2);
+    const int listX = 42 + 804;
+    const TRecordingCanvas first = Draw(pages, Portrait, 1, 2);
+    EXPECT_EQ(TextsAt(first, 42 + 184), QStringList{"T1 (C1)"});
+    const QStringList firstLines = TextsAt(first, listX);
+    ASSERT_EQ(firstLines.size(), 48);
+    EXPECT_TRUE(firstLines.back().startsWith(QStringLiteral("424(")));
+    EXPECT_LE(RowY(48) + 57, 3407 - 49); // inside the frame
+
+    const TRecordingCanvas second = Draw(pages, Portrait, 2, 2);
+    EXPECT_EQ(TextsAt(second, 42 + 184), (QStringList{"T1 (C1)", "T2 (C2)"}));
+    const QStringList secondLines = TextsAt(second, listX);
+    ASSERT_EQ(secondLines.size(), 12 + 1);
+    EXPECT_TRUE(secondLines[0].startsWith(QStringLiteral("433(")));
+    EXPECT_TRUE(secondLines[11].endsWith(QStringLiteral("540(2)")));
+    EXPECT_EQ(second.Find(QStringLiteral("2."))->Y, RowY(13));
 }
