@@ -7,13 +7,24 @@
 #include "QuitOnSignal.h"
 #include "RavoApplication.h"
 #include "ReportCommands.h"
+#include "ServiceRegistration.h"
 #include "TAboutForm.h"
+#include "TAutomationPrompter.h"
+#include "TAutomationServer.h"
 #include "TFormMain.h"
 #include "TOnlineDialogs.h"
 #include "UrlOpener.h"
 
+#include <cstdio>
+#include <memory>
+
 int main(int argc, char *argv[])
 {
+    // The registration switches need no window, so no display either.
+    if (argc > 1 && ServiceRegistration::IsSwitch(QString::fromLocal8Bit(argv[1]))) {
+        QCoreApplication core(argc, argv);
+        return ServiceRegistration::RunSwitch(QCoreApplication::arguments().at(1), QCoreApplication::applicationFilePath());
+    }
     RavoPlatform::TRavoApplication app(argc, argv);
     // A name but no display name: the desktop would append that to the title of every window.
     QApplication::setApplicationName(QStringLiteral("Ravo32"));
@@ -28,7 +39,9 @@ int main(int argc, char *argv[])
             QApplication::quit();
     });
 
-    RavoPlatform::TMessageBoxPrompter prompter;
+    RavoPlatform::TMessageBoxPrompter boxes;
+    // An automation call shows no box: its message goes back to the client.
+    TAutomationPrompter prompter(boxes);
     // A range error ends the command it stopped; the message goes to the main window's box.
     app.SetErrorReport([&prompter, &mainWindow](const QString &message) {
         prompter.Message(mainWindow, message, TFormMain::GetAppName());
@@ -49,9 +62,17 @@ int main(int argc, char *argv[])
     BindReportCommands(FormMain);
     BindOutputCommands(FormMain);
     FormMain.SetOnlineDialogs(std::make_unique<TOnlineDialogs>(FormMain));
-    if (FormMain.IsAutomated())
+    std::unique_ptr<TAutomationServer> automation;
+    if (FormMain.IsAutomated()) {
         FormMain.FormShow();
-    else
+        automation = std::make_unique<TAutomationServer>(FormMain, prompter);
+        QString failure;
+        if (!automation->Start(failure)) {
+            std::fprintf(stderr, "Ravo32: %s\n", qPrintable(failure));
+            return 1;
+        }
+    } else {
         FormMain.show();
+    }
     return app.exec();
 }

@@ -560,7 +560,8 @@ void TFormMain::closeEvent(QCloseEvent *event)
 
 bool TFormMain::FormClose()
 {
-    if (!AskSaveQuestions())
+    // Nobody sees a window kept hidden for an automation client, so nobody is asked.
+    if (!(m_automated && isHidden()) && !AskSaveQuestions())
         return false;
     Timer->stop();
     if (m_online)

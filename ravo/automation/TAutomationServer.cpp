@@ -1,0 +1,62 @@
+#include "TAutomationServer.h"
+
+#include "AutomationWire.h"
+#include "TApp.h"
+#include "TAutomationLifeCycle.h"
+#include "TAutomationOutputs.h"
+#include "TFormMain.h"
+#include "TRavoBusObject.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+
+TAutomationServer::TAutomationServer(TFormMain &main, TAutomationPrompter &prompter)
+    : m_main(main)
+    , m_outputs(std::make_unique<TAutomationOutputs>(main))
+    , m_app(std::make_unique<TApp>(main, prompter, *m_outputs))
+    , m_object(std::make_unique<TRavoBusObject>(*m_app))
+{
+}
+
+TAutomationServer::~TAutomationServer() = default;
+
+QString TAutomationServer::ServiceName()
+{
+    return QStringLiteral("org.ravo.Ravo32");
+}
+
+QString TAutomationServer::ObjectPath()
+{
+    return QStringLiteral("/App");
+}
+
+bool TAutomationServer::Start(QString &failure)
+{
+    RegisterAutomationRecords();
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        failure = bus.lastError().message();
+        return false;
+    }
+    // The object first: the call that started the program comes as soon as the name is taken.
+    if (!bus.registerVirtualObject(ObjectPath(), m_object.get())) {
+        failure = bus.lastError().message();
+        return false;
+    }
+    if (!bus.registerService(ServiceName())) {
+        failure = bus.lastError().message();
+        bus.unregisterObject(ObjectPath());
+        return false;
+    }
+    m_life = std::make_unique<TAutomationLifeCycle>(
+        bus, TAutomationLifeCycle::IdleMsFromEnvironment(),
+        [this] { return m_main.isHidden() && !m_app->WindowShown(); },
+        [this] {
+            if (m_main.close())
+                QCoreApplication::quit();
+        });
+    QObject::connect(m_object.get(), &TRavoBusObject::Called, m_life.get(), &TAutomationLifeCycle::CallFrom);
+    m_life->Start();
+    return true;
+}

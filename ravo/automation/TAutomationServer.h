@@ -1,0 +1,37 @@
+#pragma once
+
+// Ravo32 as an automation server: the automation object over the main window, its object on the
+// session bus under the service name, and the life cycle that ends the program when no client
+// needs it any more.
+
+#include <QString>
+
+#include <memory>
+
+class TApp;
+class TAutomationLifeCycle;
+class TAutomationOutputs;
+class TAutomationPrompter;
+class TFormMain;
+class TRavoBusObject;
+
+class TAutomationServer
+{
+public:
+    TAutomationServer(TFormMain &main, TAutomationPrompter &prompter);
+    ~TAutomationServer();
+
+    // Registers the object and takes the service name; false, with the reason, when there is no
+    // session bus or another program holds the name.
+    bool Start(QString &failure);
+
+    static QString ServiceName();
+    static QString ObjectPath();
+
+private:
+    TFormMain &m_main;
+    std::unique_ptr<TAutomationOutputs> m_outputs;
+    std::unique_ptr<TApp> m_app;
+    std::unique_ptr<TRavoBusObject> m_object;
+    std::unique_ptr<TAutomationLifeCycle> m_life;
+};

@@ -1,0 +1,111 @@
+#include "TRavoBusObject.h"
+
+#include "BusMethods.h"
+#include "RangeError.h"
+#include "TApp.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QFile>
+
+namespace {
+
+const QString IntrospectableInterface = QStringLiteral("org.freedesktop.DBus.Introspectable");
+const QString PeerInterface = QStringLiteral("org.freedesktop.DBus.Peer");
+const QString ErrorPrefix = QStringLiteral("org.ravo.Ravo32.Error.");
+const QString UnknownMethodText = QStringLiteral("В интерфейсе %1 нет метода %2.");
+const QString WrongArgumentsText = QStringLiteral("Метод %1 принимает аргументы с сигнатурой \"%2\", а не \"%3\".");
+
+QString ErrorName(TAppFault fault)
+{
+    switch (fault) {
+    case TAppFault::Busy:
+        return ErrorPrefix + QStringLiteral("Busy");
+    case TAppFault::FileExists:
+        return ErrorPrefix + QStringLiteral("FileExists");
+    case TAppFault::NotSaved:
+        return ErrorPrefix + QStringLiteral("NotSaved");
+    case TAppFault::FileUnreadable:
+        return ErrorPrefix + QStringLiteral("FileUnreadable");
+    case TAppFault::NotSupported:
+        return ErrorPrefix + QStringLiteral("NotSupported");
+    case TAppFault::InvalidArgs:
+        return ErrorPrefix + QStringLiteral("InvalidArgs");
+    case TAppFault::None:
+    case TAppFault::Unexpected:
+        break;
+    }
+    return ErrorPrefix + QStringLiteral("Unexpected");
+}
+
+} // namespace
+
+TRavoBusObject::TRavoBusObject(TApp &app, QObject *parent)
+    : QDBusVirtualObject(parent)
+    , m_app(app)
+{
+}
+
+QString TRavoBusObject::InterfaceName()
+{
+    return QStringLiteral("org.ravo.IRavo");
+}
+
+QString TRavoBusObject::InterfaceFile()
+{
+    QFile file(QStringLiteral(":/automation/org.ravo.IRavo.xml"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QString TRavoBusObject::InterfaceXml()
+{
+    const QString xml = InterfaceFile();
+    const QString end = QStringLiteral("</interface>");
+    const qsizetype from = xml.indexOf(QStringLiteral("<interface "));
+    const qsizetype to = xml.lastIndexOf(end);
+    if (from < 0 || to < from)
+        return {};
+    return xml.mid(from, to + end.size() - from) + QLatin1Char('\n');
+}
+
+QString TRavoBusObject::introspect(const QString &) const
+{
+    static const QString xml = InterfaceXml();
+    return xml;
+}
+
+bool TRavoBusObject::handleMessage(const QDBusMessage &message, const QDBusConnection &connection)
+{
+    if (message.type() != QDBusMessage::MethodCallMessage)
+        return false;
+    QDBusConnection(connection).send(Answer(message));
+    return true;
+}
+
+QDBusMessage TRavoBusObject::Answer(const QDBusMessage &message)
+{
+    // The bus leaves the standard interfaces of an object of this kind to the object.
+    if (message.interface() == IntrospectableInterface && message.member() == QLatin1String("Introspect"))
+        return message.createReply(QVariantList{InterfaceFile()});
+    if (message.interface() == PeerInterface && message.member() == QLatin1String("Ping"))
+        return message.createReply();
+    const TBusMethod *method = message.interface().isEmpty() || message.interface() == InterfaceName()
+                                   ? FindBusMethod(message.member())
+                                   : nullptr;
+    if (!method)
+        return message.createErrorReply(QDBusError::UnknownMethod,
+                                        UnknownMethodText.arg(message.interface(), message.member()));
+    emit Called(message.service());
+    if (message.signature() != method->inSignature)
+        return message.createErrorReply(ErrorName(TAppFault::InvalidArgs),
+                                        WrongArgumentsText.arg(method->name, method->inSignature, message.signature()));
+    QVariantList out;
+    TAppStatus status;
+    // A range fault ends the call, as it ends a command of the window, with nothing committed.
+    try {
+        status = method->invoke(m_app, message.arguments(), out);
+    } catch (const RangeError &error) {
+        status = TAppStatus::Failure(TAppFault::Unexpected, error.message());
+    }
+    return status.Ok() ? message.createReply(out) : message.createErrorReply(ErrorName(status.fault), status.text);
+}

@@ -1,0 +1,94 @@
+#include "MainWindowFixture.h"
+
+#include "AutomationWire.h"
+#include "BusMethods.h"
+#include "TApp.h"
+#include "TAutomationPrompter.h"
+#include "TAutomationOutputs.h"
+#include "TRavoBusObject.h"
+#include "TestGames.h"
+
+#include <QXmlStreamReader>
+
+namespace {
+
+struct TXmlMethod
+{
+    QString name;
+    QString in;
+    QString out;
+};
+
+// The methods of the interface file in their order, with the signatures of their arguments.
+std::vector<TXmlMethod> MethodsOfInterfaceFile()
+{
+    std::vector<TXmlMethod> methods;
+    QXmlStreamReader xml(TRavoBusObject::InterfaceFile());
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == QLatin1String("method"))
+            methods.push_back({attributes.value(QLatin1String("name")).toString(), {}, {}});
+        else if (xml.name() == QLatin1String("arg") && !methods.empty())
+            (attributes.value(QLatin1String("direction")) == QLatin1String("out") ? methods.back().out : methods.back().in)
+                += attributes.value(QLatin1String("type")).toString();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return methods;
+}
+
+} // namespace
+
+TEST(BusMethodsTest, TheInterfaceFileListsEveryMethodInOrderWithTheSignaturesTheCallsTake)
+{
+    const std::vector<TXmlMethod> described = MethodsOfInterfaceFile();
+    const std::vector<TBusMethod> &methods = BusMethods();
+    ASSERT_EQ(methods.size(), 36u);
+    ASSERT_EQ(described.size(), methods.size());
+    for (size_t i = 0; i < methods.size(); ++i) {
+        SCOPED_TRACE(methods[i].name.toStdString());
+        EXPECT_EQ(described[i].name, methods[i].name);
+        EXPECT_EQ(described[i].in, methods[i].inSignature);
+        EXPECT_EQ(described[i].out, methods[i].outSignature);
+    }
+    EXPECT_EQ(FindBusMethod(QStringLiteral("GetTeamAtPlace"))->outSignature, QStringLiteral("(sssssiiiii)"));
+    EXPECT_EQ(FindBusMethod(QStringLiteral("GetCountParam"))->outSignature, QStringLiteral("(bib)"));
+    EXPECT_EQ(FindBusMethod(QStringLiteral("SetScoreDeposit")), nullptr);
+    EXPECT_TRUE(TRavoBusObject::InterfaceXml().startsWith(QStringLiteral("<interface name=\"org.ravo.IRavo\">")));
+    EXPECT_TRUE(TRavoBusObject::InterfaceXml().trimmed().endsWith(QStringLiteral("</interface>")));
+}
+
+using BusMethodsCallTest = MainWindowFixture;
+
+TEST_F(BusMethodsCallTest, ACallUnpacksItsArgumentsAndPacksTheValue)
+{
+    TAutomationPrompter prompter(m_prompter);
+    m_prompterOverride = &prompter;
+    TFormMain &window = Start({QStringLiteral("--automation")});
+    window.FormShow();
+    TAutomationOutputs outputs(window);
+    TApp app(window, prompter, outputs);
+    QVariantList out;
+    const auto call = [&app, &out](const char *name, const QVariantList &in) {
+        out.clear();
+        return FindBusMethod(QString::fromLatin1(name))->invoke(app, in, out);
+    };
+    ASSERT_TRUE(call("NewGame", {QStringLiteral("Игра"), 3, QStringLiteral("2024-05-01"), QStringLiteral("Ведущий")}).Ok());
+    EXPECT_TRUE(out.isEmpty());
+    ASSERT_TRUE(call("AddTeam", {QStringLiteral("Альфа"), QStringLiteral("Тверь"), QString(), QString(), QStringLiteral("7")}).Ok());
+    ASSERT_TRUE(call("SetQuestSign", {1, 2, true}).Ok());
+    ASSERT_TRUE(call("GetTeamAtPlace", {1}).Ok());
+    ASSERT_EQ(out.size(), 1);
+    const TeamRec rec = out.at(0).value<TeamRec>();
+    EXPECT_EQ(rec.Name, QStringLiteral("Альфа"));
+    EXPECT_EQ(rec.Town, QStringLiteral("Тверь"));
+    EXPECT_EQ(rec.Score, 1);
+    ASSERT_TRUE(call("GetQuestSign", {1, 2}).Ok());
+    EXPECT_EQ(out, QVariantList{true});
+    ASSERT_TRUE(call("GetCountParam", {}).Ok());
+    EXPECT_EQ(out.at(0).value<CountParam>().RatingMode, 1);
+    EXPECT_EQ(call("AddTeam", {QStringLiteral("Бета")}).fault, TAppFault::InvalidArgs);
+    EXPECT_EQ(call("SaveFile", {QStringLiteral("relative.cgk"), true}).fault, TAppFault::InvalidArgs);
+    EXPECT_TRUE(out.isEmpty());
+}
