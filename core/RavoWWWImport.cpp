@@ -237,8 +237,9 @@ bool TWWWGameData::ImportFileCSV(const QString &FName)
     qint64 questions = QuestionsPerTourFromHeader(lines[0]);
     qint64 lineTour = 0;
     TableTeams teams;
+    QList<QStringView> fields;
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QList<QStringView> fields = SplitSemicolons(lines[i]);
+        SplitSemicolons(lines[i], fields);
         if (fields.isEmpty())
             continue; // as the empty second line of a rating export
         if (questions == 0)

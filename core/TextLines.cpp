@@ -75,6 +75,13 @@ bool LoadTextFile(const QString &fileName, QString &text)
 QList<QStringView> SplitSemicolons(QStringView line)
 {
     QList<QStringView> fields;
+    SplitSemicolons(line, fields);
+    return fields;
+}
+
+void SplitSemicolons(QStringView line, QList<QStringView> &fields)
+{
+    fields.clear();
     qsizetype start = 0;
     for (qsizetype semicolon = line.indexOf(u';'); semicolon >= 0; semicolon = line.indexOf(u';', start)) {
         fields << line.sliced(start, semicolon - start).trimmed();
@@ -82,7 +89,6 @@ QList<QStringView> SplitSemicolons(QStringView line)
     }
     if (const QStringView rest = line.sliced(start).trimmed(); !rest.isEmpty())
         fields << rest;
-    return fields;
 }
 
 std::optional<qint64> ParseDecimal(QStringView text)

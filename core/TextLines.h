@@ -23,6 +23,9 @@ bool LoadTextFile(const QString &fileName, QString &text);
 // count; after the last ";" the rest is a field only when it is not empty. The fields are views
 // into the line.
 QList<QStringView> SplitSemicolons(QStringView line);
+// The same into a list kept from line to line, so that a long table is split without a list made
+// and dropped for every line.
+void SplitSemicolons(QStringView line, QList<QStringView> &fields);
 
 // An optional sign followed by decimal digits and nothing else; nothing for any other text or
 // a number beyond 64 bits.
