@@ -1,7 +1,8 @@
 // The championship over 20 game files of 500 (and 5,000) teams x 36 questions: the same teams in
 // every game, shuffled, their names and towns in varied letter case. The floor is reading the 20
 // files; the whole add sequence (read, count, rebuild after each add) and one rebuild are measured
-// against it, and one rebuild again at 5,000 teams.
+// against it, and one rebuild again at 5,000 teams. The ratios are of processor time, which a busy
+// machine stretches less than the clock.
 #include "ChampCounting.h"
 #include "RatioReporter.h"
 #include "RavoWWWUnit.h"
@@ -102,5 +103,5 @@ BENCHMARK(BM_Rebuild)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return RunWithRatios(argc, argv, {{"BM_ReadFiles/500", "BM_"}, {"BM_ReadFiles/5000", "BM_"}});
+    return RunWithRatios(argc, argv, {{"BM_ReadFiles/500", "BM_"}, {"BM_ReadFiles/5000", "BM_"}}, true);
 }
