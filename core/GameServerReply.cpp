@@ -39,6 +39,8 @@ TServerReply ClassifyServerReply(const QString &reply, const QString &successRoo
     } else if (root == successRoot) {
         result.Kind = TServerReplyKind::Accepted;
         result.Attributes = AttributesOf(document);
+        for (const K_XMLNode *child : document.get_child_nodes())
+            result.Children.append(AttributesOf(*child));
     } else {
         result.Kind = TServerReplyKind::Unexpected;
         result.Text = reply.left(kMaxShownServerText);

@@ -4,6 +4,7 @@
 // XML element with the expected root is told apart, and server texts are cut before they are
 // shown.
 
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -20,6 +21,8 @@ struct TServerReply
     TServerReplyKind Kind = TServerReplyKind::Unreadable;
     QString Text;
     QMap<QString, QString> Attributes;
+    // The attributes of each child element of the root, in document order.
+    QList<QMap<QString, QString>> Children;
 };
 
 // Server texts shown to the user are cut to this many characters.

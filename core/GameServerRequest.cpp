@@ -71,6 +71,44 @@ QString SaveRequestFields(const QString &envelope, const QString &onlineString, 
     return envelope + u'&' + onlineString + W::kAccessPrefix + QString::number(accessMode);
 }
 
+namespace {
+
+QString UnixDay(const QDate &day)
+{
+    return QString::number(DateTimeToUnixSeconds(QDateTime(day, QTime(0, 0))));
+}
+
+} // namespace
+
+QString SearchRequestFields(const QString &envelope, const TGameSearch &search)
+{
+    QString fields = envelope + W::kSearchNamePrefix + UrlEncodeUtf8(search.name) + W::kSearchGroupPrefix
+                     + UrlEncodeUtf8(search.group) + W::kSearchCityPrefix + UrlEncodeUtf8(search.city)
+                     + W::kSearchPresenterPrefix + UrlEncodeUtf8(search.presenter) + W::kSearchAccessPrefix
+                     + QString::number(search.access) + W::kSearchOwnerPrefix + QString::number(search.owner)
+                     + W::kSearchCompetitorsPrefix + UrlEncodeUtf8(search.competitors);
+    if (search.from)
+        fields += W::kSearchDateFromPrefix + UnixDay(*search.from);
+    if (search.to)
+        fields += W::kSearchDateToPrefix + UnixDay(*search.to);
+    return fields;
+}
+
+QString DownloadRequestFields(const QString &envelope, int id)
+{
+    return envelope + W::kDownloadIdPrefix + QString::number(id);
+}
+
+QString RemoveRequestFields(const QString &envelope, int id)
+{
+    return envelope + W::kRemoveIdPrefix + QString::number(id);
+}
+
+QString AccessRequestFields(const QString &envelope, int id, int mode)
+{
+    return envelope + W::kAccessIdPrefix + QString::number(id) + W::kAccessModePrefix + QString::number(mode);
+}
+
 QString UpdateRequestUrl(const QString &updatesServerUrl, const QString &timeStamp)
 {
     return JoinServerUrl(updatesServerUrl, W::kVersionPath) + timeStamp;

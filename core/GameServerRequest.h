@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 // 32 upper-case hex digits of the MD5 digest of the text's UTF-8 bytes.
 QString MD5(const QString &str);
 
@@ -38,6 +40,30 @@ QString RequestEnvelope(const QString &timeStamp, const QString &token);
 // The field text of a save request: the envelope, the game's online string ("g=" and its
 // scrambled image) and the access mode (0 keep, 1 open, 2 closed).
 QString SaveRequestFields(const QString &envelope, const QString &onlineString, int accessMode);
+
+// What the games list searches for: patterns as typed ("*" any characters, "?" one), the
+// access (0 all, 1 open, 2 closed) and owner (0 all, 1 own, 2 other users') indices, and the
+// dates only when chosen.
+struct TGameSearch
+{
+    QString name;
+    QString group;
+    QString city;
+    QString presenter;
+    QString competitors;
+    int access = 0;
+    int owner = 0;
+    std::optional<QDate> from;
+    std::optional<QDate> to;
+};
+
+// The field text of a search: each date is its day at midnight in Unix seconds (a RangeError
+// outside the 32-bit range).
+QString SearchRequestFields(const QString &envelope, const TGameSearch &search);
+QString DownloadRequestFields(const QString &envelope, int id);
+QString RemoveRequestFields(const QString &envelope, int id);
+// mode: 1 open, 2 closed.
+QString AccessRequestFields(const QString &envelope, int id, int mode);
 
 // The address of the version request to the updates server.
 QString UpdateRequestUrl(const QString &updatesServerUrl, const QString &timeStamp);

@@ -15,6 +15,10 @@ namespace GameServerWire {
 // Paths below the game server's base address (joined with one "/").
 inline const QString kLoginPath = QStringLiteral("online/login");
 inline const QString kSavePath = QStringLiteral("online/save");
+inline const QString kSearchPath = QStringLiteral("online/search");
+inline const QString kDownloadPath = QStringLiteral("online/download");
+// Removal and change of access share one path; the reply has the save's root.
+inline const QString kChangePath = QStringLiteral("online/change");
 
 // The field text of every request: kTimeStampPrefix, the time stamp, kTokenPrefix, the token,
 // then the operation's own fields, each introduced by "&".
@@ -22,6 +26,24 @@ inline const QString kTimeStampPrefix = QStringLiteral("t=");
 inline const QString kTokenPrefix = QStringLiteral("&q=");
 // The access mode of a save request: 0 keeps the game's access, 1 open, 2 closed.
 inline const QString kAccessPrefix = QStringLiteral("&a=");
+
+// The search: patterns ("*" any characters, "?" one; URL-encoded as UTF-8 inside the form
+// encoding, so the server decodes them twice), the access (0 all, 1 open, 2 closed) and owner
+// (0 all, 1 own, 2 other users') indices, and the dates in Unix seconds, only when chosen.
+inline const QString kSearchNamePrefix = QStringLiteral("&n=");
+inline const QString kSearchGroupPrefix = QStringLiteral("&g=");
+inline const QString kSearchCityPrefix = QStringLiteral("&c=");
+inline const QString kSearchPresenterPrefix = QStringLiteral("&p=");
+inline const QString kSearchAccessPrefix = QStringLiteral("&a=");
+inline const QString kSearchOwnerPrefix = QStringLiteral("&o=");
+inline const QString kSearchCompetitorsPrefix = QStringLiteral("&m=");
+inline const QString kSearchDateFromPrefix = QStringLiteral("&df=");
+inline const QString kSearchDateToPrefix = QStringLiteral("&dt=");
+inline const QString kDownloadIdPrefix = QStringLiteral("&id=");
+inline const QString kRemoveIdPrefix = QStringLiteral("&remove=");
+// A change of access: the game and its new mode, 1 open or 2 closed.
+inline const QString kAccessIdPrefix = QStringLiteral("&aid=");
+inline const QString kAccessModePrefix = QStringLiteral("&mode=");
 
 // The login token: a filler of kTokenFillerMinLength up to kTokenFillerMinLength +
 // kTokenFillerLengths - 1 characters with codes kTokenFillerFirstCode ... kTokenFillerLastCode,
@@ -55,6 +77,27 @@ inline const QString kSaveRoot = QStringLiteral("saved");
 inline const QString kSaveId = QStringLiteral("id");
 // "1" asks the program to show its notice about saved games.
 inline const QString kSaveNotice = QStringLiteral("notice");
+
+// The search reply: one child element per game.
+inline const QString kSearchRoot = QStringLiteral("games");
+inline const QString kGameElement = QStringLiteral("game");
+inline const QString kGameId = QStringLiteral("id");
+inline const QString kGameName = QStringLiteral("name");
+inline const QString kGameGroup = QStringLiteral("tournament");
+inline const QString kGamePresenter = QStringLiteral("presenter");
+inline const QString kGameCity = kLoginCity;
+inline const QString kGameOwner = QStringLiteral("owner");
+// Unix seconds.
+inline const QString kGameDate = QStringLiteral("date");
+inline const QString kGameUpdated = QStringLiteral("updated");
+inline const QString kGameQuestions = QStringLiteral("qq");
+inline const QString kGameTeams = QStringLiteral("qt");
+// "1": open to other users.
+inline const QString kGamePublic = QStringLiteral("pub");
+
+// The download reply: the game's online string, scrambled, in one attribute.
+inline const QString kDownloadRoot = QStringLiteral("download");
+inline const QString kDownloadData = QStringLiteral("data");
 
 
 // ---------------------------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 #include "LoopbackHttpServer.h"
 #include "TransCodes.h"
 
+#include <QUrl>
+
 #include <gtest/gtest.h>
 
 namespace W = GameServerWire;
@@ -106,4 +108,44 @@ TEST(GameServerRequestTest, SaveFieldsFollowTheEnvelopeInOrder)
         {QStringLiteral("a"), QStringLiteral("2")},
     };
     EXPECT_EQ(parsed, expected);
+}
+
+// Each pattern is URL-encoded once more inside the form: decoded as a form field it is still
+// encoded, and decoded again it is the text as typed. The dates go only when chosen.
+TEST(GameServerRequestTest, SearchFieldsCarryThePatternsEncodedOnce)
+{
+    TGameSearch search;
+    search.name = QStringLiteral("*Кубок*");
+    search.group = QStringLiteral("a&b");
+    search.city = QStringLiteral("*");
+    search.presenter = QStringLiteral("?+ %");
+    search.competitors = QStringLiteral("=");
+    search.access = 2;
+    search.owner = 1;
+    const auto decoded = [](const QString &fields) {
+        std::vector<std::pair<QString, QString>> parsed = LoopbackHttpServer::FormFields(fields.toUtf8());
+        for (auto &field : parsed)
+            field.second = QUrl::fromPercentEncoding(field.second.toUtf8());
+        return parsed;
+    };
+    const QString envelope = RequestEnvelope(QStringLiteral("1"), QStringLiteral("T"));
+    const std::vector<std::pair<QString, QString>> expected = {
+        {QStringLiteral("t"), QStringLiteral("1")},       {QStringLiteral("q"), QStringLiteral("T")},
+        {QStringLiteral("n"), search.name},              {QStringLiteral("g"), search.group},
+        {QStringLiteral("c"), search.city},              {QStringLiteral("p"), search.presenter},
+        {QStringLiteral("a"), QStringLiteral("2")},       {QStringLiteral("o"), QStringLiteral("1")},
+        {QStringLiteral("m"), search.competitors},
+    };
+    EXPECT_EQ(decoded(SearchRequestFields(envelope, search)), expected);
+
+    search.from = QDate(1970, 1, 2);
+    search.to = QDate(2038, 1, 19);
+    auto dated = expected;
+    dated.emplace_back(QStringLiteral("df"), QStringLiteral("86400"));
+    dated.emplace_back(QStringLiteral("dt"), QStringLiteral("2147472000"));
+    EXPECT_EQ(decoded(SearchRequestFields(envelope, search)), dated);
+
+    EXPECT_EQ(DownloadRequestFields(envelope, 65535), envelope + QStringLiteral("&id=65535"));
+    EXPECT_EQ(RemoveRequestFields(envelope, 7), envelope + QStringLiteral("&remove=7"));
+    EXPECT_EQ(AccessRequestFields(envelope, 7, 2), envelope + QStringLiteral("&aid=7&mode=2"));
 }
