@@ -1,8 +1,12 @@
 #include "PagePrinter.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 
 #include <optional>
 
@@ -74,6 +78,22 @@ std::unique_ptr<IPagePrinter> CreateDefaultPrinter(TPdfNameSource pdfName)
 std::unique_ptr<IPagePrinter> CreatePdfPrinter(TPdfNameSource pdfName)
 {
     return std::make_unique<TQtPagePrinter>(QPrinterInfo(), std::move(pdfName));
+}
+
+QString GeneratedPdfName(const QString &baseName)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    QDir().mkpath(folder);
+    // A name from a game must not lead into another folder.
+    QString base = baseName.isEmpty() ? QStringLiteral("Ravo") : baseName;
+    base.replace(QLatin1Char('/'), QLatin1Char('-'));
+    const QString stem = QDir(folder).filePath(base + QDateTime::currentDateTime().toString(QStringLiteral(" yyyy-MM-dd HH-mm-ss")));
+    QString name = stem + QStringLiteral(".pdf");
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = stem + QStringLiteral(" (%1).pdf").arg(n);
+    return name;
 }
 
 } // namespace RavoPlatform

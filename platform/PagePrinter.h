@@ -39,4 +39,8 @@ std::unique_ptr<IPagePrinter> CreateDefaultPrinter(TPdfNameSource pdfName);
 // A PDF file.
 std::unique_ptr<IPagePrinter> CreatePdfPrinter(TPdfNameSource pdfName);
 
+// Where printing without a person goes when there is no printer: a new PDF file named after
+// baseName in the user's documents folder.
+QString GeneratedPdfName(const QString &baseName);
+
 } // namespace RavoPlatform

@@ -14,11 +14,9 @@
 
 namespace {
 
-const QString NoPrinterText = QStringLiteral("Нет принтера по умолчанию: печатать не на чем.");
-const QString PrintCaption = QStringLiteral("Печать");
-
 // The preview of the table over its own copy of the game; without a default printer it prints
-// into a PDF file the user names, or, where nobody is there to name one, says so.
+// into a PDF file the user names, or, where nobody is there to name one, into a new one in the
+// documents folder.
 void RunOnPreview(QWidget *owner, IRavoMainServices &services, TResultTableType type,
                   const IChampionshipResults *champ, bool askForPdf, const std::function<void(TFormPreview &)> &use)
 {
@@ -32,10 +30,8 @@ void RunOnPreview(QWidget *owner, IRavoMainServices &services, TResultTableType 
     TResultPages pages(type, source, settings.GetIntParameter(RavoKeys::ChampGames));
     const QString name = type == rttChampionship && champ ? champ->ChampName() : data->GetGameName();
     const auto printer = RavoPlatform::CreateDefaultPrinter([owner, &services, name, askForPdf] {
-        if (!askForPdf) {
-            services.OutMessage(NoPrinterText, PrintCaption);
-            return QString();
-        }
+        if (!askForPdf)
+            return RavoPlatform::GeneratedPdfName(name);
         RavoPlatform::TFileRequest request;
         request.title = QStringLiteral("Печать в файл PDF");
         request.filters = {{QStringLiteral("Документы PDF"), {QStringLiteral("pdf")}}};

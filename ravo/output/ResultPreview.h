@@ -12,6 +12,7 @@ class QWidget;
 void ShowResultPreview(QWidget *owner, IRavoMainServices &services, TResultTableType type,
                        const IChampionshipResults *champ);
 
-// Prints every page of the table on the default printer without showing the preview. Failures,
-// and the want of a default printer, are told through the services' messages.
+// Prints every page of the table on the default printer without showing the preview; without
+// one, into a new PDF file in the user's documents folder. Failures are told through the
+// services' messages.
 void PrintResultTable(QWidget *owner, IRavoMainServices &services, TResultTableType type, bool landscape);

@@ -43,3 +43,17 @@ TEST(PagePrinterTest, NoFileNameCancelsAndAnUnwritableOneFails)
     EXPECT_FALSE(failing->EndJob());
     EXPECT_FALSE(QFileInfo::exists(missing));
 }
+
+TEST(PagePrinterTest, GeneratedNamesAreNewPdfFilesInTheDocumentsFolder)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+    const QString first = RavoPlatform::GeneratedPdfName(QStringLiteral("Кубок 1/8"));
+    EXPECT_TRUE(first.startsWith(home.path() + QStringLiteral("/Documents/Кубок 1-8 "))) << first.toStdString();
+    EXPECT_TRUE(first.endsWith(QStringLiteral(".pdf")));
+    QFile(first).open(QIODevice::WriteOnly);
+    const QString second = RavoPlatform::GeneratedPdfName(QStringLiteral("Кубок 1/8"));
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(RavoPlatform::GeneratedPdfName(QString()).contains(QStringLiteral("/Ravo ")));
+}
