@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcpp-httplib-dev
   poppler-utils
+  dbus-daemon libglib2.0-bin
 )
 
 missing=()

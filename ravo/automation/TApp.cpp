@@ -377,28 +377,30 @@ TAppStatus TApp::SetTeamTown(qint32 nIndex, const QString &strTown)
     return SetTeamText(nIndex, strTown, TeamCaption, false);
 }
 
-TAppStatus TApp::SetTeamCaptain(qint32 nIndex, const QString &strCaptain)
+TAppStatus TApp::SetTeamField(qint32 nIndex, QString TTeamData::*field, const QString &text)
 {
     return Change(TeamCaption, [&](TWWWGameData &game) {
         TWWWTeamData *team = ViewTeam(game, nIndex);
-        return team && (team->Capt = strCaptain, true);
+        if (!team)
+            return false;
+        team->*field = text;
+        return true;
     });
+}
+
+TAppStatus TApp::SetTeamCaptain(qint32 nIndex, const QString &strCaptain)
+{
+    return SetTeamField(nIndex, &TTeamData::Capt, strCaptain);
 }
 
 TAppStatus TApp::SetTeamTrainer(qint32 nIndex, const QString &strTrainer)
 {
-    return Change(TeamCaption, [&](TWWWGameData &game) {
-        TWWWTeamData *team = ViewTeam(game, nIndex);
-        return team && (team->Trainer = strTrainer, true);
-    });
+    return SetTeamField(nIndex, &TTeamData::Trainer, strTrainer);
 }
 
 TAppStatus TApp::SetTeamId(qint32 nIndex, const QString &strId)
 {
-    return Change(TeamCaption, [&](TWWWGameData &game) {
-        TWWWTeamData *team = ViewTeam(game, nIndex);
-        return team && (team->m_id = strId, true);
-    });
+    return SetTeamField(nIndex, &TTeamData::m_id, strId);
 }
 
 TAppStatus TApp::SetTeamNumber(qint32 nIndex, qint32 nNumber)

@@ -18,6 +18,7 @@
 class IAutomationOutputs;
 class TAutomationPrompter;
 class TFormMain;
+class TTeamData;
 class TWWWGameData;
 
 class TApp
@@ -74,6 +75,8 @@ private:
     TAppStatus Change(const QString &caption, const std::function<bool(TWWWGameData &game)> &edit);
     // A team field that must not make the team equal another of the view.
     TAppStatus SetTeamText(qint32 nIndex, const QString &text, const QString &caption, bool name);
+    // A team field that may take any text.
+    TAppStatus SetTeamField(qint32 nIndex, QString TTeamData::*field, const QString &text);
     TAppStatus Output(qint32 nResultType, const std::function<TAppStatus(int type)> &out);
 
     TFormMain &m_main;

@@ -8,6 +8,8 @@
 #include <QDBusMessage>
 #include <QFile>
 
+#include <iterator>
+
 namespace {
 
 const QString IntrospectableInterface = QStringLiteral("org.freedesktop.DBus.Introspectable");
@@ -18,24 +20,11 @@ const QString WrongArgumentsText = QStringLiteral("Метод %1 принима�
 
 QString ErrorName(TAppFault fault)
 {
-    switch (fault) {
-    case TAppFault::Busy:
-        return ErrorPrefix + QStringLiteral("Busy");
-    case TAppFault::FileExists:
-        return ErrorPrefix + QStringLiteral("FileExists");
-    case TAppFault::NotSaved:
-        return ErrorPrefix + QStringLiteral("NotSaved");
-    case TAppFault::FileUnreadable:
-        return ErrorPrefix + QStringLiteral("FileUnreadable");
-    case TAppFault::NotSupported:
-        return ErrorPrefix + QStringLiteral("NotSupported");
-    case TAppFault::InvalidArgs:
-        return ErrorPrefix + QStringLiteral("InvalidArgs");
-    case TAppFault::None:
-    case TAppFault::Unexpected:
-        break;
-    }
-    return ErrorPrefix + QStringLiteral("Unexpected");
+    // In the order of the faults; success has no error name.
+    static const char *const names[] = {"Unexpected", "Unexpected", "Busy", "FileExists", "NotSaved",
+                                        "FileUnreadable", "NotSupported", "InvalidArgs"};
+    static_assert(std::size(names) == size_t(TAppFault::InvalidArgs) + 1);
+    return ErrorPrefix + QLatin1String(names[size_t(fault)]);
 }
 
 } // namespace

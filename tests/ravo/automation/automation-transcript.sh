@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Drives Ravo32 over a private session bus as a client script would: registration, activation by
+# the first call, a whole game with its refusals and errors, the introspection, the exit after the
+# idle time and the removal of the registration; then reads the saved game with the core.
+# Usage: automation-transcript.sh RAVO32 GAME_FILE_DUMP INTERFACE_XML
+set -euo pipefail
+ravo=$1 dump=$2 xml=$3
+
+if [ -z "${RAVO_TRANSCRIPT_DIR:-}" ]; then
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
+  # The bus watches the services folder only when it is there at its start.
+  mkdir -p "$XDG_DATA_HOME/dbus-1/services" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  export QT_QPA_PLATFORM=offscreen RAVO_AUTOMATION_IDLE_MS=1000 RAVO_TRANSCRIPT_DIR=$work
+  dbus-run-session -- bash "$0" "$@"
+  exit
+fi
+work=$RAVO_TRANSCRIPT_DIR
+failures=0
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# expect WANT METHOD ARGS...: the reply (or error) of one call, as gdbus prints it.
+expect() {
+  local want=$1 got
+  shift
+  got=$(gdbus call --session --dest org.ravo.Ravo32 --object-path /App --method "org.ravo.IRavo.$1" "${@:2}" 2>&1) || true
+  [ "$got" = "$want" ] || fail "$1 ${*:2}: got [$got], wanted [$want]"
+}
+
+owned() {
+  gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+    --method org.freedesktop.DBus.NameHasOwner org.ravo.Ravo32
+}
+
+service=$XDG_DATA_HOME/dbus-1/services/org.ravo.Ravo32.service
+"$ravo" --regserver || fail "--regserver ended with $?"
+grep -qx "Exec=\"$ravo\" --automation" "$service" || fail "service file: $(cat "$service" 2>&1)"
+[ "$(owned)" = "(false,)" ] || fail "the service runs before the first call"
+
+game=$work/game.cgk
+error=GDBus.Error:org.ravo.Ravo32.Error
+expect "()" NewGame "'Кубок города'" 4 "'2024-03-09'" "'Ведущий'"
+expect "()" AddTeam "'Альфа'" "'Москва'" "'Капитан А'" "'Тренер А'" "'101'"
+expect "()" AddTeam "'Beta'" "'Kazan'" "''" "''" "''"
+expect "()" AddTeam "'BETA'" "'kazan'" "''" "''" "''"
+expect "(2,)" GetTeamCount
+expect "()" SetQuestSign 1 1 true
+expect "()" SetQuestSign 1 2 true
+expect "()" SetQuestSign 2 1 true
+expect "()" SetQuestSign 2 9 true
+expect "()" CountResult
+expect "(('Альфа', 'Капитан А', 'Москва', 'Тренер А', '', 1, 1, 1, 2, 1),)" GetTeamAtPlace 1
+expect "(('Beta', '', 'Kazan', '', '', 2, 2, 2, 1, 0),)" GetTeamAtPlace 2
+expect "(('', '', '', '', '', 0, 0, 0, 0, 0),)" GetTeamAtPlace 3
+expect "((true, 1, false),)" GetCountParam
+expect "()" SetLastQuestion 1000
+expect "(4,)" GetLastQuestion
+expect "(2,)" FindTeam "'beta'" "''"
+expect "()" SaveFile "'$game'" false
+expect "Error: $error.FileExists: Файл \"$game\" уже есть, а перезапись не разрешена." SaveFile "'$game'" false
+expect "Error: $error.InvalidArgs: Имя файла должно быть полным путём: \"game.cgk\"." SaveFile "'game.cgk'" true
+expect "Error: $error.Unexpected: Не удалось прочитать дату \"30.02.2024\"." SetGameDate "'30.02.2024'"
+expect "Error: $error.FileUnreadable: Не удалось прочитать игру из файла \"$work/none.cgk\"." OpenFile "'$work/none.cgk'"
+expect "('Кубок города',)" GetGameName
+
+# The methods as the interface file lists them, in its order.
+want=$(grep -o '<method name="[A-Za-z]*"' "$xml" | cut -d'"' -f2)
+got=$(gdbus introspect --session --dest org.ravo.Ravo32 --object-path /App |
+  awk '/interface org.ravo.IRavo /{on=1} on && /};/{on=0} on && /^ *[A-Za-z]+\(/{sub(/^ */, ""); sub(/\(.*/, ""); print}')
+[ "$(echo "$want" | wc -l)" = 36 ] || fail "the interface file lists $(echo "$want" | wc -l) methods"
+[ "$got" = "$want" ] || fail "introspection lists: $(echo $got)"
+
+# Every call came on a connection of its own, now closed: the program ends after the idle time.
+for _ in $(seq 300); do
+  [ "$(owned)" = "(false,)" ] && break
+  sleep 0.2
+done
+if [ "$(owned)" != "(false,)" ]; then
+  fail "Ravo32 still runs after the idle time"
+  # It would hold the test's output open.
+  pid=$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+    --method org.freedesktop.DBus.GetConnectionUnixProcessID org.ravo.Ravo32 | sed -E 's/.*uint32 ([0-9]+).*/\1/')
+  [ -n "$pid" ] && kill "$pid"
+fi
+
+dumped=$("$dump" "$game") || fail "the core cannot read the saved game"
+wanted="Кубок города|Ведущий|2024-03-09|4
+1|Альфа|Москва|Капитан А|Тренер А|101|1100
+2|Beta|Kazan||||1000"
+[ "$dumped" = "$wanted" ] || fail "saved game: [$dumped]"
+
+"$ravo" --unregserver || fail "--unregserver ended with $?"
+[ ! -e "$service" ] || fail "the service file is still there"
+
+[ "$failures" = 0 ] && echo "transcript passed"
+exit "$failures"
