@@ -196,8 +196,10 @@ QWidget *TRibbonFrame::AddPage(const QString &caption)
     return page;
 }
 
-QWidget *TRibbonFrame::AddGroup(QWidget *page, const QString &caption, const QList<QAction *> &actions, int firstColumn)
+QWidget *TRibbonFrame::AddGroup(QWidget *page, const QString &caption, const QList<QAction *> &actions, int firstColumn,
+                               int firstRow)
 {
+    const int rows = RowsPerColumn - firstRow;
     auto *group = new QWidget(page);
     group->setObjectName(caption);
     auto *layout = new QVBoxLayout(group);
@@ -208,8 +210,8 @@ QWidget *TRibbonFrame::AddGroup(QWidget *page, const QString &caption, const QLi
     body->setVerticalSpacing(0);
     body->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (qsizetype i = 0; i < actions.size(); ++i) {
-        body->addWidget(CommandButton(actions.at(i), group, Qt::ToolButtonTextBesideIcon), int(i % RowsPerColumn),
-                        firstColumn + int(i / RowsPerColumn), Qt::AlignLeft);
+        body->addWidget(CommandButton(actions.at(i), group, Qt::ToolButtonTextBesideIcon), firstRow + int(i % rows),
+                        firstColumn + int(i / rows), Qt::AlignLeft);
     }
     layout->addLayout(body, 1);
     auto *titleLine = new QHBoxLayout;

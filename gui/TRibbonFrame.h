@@ -63,8 +63,10 @@ protected:
     static QGridLayout *Body(QWidget *group);
 
     QWidget *AddPage(const QString &caption);
-    // A group of commands in columns of small buttons, from column firstColumn of its grid on.
-    QWidget *AddGroup(QWidget *page, const QString &caption, const QList<QAction *> &actions, int firstColumn = 0);
+    // A group of commands in columns of small buttons, from column firstColumn and row firstRow of
+    // its grid on.
+    QWidget *AddGroup(QWidget *page, const QString &caption, const QList<QAction *> &actions, int firstColumn = 0,
+                      int firstRow = 0);
     // A row of a label and its box, in the group's first two columns.
     QLabel *AddLabeledWidget(QWidget *group, const QString &label, QWidget *widget);
     QComboBox *AddBox(QWidget *group, const QString &name, const QString &label);

@@ -5,12 +5,15 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 
 namespace Leader {
 
 namespace {
+
+constexpr int AllTeamsLength = 11;
 
 void AssignLeaderIcons(TLeaderActions &a)
 {
@@ -50,20 +53,28 @@ TLeaderRibbon::TLeaderRibbon(TLeaderActions &actions, QWidget *parent)
 void TLeaderRibbon::BuildPages(TLeaderActions &a)
 {
     QWidget *game = AddPage(QStringLiteral("Игра"));
-    AddGroup(game, QStringLiteral("Редактирование"), {a.ActRegister, a.ActUndo, a.ActRedo, a.ActFillData});
-    AddGroup(game, QStringLiteral("Файл"), {a.ActNew, a.ActOpenFile, a.ActMix, a.ActSaveFile});
-    // The group chooser stands in the first row, the commands in the columns after it.
+    // The long captions share a column with the short ones, so that the page fits a window of the
+    // start size.
+    AddGroup(game, QStringLiteral("Редактирование"), {a.ActRegister, a.ActFillData, a.ActUndo, a.ActRedo});
+    AddGroup(game, QStringLiteral("Файл"), {a.ActNew, a.ActOpenFile, a.ActSaveFile, a.ActMix});
+    // The group chooser stands in the first row, the commands in two columns under it, so that the
+    // page fits a window of the start size.
     QWidget *results = AddGroup(game, QStringLiteral("Результаты"),
-                                {a.ActOfficialOnly, a.ActCount, a.ActOutResult, a.ActScrResults}, 2);
+                                {a.ActOfficialOnly, a.ActCount, a.ActOutResult, a.ActScrResults}, 0, 1);
     Label1 = new QLabel(QStringLiteral("Группа:"), results);
     GroupsBox = new QComboBox(results);
     GroupsBox->setObjectName(QStringLiteral("GroupsBox"));
     GroupsBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Wide enough for the all-teams entry while the box is still empty.
+    GroupsBox->setMinimumContentsLength(AllTeamsLength);
     GroupsBox->setMaximumWidth(200);
     GroupsBox->setEnabled(false);
     connect(GroupsBox, &QComboBox::currentTextChanged, GroupsBox, &QWidget::setToolTip);
-    Body(results)->addWidget(Label1, 0, 0);
-    Body(results)->addWidget(GroupsBox, 0, 1, Qt::AlignLeft);
+    auto *chooser = new QHBoxLayout;
+    chooser->addWidget(Label1);
+    chooser->addWidget(GroupsBox);
+    chooser->addStretch(1);
+    Body(results)->addLayout(chooser, 0, 0, 1, 2);
     StyledLabels.append(Label1);
     OutputOptionButton = AddOptionButton(results, a.ActOutputSettings);
 
