@@ -2,6 +2,7 @@
 // against the literal exchange sort (tie-break lists rebuilt at every comparison; printed as how
 // many times slower it is); and opening and saving a 200-team × 60-theme file against plainly
 // reading and writing its bytes. The ratios are printed at the end.
+#include "BenchGames.h"
 #include "RatioReporter.h"
 #include "RavoBaseUnit.h"
 #include "RavoFLUnit.h"
@@ -15,34 +16,6 @@
 #include <memory>
 
 namespace {
-
-std::unique_ptr<TFLGameData> BuildGame(int teams, int themes)
-{
-    auto game = std::make_unique<TFLGameData>();
-    game->SetLeaderOn(true);
-    for (int t = 0; t < themes; ++t)
-        game->AddTheme(std::make_unique<TFLThemeData>(QStringLiteral("Тема %1").arg(t + 1),
-                                                      1 + t % 3, t % 2 == 0));
-    for (int i = 0; i < teams; ++i) {
-        auto team = std::make_unique<TFLTeamData>(game.get());
-        team->Team = QStringLiteral("Команда номер %1").arg(i + 1);
-        team->Town = QStringLiteral("Город %1").arg(i % 40);
-        team->Leader = QStringLiteral("Лидер %1").arg(i);
-        team->m_id = QString::number(20000 + i);
-        game->AddTeam(std::move(team));
-    }
-    // Few answer patterns, so that equal scores (and the tie-break) are common.
-    for (int i = 0; i < teams; ++i) {
-        TFLTeamData &team = *AsFLTeamData(game->GetTeamDataAll(quint16(i)));
-        for (int t = 0; t < themes; ++t) {
-            for (int q = 0; q < TFLThemeQuest::kQuestCount; ++q) {
-                team.GetTeamTheme(quint16(t))->Quest[q] = qint8((i % 17 + t * 5 + q * 3) % 7 % 3);
-                team.GetLeaderTheme(quint16(t))->Quest[q] = qint8((i % 13 + t + q) % 5 % 3);
-            }
-        }
-    }
-    return game;
-}
 
 // > 0: a better, < 0: b better; the tie-break lists are made anew at every comparison.
 int LiteralCompare(const TFLTeamData &a, const TFLTeamData &b, int mode)
@@ -97,7 +70,7 @@ constexpr int kThemes = 20;
 
 void BM_LiteralExchangeSort(benchmark::State &state)
 {
-    auto game = BuildGame(int(state.range(0)), kThemes);
+    auto game = MakeLeaderBenchGame(int(state.range(0)), kThemes);
     for (auto _ : state)
         LiteralCount(*game, kCountBoth);
 }
@@ -105,8 +78,8 @@ void BM_LiteralExchangeSort(benchmark::State &state)
 void BM_CountResult(benchmark::State &state)
 {
     const int teams = int(state.range(0));
-    auto game = BuildGame(teams, kThemes);
-    auto literal = BuildGame(teams, kThemes);
+    auto game = MakeLeaderBenchGame(teams, kThemes);
+    auto literal = MakeLeaderBenchGame(teams, kThemes);
     LiteralCount(*literal, kCountBoth);
     game->CountResult(kCountBoth, true);
     if (!SameRanking(*game, *literal))
@@ -117,7 +90,7 @@ void BM_CountResult(benchmark::State &state)
 
 struct FileFixture {
     QTemporaryDir dir;
-    std::unique_ptr<TFLGameData> game = BuildGame(200, 60);
+    std::unique_ptr<TFLGameData> game = MakeLeaderBenchGame(200, 60);
     QString path = dir.filePath(QStringLiteral("big.cgkl"));
     QByteArray bytes;
 
