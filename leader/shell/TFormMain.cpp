@@ -6,6 +6,7 @@
 #include "FileChooser.h"
 #include "FileVersion.h"
 #include "K_XMLParser.h"
+#include "MainWindowParts.h"
 #include "LeaderSettingsKeys.h"
 #include "MessagePrompter.h"
 #include "RavoConstants.h"
@@ -189,13 +190,7 @@ void TFormMain::BuildStatusBar()
 {
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("StBar"));
-    for (int width : PanelWidths) {
-        auto *label = new QLabel(bar);
-        label->setAlignment(Qt::AlignCenter);
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        bar->addWidget(label, width);
-        m_panels.append(label);
-    }
+    m_panels = MainWindowParts::AddStatusPanels(*bar, PanelWidths, true);
     Timer = new QTimer(this);
     Timer->setInterval(500);
     connect(Timer, &QTimer::timeout, this, &TFormMain::TimerTimer);
@@ -203,15 +198,12 @@ void TFormMain::BuildStatusBar()
 
 void TFormMain::BindCommand(QAction *action, std::function<void()> handler)
 {
-    connect(action, &QAction::triggered, this, std::move(handler));
-    m_built.insert(action);
-    SetActionOn(action, m_wanted_on[action]);
+    m_commands.Bind(this, action, std::move(handler));
 }
 
 void TFormMain::SetActionOn(QAction *action, bool on)
 {
-    m_wanted_on[action] = on;
-    action->setEnabled(on && m_built.count(action) != 0);
+    m_commands.SetActionOn(action, on);
 }
 
 void TFormMain::EnableGameCommands()
@@ -225,7 +217,7 @@ void TFormMain::ConnectHandlers()
     TLeaderActions &a = *m_actions;
     // The settings switches keep their checked state in the settings; all else waits for its window.
     for (const TBoundKey &bound : BoundKeys())
-        m_built.insert(a.*bound.action);
+        m_commands.MarkBuilt(a.*bound.action);
     for (QAction *action : a.All())
         SetActionOn(action, action->isEnabled());
     BindCommand(a.ActNew, [this] { ActNewExecute(); });
@@ -489,11 +481,7 @@ void TFormMain::PushStep(const QString &comment, bool stepSaved)
 
 void TFormMain::SaveDataInBuffer(const TGameData &data)
 {
-    for (quint16 t = 0; t < data.GetQTAll(); ++t) {
-        const TTeamData *team = data.GetTeamDataAll(t);
-        SuggestData->AddTeam(team->Team, team->Town, team->Capt, team->Trainer, team->m_id);
-    }
-    SuggestData->StoreData();
+    MainWindowParts::FeedSuggestions(*SuggestData, data);
 }
 
 void TFormMain::RecountWhenAuto()
@@ -812,9 +800,7 @@ void TFormMain::ActHelpExecute()
 
 void TFormMain::ActResetSettWindowsExecute()
 {
-    QFile::remove(GeometryFileName());
-    while (K_XMLNode *element = m_wnd_xml->get_child_node(0))
-        m_wnd_xml->remove_child_node(element);
+    MainWindowParts::ForgetGeometry(*m_wnd_xml, GeometryFileName());
     OutMessage(WindowsResetText, SettingsCaption);
 }
 
@@ -823,9 +809,7 @@ void TFormMain::ActResetTeamsBufferExecute()
     if (OutDialog(TeamsBufferQuestion, TeamsBufferCaption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
         return;
     const QString path = PathConfig + RavoKeys::SuggestFileName;
-    SuggestData.reset();
-    QFile::remove(path);
-    SuggestData = std::make_unique<TSuggestRavoData>(path);
+    MainWindowParts::ClearSuggestions(SuggestData, path);
     OutMessage(TeamsBufferClearedText, SettingsCaption);
 }
 

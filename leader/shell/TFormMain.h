@@ -5,6 +5,7 @@
 // the team suggestions, and offers the dialog services to the program's dialogs.
 
 #include "IDialogServices.h"
+#include "TCommandBinder.h"
 #include "TLeaderGridLayout.h"
 
 #include <QMainWindow>
@@ -163,8 +164,7 @@ private:
     bool m_dont_react = false;
     std::unique_ptr<TLeaderActions> m_actions;
     std::unique_ptr<RavoPlatform::IFileChooser> m_own_chooser;
-    std::set<const QAction *> m_built;
-    std::map<const QAction *, bool> m_wanted_on;
+    TCommandBinder m_commands;
     std::unique_ptr<TKelSettings> m_settings;
     std::vector<std::unique_ptr<TQActionCheck>> m_checks;
     std::unique_ptr<K_XMLParser> m_wnd_xml;

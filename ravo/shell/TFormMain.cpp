@@ -6,6 +6,7 @@
 #include "Drawing.h"
 #include "FileChooser.h"
 #include "K_XMLParser.h"
+#include "MainWindowParts.h"
 #include "FileVersion.h"
 #include "HelpPages.h"
 #include "MessagePrompter.h"
@@ -130,12 +131,7 @@ void TFormMain::BuildStatusBar()
 {
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("StBar"));
-    for (int width : PanelWidths) {
-        auto *label = new QLabel(bar);
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        bar->addWidget(label, width);
-        m_panels.append(label);
-    }
+    m_panels = MainWindowParts::AddStatusPanels(*bar, PanelWidths, false);
     Timer = new QTimer(this);
     Timer->setInterval(500);
     connect(Timer, &QTimer::timeout, this, &TFormMain::TimerTimer);
@@ -143,15 +139,12 @@ void TFormMain::BuildStatusBar()
 
 void TFormMain::BindCommand(QAction *action, std::function<void()> handler)
 {
-    connect(action, &QAction::triggered, this, std::move(handler));
-    m_built.insert(action);
-    SetActionOn(action, m_wanted_on[action]);
+    m_commands.Bind(this, action, std::move(handler));
 }
 
 void TFormMain::SetActionOn(QAction *action, bool on)
 {
-    m_wanted_on[action] = on;
-    action->setEnabled(on && m_built.count(action) != 0);
+    m_commands.SetActionOn(action, on);
 }
 
 void TFormMain::EnableGameCommands()
@@ -165,7 +158,7 @@ void TFormMain::ConnectHandlers()
     TMainActions &a = *m_actions;
     // The settings switches keep their checked state in the settings; all else waits for its window.
     for (const RavoKeys::TBoundKey &bound : RavoKeys::BoundKeys())
-        m_built.insert(a.*bound.action);
+        m_commands.MarkBuilt(a.*bound.action);
     for (QAction *action : a.All())
         SetActionOn(action, action->isEnabled());
     BindCommand(a.ActExit, [this] { ActExitExecute(); });
@@ -531,11 +524,7 @@ void TFormMain::AfterRegistration()
 
 void TFormMain::SaveDataInBuffer(const TGameData &data)
 {
-    for (quint16 t = 0; t < data.GetQTAll(); ++t) {
-        const TTeamData *team = data.GetTeamDataAll(t);
-        SuggestData->AddTeam(team->Team, team->Town, team->Capt, team->Trainer, team->m_id);
-    }
-    SuggestData->StoreData();
+    MainWindowParts::FeedSuggestions(*SuggestData, data);
 }
 
 void TFormMain::CountResult()
@@ -750,9 +739,7 @@ void TFormMain::AdvToolBarPagerHelpClick()
 
 void TFormMain::ActResetSettWindowsExecute()
 {
-    QFile::remove(GeometryFileName());
-    while (K_XMLNode *element = m_wnd_xml->get_child_node(0))
-        m_wnd_xml->remove_child_node(element);
+    MainWindowParts::ForgetGeometry(*m_wnd_xml, GeometryFileName());
     OutMessage(WindowsResetText, SettingsCaption);
 }
 
@@ -761,9 +748,7 @@ void TFormMain::ActResetTeamsBufferExecute()
     if (OutDialog(TeamsBufferQuestion, TeamsBufferCaption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
         return;
     const QString path = PathConfig + RavoKeys::SuggestFileName;
-    SuggestData.reset();
-    QFile::remove(path);
-    SuggestData = std::make_unique<TSuggestRavoData>(path);
+    MainWindowParts::ClearSuggestions(SuggestData, path);
     OutMessage(TeamsBufferClearedText, SettingsCaption);
 }
 

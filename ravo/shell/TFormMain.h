@@ -4,6 +4,7 @@
 // clock; it owns the current game, its undo history, the settings and the team suggestions.
 
 #include "IRavoMainServices.h"
+#include "TCommandBinder.h"
 #include "TResultsView.h"
 
 #include <QMainWindow>
@@ -214,8 +215,7 @@ private:
     std::unique_ptr<TGameFileCommands> m_file_commands;
     // Stops its sounds when it goes, so it goes before the player.
     std::unique_ptr<TMainTimer> m_timer;
-    std::set<const QAction *> m_built;
-    std::map<const QAction *, bool> m_wanted_on;
+    TCommandBinder m_commands;
     std::unique_ptr<TKelSettings> m_settings;
     std::vector<std::unique_ptr<TQActionCheck>> m_checks;
     std::unique_ptr<K_XMLParser> m_wnd_xml;

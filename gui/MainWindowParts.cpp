@@ -1,0 +1,51 @@
+#include "MainWindowParts.h"
+
+#include "K_XMLParser.h"
+#include "RavoBaseUnit.h"
+#include "TSuggestRavoData.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QStatusBar>
+
+namespace MainWindowParts {
+
+QList<QLabel *> AddStatusPanels(QStatusBar &bar, std::span<const int> widths, bool centred)
+{
+    QList<QLabel *> panels;
+    for (int width : widths) {
+        auto *label = new QLabel(&bar);
+        if (centred)
+            label->setAlignment(Qt::AlignCenter);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        bar.addWidget(label, width);
+        panels.append(label);
+    }
+    return panels;
+}
+
+void FeedSuggestions(TSuggestRavoData &suggestions, const TGameData &data)
+{
+    for (quint16 t = 0; t < data.GetQTAll(); ++t) {
+        const TTeamData *team = data.GetTeamDataAll(t);
+        suggestions.AddTeam(team->Team, team->Town, team->Capt, team->Trainer, team->m_id);
+    }
+    suggestions.StoreData();
+}
+
+void ClearSuggestions(std::unique_ptr<TSuggestRavoData> &suggestions, const QString &path)
+{
+    // The old buffer writes itself when it goes: it goes before its file.
+    suggestions.reset();
+    QFile::remove(path);
+    suggestions = std::make_unique<TSuggestRavoData>(path);
+}
+
+void ForgetGeometry(K_XMLParser &document, const QString &fileName)
+{
+    QFile::remove(fileName);
+    while (K_XMLNode *element = document.get_child_node(0))
+        document.remove_child_node(element);
+}
+
+} // namespace MainWindowParts

@@ -1,0 +1,30 @@
+#pragma once
+
+// What the programs' main windows do alike: the status bar's panels, feeding and clearing the
+// team suggestions, and forgetting the stored window geometry.
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <span>
+
+class K_XMLParser;
+class QLabel;
+class QStatusBar;
+class TGameData;
+class TSuggestRavoData;
+
+namespace MainWindowParts {
+
+// One label per panel, sharing the bar in the proportions of widths (their widths in a window of
+// the start size), so that a narrow window narrows them rather than laying one over the other.
+QList<QLabel *> AddStatusPanels(QStatusBar &bar, std::span<const int> widths, bool centred);
+// Remembers every team of data (all teams, not only the view) and writes the suggestions.
+void FeedSuggestions(TSuggestRavoData &suggestions, const TGameData &data);
+// The suggestion file goes; an empty buffer on the same path takes the old one's place.
+void ClearSuggestions(std::unique_ptr<TSuggestRavoData> &suggestions, const QString &path);
+// The geometry file goes and the document forgets every window.
+void ForgetGeometry(K_XMLParser &document, const QString &fileName);
+
+} // namespace MainWindowParts

@@ -1,0 +1,27 @@
+#pragma once
+
+// Which commands of a main window may be enabled: only those bound to a handler (and the
+// settings switches), so that a command whose window is not built yet stays disabled whatever
+// the game asks for it.
+
+#include <functional>
+#include <map>
+#include <set>
+
+class QAction;
+class QObject;
+
+class TCommandBinder
+{
+public:
+    // A command that works without a handler of its own (a settings switch).
+    void MarkBuilt(const QAction *action) { m_built.insert(action); }
+    // Connects the command to its handler; from now on it follows what is asked of it.
+    void Bind(QObject *context, QAction *action, std::function<void()> handler);
+    // Enables or disables a command as asked; one without a handler stays disabled.
+    void SetActionOn(QAction *action, bool on);
+
+private:
+    std::set<const QAction *> m_built;
+    std::map<const QAction *, bool> m_wanted_on;
+};
