@@ -6,6 +6,7 @@
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
 #include "TKelSettings.h"
+#include "UserLocale.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -31,12 +32,10 @@ QScreen *OwnersScreen(const QWidget *owner)
     return QGuiApplication::primaryScreen();
 }
 
-// The game's date in the user's short form; where no language is set (the plain C locale) the
-// board keeps to the program's own language rather than falling back to English.
+// The game's date in the user's short form.
 QString BoardDate(const TGameData &game)
 {
-    const QLocale locale = QLocale().language() == QLocale::C ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale();
-    return locale.toString(OleDayToDate(game.GetDate()), QLocale::ShortFormat);
+    return UserLocale().toString(OleDayToDate(game.GetDate()), QLocale::ShortFormat);
 }
 
 std::optional<BoardStep> StepOfKey(int key)

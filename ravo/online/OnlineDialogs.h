@@ -17,6 +17,7 @@ inline const QString Access = QStringLiteral("access.html");
 inline const QString Connection = QStringLiteral("connection.html");
 inline const QString GameLink = QStringLiteral("gamelink.html");
 inline const QString Remind = QStringLiteral("remind.html");
+inline const QString GamesList = QStringLiteral("gameslist.html");
 } // namespace OnlineHelp
 
 // "ОК" (default, runs onOk) and "Отмена" (rejects) at the bottom right of the layout.

@@ -3,6 +3,7 @@
 #include "TFormAccess.h"
 #include "TFormConnectionSett.h"
 #include "TFormGameLink.h"
+#include "TFormOnline.h"
 #include "TFormLogin.h"
 #include "TFormMain.h"
 #include "TRemindForm.h"
@@ -52,5 +53,11 @@ void TOnlineDialogs::ShowUpdateReminder(const TUpdateReport &report)
     form.UptodateLabel->setVisible(report.Comparison == 2);
     form.ErrorLabel->setVisible(report.Comparison == 0);
     form.UpdateLink = report.DownloadPage;
+    form.exec();
+}
+
+void TOnlineDialogs::ShowGamesList(const TCredentials &credentials, const TLoginInfo &account)
+{
+    TFormOnline form(m_main, credentials, account);
     form.exec();
 }

@@ -16,6 +16,7 @@ public:
     bool EditConnectionSettings() override;
     void ShowGameLink() override;
     void ShowUpdateReminder(const TUpdateReport &report) override;
+    void ShowGamesList(const TCredentials &credentials, const TLoginInfo &account) override;
 
 private:
     TFormMain &m_main;

@@ -3,6 +3,8 @@
 // The online dialogs as the main window sees them. They live in a library that builds on the
 // main window, so the program hands the main window an implementation once both are made.
 
+#include "GameServerReply.h"
+
 #include <QString>
 
 // The caption of the online exchange's questions and messages.
@@ -36,4 +38,6 @@ public:
     virtual bool EditConnectionSettings() = 0;
     virtual void ShowGameLink() = 0;
     virtual void ShowUpdateReminder(const TUpdateReport &report) = 0;
+    // The list of server games, for the account the login request was accepted for.
+    virtual void ShowGamesList(const TCredentials &credentials, const TLoginInfo &account) = 0;
 };

@@ -34,16 +34,6 @@ const QString RemovedStepCaption = QStringLiteral("Удаление игры с 
 
 } // namespace
 
-struct TGameServerRequests::TRequestKind
-{
-    QString path;
-    QString successRoot;
-    QString waitText;
-    // A save may have been stored although its reply was lost, and a reply that cannot be
-    // read may come from other credentials: the repeat says so and asks for the login again.
-    bool isSave;
-};
-
 TGameServerRequests::TGameServerRequests(TFormMain &main, IOnlineDialogs &dialogs)
     : m_main(main), m_dialogs(dialogs)
 {
@@ -93,10 +83,11 @@ bool TGameServerRequests::AskRepeat(const TRequestKind &kind, const TServerReply
 }
 
 std::optional<TServerReply> TGameServerRequests::Exchange(const TRequestKind &kind, const TFieldsOf &fieldsOf,
+                                                          const std::function<TCredentials()> &credentialsOf,
                                                           TCredentials &accepted)
 {
     for (;;) {
-        const TCredentials credentials = TakeCredentials();
+        const TCredentials credentials = credentialsOf();
         if (credentials.Login.isEmpty())
             return std::nullopt;
         const QString token = GenerateLoginPw(credentials.Login, credentials.PswHash, DrawFromSystemRandom);
@@ -120,12 +111,20 @@ std::optional<TServerReply> TGameServerRequests::Exchange(const TRequestKind &ki
     }
 }
 
+std::optional<TServerReply> TGameServerRequests::ListExchange(const TCredentials &credentials,
+                                                              const TRequestKind &kind, const TFieldsOf &fieldsOf)
+{
+    TCredentials accepted;
+    return Exchange(kind, fieldsOf, [&credentials] { return credentials; }, accepted);
+}
+
 void TGameServerRequests::ActGamesServerExecute(const TOpenGamesList &openList)
 {
     const TRequestKind kind{W::kLoginPath, W::kLoginRoot, LoginWaitText, false};
     TCredentials accepted;
     const std::optional<TServerReply> reply
-        = Exchange(kind, [](const QString &envelope) { return std::optional<QString>(envelope); }, accepted);
+        = Exchange(kind, [](const QString &envelope) { return std::optional<QString>(envelope); },
+                   [this] { return TakeCredentials(); }, accepted);
     if (reply)
         openList(accepted, LoginInfoOf(*reply));
 }
@@ -143,7 +142,8 @@ void TGameServerRequests::ActSaveOnlineExecute()
         return SaveRequestFields(envelope, m_main.Game().GetSaveOnlineString(), accessMode);
     };
     TCredentials accepted;
-    const std::optional<TServerReply> reply = Exchange(kind, fieldsOf, accepted);
+    const std::optional<TServerReply> reply
+        = Exchange(kind, fieldsOf, [this] { return TakeCredentials(); }, accepted);
     if (reply)
         ApplySaved(*reply);
 }

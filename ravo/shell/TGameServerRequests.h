@@ -25,6 +25,24 @@ public:
     void ActSaveOnlineExecute();
     void GameRemovedFromServer();
 
+    // A request: its path below the server's address, its success root and the wait text.
+    struct TRequestKind
+    {
+        QString path;
+        QString successRoot;
+        QString waitText;
+        // A save may have been stored although its reply was lost, and a reply that cannot be
+        // read may come from other credentials: the repeat says so and asks for the login again.
+        bool isSave = false;
+    };
+    // The request's own fields after the envelope; none: the user cancelled.
+    using TFieldsOf = std::function<std::optional<QString>(const QString &envelope)>;
+
+    // A request of the games list with the credentials the login gave, sent anew (new time
+    // stamp and token) on each repeat; none when the user gave up or cancelled.
+    std::optional<TServerReply> ListExchange(const TCredentials &credentials, const TRequestKind &kind,
+                                             const TFieldsOf &fieldsOf);
+
     // The stored credentials change: the next request asks or takes the new ones.
     void ForgetLogin() { LoginWasShown = false; }
 
@@ -33,12 +51,9 @@ public:
     bool LoginWasShown = false;
 
 private:
-    struct TRequestKind;
-    // The request's own fields after the envelope; none: the user cancelled.
-    using TFieldsOf = std::function<std::optional<QString>(const QString &envelope)>;
-
     // Sends the request until the server accepts it; none when the user gave up or cancelled.
     std::optional<TServerReply> Exchange(const TRequestKind &kind, const TFieldsOf &fieldsOf,
+                                         const std::function<TCredentials()> &credentialsOf,
                                          TCredentials &accepted);
     TCredentials TakeCredentials();
     // The reply text; none when the user cancelled the wait.

@@ -27,6 +27,10 @@ TOnlineCommands::TOnlineCommands(TFormMain &main, std::unique_ptr<IOnlineDialogs
 void TOnlineCommands::Bind()
 {
     TMainActions &a = m_main.Actions();
+    m_main.BindCommand(a.ActGamesServer, [this] {
+        m_requests.ActGamesServerExecute(
+            [this](const TCredentials &credentials, const TLoginInfo &account) { m_dialogs->ShowGamesList(credentials, account); });
+    });
     m_main.BindCommand(a.ActSaveOnline, [this] { m_requests.ActSaveOnlineExecute(); });
     m_main.BindCommand(a.ActShowLink, [this] { m_dialogs->ShowGameLink(); });
     m_main.BindCommand(a.ActInternetSettings, [this] { ActInternetSettingsExecute(); });

@@ -117,6 +117,12 @@ void LoopbackHttpServer::QueueReply(const Reply &reply)
     m_queued.push_back(reply);
 }
 
+void LoopbackHttpServer::SetResponder(Responder responder)
+{
+    const std::lock_guard lock(m_mutex);
+    m_responder = std::move(responder);
+}
+
 void LoopbackHttpServer::SetDefaultReply(const Reply &reply)
 {
     const std::lock_guard lock(m_mutex);
@@ -129,8 +135,15 @@ std::vector<LoopbackHttpServer::Request> LoopbackHttpServer::Requests() const
     return m_requests;
 }
 
-LoopbackHttpServer::Reply LoopbackHttpServer::NextReply()
+LoopbackHttpServer::Reply LoopbackHttpServer::NextReply(const Request &request)
 {
+    Responder responder;
+    {
+        const std::lock_guard lock(m_mutex);
+        responder = m_responder;
+    }
+    if (responder)
+        return responder(request);
     const std::lock_guard lock(m_mutex);
     if (m_queued.empty())
         return m_default;
@@ -210,7 +223,7 @@ void LoopbackHttpServer::Handle(int client)
         m_requests.push_back(request);
     }
 
-    const Reply reply = NextReply();
+    const Reply reply = NextReply(request);
     if (!Wait(reply.delay) || reply.kind == Reply::Kind::Drop)
         return;
     QByteArray contentType = reply.contentType;

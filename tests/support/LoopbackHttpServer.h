@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -66,6 +67,10 @@ public:
 
     // Replies are played in the order queued; the default reply answers when none is left.
     void QueueReply(const Reply &reply);
+    // Answers every request instead of the queue and the default reply; it runs on the
+    // server's own thread.
+    using Responder = std::function<Reply(const Request &)>;
+    void SetResponder(Responder responder);
     void SetDefaultReply(const Reply &reply);
     std::vector<Request> Requests() const;
 
@@ -79,7 +84,7 @@ public:
 private:
     void Serve();
     void Handle(int client);
-    Reply NextReply();
+    Reply NextReply(const Request &request);
     bool Wait(std::chrono::milliseconds duration) const;
 
     const int m_maxRequests;
@@ -92,4 +97,5 @@ private:
     std::vector<Request> m_requests;
     std::deque<Reply> m_queued;
     Reply m_default;
+    Responder m_responder;
 };

@@ -1,0 +1,6 @@
+#include "UserLocale.h"
+
+QLocale UserLocale()
+{
+    return QLocale().language() == QLocale::C ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale();
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QLocale>
+
+// The user's locale; where no language is set (the plain C locale) the windows keep to the
+// program's own language rather than falling back to English.
+QLocale UserLocale();

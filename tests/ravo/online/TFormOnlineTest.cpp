@@ -1,0 +1,302 @@
+// The online games list, opened from the ribbon against the fake game server and used through
+// its widgets.
+
+#include "../MainWindowFixture.h"
+
+#include "FakeGameServer.h"
+#include "GameServerRequest.h"
+#include "GameServerWire.h"
+#include "ModalScript.h"
+#include "RavoSettingsKeys.h"
+#include "TByteStream.h"
+#include "TFormAccess.h"
+#include "TFormOnline.h"
+#include "TKelSettings.h"
+#include "TMainActions.h"
+#include "TOnlineCommands.h"
+#include "TOnlineDialogs.h"
+#include "TRibbon.h"
+#include "TUndoRedo.h"
+#include "TestGames.h"
+#include "../entry/TypeText.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace RavoPlatform;
+namespace W = GameServerWire;
+
+namespace {
+
+const QString Login = QStringLiteral("ivan");
+const QString Digest = MD5(QStringLiteral("secret"));
+constexpr int OnlinePage = 3;
+
+// Two games of the account (7 and 8), one of another user (9) and one without an id.
+const QString FoundGames = QStringLiteral(
+    "<game id=\"8\" name=\"Осенний кубок\" tournament=\"Лига\" city=\"Минск\" presenter=\"Петров\" owner=\"ivan\""
+    " date=\"1700000000\" updated=\"1700100000\" qq=\"36\" qt=\"12\" pub=\"1\"/>"
+    "<game id=\"0\" name=\"Без номера\" owner=\"ivan\" date=\"1800000000\"/>"
+    "<game id=\"9\" name=\"Чужая игра\" tournament=\"Кубок\" city=\"Брест\" owner=\"petr\" date=\"1600000000\""
+    " qq=\"24\" qt=\"30\" pub=\"1\"/>"
+    "<game id=\"7\" name=\"Зимний кубок\" tournament=\"Лига\" city=\"гомель\" owner=\"ivan\" date=\"1710000000\""
+    " qq=\"6\" qt=\"3\" pub=\"0\"/>");
+
+void Type(QLineEdit *field, const QString &text)
+{
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    TypeText(field, text);
+}
+
+QStringList Column(const QTableWidget &table, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < table.rowCount(); ++row)
+        texts.append(table.item(row, column)->text());
+    return texts;
+}
+
+void ClickHeader(TFormOnline &list, int column)
+{
+    QHeaderView *header = list.Table->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+}
+
+int RowOf(const QTableWidget &table, const QString &name)
+{
+    for (int row = 0; row < table.rowCount(); ++row)
+        if (table.item(row, ColName)->text() == name)
+            return row;
+    return -1;
+}
+
+void SelectRow(QTableWidget &table, int row)
+{
+    const QRect cell = table.visualItemRect(table.item(row, ColCity));
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+void DoubleClickRow(QTableWidget &table, int row)
+{
+    const QRect cell = table.visualItemRect(table.item(row, ColCity));
+    // A person's double click: QTest's own sends only its second half.
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+class TFormOnlineTest : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        ASSERT_TRUE(m_server.Start());
+        m_server.SetAccount(QStringLiteral("Минск"), QStringLiteral("Иван Петров"), 3, 10);
+        m_server.SetSearchReply(FoundGames);
+    }
+
+    TFormMain &StartOnline()
+    {
+        TFormMain &window = Start();
+        TKelSettings &settings = window.Settings();
+        settings.SetStrParameter(RavoKeys::GamesServerUrl, m_server.Url());
+        settings.SetBoolParameter(RavoKeys::RemindAboutUpdates, false);
+        settings.SetBoolParameter(RavoKeys::StoreUser, true);
+        settings.SetStrParameter(RavoKeys::UserName, Login);
+        settings.SetStrParameter(RavoKeys::UserPassword, Digest);
+        window.SetOnlineDialogs(std::make_unique<TOnlineDialogs>(window));
+        // The account was accepted before: the stored credentials go without the login dialog.
+        window.Online()->Requests().LoginWasShown = true;
+        window.show();
+        window.Ribbon().Tabs()->setCurrentIndex(OnlinePage);
+        return window;
+    }
+
+    // Opens the list from the ribbon and runs the script inside it.
+    void OpenList(TFormMain &window, const std::function<void(TFormOnline &)> &script)
+    {
+        bool ran = false;
+        WhenModal<TFormOnline>([&](TFormOnline &list) {
+            script(list);
+            ran = true;
+            if (list.isVisible())
+                QTest::mouseClick(list.CloseButton, Qt::LeftButton);
+        });
+        for (QToolButton *button : window.Ribbon().findChildren<QToolButton *>())
+            if (button->defaultAction() == window.Actions().ActGamesServer && button->isVisible()) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                break;
+            }
+        EXPECT_TRUE(ran);
+    }
+
+    FakeGameServer m_server{Login, Digest};
+};
+
+} // namespace
+
+TEST_F(TFormOnlineTest, SearchSortRemoveAccessAndDownload)
+{
+    TFormMain &window = StartOnline();
+    // Game 7 lies on the server; game 8 is open in the main window, unsaved.
+    const auto stored = MakeGame({3}, {"110", "011"});
+    m_server.StoreGame(7, stored->GetSaveOnlineString().mid(2));
+    auto open = MakeGame({2}, {"11"});
+    open->SetOnlineId(8);
+    window.StartNewData(open.get(), QStringLiteral("Новая игра"), false, false);
+    ASSERT_TRUE(window.Actions().ActShowLink->isEnabled());
+
+    OpenList(window, [&](TFormOnline &list) {
+        EXPECT_EQ(list.windowTitle(), QStringLiteral("Игры Онлайн"));
+        EXPECT_EQ(list.StatusPanels[0]->text(), QStringLiteral("Пользователь: ivan (Иван Петров), Минск"));
+        EXPECT_TRUE(list.StatusPanels[1]->text().endsWith(QStringLiteral("3/10")));
+        EXPECT_EQ(list.Table->rowCount(), 0);
+        EXPECT_FALSE(list.DownloadButton->isEnabled());
+        EXPECT_FALSE(list.EnterDateFrom->isEnabled());
+
+        // Each pattern reaches the server as typed; the dates go only when ticked.
+        for (const QString &pattern : {QStringLiteral("*Кубок*"), QStringLiteral("a&b"), QStringLiteral("*")}) {
+            Type(list.EnterGameName, pattern);
+            Type(list.EnterGroupName, pattern + u'%');
+            QTest::keyClick(list.EnterGameName, Qt::Key_Return);
+            ASSERT_TRUE(list.isVisible());
+            const auto searches = m_server.RequestsTo(W::kSearchPath);
+            ASSERT_FALSE(searches.empty());
+            EXPECT_TRUE(searches.back().envelopeOk);
+            EXPECT_EQ(searches.back().Field(QStringLiteral("n")), pattern);
+            EXPECT_EQ(searches.back().Field(QStringLiteral("g")), pattern + u'%');
+            EXPECT_FALSE(searches.back().Has(QStringLiteral("df")));
+            EXPECT_FALSE(searches.back().Has(QStringLiteral("dt")));
+        }
+        EXPECT_EQ(m_server.RequestsTo(W::kSearchPath).size(), 3u);
+
+        // From after to sends nothing.
+        QTest::mouseClick(list.UseDateFrom, Qt::LeftButton);
+        QTest::mouseClick(list.UseDateTo, Qt::LeftButton);
+        EXPECT_TRUE(list.EnterDateFrom->isEnabled());
+        list.EnterDateFrom->setDate(QDate(2024, 5, 2));
+        list.EnterDateTo->setDate(QDate(2024, 5, 1));
+        QTest::mouseClick(list.SearchButton, Qt::LeftButton);
+        EXPECT_EQ(m_server.RequestsTo(W::kSearchPath).size(), 3u);
+        EXPECT_EQ(m_prompter.messages.size(), 1);
+        list.EnterDateTo->setDate(QDate(2024, 5, 2));
+        QTest::mouseClick(list.SearchButton, Qt::LeftButton);
+        ASSERT_EQ(m_server.RequestsTo(W::kSearchPath).size(), 4u);
+        const auto dated = m_server.RequestsTo(W::kSearchPath).back();
+        EXPECT_EQ(dated.Field(QStringLiteral("df")), QString::number(DateTimeToUnixSeconds(QDateTime(QDate(2024, 5, 2), QTime(0, 0)))));
+        EXPECT_TRUE(dated.Has(QStringLiteral("dt")));
+
+        // Three usable games, newest first; the buttons follow the selected game.
+        const QStringList newestFirst{QStringLiteral("Зимний кубок"), QStringLiteral("Осенний кубок"),
+                                      QStringLiteral("Чужая игра")};
+        EXPECT_EQ(Column(*list.Table, ColName), newestFirst);
+        EXPECT_TRUE(list.DownloadButton->isEnabled());
+        SelectRow(*list.Table, RowOf(*list.Table, QStringLiteral("Чужая игра")));
+        EXPECT_FALSE(list.RemoveButton->isEnabled());
+        EXPECT_FALSE(list.AccessButton->isEnabled());
+        EXPECT_EQ(list.Table->item(list.Table->currentRow(), ColAccess)->text(), QStringLiteral("-"));
+
+        // A new column sorts ascending, the same one flips; the selection stays on its game.
+        ClickHeader(list, ColCity);
+        EXPECT_EQ(Column(*list.Table, ColCity),
+                  (QStringList{QStringLiteral("Брест"), QStringLiteral("гомель"), QStringLiteral("Минск")}));
+        EXPECT_TRUE(list.Table->horizontalHeaderItem(ColCity)->text().startsWith(QStringLiteral("Город")));
+        ClickHeader(list, ColCity);
+        EXPECT_EQ(Column(*list.Table, ColCity),
+                  (QStringList{QStringLiteral("Минск"), QStringLiteral("гомель"), QStringLiteral("Брест")}));
+        EXPECT_EQ(list.Table->item(list.Table->currentRow(), ColName)->text(), QStringLiteral("Чужая игра"));
+        ClickHeader(list, ColTeams);
+        EXPECT_EQ(Column(*list.Table, ColTeams), (QStringList{QStringLiteral("3"), QStringLiteral("12"), QStringLiteral("30")}));
+        // A double click on the header sorts and downloads nothing.
+        QHeaderView *header = list.Table->horizontalHeader();
+        QTest::mouseDClick(header->viewport(), Qt::LeftButton, {},
+                           QPoint(header->sectionViewportPosition(ColTeams) + 5, header->height() / 2));
+        EXPECT_TRUE(m_server.RequestsTo(W::kDownloadPath).empty());
+
+        // Access: the same mode sends nothing, the other one flips the column.
+        SelectRow(*list.Table, RowOf(*list.Table, QStringLiteral("Зимний кубок")));
+        ASSERT_TRUE(list.AccessButton->isEnabled());
+        const auto chooseMode = [](int mode) {
+            WhenModal<TFormAccess>([mode](TFormAccess &form) {
+                QRadioButton *button = mode == 1 ? form.Mode1 : form.Mode2;
+                EXPECT_EQ(button->isChecked(), mode == 2); // the game is closed
+                QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+                QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("OKButton")), Qt::LeftButton);
+            });
+        };
+        chooseMode(2);
+        QTest::mouseClick(list.AccessButton, Qt::LeftButton);
+        EXPECT_TRUE(m_server.RequestsTo(W::kChangePath).empty());
+        chooseMode(1);
+        QTest::mouseClick(list.AccessButton, Qt::LeftButton);
+        auto changes = m_server.RequestsTo(W::kChangePath);
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_EQ(changes[0].Field(QStringLiteral("aid")), QStringLiteral("7"));
+        EXPECT_EQ(changes[0].Field(QStringLiteral("mode")), QStringLiteral("1"));
+        EXPECT_EQ(list.Table->item(list.Table->currentRow(), ColAccess)->text(), QStringLiteral("Открытая"));
+
+        // Removal of the game open in the main window.
+        m_server.StoreGame(8, stored->GetSaveOnlineString().mid(2));
+        SelectRow(*list.Table, RowOf(*list.Table, QStringLiteral("Осенний кубок")));
+        m_prompter.answers = {AnswerYes};
+        QTest::mouseClick(list.RemoveButton, Qt::LeftButton);
+        ASSERT_EQ(m_prompter.questions.size(), 1);
+        EXPECT_TRUE(m_prompter.questions[0].contains(QStringLiteral("«Осенний кубок»")));
+        changes = m_server.RequestsTo(W::kChangePath);
+        ASSERT_EQ(changes.size(), 2u);
+        EXPECT_EQ(changes[1].Field(QStringLiteral("remove")), QStringLiteral("8"));
+        EXPECT_EQ(list.Table->rowCount(), 2);
+        EXPECT_EQ(RowOf(*list.Table, QStringLiteral("Осенний кубок")), -1);
+        EXPECT_TRUE(list.StatusPanels[1]->text().endsWith(QStringLiteral("2/10")));
+        EXPECT_EQ(window.Game().GetOnlineId(), 0);
+        EXPECT_FALSE(window.Actions().ActShowLink->isEnabled());
+
+        // RAVO_SCREENSHOTS names a folder for a picture of the list, to look at.
+        if (const QString shots = qEnvironmentVariable("RAVO_SCREENSHOTS"); !shots.isEmpty()) {
+            list.resize(1024, 600);
+            QApplication::processEvents();
+            list.grab().save(QDir(shots).filePath(QStringLiteral("games-list.png")));
+        }
+
+        // The unsaved current game: the save question comes first, and Cancel keeps all.
+        const int winter = RowOf(*list.Table, QStringLiteral("Зимний кубок"));
+        m_prompter.answers = {AnswerCancel};
+        DoubleClickRow(*list.Table, winter);
+        EXPECT_EQ(m_server.RequestsTo(W::kDownloadPath).size(), 1u);
+        EXPECT_EQ(m_prompter.questions.size(), 2);
+        EXPECT_TRUE(list.isVisible());
+        EXPECT_EQ(window.Game().GetToursCount(), 1);
+
+        m_prompter.answers = {AnswerNo};
+        DoubleClickRow(*list.Table, winter);
+        EXPECT_FALSE(list.isVisible());
+    });
+
+    const auto downloads = m_server.RequestsTo(W::kDownloadPath);
+    ASSERT_EQ(downloads.size(), 2u);
+    EXPECT_EQ(downloads[1].Field(QStringLiteral("id")), QStringLiteral("7"));
+    // The own game stored without its id takes the record's id.
+    EXPECT_EQ(window.Game().GetOnlineId(), 7);
+    auto copy = window.GetDataCopy();
+    copy->SetOnlineId(0);
+    EXPECT_EQ(copy->GetByteStream()->GetString(), stored->GetByteStream()->GetString());
+    EXPECT_EQ(window.History().GetStepCount(), 1);
+    EXPECT_TRUE(window.History().IsLastStepSaved2());
+    EXPECT_EQ(window.Ribbon().Tabs()->currentIndex(), 0);
+    EXPECT_TRUE(window.Actions().ActShowLink->isEnabled());
+    for (const auto &request : m_server.Requests())
+        EXPECT_TRUE(request.envelopeOk) << request.path.toStdString();
+}
