@@ -6,6 +6,7 @@
 // to their floor.
 #include "ClassicGameFile.h"
 #include "K_XMLParser.h"
+#include "MemoryPolicy.h"
 #include "RatioReporter.h"
 #include "RavoConstants.h"
 #include "RavoWWWUnit.h"
@@ -153,6 +154,8 @@ void RegisterAll()
 
 int main(int argc, char **argv)
 {
+    // Measured as the programs open files: with the memory policy they set at start.
+    KeepFreedMemoryForReuse();
     RegisterAll();
     std::vector<RatioGroup> groups;
     for (const Input &input : kInputs) {

@@ -1,5 +1,6 @@
 #include "RavoApplication.h"
 
+#include "MemoryPolicy.h"
 #include "RangeError.h"
 
 namespace RavoPlatform {
@@ -13,6 +14,7 @@ const QString kOperationEnded = QStringLiteral("Операция не выпол
 TRavoApplication::TRavoApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    KeepFreedMemoryForReuse();
 }
 
 void TRavoApplication::SetErrorReport(ErrorReport report)
