@@ -25,7 +25,7 @@ QString ReadFirstLine(const QString &path)
     return QString::fromLatin1(file.readLine(64)).trimmed();
 }
 
-// $XDG_DATA_HOME or $XDG_CONFIG_HOME, with the defaults the XDG rules give when unset or relative.
+// $XDG_DATA_HOME, $XDG_CONFIG_HOME or $XDG_CACHE_HOME, with the defaults the XDG rules give when unset or relative.
 QString XdgBase(const char *variable, const QString &homeRelativeDefault)
 {
     const QString value = qEnvironmentVariable(variable);
@@ -92,6 +92,16 @@ QString GetConfigFolder(const QString &programFile, const QString &programLevel,
             return folder;
     }
     return programFolder;
+}
+
+QString GetCacheFolder()
+{
+    const QString folder = MakeFolderLevels(XdgBase("XDG_CACHE_HOME", QStringLiteral(".cache")), {ConfigLevel1});
+    if (!folder.isEmpty())
+        return folder;
+    // Empty when $TMPDIR names no folder: then there is nowhere to write.
+    const QString temp = QDir::tempPath();
+    return temp.isEmpty() ? QString() : temp + QLatin1Char('/');
 }
 
 } // namespace RavoPlatform

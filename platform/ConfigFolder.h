@@ -31,4 +31,8 @@ QString GetConfigFolder(const QString &programFile, const QString &programLevel,
 // with a trailing "/", or empty when a level neither exists nor can be created.
 QString MakeFolderLevels(const QString &base, const QStringList &levels);
 
+// Where exported files wait for the program that opens them: $XDG_CACHE_HOME/ravo/ (mode 0700),
+// or the temporary folder when that cannot be made. With a trailing "/"; empty when neither is there.
+QString GetCacheFolder();
+
 } // namespace RavoPlatform

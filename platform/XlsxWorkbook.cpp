@@ -23,7 +23,8 @@ TXlsxWorkbook::TXlsxWorkbook(const QString &folder, const QString &sheetName)
     : m_folder(folder),
       m_file(std::make_unique<QTemporaryFile>(QDir(folder).filePath(QStringLiteral(".ravo-XXXXXX.xlsx"))))
 {
-    if (!m_file->open()) {
+    // A relative or empty folder would be the working folder, wherever that is.
+    if (!QDir::isAbsolutePath(folder) || !m_file->open()) {
         m_error = NoFileError;
         return;
     }

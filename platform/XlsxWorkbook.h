@@ -22,7 +22,7 @@ namespace RavoPlatform {
 class TXlsxWorkbook : public ISheet
 {
 public:
-    // sheetName must be a valid sheet name (see ValidSheetName).
+    // folder: an absolute path; sheetName: a valid sheet name (see ValidSheetName).
     TXlsxWorkbook(const QString &folder, const QString &sheetName);
     ~TXlsxWorkbook() override;
     TXlsxWorkbook(const TXlsxWorkbook &) = delete;

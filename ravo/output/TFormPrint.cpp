@@ -1,20 +1,26 @@
 #include "TFormPrint.h"
 
+#include "ConfigFolder.h"
 #include "FileChooser.h"
 #include "IChampionshipResults.h"
 #include "IRavoMainServices.h"
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
 #include "ResultPreview.h"
+#include "ResultSheet.h"
 #include "TKelSettings.h"
+#include "UrlOpener.h"
 
 #include <QButtonGroup>
+#include <QDateTime>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,6 +31,10 @@ const QString WriteFailedText = QStringLiteral("Не удалось записа
 const QString WriteFailedCaption = QStringLiteral("Ошибка записи");
 const QString ReplacedText = QStringLiteral("Файл \"%1\" записан, но некоторые символы не могут быть записаны в кодировке Windows-1251 и заменены знаком \"?\".");
 const QString ReplacedCaption = QStringLiteral("Предупреждение");
+const QString ExcelFailedCaption = QStringLiteral("Ошибка экспорта в Excel");
+const QString NotOpenedText = QStringLiteral("Книга Excel записана в файл \"%1\", но открыть ее не удалось: "
+                                             "не найдена программа для файлов .xlsx. Откройте файл сами.");
+const QString NotOpenedCaption = QStringLiteral("Экспорт в Excel");
 
 const std::array<QString, ResultTableTypeCount> ItemCaptions = {
     QStringLiteral("Результаты тура"),
@@ -55,11 +65,10 @@ TFormPrint::TFormPrint(QWidget *owner, IRavoMainServices &services)
     PrintButton->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
     ExcelButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     FileButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    // The spreadsheet export comes with its own change.
-    ExcelButton->setEnabled(false);
     for (QToolButton *button : {PrintButton, ExcelButton, FileButton})
         toolBar->addWidget(button);
     connect(PrintButton, &QToolButton::clicked, this, &TFormPrint::PrintButtonClick);
+    connect(ExcelButton, &QToolButton::clicked, this, &TFormPrint::ExcelButtonClick);
     connect(FileButton, &QToolButton::clicked, this, &TFormPrint::FileButtonClick);
 
     ChooseInfoType = new QGroupBox(QStringLiteral(" Тип информации "), this);
@@ -130,7 +139,8 @@ TResultTableType TFormPrint::SelectedItem() const
     return TResultTableType(std::max(0, m_items->checkedId()));
 }
 
-TTextWriteResult TFormPrint::OutResultFile(const QString &FileName)
+// The main window's game is counted and redrawn; the exports keep to the chooser's own copy.
+TTextExportSource TFormPrint::CountedSource()
 {
     m_services.RunCountAction();
     TKelSettings &settings = m_services.Settings();
@@ -140,7 +150,27 @@ TTextWriteResult TFormPrint::OutResultFile(const QString &FileName)
     source.ratingType = quint8(settings.GetIntParameter(RavoKeys::RatingType));
     source.qres = m_services.GetQRes();
     source.championship = m_champ;
-    return WriteResultTextFile(FileName, SelectedItem(), source);
+    return source;
+}
+
+TTextWriteResult TFormPrint::OutResultFile(const QString &FileName)
+{
+    return WriteResultTextFile(FileName, SelectedItem(), CountedSource());
+}
+
+// The workbook is written whole into the cache folder and handed to the desktop's spreadsheet
+// program; the user saves it where he wants from there.
+void TFormPrint::ExcelButtonClick()
+{
+    const TSheetExport written = WriteSheetWorkbook(ResultSheetTable(SelectedItem(), CountedSource()),
+                                                    RavoPlatform::GetCacheFolder(), QDateTime::currentDateTime());
+    if (written.Path.isEmpty()) {
+        m_services.OutMessage(written.Error, ExcelFailedCaption);
+        return;
+    }
+    if (!m_services.UrlOpener().OpenUrl(QUrl::fromLocalFile(written.Path)))
+        m_services.OutMessage(NotOpenedText.arg(QDir::toNativeSeparators(written.Path)), NotOpenedCaption);
+    accept();
 }
 
 void TFormPrint::PrintButtonClick()

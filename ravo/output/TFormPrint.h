@@ -50,7 +50,9 @@ protected:
 
 private:
     QToolButton *AddButton(const QString &text, const QString &hint, const QString &name);
+    TTextExportSource CountedSource();
     void PrintButtonClick();
+    void ExcelButtonClick();
     void FileButtonClick();
 
     IRavoMainServices &m_services;

@@ -13,6 +13,7 @@ class QWidget;
 
 namespace RavoPlatform {
 class IFileChooser;
+class IUrlOpener;
 }
 class TGameData;
 class TSuggestRavoData;
@@ -35,6 +36,8 @@ public:
     virtual quint16 GetQRes() const = 0;
     // The open and save dialogs.
     virtual RavoPlatform::IFileChooser &FileChooser() = 0;
+    // Opens web pages and files in the desktop's programs.
+    virtual RavoPlatform::IUrlOpener &UrlOpener() const = 0;
     // Rebuilds the results grid and its boxes from the current game.
     virtual void OutTable() = 0;
     // Remembers every team of the game for the completion of later registrations.

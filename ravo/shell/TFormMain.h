@@ -150,7 +150,7 @@ public:
     TMainTimer &GameTimer() { return *m_timer; }
     QString PanelText(int panel) const;
     void SetPanelText(int panel, const QString &text);
-    RavoPlatform::IUrlOpener &UrlOpener() const { return *m_env.urlOpener; }
+    RavoPlatform::IUrlOpener &UrlOpener() const override { return *m_env.urlOpener; }
     // The online commands come with the online dialogs, which the program hands over once the
     // window is made; until then they stay disabled.
     void SetOnlineDialogs(std::unique_ptr<IOnlineDialogs> dialogs);

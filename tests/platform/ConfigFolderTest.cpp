@@ -121,3 +121,23 @@ TEST_F(ConfigFolderTest, UncreatableDataFolderFallsBackToTheConfigTreeThenToTheP
     EXPECT_EQ(GetConfigFolder(m_program, QStringLiteral("Ravo32"), EmptySysfs()),
               m_tmp.filePath(QStringLiteral("bin/")));
 }
+
+TEST_F(ConfigFolderTest, ExportsWaitInThePrivateCacheFolderOrElseInTheTemporaryOne)
+{
+    const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("XDG_CACHE_HOME", m_tmp.filePath(QStringLiteral("cache")).toUtf8());
+    qputenv("TMPDIR", m_tmp.filePath(QStringLiteral("bin")).toUtf8());
+    const QString cache = GetCacheFolder();
+    EXPECT_EQ(cache, m_tmp.filePath(QStringLiteral("cache/ravo/")));
+    EXPECT_EQ(QFileInfo(cache).permissions() & 0x0077, 0);
+
+    // A file where the cache folder should be.
+    qputenv("XDG_CACHE_HOME", m_program.toUtf8());
+    EXPECT_EQ(GetCacheFolder(), m_tmp.filePath(QStringLiteral("bin/")));
+    qputenv("TMPDIR", m_tmp.filePath(QStringLiteral("missing")).toUtf8());
+    EXPECT_EQ(GetCacheFolder(), QString());
+
+    oldCache.isNull() ? qunsetenv("XDG_CACHE_HOME") : qputenv("XDG_CACHE_HOME", oldCache);
+    oldTemp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", oldTemp);
+}

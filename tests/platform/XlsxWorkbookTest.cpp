@@ -100,6 +100,8 @@ TEST(XlsxWorkbookTest, AFailedOrUnsavedWorkbookLeavesNoFile)
     missing.SetCellText(1, 1, QStringLiteral("x"), {});
     EXPECT_TRUE(missing.Save(QStringLiteral("Лист")).isEmpty());
     EXPECT_TRUE(missing.ErrorText().contains(QStringLiteral("нет/папки")));
+    TXlsxWorkbook nowhere(QString(), QStringLiteral("Лист"));
+    EXPECT_TRUE(nowhere.Save(QStringLiteral("Лист")).isEmpty());
 }
 
 TEST(XlsxWorkbookTest, SheetNamesKeepTheSpreadsheetRules)

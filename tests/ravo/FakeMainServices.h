@@ -11,6 +11,7 @@
 #include "TSuggestRavoData.h"
 // Relative, for the benchmarks that borrow this stand-in without the tests' include folders.
 #include "../support/ScriptedFileChooser.h"
+#include "../support/ScriptedServices.h"
 
 #include <QAction>
 #include <QStringList>
@@ -66,6 +67,7 @@ public:
     void RunCountAction() override { ++CountActions; }
     quint16 GetQRes() const override { return QRes; }
     RavoPlatform::IFileChooser &FileChooser() override { return Chooser; }
+    RavoPlatform::IUrlOpener &UrlOpener() const override { return Opener; }
     void OutTable() override { ++Tables; }
     void SaveDataInBuffer(const TGameData &data) override
     {
@@ -88,6 +90,7 @@ public:
     QStringList Commits; // the undo captions of the games handed back
     QStringList HelpTopics;
     TScriptedFileChooser Chooser;
+    mutable TRecordingOpener Opener;
     quint16 QRes = 0;
     int Counts = 0;
     int CountActions = 0;

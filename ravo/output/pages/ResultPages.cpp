@@ -146,11 +146,8 @@ int TResultPages::CountPages(bool landscape)
     m_landscape = landscape;
     const int rows = RowsPerPage(landscape);
     const int questions = m_in.game ? m_in.game->GetQQ() : 0;
-    if (m_in.game) {
-        m_ratings.resize(size_t(questions));
-        for (int q = 0; q < questions; ++q)
-            m_ratings[size_t(q)] = m_in.game->QuestRating(q, m_in.ratingType);
-    }
+    if (m_in.game)
+        m_ratings = m_in.game->QuestRatings(m_in.ratingType);
     switch (m_type) {
     case rttTourResults:
         if (m_in.game)

@@ -2,6 +2,7 @@
 
 #include "IChampionshipResults.h"
 #include "PlaceOrder.h"
+#include "ResultFigures.h"
 #include "RavoWWWUnit.h"
 #include "Cp1251.h"
 #include "TByteStream.h"
@@ -137,22 +138,6 @@ void AppendPlusMinus(QString &out, const TWWWGameData &game)
         if (b + 1 < blocks)
             EndLine(out);
     }
-}
-
-// The entry "question(rating), " of every question, built once for the whole table.
-std::vector<QString> TakenEntryTexts(const std::vector<qint32> &ratings)
-{
-    std::vector<QString> entries;
-    entries.reserve(ratings.size());
-    for (size_t q = 0; q < ratings.size(); ++q) {
-        QString entry;
-        AppendNumber(entry, qint64(q) + 1);
-        entry += QLatin1Char('(');
-        AppendNumber(entry, ratings[q]);
-        entry += QStringView(u"), ");
-        entries.push_back(entry);
-    }
-    return entries;
 }
 
 // Entries wrapped before column 80 onto lines indented to the row prefix; the last entry's comma

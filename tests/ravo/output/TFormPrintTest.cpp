@@ -7,7 +7,9 @@
 #include "FileBytes.h"
 #include "ModalScript.h"
 #include "TestGames.h"
+#include "XlsxReader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -47,7 +49,6 @@ TEST_F(TFormPrintTest, TheChosenTableGoesToTheFileTheUserNamesAndTheChooserClose
 {
     TFormPrint form(nullptr, m_main);
     EXPECT_TRUE(form.InfoItems[rttTourResults]->isChecked());
-    EXPECT_FALSE(form.ExcelButton->isEnabled());
     m_main.Chooser.Choose(Path(QStringLiteral("out.txt")));
     WhenModal<TFormPrint>([](TFormPrint &shown) {
         QTest::mouseClick(shown.InfoItems[rttQuestionRatings], Qt::LeftButton);
@@ -132,4 +133,97 @@ TEST_F(TFormPrintTest, PrintOpensThePreviewOfTheChosenTableAndThenCloses)
     EXPECT_EQ(form.exec(), QDialog::Accepted);
     EXPECT_EQ(caption, QStringLiteral("Просмотр перед печатью"));
     EXPECT_EQ(pageLabel, QStringLiteral("1/1"));
+}
+
+// The workbooks go to the cache folder, here a temporary one; a failed write finds neither the
+// cache folder nor the temporary folder.
+class TFormPrintExcelTest : public TFormPrintTest
+{
+protected:
+    void SetUp() override
+    {
+        for (const char *name : {"XDG_CACHE_HOME", "TMPDIR"})
+            m_old.emplace_back(name, qgetenv(name));
+        qputenv("XDG_CACHE_HOME", Path(QStringLiteral("cache")).toUtf8());
+    }
+    void TearDown() override
+    {
+        for (const auto &[name, value] : m_old)
+            value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+    QStringList Workbooks() const
+    {
+        return QDir(Path(QStringLiteral("cache/ravo"))).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    std::vector<std::pair<const char *, QByteArray>> m_old;
+};
+
+TEST_F(TFormPrintExcelTest, TheChosenTableBecomesAWorkbookThatTheDesktopOpens)
+{
+    TFormPrint form(nullptr, m_main);
+    EXPECT_TRUE(form.ExcelButton->isEnabled());
+    WhenModal<TFormPrint>([](TFormPrint &shown) {
+        QTest::mouseClick(shown.InfoItems[rttPlusMinus], Qt::LeftButton);
+        QTest::mouseClick(shown.ExcelButton, Qt::LeftButton);
+    });
+
+    EXPECT_EQ(form.exec(), QDialog::Accepted);
+    EXPECT_EQ(m_main.CountActions, 1);
+    EXPECT_TRUE(m_main.Messages.isEmpty());
+    ASSERT_EQ(m_main.Opener.opened.size(), 1);
+    const QFileInfo file(m_main.Opener.opened[0].toLocalFile());
+    EXPECT_EQ(file.absolutePath(), Path(QStringLiteral("cache/ravo")));
+    EXPECT_TRUE(file.fileName().startsWith(QStringLiteral("Итоговая таблица 20"))) << file.fileName().toStdString();
+    EXPECT_TRUE(file.fileName().endsWith(QStringLiteral(".xlsx")));
+    EXPECT_EQ(Workbooks(), QStringList{file.fileName()});
+
+    const TXlsxSheet sheet = ReadXlsxSheet(file.filePath());
+    ASSERT_TRUE(sheet.Read);
+    EXPECT_EQ(sheet.Name, QStringLiteral("Итоговая таблица"));
+    EXPECT_EQ(sheet.Merges, (QStringList{"A1:I1", "A2:I3", "A10:I10", "A11:I11"}));
+    EXPECT_TRUE(sheet.Cells.at("A2").Text.startsWith(QStringLiteral("Кубок (")));
+    EXPECT_EQ(sheet.LastCell, QStringLiteral("I11"));
+    const TXlsxCell &sign = sheet.Cells.at("H7");
+    EXPECT_EQ(sign.Text, QStringLiteral("+"));
+    EXPECT_EQ(sign.NumberFormat, QStringLiteral("@"));
+    EXPECT_TRUE(sign.Border);
+    EXPECT_EQ(sheet.Cells.at("E8").Text, QStringLiteral("1")) << "the score is text";
+    EXPECT_TRUE(sheet.Cells.at("A5").Border) << "an empty table cell keeps its borders";
+    EXPECT_TRUE(sheet.Cells.at("A10").Bold);
+}
+
+TEST_F(TFormPrintExcelTest, WithoutAProgramForTheWorkbookTheUserIsToldWhereItIs)
+{
+    m_main.Opener.opens = false;
+    TFormPrint form(nullptr, m_main);
+    WhenModal<TFormPrint>([](TFormPrint &shown) { QTest::mouseClick(shown.ExcelButton, Qt::LeftButton); });
+
+    EXPECT_EQ(form.exec(), QDialog::Accepted);
+    ASSERT_EQ(m_main.Messages.size(), 1);
+    ASSERT_EQ(Workbooks().size(), 1);
+    EXPECT_TRUE(m_main.Messages[0].contains(Path(QStringLiteral("cache/ravo/")) + Workbooks()[0]))
+        << m_main.Messages[0].toStdString();
+}
+
+TEST_F(TFormPrintExcelTest, AFailedWriteLeavesNoFileAndKeepsTheChooserOpen)
+{
+    QFile blocker(Path(QStringLiteral("cache")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("TMPDIR", Path(QStringLiteral("missing")).toUtf8());
+    TFormPrint form(nullptr, m_main);
+    bool open = false;
+    WhenModal<TFormPrint>([&](TFormPrint &shown) {
+        QTest::mouseClick(shown.ExcelButton, Qt::LeftButton);
+        open = shown.isVisible();
+        QTest::keyClick(&shown, Qt::Key_Escape);
+    });
+
+    EXPECT_EQ(form.exec(), QDialog::Rejected);
+    EXPECT_TRUE(open);
+    ASSERT_EQ(m_main.Messages.size(), 1);
+    EXPECT_TRUE(m_main.Messages[0].contains(QStringLiteral("Не удалось записать книгу Excel")));
+    EXPECT_TRUE(m_main.Opener.opened.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("missing"))));
 }
