@@ -13,8 +13,10 @@ namespace {
 // The widest column a spreadsheet allows.
 constexpr int MaxColumnWidth = 255;
 const QString StampFormat = QStringLiteral("yyyy-MM-dd HH-mm-ss");
-const QString TooLargeText = QStringLiteral("Таблица не помещается на лист Excel: она занимает %1 строк и столбцы до %2, "
-                                            "а на листе не больше %3 строк и столбцы до %4.");
+const QString TooWideText = QStringLiteral("Таблица шире листа Excel: она доходит до столбца %1, а лист кончается "
+                                           "столбцом %2.");
+const QString TooLongText = QStringLiteral("Таблица длиннее листа Excel: в ней %1 строк, а на листе их %2.");
+const QString FallbackSheetName = QStringLiteral("Лист1");
 const QString WriteFailedText = QStringLiteral("Не удалось записать книгу Excel: %1.");
 
 TSheetFormat CaptionFormat()
@@ -112,14 +114,15 @@ void WriteSheetLayout(ISheet &sheet, const TSheetTable &table)
 TSheetExport WriteSheetWorkbook(const TSheetTable &table, const QString &folder, const QDateTime &stamp)
 {
     const int rows = LastTableRow(table) + 3;
-    if (table.Columns > RavoPlatform::SheetMaxColumns || rows > RavoPlatform::SheetMaxRows)
-        return {QString(), TooLargeText.arg(rows)
-                               .arg(ColumnLetters(table.Columns))
-                               .arg(RavoPlatform::SheetMaxRows)
-                               .arg(ColumnLetters(RavoPlatform::SheetMaxColumns))};
-    RavoPlatform::TXlsxWorkbook book(folder, table.SheetName);
+    if (table.Columns > RavoPlatform::SheetMaxColumns)
+        return {QString(), TooWideText.arg(ColumnLetters(table.Columns), ColumnLetters(RavoPlatform::SheetMaxColumns))};
+    if (rows > RavoPlatform::SheetMaxRows)
+        return {QString(), TooLongText.arg(rows).arg(RavoPlatform::SheetMaxRows)};
+    // The name also names the file: it has no slash either.
+    const QString name = RavoPlatform::ValidSheetName(table.SheetName, FallbackSheetName);
+    RavoPlatform::TXlsxWorkbook book(folder, name);
     WriteSheetLayout(book, table);
-    const QString path = book.Save(table.SheetName + QLatin1Char(' ') + stamp.toString(StampFormat));
+    const QString path = book.Save(name + QLatin1Char(' ') + stamp.toString(StampFormat));
     if (path.isEmpty())
         return {QString(), WriteFailedText.arg(book.ErrorText())};
     return {path, QString()};

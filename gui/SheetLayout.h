@@ -14,7 +14,7 @@
 
 struct TSheetTable
 {
-    QString SheetName; // a valid sheet name
+    QString SheetName; // made valid where it is not
     QString Caption;   // A1
     QString Title;     // A2
     // The table's last column; the caption, title and footer span the same columns.

@@ -116,6 +116,12 @@ TEST(SheetLayoutTest, TheWorkbookIsNamedBySheetAndTimeAndATooLargeOneIsRefused)
     EXPECT_TRUE(refused.Error.contains(QStringLiteral("XFE"))) << refused.Error.toStdString();
     EXPECT_EQ(FilesIn(dir.path()).size(), 1);
 
+    TSheetTable slashed = SmallTable();
+    slashed.SheetName = QStringLiteral("Итоги +/-");
+    const TSheetExport renamed = WriteSheetWorkbook(slashed, dir.path(), stamp);
+    EXPECT_EQ(renamed.Path, dir.filePath(QStringLiteral("Итоги +-- 2026-12-14 10-05-07.xlsx")));
+    EXPECT_EQ(ReadXlsxSheet(renamed.Path).Name, QStringLiteral("Итоги +--"));
+
     const TSheetExport failed = WriteSheetWorkbook(SmallTable(), dir.filePath("нет"), stamp);
     EXPECT_TRUE(failed.Path.isEmpty());
     EXPECT_FALSE(failed.Error.isEmpty());
