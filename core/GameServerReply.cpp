@@ -7,14 +7,14 @@
 
 namespace W = GameServerWire;
 
-namespace {
-
-std::optional<int> DecimalOf(const QString &text)
+std::optional<int> ServerDecimal(const QString &text)
 {
     bool ok = false;
     const int value = text.toInt(&ok, 10);
     return ok ? std::optional<int>(value) : std::nullopt;
 }
+
+namespace {
 
 QMap<QString, QString> AttributesOf(const K_XMLNode &node)
 {
@@ -53,8 +53,8 @@ TLoginInfo LoginInfoOf(const TServerReply &reply)
     TLoginInfo info;
     info.City = reply.Attributes.value(W::kLoginCity);
     info.FullName = reply.Attributes.value(W::kLoginFullName);
-    const auto loaded = DecimalOf(reply.Attributes.value(W::kLoginGamesLoaded));
-    const auto allowed = DecimalOf(reply.Attributes.value(W::kLoginGamesAllowed));
+    const auto loaded = ServerDecimal(reply.Attributes.value(W::kLoginGamesLoaded));
+    const auto allowed = ServerDecimal(reply.Attributes.value(W::kLoginGamesAllowed));
     if (loaded && allowed) {
         info.GamesLoaded = *loaded;
         info.GamesAllowed = *allowed;
@@ -64,7 +64,7 @@ TLoginInfo LoginInfoOf(const TServerReply &reply)
 
 int SavedGameIdOf(const TServerReply &reply)
 {
-    const auto id = DecimalOf(reply.Attributes.value(W::kSaveId));
+    const auto id = ServerDecimal(reply.Attributes.value(W::kSaveId));
     return id && *id >= 1 && *id <= 65535 ? *id : 0;
 }
 

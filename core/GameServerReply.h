@@ -8,6 +8,8 @@
 #include <QMap>
 #include <QString>
 
+#include <optional>
+
 enum class TServerReplyKind
 {
     Unreadable, // empty, or no XML
@@ -27,6 +29,9 @@ struct TServerReply
 
 // Server texts shown to the user are cut to this many characters.
 inline constexpr qsizetype kMaxShownServerText = 1000;
+
+// A decimal number of a reply; none when the text is no 32-bit decimal number.
+std::optional<int> ServerDecimal(const QString &text);
 
 TServerReply ClassifyServerReply(const QString &reply, const QString &successRoot);
 

@@ -11,16 +11,13 @@ namespace {
 
 int NumberOr0(const QString &text)
 {
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    return ok ? value : 0;
+    return ServerDecimal(text).value_or(0);
 }
 
 QDateTime DateOf(const QString &text)
 {
-    bool ok = false;
-    const qint32 seconds = text.toInt(&ok, 10);
-    return ok ? UnixSecondsToDateTime(seconds) : ServerDayZero();
+    const std::optional<int> seconds = ServerDecimal(text);
+    return seconds ? UnixSecondsToDateTime(*seconds) : ServerDayZero();
 }
 
 int CompareTexts(const QString &a, const QString &b)

@@ -280,8 +280,10 @@ TEST_F(TFormOnlineTest, SearchSortRemoveAccessAndDownload)
         EXPECT_TRUE(list.isVisible());
         EXPECT_EQ(window.Game().GetToursCount(), 1);
 
+        // Enter on the row downloads as a double click does.
         m_prompter.answers = {AnswerNo};
-        DoubleClickRow(*list.Table, winter);
+        SelectRow(*list.Table, winter);
+        QTest::keyClick(list.Table, Qt::Key_Return);
         EXPECT_FALSE(list.isVisible());
     });
 
