@@ -6,7 +6,6 @@
 
 namespace {
 
-const QString NoSpreadsheetText = QStringLiteral("Экспорт в электронную таблицу пока не поддерживается.");
 const QString WriteFailedText = QStringLiteral("Не удалось записать файл \"%1\".");
 
 } // namespace
@@ -16,9 +15,14 @@ TAutomationOutputs::TAutomationOutputs(TFormMain &main)
 {
 }
 
-TAppStatus TAutomationOutputs::OutResultExcel(TResultTableType)
+// A message the export shows on the way (nothing written, no program to open it) becomes the
+// call's failure through the automation prompter.
+TAppStatus TAutomationOutputs::OutResultExcel(TResultTableType type)
 {
-    return TAppStatus::Failure(TAppFault::NotSupported, NoSpreadsheetText);
+    TFormPrint form(&m_main, m_main);
+    form.SelectItem(type);
+    form.OutResultExcel();
+    return TAppStatus::Success();
 }
 
 TAppStatus TAutomationOutputs::OutResultPrinter(TResultTableType type, bool landscape)

@@ -160,17 +160,23 @@ TTextWriteResult TFormPrint::OutResultFile(const QString &FileName)
 
 // The workbook is written whole into the cache folder and handed to the desktop's spreadsheet
 // program; the user saves it where he wants from there.
-void TFormPrint::ExcelButtonClick()
+bool TFormPrint::OutResultExcel()
 {
     const TSheetExport written = WriteSheetWorkbook(ResultSheetTable(SelectedItem(), CountedSource()),
                                                     RavoPlatform::GetCacheFolder(), QDateTime::currentDateTime());
     if (written.Path.isEmpty()) {
         m_services.OutMessage(written.Error, ExcelFailedCaption);
-        return;
+        return false;
     }
     if (!m_services.UrlOpener().OpenUrl(QUrl::fromLocalFile(written.Path)))
         m_services.OutMessage(NotOpenedText.arg(QDir::toNativeSeparators(written.Path)), NotOpenedCaption);
-    accept();
+    return true;
+}
+
+void TFormPrint::ExcelButtonClick()
+{
+    if (OutResultExcel())
+        accept();
 }
 
 void TFormPrint::PrintButtonClick()

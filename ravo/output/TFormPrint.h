@@ -37,6 +37,9 @@ public:
 
     // Counts the main window's game, then writes the chosen table to the file.
     TTextWriteResult OutResultFile(const QString &FileName);
+    // Counts the game, writes the chosen table's workbook and hands it to the desktop; false when
+    // nothing was written (the reason is shown).
+    bool OutResultExcel();
 
     QGroupBox *ChooseInfoType = nullptr;
     std::array<QRadioButton *, ResultTableTypeCount> InfoItems{};

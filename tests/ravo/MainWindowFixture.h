@@ -26,6 +26,8 @@ protected:
         m_oldConfig = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_DATA_HOME", m_tmp.filePath(QStringLiteral("data")).toUtf8());
         qputenv("XDG_CONFIG_HOME", m_tmp.filePath(QStringLiteral("config")).toUtf8());
+        m_oldCache = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", m_tmp.filePath(QStringLiteral("cache")).toUtf8());
         QDir().mkpath(m_tmp.filePath(QStringLiteral("bin/sounds")));
         // The default signals lie beside the program, as installed.
         for (const QString &name : QDir(QStringLiteral(RAVO_SOUNDS_DIR)).entryList(QDir::Files))
@@ -36,6 +38,7 @@ protected:
         m_window.reset();
         qputenv("XDG_DATA_HOME", m_oldData);
         qputenv("XDG_CONFIG_HOME", m_oldConfig);
+        qputenv("XDG_CACHE_HOME", m_oldCache);
     }
 
     TFormMain &Start(const QStringList &arguments = {})
@@ -85,4 +88,5 @@ protected:
 private:
     QByteArray m_oldData;
     QByteArray m_oldConfig;
+    QByteArray m_oldCache;
 };

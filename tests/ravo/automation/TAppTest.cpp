@@ -302,7 +302,15 @@ TEST_F(TAppTest, RealOutputsWriteTheTextFileAndAnswerFailuresWithoutABox)
     ASSERT_TRUE(app.OutResultFile(1, file).Ok());
     EXPECT_GT(QFile(file).size(), 0);
     EXPECT_EQ(app.OutResultFile(1, GameFile("no/such/folder.txt")).fault, TAppFault::NotSaved);
-    EXPECT_EQ(app.OutResultExcel(1).fault, TAppFault::NotSupported);
+    ASSERT_TRUE(app.OutResultExcel(1).Ok());
+    ASSERT_EQ(m_opener.opened.size(), 1);
+    const QString workbook = m_opener.opened.front().toLocalFile();
+    EXPECT_TRUE(workbook.startsWith(m_tmp.filePath(QStringLiteral("cache")))) << workbook.toStdString();
+    EXPECT_GT(QFile(workbook).size(), 0);
+    m_opener.opens = false;
+    const TAppStatus unopened = app.OutResultExcel(1);
+    EXPECT_EQ(unopened.fault, TAppFault::Unexpected);
+    EXPECT_TRUE(unopened.text.contains(QStringLiteral(".xlsx"))) << unopened.text.toStdString();
     EXPECT_TRUE(m_prompter.messages.isEmpty());
 }
 
