@@ -320,3 +320,79 @@ TEST_F(TLeaderFormMainTest, RealDialogsOpenTeamsAndSaveThemUnderANewNameAtClose)
     ASSERT_TRUE(saved.OpenFile(target));
     EXPECT_EQ(saved.GetQTAll(), 3);
 }
+
+namespace {
+
+QString AnswerText(const TFLThemeQuest &set)
+{
+    QString text;
+    for (const qint8 code : set.Quest)
+        text += code == kAnswerRight ? u'+' : code == kAnswerWrong ? u'-' : u'0';
+    return text;
+}
+
+// One line per team: texts, group, flags, id, then per theme its own and the leader's answers.
+QStringList TeamLines(const TFLGameData &game)
+{
+    QStringList lines;
+    for (quint16 i = 0; i < game.GetQTAll(); ++i) {
+        const TFLTeamData &team = LeaderTeamAt(game, i);
+        QString line = QStringList{team.Team, team.Town, team.Capt, team.Trainer, team.Leader,
+                                   team.GetGroup()->GetName(), QString::number(team.Official),
+                                   QString::number(team.Author), team.m_id}
+                           .join(u'|');
+        for (quint16 t = 0; t < game.GetThemeCount(); ++t)
+            line += u' ' + AnswerText(*team.GetTeamTheme(t)) + u'/' + AnswerText(*team.GetLeaderTheme(t));
+        lines.append(line);
+    }
+    return lines;
+}
+
+QStringList ThemeLines(const TFLGameData &game)
+{
+    QStringList lines;
+    for (quint16 t = 0; t < game.GetThemeCount(); ++t) {
+        const TFLThemeData &theme = *game.GetThemeByIndex(t);
+        lines.append(theme.Name + u' ' + QString::number(theme.Coeff) + (theme.WithMinus ? "-" : ""));
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST_F(TLeaderFormMainTest, BothGenerationsOpenWithTheirTeamsThemesAndAnswersAndSaveBackEqual)
+{
+    const QStringList teams = {
+        "Знатоки|Москва|Иванов|Петров|Смирнов|Высшая лига|1|0|1001 ++0-0/+0000 0-+00/00+00 +++++/-----",
+        "Умники|Тверь|Сидоров|Орлова|Козлов|Первая лига|0|0|2002 00000/00000 -0000/0+000 0+0+0/+0+0+",
+        "Ёжики №1|Тула|Ёлкин|||Высшая лига|1|1| +0+0+/00000 00000/00000 --00+/00000"};
+    const QStringList themes = {"Кино 1", "Спорт 2-", "Музыка 3"};
+    for (const char *fixture : {"gen0.cgkl", "gen1.cgkl"}) {
+        SCOPED_TRACE(fixture);
+        const QString path = TmpFile(fixture);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(RAVO_TEST_DATA_DIR "/leader/") + fixture, path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        TFormMain &window = Start();
+        m_chooser.Choose(path);
+        window.Actions().ActOpenFile->trigger();
+        const TFLGameData &game = window.Game();
+        EXPECT_EQ(window.SaveFileName, path);
+        EXPECT_EQ(game.GetGameName(), "Кубок лидеров");
+        EXPECT_EQ(game.GetOnlineId(), 4242);
+        EXPECT_TRUE(game.IsLeaderOn());
+        EXPECT_EQ(ThemeLines(game), themes);
+        EXPECT_EQ(TeamLines(game), teams);
+
+        window.Actions().ActSaveFile->trigger();
+        TFLGameData reread;
+        ASSERT_TRUE(reread.OpenFile(path));
+        EXPECT_EQ(Image(reread), Image(window.Game()));
+        EXPECT_EQ(TeamLines(reread), teams);
+        EXPECT_TRUE(m_prompter.messages.isEmpty());
+    }
+    // The newer generation is what the writer gives: its save is the fixture byte for byte.
+    QFile original(QStringLiteral(RAVO_TEST_DATA_DIR "/leader/gen1.cgkl"));
+    QFile saved(TmpFile("gen1.cgkl"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly) && saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), original.readAll());
+}
