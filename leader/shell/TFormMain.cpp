@@ -157,7 +157,7 @@ TFormMain::TFormMain(TFormMainEnv env)
     setMenuWidget(m_ribbon);
     BuildResultsArea();
     resize(1109, 620);
-    BuildStatusBar();
+    BuildStatusBar(PanelWidths, true);
     if (!m_env.fileChooser) {
         m_own_chooser = std::make_unique<RavoPlatform::TFileDialogChooser>();
         m_env.fileChooser = m_own_chooser.get();
@@ -186,30 +186,9 @@ void TFormMain::BuildResultsArea()
     setCentralWidget(area);
 }
 
-void TFormMain::BuildStatusBar()
-{
-    QStatusBar *bar = statusBar();
-    bar->setObjectName(QStringLiteral("StBar"));
-    m_panels = MainWindowParts::AddStatusPanels(*bar, PanelWidths, true);
-    Timer = new QTimer(this);
-    Timer->setInterval(500);
-    connect(Timer, &QTimer::timeout, this, &TFormMain::TimerTimer);
-}
-
-void TFormMain::BindCommand(QAction *action, std::function<void()> handler)
-{
-    m_commands.Bind(this, action, std::move(handler));
-}
-
-void TFormMain::SetActionOn(QAction *action, bool on)
-{
-    m_commands.SetActionOn(action, on);
-}
-
 void TFormMain::EnableGameCommands()
 {
-    for (QAction *action : m_actions->GameCommands())
-        SetActionOn(action, true);
+    EnableCommands(m_actions->GameCommands());
 }
 
 void TFormMain::ConnectHandlers()
@@ -356,16 +335,6 @@ QString TFormMain::GeometryFileName() const
     return PathConfig + GeometryFileNameText;
 }
 
-void TFormMain::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (m_shown_once || event->spontaneous())
-        return;
-    m_shown_once = true;
-    // Let the window appear before the splash takes the focus.
-    QTimer::singleShot(0, this, &TFormMain::FormShow);
-}
-
 void TFormMain::FormShow()
 {
     Timer->stop();
@@ -384,14 +353,6 @@ void TFormMain::FormShow()
             OutMessage(Lines(FileMissingText, fileName), OpenTitle);
     }
     OutTable();
-}
-
-void TFormMain::closeEvent(QCloseEvent *event)
-{
-    if (m_closed || FormClose())
-        event->accept();
-    else
-        event->ignore();
 }
 
 bool TFormMain::FormClose()
@@ -756,11 +717,6 @@ void TFormMain::SetCaption(const QString &text)
     m_ribbon->SetCaption(text);
 }
 
-QString TFormMain::PanelText(int panel) const
-{
-    return m_panels.value(panel) ? m_panels.value(panel)->text() : QString();
-}
-
 void TFormMain::ApplyStyle(int style_index)
 {
     if (RavoPlatform::IsStyleIndex(style_index))
@@ -778,13 +734,6 @@ void TFormMain::ApplyStyle(int style_index)
     m_ribbon->FitPagesHeight();
     m_ribbon->AppMenu()->hide();
     update();
-}
-
-void TFormMain::TimerTimer()
-{
-    TTimeRecord now;
-    GetNowTimeRecord(now);
-    m_panels[4]->setText(TimeRecordToTimeText(now));
 }
 
 void TFormMain::ActAboutExecute()

@@ -5,7 +5,7 @@
 // the team suggestions, and offers the dialog services to the program's dialogs.
 
 #include "IDialogServices.h"
-#include "TCommandBinder.h"
+#include "TMainWindowFrame.h"
 #include "TLeaderGridLayout.h"
 
 #include <QMainWindow>
@@ -57,7 +57,7 @@ struct TFormMainEnv
     RavoPlatform::IFileChooser *fileChooser = nullptr;
 };
 
-class TFormMain : public QMainWindow, public IDialogServices
+class TFormMain : public TMainWindowFrame, public IDialogServices
 {
     Q_OBJECT
 
@@ -93,7 +93,7 @@ public:
     void SetCaption(const QString &text);
     void ApplyStyle(int style_index);
     // Runs once, when the window is first shown: the splash, then the game of the command line.
-    void FormShow();
+    void FormShow() override;
     // The save question: true when the command may go on (a Yes went on only after a real save).
     bool AskSaveQuestion();
     // Opens a game file by its extension, as the Open command and the command line do; false,
@@ -114,7 +114,6 @@ public:
     void ActResetTeamsBufferExecute();
     void GroupsBoxChange(int index);
     void TabModeChange();
-    void TimerTimer();
 
     TLeaderActions &Actions() { return *m_actions; }
     TFLGameData &Game() { return *m_data; }
@@ -122,25 +121,16 @@ public:
     TLeaderRibbon &Ribbon() { return *m_ribbon; }
     TLeaderGrid &Table() { return *m_table; }
     QTabBar &TabMode() { return *m_tab_mode; }
-    QString PanelText(int panel) const;
 
     QString PathMain;
     QString PathConfig;
     QString SaveFileName;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
 private:
     void FormCreate();
-    bool FormClose();
+    bool FormClose() override;
     void BuildResultsArea();
-    void BuildStatusBar();
     void ConnectHandlers();
-    // Enables or disables a command; a command whose window is not built yet stays disabled.
-    void SetActionOn(QAction *action, bool on);
-    void BindCommand(QAction *action, std::function<void()> handler);
     void EnableGameCommands();
     void LoadSettings();
     void SaveSettings();
@@ -159,12 +149,9 @@ private:
     static std::unique_ptr<TFLGameData> NewGame();
 
     TFormMainEnv m_env;
-    bool m_shown_once = false;
-    bool m_closed = false;
     bool m_dont_react = false;
     std::unique_ptr<TLeaderActions> m_actions;
     std::unique_ptr<RavoPlatform::IFileChooser> m_own_chooser;
-    TCommandBinder m_commands;
     std::unique_ptr<TKelSettings> m_settings;
     std::vector<std::unique_ptr<TQActionCheck>> m_checks;
     std::unique_ptr<K_XMLParser> m_wnd_xml;
@@ -175,8 +162,6 @@ private:
     TLeaderRibbon *m_ribbon = nullptr;
     QTabBar *m_tab_mode = nullptr;
     TLeaderGrid *m_table = nullptr;
-    QList<QLabel *> m_panels;
-    QTimer *Timer = nullptr;
     int m_styler_index;
 };
 

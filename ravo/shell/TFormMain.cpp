@@ -105,7 +105,7 @@ TFormMain::TFormMain(TFormMainEnv env)
                                               m_ribbon->GroupsBox, m_ribbon->RatingComboBox,
                                               m_ribbon->EnterQMinus, m_ribbon->EnterQPlus}, this);
     resize(998, 602);
-    BuildStatusBar();
+    BuildStatusBar(PanelWidths, false);
     if (!m_env.soundPlayer) {
         m_own_player = std::make_unique<RavoPlatform::TSoundPlayer>();
         m_env.soundPlayer = m_own_player.get();
@@ -127,30 +127,9 @@ TFormMain::TFormMain(TFormMainEnv env)
 
 TFormMain::~TFormMain() = default;
 
-void TFormMain::BuildStatusBar()
-{
-    QStatusBar *bar = statusBar();
-    bar->setObjectName(QStringLiteral("StBar"));
-    m_panels = MainWindowParts::AddStatusPanels(*bar, PanelWidths, false);
-    Timer = new QTimer(this);
-    Timer->setInterval(500);
-    connect(Timer, &QTimer::timeout, this, &TFormMain::TimerTimer);
-}
-
-void TFormMain::BindCommand(QAction *action, std::function<void()> handler)
-{
-    m_commands.Bind(this, action, std::move(handler));
-}
-
-void TFormMain::SetActionOn(QAction *action, bool on)
-{
-    m_commands.SetActionOn(action, on);
-}
-
 void TFormMain::EnableGameCommands()
 {
-    for (QAction *action : m_actions->GameCommands())
-        SetActionOn(action, true);
+    EnableCommands(m_actions->GameCommands());
 }
 
 void TFormMain::ConnectHandlers()
@@ -344,16 +323,6 @@ QString TFormMain::GeometryFileName() const
     return PathConfig + WindowGeometry::FileName;
 }
 
-void TFormMain::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (m_shown_once || event->spontaneous())
-        return;
-    m_shown_once = true;
-    // Let the window appear before the splash takes the focus.
-    QTimer::singleShot(0, this, &TFormMain::FormShow);
-}
-
 void TFormMain::keyPressEvent(QKeyEvent *event)
 {
     // X11's shortcut matching drops the keypad modifier, so a keypad shortcut never matches there
@@ -539,14 +508,6 @@ void TFormMain::RunCountAction()
     m_actions->ActCount->trigger();
 }
 
-void TFormMain::closeEvent(QCloseEvent *event)
-{
-    if (m_closed || FormClose())
-        event->accept();
-    else
-        event->ignore();
-}
-
 bool TFormMain::FormClose()
 {
     // Nobody sees a window kept hidden for an automation client, so nobody is asked.
@@ -610,11 +571,6 @@ void TFormMain::SetCaption(const QString &text)
     // title, the dialogs' included.
     setWindowTitle(text);
     m_ribbon->SetCaption(text);
-}
-
-QString TFormMain::PanelText(int panel) const
-{
-    return m_panels.value(panel) ? m_panels.value(panel)->text() : QString();
 }
 
 void TFormMain::SetPanelText(int panel, const QString &text)
@@ -750,11 +706,4 @@ void TFormMain::ActResetTeamsBufferExecute()
     const QString path = PathConfig + RavoKeys::SuggestFileName;
     MainWindowParts::ClearSuggestions(SuggestData, path);
     OutMessage(TeamsBufferClearedText, SettingsCaption);
-}
-
-void TFormMain::TimerTimer()
-{
-    TTimeRecord now;
-    GetNowTimeRecord(now);
-    m_panels[4]->setText(TimeRecordToTimeText(now));
 }

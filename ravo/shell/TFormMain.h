@@ -4,7 +4,7 @@
 // clock; it owns the current game, its undo history, the settings and the team suggestions.
 
 #include "IRavoMainServices.h"
-#include "TCommandBinder.h"
+#include "TMainWindowFrame.h"
 #include "TResultsView.h"
 
 #include <QMainWindow>
@@ -64,7 +64,7 @@ struct TFormMainEnv
     std::function<std::unique_ptr<TDownloadThread>()> connectivityTest;
 };
 
-class TFormMain : public QMainWindow, public IRavoMainServices, public IResultsHost
+class TFormMain : public TMainWindowFrame, public IRavoMainServices, public IResultsHost
 {
     Q_OBJECT
 
@@ -106,16 +106,11 @@ public:
     void SetCaption(const QString &text);
     void ApplyStyle(int style_index);
     // Runs once, when the window is first shown (or by the main routine when it stays hidden).
-    void FormShow();
+    void FormShow() override;
     // The save questions: true when the command may go on (a Yes went on only after a real save).
     bool AskSaveQuestions();
 
-    // Enables or disables a command; a command whose window is not built yet stays disabled.
-    void SetActionOn(QAction *action, bool on);
     void EnableGameCommands();
-    // Connects a command to its handler; only such commands (and settings switches) are ever
-    // enabled.
-    void BindCommand(QAction *action, std::function<void()> handler);
     // After the registration dialog committed its game: a group left without teams gives way to
     // all teams, the last-question box fits the new question count, and the game commands open.
     void AfterRegistration();
@@ -148,7 +143,6 @@ public:
     TUndoRedo &History() override { return *m_undo_redo; }
     TRibbon &Ribbon() { return *m_ribbon; }
     TMainTimer &GameTimer() { return *m_timer; }
-    QString PanelText(int panel) const;
     void SetPanelText(int panel, const QString &text);
     RavoPlatform::IUrlOpener &UrlOpener() const override { return *m_env.urlOpener; }
     // The online commands come with the online dialogs, which the program hands over once the
@@ -177,18 +171,14 @@ public slots:
     void OnMenuClick(QAction *item);
     void ActResetSettWindowsExecute();
     void ActResetTeamsBufferExecute();
-    void TimerTimer();
     void ActTimerSettExecute();
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void FormCreate();
-    bool FormClose();
-    void BuildStatusBar();
+    bool FormClose() override;
     void ConnectHandlers();
     void ConnectGridHandlers();
     static std::unique_ptr<TWWWGameData> NewGame();
@@ -207,15 +197,12 @@ private:
 
     TFormMainEnv m_env;
     bool m_automated = false;
-    bool m_shown_once = false;
-    bool m_closed = false;
     std::unique_ptr<TMainActions> m_actions;
     std::unique_ptr<RavoPlatform::ISoundPlayer> m_own_player;
     std::unique_ptr<RavoPlatform::IFileChooser> m_own_chooser;
     std::unique_ptr<TGameFileCommands> m_file_commands;
     // Stops its sounds when it goes, so it goes before the player.
     std::unique_ptr<TMainTimer> m_timer;
-    TCommandBinder m_commands;
     std::unique_ptr<TKelSettings> m_settings;
     std::vector<std::unique_ptr<TQActionCheck>> m_checks;
     std::unique_ptr<K_XMLParser> m_wnd_xml;
@@ -226,8 +213,6 @@ private:
     TRibbon *m_ribbon = nullptr;
     TResultsGrid *m_results_area = nullptr;
     TResultsView *m_results_view = nullptr;
-    QList<QLabel *> m_panels;
-    QTimer *Timer = nullptr;
     int m_styler_index;
     QColor m_grid_color;
     QColor m_grid_fixed_color;
