@@ -16,6 +16,8 @@ constexpr int SplashHeight = 235;
 constexpr int TicksShown = 30;
 // The subtitle keeps clear of the window's edges; a line too long for the width wraps.
 constexpr int SubtitleMargin = 10;
+// The version text stands this far right of the start of its label.
+constexpr int VersionTextOffset = 46;
 
 } // namespace
 
@@ -28,18 +30,13 @@ TAboutForm::TAboutForm(const QString &version, QWidget *parent, TAboutLook look)
     setPalette(QPalette(Qt::white));
     setAutoFillBackground(true);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addStretch(1);
-    auto *versionLine = new QHBoxLayout;
-    if (m_look.versionAlignment & (Qt::AlignRight | Qt::AlignHCenter))
-        versionLine->addStretch(1);
-    versionLine->addWidget(new QLabel(QStringLiteral("Версия:"), this));
+    auto *label = new QLabel(QStringLiteral("Версия:"), this);
     VersLabel = new QLabel(version, this);
     VersLabel->setObjectName(QStringLiteral("VersLabel"));
-    versionLine->addWidget(VersLabel);
-    if (m_look.versionAlignment & (Qt::AlignLeft | Qt::AlignHCenter))
-        versionLine->addStretch(1);
-    layout->addLayout(versionLine);
+    if (m_look.versionAt)
+        PlaceVersion(*label, *m_look.versionAt);
+    else
+        LineUpVersion(*label);
 
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
@@ -49,6 +46,28 @@ TAboutForm::TAboutForm(const QString &version, QWidget *parent, TAboutLook look)
     Timer->setInterval(100);
     connect(Timer, &QTimer::timeout, this, &TAboutForm::TimerTimer);
     Timer->start();
+}
+
+void TAboutForm::PlaceVersion(QLabel &label, QPoint at)
+{
+    label.adjustSize();
+    label.move(at);
+    VersLabel->adjustSize();
+    VersLabel->move(at + QPoint(VersionTextOffset, 0));
+}
+
+void TAboutForm::LineUpVersion(QLabel &label)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->addStretch(1);
+    auto *versionLine = new QHBoxLayout;
+    if (m_look.versionAlignment & (Qt::AlignRight | Qt::AlignHCenter))
+        versionLine->addStretch(1);
+    versionLine->addWidget(&label);
+    versionLine->addWidget(VersLabel);
+    if (m_look.versionAlignment & (Qt::AlignLeft | Qt::AlignHCenter))
+        versionLine->addStretch(1);
+    layout->addLayout(versionLine);
 }
 
 void TAboutForm::TimerTimer()

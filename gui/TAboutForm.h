@@ -4,7 +4,10 @@
 // or at a click on its picture.
 
 #include <QDialog>
+#include <QPoint>
 #include <QString>
+
+#include <optional>
 
 class QLabel;
 class QTimer;
@@ -16,6 +19,8 @@ struct TAboutLook
     QString subtitle = QStringLiteral("подсчет результатов\n«Что? Где? Когда?»");
     // Where the version line stands along the bottom edge.
     Qt::Alignment versionAlignment = Qt::AlignRight;
+    // Or a fixed place of the "Версия:" label on the picture, the version text beside it.
+    std::optional<QPoint> versionAt;
 };
 
 class TAboutForm : public QDialog
@@ -40,6 +45,8 @@ protected:
 
 private:
     void ImageMoulClick();
+    void PlaceVersion(QLabel &label, QPoint at);
+    void LineUpVersion(QLabel &label);
 
     TAboutLook m_look;
 };

@@ -19,8 +19,12 @@ const QString CellFontName = QStringLiteral("Tahoma");
 
 } // namespace
 
-TFrozenGrid::TFrozenGrid(const IGridCellModel &model, QWidget *parent)
-    : QAbstractScrollArea(parent), m_layout(&model), m_font(CellFontName, 8), m_bold_font(CellFontName, 8)
+TFrozenGrid::TFrozenGrid(const IGridCellModel &model, QWidget *parent, int row_height)
+    : QAbstractScrollArea(parent)
+    , m_layout(&model)
+    , m_row_height(row_height)
+    , m_font(CellFontName, 8)
+    , m_bold_font(CellFontName, 8)
 {
     m_bold_font.setBold(true);
     setObjectName(QStringLiteral("TableGr"));
@@ -96,8 +100,8 @@ int TFrozenGrid::LeftCol() const
 
 int TFrozenGrid::VisibleRowCount() const
 {
-    const int height = viewport()->height() - m_layout->FixedRows() * RowHeight;
-    return std::max(0, height / RowHeight);
+    const int height = viewport()->height() - m_layout->FixedRows() * m_row_height;
+    return std::max(0, height / m_row_height);
 }
 
 int TFrozenGrid::FixedWidth() const
@@ -153,22 +157,22 @@ QRect TFrozenGrid::CellRect(QPoint cell) const
     if (!m_layout->Contains(cell))
         return {};
     const int left = ColumnLeft(cell.x());
-    int top = cell.y() * RowHeight;
+    int top = cell.y() * m_row_height;
     if (cell.y() >= m_layout->FixedRows()) {
         if (cell.y() < TopRow())
             return {};
-        top = (m_layout->FixedRows() + cell.y() - TopRow()) * RowHeight;
+        top = (m_layout->FixedRows() + cell.y() - TopRow()) * m_row_height;
     }
     if (left < 0 || left >= viewport()->width() || top >= viewport()->height())
         return {};
-    return QRect(left, top, m_layout->ColumnWidth(cell.x()), RowHeight);
+    return QRect(left, top, m_layout->ColumnWidth(cell.x()), m_row_height);
 }
 
 QPoint TFrozenGrid::CellAt(QPoint pos) const
 {
     if (pos.x() < 0 || pos.y() < 0)
         return NoCell;
-    int row = pos.y() / RowHeight;
+    int row = pos.y() / m_row_height;
     if (row >= m_layout->FixedRows())
         row = TopRow() + row - m_layout->FixedRows();
     int col = -1;

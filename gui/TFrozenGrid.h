@@ -32,7 +32,7 @@ public:
 
     // model: the subclass's own model object, which every rebuild assigns anew (so that it stays
     // where it is); the base reads it only once constructed.
-    TFrozenGrid(const IGridCellModel &model, QWidget *parent);
+    TFrozenGrid(const IGridCellModel &model, QWidget *parent, int row_height = RowHeight);
 
     const IGridCellModel &Model() const { return *m_layout; }
     void SetStyler(int style_key, const TGradientStyler &styler);
@@ -98,6 +98,8 @@ protected:
     // A cell of the data area (not IsInfo), inside its grid lines.
     virtual void DrawDataCell(QPainter &painter, QPoint cell, const QRect &rect) const = 0;
     const QFont &CellFont(bool bold) const { return bold ? m_bold_font : m_font; }
+    int StyleKey() const { return m_style_key; }
+    const TGradientStyler &Styler() const { return m_styler; }
 
 private:
     QRegion ModelReplaced(bool same_shape, int top_row, int left_col);
@@ -118,6 +120,7 @@ private:
     int LastLeftCol() const;
 
     const IGridCellModel *m_layout;
+    int m_row_height;
     QFont m_font;
     QFont m_bold_font;
     // The fixed cells' texts, shaped once (plain, bold) rather than at every repaint.
