@@ -18,7 +18,7 @@
 #include "TRibbon.h"
 #include "TUndoRedo.h"
 #include "TestGames.h"
-#include "../entry/TypeText.h"
+#include "TypeText.h"
 
 #include <QApplication>
 #include <QCheckBox>

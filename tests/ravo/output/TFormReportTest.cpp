@@ -10,7 +10,7 @@
 #include "ScriptedFileChooser.h"
 #include "FileBytes.h"
 #include "TestGames.h"
-#include "entry/TypeText.h"
+#include "TypeText.h"
 
 #include <QApplication>
 #include <QClipboard>

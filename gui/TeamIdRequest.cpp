@@ -4,7 +4,7 @@
 #include "MessagePrompter.h"
 #include "MultipartForm.h"
 #include "RavoBaseUnit.h"
-#include "RavoSettingsKeys.h"
+#include "SharedSettingsKeys.h"
 #include "StyleColours.h"
 #include "TByteStream.h"
 #include "TeamIdLookup.h"
