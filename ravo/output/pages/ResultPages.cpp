@@ -31,15 +31,7 @@ const QString PointsHeading = QStringLiteral("Очки");
 const QString NothingTaken = QStringLiteral("-");
 const QString EntrySeparator = QStringLiteral(", ");
 
-// One column of a table: its heading and text at textX, its cell from left to right.
-struct TColumn
-{
-    QString Heading;
-    int Left = 0;
-    int Right = 0;
-    int TextX = 0;
-    TCellFit Fit = TCellFit::Clip;
-};
+using TColumn = TPageColumn;
 
 constexpr TCellFit Names = TCellFit::Ellipsis;
 constexpr TCellFit Figures = TCellFit::Shrink;
@@ -49,50 +41,7 @@ QString Number(qint64 value)
     return QString::number(value);
 }
 
-QString Town2(const QString &town)
-{
-    return town.left(2);
-}
-
 } // namespace
-
-struct TResultPages::TPage
-{
-    IPageCanvas &Canvas;
-    TPageFrame Frame;
-    int Number;
-    bool Landscape;
-
-    int R() const { return RowsPerPage(Landscape); }
-    // The first and one past the last row index of a table of count rows on this page.
-    int First() const { return R() * (Number - 1); }
-    int End(int count) const { return std::min(R() * Number, count); }
-
-    void Band(int left, int right) { Frame.BeginBand(Canvas, left, right); }
-    // The usual band, inside the frame.
-    void Band()
-    {
-        const int inset = Frame.Metrics().FHTitle / 8;
-        Band(Frame.L() + inset, Frame.Metrics().PWidth - Frame.L() - inset);
-    }
-    void Headings(const std::vector<TColumn> &columns)
-    {
-        for (const TColumn &column : columns)
-            Canvas.TextOut(column.TextX, Frame.BandTextY(), column.Heading);
-        Frame.EndBand(Canvas);
-    }
-    void Row(int row, const std::vector<TColumn> &columns, const std::vector<QString> &texts)
-    {
-        for (size_t c = 0; c < columns.size(); ++c)
-            Frame.Cell(Canvas, row, columns[c].Left, columns[c].Right, columns[c].TextX, texts[c], columns[c].Fit);
-    }
-    // The name shortened to the cell, so that the town in brackets always shows.
-    QString TeamWithTown(const TColumn &cell, const TTeamData &team)
-    {
-        const QString town = QStringLiteral(" (") + Town2(team.Town) + QLatin1Char(')');
-        return FitText(Canvas, cell.Right - cell.Left - Canvas.TextWidth(town), team.Team) + town;
-    }
-};
 
 TResultPages::TResultPages(TResultTableType type, const TTextExportSource &source, int champGames)
     : m_type(type), m_in(source), m_champ_games(champGames)
@@ -154,7 +103,7 @@ int TResultPages::CountPages(bool landscape)
             m_place_order = TeamsInPlaceOrder(*m_in.game);
         return (TeamCount() - 1) / rows + 1;
     case rttPlusMinus:
-        return ((TeamCount() - 1) / rows + 1) * ((questions - 1) / SignColumns(landscape) + 1);
+        return SignTablePages(rows, TeamCount(), questions, SignColumns(landscape));
     case rttTakenQuestions:
         m_entries.clear();
         for (int q = 0; q < questions; ++q)
@@ -176,7 +125,7 @@ int TResultPages::CountPages(bool landscape)
 
 void TResultPages::DrawPage(IPageCanvas &canvas, const TPageMetrics &metrics, int page, int pageCount)
 {
-    TPage drawn{canvas, TPageFrame(metrics), page, m_landscape};
+    TPage drawn{canvas, TPageFrame(metrics), page, RowsPerPage(m_landscape)};
     TPageTexts texts;
     texts.RightHeading = RightHeading;
     texts.Title = Titles[m_type];
@@ -233,54 +182,34 @@ void TResultPages::DrawTourResults(TPage &page) const
 void TResultPages::DrawPlusMinus(TPage &page) const
 {
     const TPageFrame &f = page.Frame;
-    const int q = SignColumns(m_landscape);
     const int questions = m_in.game ? m_in.game->GetQQ() : 0;
-    const int questionPages = (questions - 1) / q + 1;
-    const int block = (page.Number - 1) % questionPages + 1;
-    const int teamBlock = (page.Number - block) / questionPages + 1;
-    const qint64 w = f.W();
-    // The team part takes the width the question columns leave.
-    const auto xf = [&](int hundredths) { return f.TableLeft() + int(RoundRatio(w * (100 - q) * hundredths, 10000)); };
-    const auto xq = [&](int j) {
-        return f.TableLeft() + int(RoundRatio(w * (qint64(63) * (100 - q) * q + qint64(j - 1) * (63 * q + 3700)), qint64(10000) * q));
-    };
+    const TSignTable table(page, SignColumns(m_landscape), questions);
     const std::vector<TColumn> columns = {
-        {NumberHeading, f.TableLeft(), xf(7), xf(1), Figures},
-        {TeamHeading, xf(8), xf(44), xf(8)},
-        {ScoreHeading, xf(45), xf(57), xf(45), Figures},
+        {NumberHeading, f.TableLeft(), table.Xf(7), table.Xf(1), Figures},
+        {TeamHeading, table.Xf(8), table.Xf(44), table.Xf(8)},
+        {ScoreHeading, table.Xf(45), table.Xf(57), table.Xf(45), Figures},
         // The signs cover the place cell's part beyond the first question column.
-        {PlaceHeading, xf(58), xq(1), xf(58), Figures},
+        {PlaceHeading, table.Xf(58), table.Xc(1), table.Xf(58), Figures},
     };
-    const int first = q * (block - 1);
-    const int shown = std::max(0, std::min(q, questions - first));
+    const int first = table.First();
+    const int shown = table.Shown();
     page.Band();
-    // Question numbers from 100 take a smaller font, and every number keeps to its column.
-    const TCanvasFont font = page.Canvas.Font();
-    const int pitch = xq(2) - xq(1);
-    const int fitted = HeightToFit(page.Canvas, pitch - pitch / 10, Number(first + shown));
-    TCanvasFont small = font;
-    for (int j = 1; j <= shown; ++j) {
-        const int number = first + j;
-        small.Height = std::min(fitted, number >= 100 ? int(RoundRatio(qint64(f.FC()) * 3, 4)) : font.Height);
-        page.Canvas.SetFont(small);
-        page.Canvas.TextOut(xq(j), f.BandTextY(), Number(number));
-    }
-    page.Canvas.SetFont(font);
+    table.DrawNumbers(page);
     page.Headings(columns);
 
     // The widest table: its column positions and signs are worked out once per page.
     std::vector<int> signX(static_cast<size_t>(shown));
     for (int j = 1; j <= shown; ++j)
-        signX[size_t(j - 1)] = xq(j);
+        signX[size_t(j - 1)] = table.Xc(j);
     const QString plus = QStringLiteral("+");
     const QString minus = QStringLiteral("-");
-    const int start = page.R() * (teamBlock - 1);
-    const int end = std::min(page.R() * teamBlock, TeamCount());
+    const int start = table.TeamStart();
+    const int end = table.TeamEnd(TeamCount());
     for (int i = start; i < end; ++i) {
         const TWWWTeamData &team = *AsWWWTeamData(Team(i));
         const int row = i - start + 1;
         page.Row(row, columns,
-                 {Number(team.NTeam), page.TeamWithTown(columns[1], team),
+                 {Number(team.NTeam), page.TeamWithTown(columns[1], team.Team, team.Town),
                   Number(team.Score) + QLatin1Char('/') + Number(team.SumRating), team.GetPlace(m_in.placeMode)});
         const int y = f.RowY(row);
         for (int j = 0; j < shown; ++j)
@@ -314,7 +243,7 @@ void TResultPages::DrawTakenQuestions(TPage &page) const
         ++row;
         if (i > start.Team)
             f.LineAbove(page.Canvas, row);
-        page.Row(row, columns, {Number(team.NTeam) + QLatin1Char('.'), page.TeamWithTown(columns[1], team)});
+        page.Row(row, columns, {Number(team.NTeam) + QLatin1Char('.'), page.TeamWithTown(columns[1], team.Team, team.Town)});
         const QStringList list = TakenList(team, m_taken[size_t(i)]);
         const int from = i == start.Team ? start.Line : 0;
         const int to = i == end.Team ? end.Line : int(list.size());
@@ -376,7 +305,7 @@ void TResultPages::DrawQuestionRatings(TPage &page) const
 {
     const TPageFrame &f = page.Frame;
     const int columns = m_landscape ? 6 : 4;
-    const int rows = page.R();
+    const int rows = page.RowsPerPage;
     const int questions = int(m_ratings.size());
     const qint64 w = f.W();
     // Around the centre of column c: where the numbers end, where the ratings begin, the line.

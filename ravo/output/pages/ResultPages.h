@@ -5,6 +5,7 @@
 // the taken-question lists) are worked out once per count.
 
 #include "PageSource.h"
+#include "PageTable.h"
 #include "TResultTableType.h"
 #include "TextExport.h"
 
@@ -31,7 +32,7 @@ public:
     static constexpr int SpareRows = 1;
 
 private:
-    struct TPage;
+    using TPage = TTablePage;
 
     void DrawTourResults(TPage &page) const;
     void DrawPlusMinus(TPage &page) const;

@@ -4,15 +4,14 @@
 #include "PlaceOrder.h"
 #include "ResultFigures.h"
 #include "RavoWWWUnit.h"
-#include "Cp1251.h"
-#include "TByteStream.h"
+#include "TextFrame.h"
 #include "TextPadding.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int LineWidth = 80;
+constexpr int LineWidth = TextLineWidth;
 constexpr int NameField = 25;
 constexpr int CaptainField = 20;
 // Row number, name, town: the signs and the continuation lines start after it.
@@ -21,7 +20,6 @@ constexpr int BlockQuestions = 46;
 constexpr int RatingColumns = 5;
 constexpr int RatingCell = 15;
 
-const QString GameOpening = QStringLiteral("Ravo: результаты игры");
 const QString ChampOpening = QStringLiteral("Ravo: результаты чемпионата");
 const QString Closing = QStringLiteral("Таблица подготовлена программой Ravo");
 const QString CountedUpTo = QStringLiteral("Результаты после вопроса ");
@@ -36,29 +34,6 @@ const QString ChampHeading = QStringLiteral("Результаты чемпион
 const QString ChampByScore = QStringLiteral("(подсчет по результатам игр: вопросы/рейтинг)");
 const QString ChampByPoints = QStringLiteral("(подсчет по очкам за места)");
 const QString GamesLabel = QStringLiteral(" игр] ");
-
-// The first two characters of the town.
-QStringView Town2(const QString &town)
-{
-    return QStringView(town).first(std::min<qsizetype>(2, town.size()));
-}
-
-void EndLine(QString &out)
-{
-    out += QStringView(u"\r\n");
-}
-
-void AppendLine(QString &out, QStringView line)
-{
-    out += line;
-    EndLine(out);
-}
-
-void AppendCentred(QString &out, const QString &text)
-{
-    AppendRepeated(out, QLatin1Char(' '), (LineWidth - text.size()) / 2);
-    AppendLine(out, text);
-}
 
 void AppendTourResults(QString &out, const TTextExportSource &source)
 {
@@ -311,31 +286,14 @@ QString ResultText(TResultTableType type, const TTextExportSource &source)
         return {};
     QString out;
     out.reserve(EstimatedSize(type, source));
-    AppendLine(out, champ ? ChampOpening : GameOpening);
-    EndLine(out);
-    AppendCentred(out, champ ? source.championship->ChampName() : source.game->GetCurGameName());
-    EndLine(out);
+    AppendTextOpening(out, champ ? ChampOpening : GameTextOpening,
+                      champ ? source.championship->ChampName() : source.game->GetCurGameName());
     AppendBody(out, type, source);
-    EndLine(out);
-    AppendLine(out, Closing);
+    AppendTextClosing(out, Closing);
     return out;
-}
-
-TEncodedText EncodeText(const QString &text)
-{
-    TEncodedText encoded{UnicodeToCp1251(text), false};
-    // A character without a byte of its own is the only way to a "?" that the text lacks.
-    encoded.replaced = encoded.bytes.count('?') != text.count(QLatin1Char('?'));
-    return encoded;
 }
 
 TTextWriteResult WriteResultTextFile(const QString &fileName, TResultTableType type, const TTextExportSource &source)
 {
-    const QString text = ResultText(type, source);
-    if (text.isEmpty())
-        return TTextWriteResult::Failed;
-    const TEncodedText encoded = EncodeText(text);
-    if (!SaveBytesToFile(fileName, encoded.bytes))
-        return TTextWriteResult::Failed;
-    return encoded.replaced ? TTextWriteResult::WrittenWithReplacements : TTextWriteResult::Written;
+    return WriteTextFile(fileName, ResultText(type, source));
 }

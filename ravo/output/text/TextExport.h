@@ -4,6 +4,7 @@
 // built in memory and written all or nothing.
 
 #include "TResultTableType.h"
+#include "TextFrame.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,17 +26,6 @@ struct TTextExportSource
 
 // The text of the file, every line ended by CR LF; empty when the table's source is missing.
 QString ResultText(TResultTableType type, const TTextExportSource &source);
-
-struct TEncodedText
-{
-    QByteArray bytes;
-    // Some character has no Windows-1251 byte and became "?".
-    bool replaced = false;
-};
-
-TEncodedText EncodeText(const QString &text);
-
-enum class TTextWriteResult { Written, WrittenWithReplacements, Failed };
 
 // A failed write leaves an existing file as it was.
 TTextWriteResult WriteResultTextFile(const QString &fileName, TResultTableType type, const TTextExportSource &source);

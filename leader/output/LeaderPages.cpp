@@ -1,0 +1,125 @@
+#include "LeaderPages.h"
+
+#include "LeaderRanking.h"
+#include "PlaceOrder.h"
+#include "RavoFLUnit.h"
+
+#include <array>
+
+namespace Leader {
+
+namespace {
+
+const QString RightHeading = QStringLiteral("Ravo Лидер");
+const std::array<QString, LeaderOutputKindCount> Titles = {
+    QStringLiteral("Результаты игры"),
+    QStringLiteral("Сверка команд"),
+    QStringLiteral("Сверка лидеров"),
+};
+const QString PageLabel = QStringLiteral("  Страница %1  ");
+const QString PlaceHeading = QStringLiteral("М");
+const QString NumberHeading = QStringLiteral("#");
+const QString TeamHeading = QStringLiteral("Команда");
+const QString TownHeading = QStringLiteral("Город");
+const QString CaptainHeading = QStringLiteral("Капитан");
+const QString LeaderHeading = QStringLiteral("Лидер");
+const QString ScoreHeading = QStringLiteral("Очки");
+const QString SumsHeading = QStringLiteral("Очки (к/л/сумма)");
+
+constexpr TCellFit Names = TCellFit::Ellipsis;
+constexpr TCellFit Figures = TCellFit::Shrink;
+
+} // namespace
+
+TLeaderPages::TLeaderPages(TLeaderOutputKind kind, const TFLGameData &game, quint8 placeMode)
+    : m_kind(kind), m_game(game), m_place_mode(placeMode)
+{
+}
+
+int TLeaderPages::CountPages(bool landscape)
+{
+    m_landscape = landscape;
+    const int rows = RowsPerPage(landscape);
+    const int teams = m_game.GetQT();
+    if (m_kind != lokResults)
+        return SignTablePages(rows, teams, m_game.GetThemeCount(), ThemeColumns(landscape));
+    m_place_order = TeamsInPlaceOrder(m_game);
+    return (teams - 1) / rows + 1;
+}
+
+void TLeaderPages::DrawPage(IPageCanvas &canvas, const TPageMetrics &metrics, int page, int pageCount)
+{
+    TTablePage drawn{canvas, TPageFrame(metrics), page, RowsPerPage(m_landscape)};
+    TPageTexts texts;
+    texts.RightHeading = RightHeading;
+    texts.Title = Titles[m_kind];
+    texts.Name = m_game.GetCurGameName();
+    if (pageCount > 1)
+        texts.PageLabel = PageLabel.arg(page);
+    drawn.Frame.Draw(canvas, texts);
+    if (m_kind == lokResults)
+        DrawResults(drawn);
+    else
+        DrawCheckSheet(drawn);
+}
+
+void TLeaderPages::DrawResults(TTablePage &page) const
+{
+    const TPageFrame &f = page.Frame;
+    const bool leaders = m_game.IsLeaderOn();
+    const std::vector<TPageColumn> columns = {
+        {PlaceHeading, f.TableLeft(), f.X(7), f.X(1), Figures},
+        {TeamHeading, f.X(8), f.X(34), f.X(8), Names},
+        {TownHeading, f.X(35), f.X(54), f.X(35), Names},
+        {leaders ? LeaderHeading : CaptainHeading, f.X(55), f.X(80), f.X(55), Names},
+        {leaders ? SumsHeading : ScoreHeading, f.X(81), f.TableRight(), f.X(81), Figures},
+    };
+    page.Band();
+    page.Headings(columns);
+    const int end = page.End(int(m_place_order.size()));
+    for (int i = page.First(); i < end; ++i) {
+        const TFLTeamData &team = *AsFLTeamData(m_place_order[size_t(i)]);
+        const int row = i - page.First() + 1;
+        page.Row(row, columns,
+                 {team.GetPlace(m_place_mode) + QLatin1Char('.'), team.Team, team.Town, PrintedPerson(team, leaders),
+                  PrintedPoints(team, leaders)});
+        if (i + 1 < end)
+            f.LineBelow(page.Canvas, row);
+    }
+}
+
+void TLeaderPages::DrawCheckSheet(TTablePage &page) const
+{
+    const TPageFrame &f = page.Frame;
+    const bool leaderAnswers = m_kind == lokLeaderCheck;
+    const TSignTable table(page, ThemeColumns(m_landscape), m_game.GetThemeCount());
+    const std::vector<TPageColumn> columns = {
+        {NumberHeading, f.TableLeft(), table.Xf(7), table.Xf(1), Figures},
+        {TeamHeading, table.Xf(8), table.Xf(44), table.Xf(8)},
+        {ScoreHeading, table.Xf(45), table.Xf(57), table.Xf(45), Figures},
+        // The answers cover the place cell's part beyond the first theme column.
+        {PlaceHeading, table.Xf(58), table.Xc(1), table.Xf(58), Figures},
+    };
+    page.Band();
+    table.DrawNumbers(page);
+    page.Headings(columns);
+    const int end = table.TeamEnd(m_game.GetQT());
+    for (int i = table.TeamStart(); i < end; ++i) {
+        const TFLTeamData &team = *AsFLTeamData(m_game.GetTeamData(quint16(i)));
+        const int row = i - table.TeamStart() + 1;
+        page.Row(row, columns,
+                 {QString::number(team.NTeam), page.TeamWithTown(columns[1], team.Team, team.Town),
+                  QString::number(team.GetSum(leaderAnswers ? kCountLeaders : kCountTeams)), team.GetPlace(m_place_mode)});
+        const int y = f.RowY(row);
+        for (int j = 1; j <= table.Shown(); ++j) {
+            const quint16 theme = quint16(table.First() + j - 1);
+            const TFLThemeQuest *set = leaderAnswers ? team.GetLeaderTheme(theme) : team.GetTeamTheme(theme);
+            if (set)
+                page.Canvas.TextOut(table.Xc(j), y, set->GetString());
+        }
+        if (i + 1 < end)
+            f.LineBelow(page.Canvas, row);
+    }
+}
+
+} // namespace Leader

@@ -1,0 +1,45 @@
+#include "LeaderSheet.h"
+
+#include "LeaderRanking.h"
+#include "PlaceOrder.h"
+#include "RavoFLUnit.h"
+
+namespace Leader {
+
+namespace {
+
+const QString Caption = QStringLiteral("Результаты игры «Гонка за Лидером» (места, команды и очки):");
+const QString SheetName = QStringLiteral("Результаты игры");
+const QString Footer1 = QStringLiteral("Таблица подготовлена программой Ravo Лидер");
+const QString Footer2 = QStringLiteral("Подсчет результатов игры «Гонка за Лидером»");
+const QString PlaceHeading = QStringLiteral("Место");
+const QString TeamHeading = QStringLiteral("Команда");
+const QString TownHeading = QStringLiteral("Город");
+const QString LeaderHeading = QStringLiteral("Лидер");
+const QString CaptainHeading = QStringLiteral("Капитан");
+const QString SumsHeading = QStringLiteral("Очки команды/лидера/сумма");
+const QString ScoreHeading = QStringLiteral("Очки");
+
+} // namespace
+
+TSheetTable LeaderSheetTable(const TFLGameData &game, quint8 placeMode)
+{
+    const bool leaders = game.IsLeaderOn();
+    TSheetTable table;
+    table.SheetName = SheetName;
+    table.Caption = Caption;
+    table.Title = game.GetCurGameName() + QStringLiteral(" (") + game.DateAsStr() + QLatin1Char(')');
+    table.Columns = 5;
+    table.Footer1 = Footer1;
+    table.Footer2 = Footer2;
+    table.Rows.push_back({PlaceHeading, TeamHeading, TownHeading, leaders ? LeaderHeading : CaptainHeading,
+                          leaders ? SumsHeading : ScoreHeading});
+    for (const TTeamData *row : TeamsInPlaceOrder(game)) {
+        const TFLTeamData &team = *AsFLTeamData(row);
+        table.Rows.push_back({team.GetPlace(placeMode), team.Team, team.Town, PrintedPerson(team, leaders),
+                              PrintedPoints(team, leaders)});
+    }
+    return table;
+}
+
+} // namespace Leader

@@ -1,0 +1,101 @@
+#include "LeaderPages.h"
+
+#include "LeaderRanking.h"
+#include "RecordingCanvas.h"
+#include "TestLeaderGames.h"
+
+#include <gtest/gtest.h>
+
+using namespace Leader;
+
+namespace {
+
+const TPageMetrics Portrait = PageMetricsOf({2380, 3407});
+const TPageMetrics Landscape = PageMetricsOf({3407, 2380});
+
+std::unique_ptr<TFLGameData> GameOf(int teams, int themes)
+{
+    std::vector<TLeaderThemeSpec> themeSpecs(size_t(themes), TLeaderThemeSpec{QStringLiteral("Т")});
+    std::vector<TLeaderTeamSpec> teamSpecs;
+    for (int i = 1; i <= teams; ++i)
+        teamSpecs.push_back({QStringLiteral("Команда %1").arg(i)});
+    auto game = MakeLeaderGame(themeSpecs, teamSpecs);
+    CountForPrinting(*game, true);
+    return game;
+}
+
+} // namespace
+
+TEST(LeaderPagesTest, PageCountsByKindOrientationTeamsAndThemes)
+{
+    struct Case
+    {
+        TLeaderOutputKind kind;
+        bool landscape;
+        int teams;
+        int themes;
+        int pages;
+    };
+    for (const Case &c : std::vector<Case>{{lokResults, false, 0, 0, 1},
+                                           {lokResults, false, 47, 3, 1},
+                                           {lokResults, false, 48, 3, 2},
+                                           {lokResults, true, 31, 3, 2},
+                                           {lokTeamCheck, false, 0, 0, 1},
+                                           {lokTeamCheck, false, 31, 20, 4},
+                                           {lokLeaderCheck, true, 31, 20, 6},
+                                           {lokLeaderCheck, true, 30, 9, 1}}) {
+        auto game = GameOf(c.teams, c.themes);
+        TLeaderPages pages(c.kind, *game, 0);
+        EXPECT_EQ(pages.CountPages(c.landscape), c.pages)
+            << c.kind << " " << c.landscape << " " << c.teams << " teams, " << c.themes << " themes";
+    }
+}
+
+TEST(LeaderPagesTest, LandscapeCheckSheetPageFourShowsTheLastTeamWithTheFirstNineThemes)
+{
+    auto game = GameOf(31, 20);
+    SetLeaderAnswers(*LeaderTeamAt(*game, 30).GetTeamTheme(8), QStringLiteral("+-0+-"));
+    TLeaderPages pages(lokTeamCheck, *game, 0);
+    ASSERT_EQ(pages.CountPages(true), 6);
+    TRecordingCanvas canvas;
+    pages.DrawPage(canvas, Landscape, 4, 6);
+    EXPECT_NE(canvas.Find(QStringLiteral("31")), nullptr);
+    EXPECT_EQ(canvas.Find(QStringLiteral("30")), nullptr);
+    EXPECT_NE(canvas.Find(QStringLiteral("+-0+-")), nullptr);
+    for (int theme = 1; theme <= 9; ++theme)
+        EXPECT_NE(canvas.Find(QString::number(theme)), nullptr) << theme;
+    EXPECT_EQ(canvas.Find(QStringLiteral("10")), nullptr);
+    EXPECT_NE(canvas.Find(QStringLiteral("  Страница 4  ")), nullptr);
+}
+
+TEST(LeaderPagesTest, ResultsRankByTeamAndLeaderAndShowTheLeaderWithTheThreeSums)
+{
+    auto game = MakeLeaderGame({{QStringLiteral("Тема")}},
+                               {{QStringLiteral("Альфа"), {QStringLiteral("+0000")}, {QStringLiteral("0000+")}, QStringLiteral("Иванов")},
+                                {QStringLiteral("Бета"), {QStringLiteral("0+000")}, {}, QStringLiteral("Петров")}});
+    for (const bool leaders : {true, false}) {
+        game->SetLeaderOn(leaders);
+        LeaderTeamAt(*game, 1).Capt = QStringLiteral("Козлов");
+        CountForPrinting(*game, true);
+        TLeaderPages pages(lokResults, *game, 0);
+        ASSERT_EQ(pages.CountPages(false), 1);
+        TRecordingCanvas canvas;
+        pages.DrawPage(canvas, Portrait, 1, 1);
+        const TRecordedText *first = canvas.Find(QStringLiteral("1."));
+        ASSERT_NE(first, nullptr);
+        const TRecordedText *alpha = canvas.Find(QStringLiteral("Альфа"));
+        const TRecordedText *beta = canvas.Find(QStringLiteral("Бета"));
+        ASSERT_TRUE(alpha && beta);
+        EXPECT_EQ((leaders ? alpha : beta)->Y, first->Y) << leaders;
+        if (leaders) {
+            EXPECT_NE(canvas.Find(QStringLiteral("Иванов")), nullptr);
+            EXPECT_NE(canvas.Find(QStringLiteral("10/50/60")), nullptr);
+            EXPECT_NE(canvas.Find(QStringLiteral("20/0/20")), nullptr);
+        } else {
+            EXPECT_NE(canvas.Find(QStringLiteral("Козлов")), nullptr);
+            EXPECT_EQ(canvas.Find(QStringLiteral("Иванов")), nullptr);
+            EXPECT_NE(canvas.Find(QStringLiteral("20")), nullptr);
+            EXPECT_EQ(canvas.Find(QStringLiteral("60")), nullptr);
+        }
+    }
+}
