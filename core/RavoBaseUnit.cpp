@@ -1,8 +1,7 @@
 #include "RavoBaseUnit.h"
 
 #include "RangeError.h"
-
-#include <QLocale>
+#include "UserLocale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -410,7 +409,7 @@ double TGameData::GetDate() const
 
 QString TGameData::DateAsStr() const
 {
-    return QLocale().toString(OleDayToDate(m_date), QLocale::ShortFormat);
+    return UserLocale().toString(OleDayToDate(m_date), QLocale::ShortFormat);
 }
 
 QString TGameData::GetFileName() const

@@ -1,8 +1,8 @@
 #include "AutomationDate.h"
 
 #include "RavoBaseUnit.h"
+#include "UserLocale.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 
 namespace {
@@ -18,7 +18,7 @@ QString WithFourDigitYear(QString format)
 
 std::optional<QDate> ReadAutomationDate(const QString &text)
 {
-    const QLocale locale;
+    const QLocale locale = UserLocale();
     const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
     const QString trimmed = text.trimmed();
     for (const QString &format : {shortFormat, WithFourDigitYear(shortFormat), QStringLiteral("yyyy-MM-dd")}) {

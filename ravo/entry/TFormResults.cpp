@@ -6,12 +6,10 @@
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
 #include "TKelSettings.h"
-#include "UserLocale.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QPainter>
 #include <QScreen>
 #include <QWheelEvent>
@@ -30,12 +28,6 @@ QScreen *OwnersScreen(const QWidget *owner)
     if (owner && owner->screen())
         return owner->screen();
     return QGuiApplication::primaryScreen();
-}
-
-// The game's date in the user's short form.
-QString BoardDate(const TGameData &game)
-{
-    return UserLocale().toString(OleDayToDate(game.GetDate()), QLocale::ShortFormat);
 }
 
 std::optional<BoardStep> StepOfKey(int key)
@@ -139,7 +131,7 @@ void TFormResults::DrawTitle()
         return;
     QPainter painter(&TopImage);
     BoardTitle title;
-    title.Date = BoardDate(*m_data);
+    title.Date = m_data->DateAsStr();
     title.Question = QuestionCaption + QString::number(CountedQuestion(*m_data, m_qres));
     title.Name = m_data->GetCurGameName();
     DrawTitleStrip(painter, TopImage.size(), title);

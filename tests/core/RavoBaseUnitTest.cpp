@@ -1,6 +1,7 @@
 #include "RangeError.h"
 #include "RavoBaseUnit.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace {
@@ -425,4 +426,28 @@ TEST(RavoBaseUnitTest, NamesAndDates)
     SetIdKey("key");
     EXPECT_EQ(GetIdKey(), "key");
     SetIdKey(saved);
+}
+
+// Without a language of its own (the plain C locale) the date is written the Russian way, as the
+// rest of the program's texts are; a language the user chose is kept.
+TEST(RavoBaseUnitTest, DateTextIsRussianUnlessTheUserChoseALanguage)
+{
+    const QLocale before;
+    struct Case {
+        QLocale locale;
+        double day;
+        QString text;
+    };
+    const Case cases[] = {
+        {QLocale::c(), 45360, QStringLiteral("09.03.2024")},
+        {QLocale::c(), 0, QStringLiteral("30.12.1899")},
+        {QLocale(QLocale::German, QLocale::Germany), 45360, QStringLiteral("09.03.24")},
+    };
+    PlainGame game;
+    for (const Case &c : cases) {
+        QLocale::setDefault(c.locale);
+        game.SetDate(c.day);
+        EXPECT_EQ(game.DateAsStr(), c.text) << c.locale.name().toStdString();
+    }
+    QLocale::setDefault(before);
 }

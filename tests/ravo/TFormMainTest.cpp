@@ -193,8 +193,9 @@ TEST_F(TFormMainFrameTest, RibbonCaptionsStayWholeInTheStartSizeWindow)
         tabs->setCurrentIndex(page);
         QApplication::processEvents();
         for (const QToolButton *button : window.Ribbon().findChildren<QToolButton *>()) {
-            if (button->isVisible() && !button->text().isEmpty())
+            if (button->isVisible() && !button->text().isEmpty()) {
                 EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+            }
         }
     }
 }

@@ -194,8 +194,9 @@ TEST_F(TRibbonTest, EveryCommandOfThePagesAndTheQuickAccessBarHasAPicture)
     for (int page = 0; page < ribbon.Tabs()->count(); ++page) {
         ShowPage(window, page);
         for (QToolButton *button : ribbon.CurrentPage()->findChildren<QToolButton *>()) {
-            if (button->defaultAction())
+            if (button->defaultAction()) {
                 EXPECT_FALSE(button->icon().pixmap(16).isNull()) << button->text().toStdString();
+            }
         }
     }
     const QWidget *quickAccess = ribbon.findChild<QWidget *>(QStringLiteral("QuickAccessBar"));

@@ -33,7 +33,9 @@ private:
         requests.append(request);
         if (choices.empty())
             return std::nullopt;
-        std::optional<RavoPlatform::TFileChoice> choice = choices.front();
+        // Taken by swap: copying the front trips a false uninitialised-use warning in GCC 12.
+        std::optional<RavoPlatform::TFileChoice> choice;
+        choice.swap(choices.front());
         choices.pop_front();
         return choice;
     }

@@ -11,6 +11,7 @@
 #include "TRibbon.h"
 #include "TUndoRedo.h"
 #include "TestGames.h"
+#include "UserLocale.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -341,9 +342,9 @@ TEST_F(TAppTest, NewGameReadsTheDateInThreeFormsAndRefusesAnUnreadableOne)
     Take(MakeGame({2}, {"10"}));
     m_window->SaveFileName = QStringLiteral("/old.cgk");
     const QDate day(2024, 3, 9);
-    const QString shortFormat = QLocale().dateFormat(QLocale::ShortFormat);
+    const QString shortFormat = UserLocale().dateFormat(QLocale::ShortFormat);
     const QString fourDigitYear = QString(shortFormat).replace(QRegularExpression(QStringLiteral("y+")), QStringLiteral("yyyy"));
-    for (const QString &text : {QLocale().toString(day, shortFormat), QLocale().toString(day, fourDigitYear),
+    for (const QString &text : {UserLocale().toString(day, shortFormat), UserLocale().toString(day, fourDigitYear),
                                 QStringLiteral("2024-03-09")}) {
         ASSERT_TRUE(m_app->NewGame(QStringLiteral("Кубок"), 12, text, QStringLiteral("Ведущий")).Ok()) << text.toStdString();
         EXPECT_EQ(OleDayToDate(m_window->Game().GetDate()), day) << text.toStdString();
@@ -354,7 +355,7 @@ TEST_F(TAppTest, NewGameReadsTheDateInThreeFormsAndRefusesAnUnreadableOne)
     ASSERT_TRUE(m_app->GetPresenter(value).Ok());
     EXPECT_EQ(value, QStringLiteral("Ведущий"));
     ASSERT_TRUE(m_app->GetGameDate(value).Ok());
-    EXPECT_EQ(value, QLocale().toString(day, QLocale::ShortFormat));
+    EXPECT_EQ(value, UserLocale().toString(day, QLocale::ShortFormat));
     qint32 count = 0;
     ASSERT_TRUE(m_app->GetQuestionCount(count).Ok());
     EXPECT_EQ(count, 12);

@@ -2,6 +2,6 @@
 
 #include <QLocale>
 
-// The user's locale; where no language is set (the plain C locale) the windows keep to the
+// The user's locale; where no language is set (the plain C locale) dates and numbers keep to the
 // program's own language rather than falling back to English.
 QLocale UserLocale();
