@@ -1,5 +1,9 @@
 #include "MemoryPolicy.h"
 
+// Any header of the C library names the library; without one, __GLIBC__ is not yet defined and
+// the policy would silently be left out.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
