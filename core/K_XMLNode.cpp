@@ -242,19 +242,36 @@ bool K_XMLNode::set_attribute_value(int index, const QString &new_value, bool is
 
 void K_XMLNode::reserve_attributes(int count)
 {
-    m_attr.reserve(m_attr.size() + count);
+    const qsizetype total = m_attr.size() + count;
+    m_attr.reserve(total);
+    if (total > kUnindexedAttributes)
+        m_attr_index.reserve(total);
 }
 
 bool K_XMLNode::add_attribute(const QString &name, const QString &value, bool is_cdata)
 {
     const QString trimmed = TrimBlanks(name);
-    if (trimmed.isEmpty() || attribute_exists(trimmed))
+    if (trimmed.isEmpty() || !index_new_attribute(trimmed))
         return false;
     m_attr.append(K_XMLAttribute{trimmed, K_XMLText{TrimBlanks(value), is_cdata}});
-    if (m_attr.size() == kUnindexedAttributes + 1)
-        index_attributes();
-    else if (m_attr.size() > kUnindexedAttributes)
-        m_attr_index.insert(FoldedLatin(trimmed), int(m_attr.size()) - 1);
+    return true;
+}
+
+// False when the element has an attribute of that name already. Past the first few attributes
+// the name is looked up and entered with one search of the index.
+bool K_XMLNode::index_new_attribute(const QString &name)
+{
+    if (m_attr.size() < kUnindexedAttributes)
+        return get_attribute_index(name) < 0;
+    if (m_attr.size() == kUnindexedAttributes) {
+        for (int i = kUnindexedAttributes - 1; i >= 0; --i)
+            m_attr_index.insert(FoldedLatin(m_attr[i].name), i);
+    }
+    const qsizetype known = m_attr_index.size();
+    int &index = m_attr_index[FoldedLatin(name)];
+    if (m_attr_index.size() == known)
+        return false;
+    index = int(m_attr.size());
     return true;
 }
 

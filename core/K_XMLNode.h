@@ -25,6 +25,11 @@ struct K_XMLAttribute
     K_XMLText value;
 };
 
+// Moved as plain bytes when a list of them grows: an element of a hundred thousand attributes
+// would otherwise copy each one on every growth.
+Q_DECLARE_TYPEINFO(K_XMLText, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(K_XMLAttribute, Q_RELOCATABLE_TYPE);
+
 // Blanks and control characters (everything up to the space) never survive at either end of a
 // name or value.
 QStringView TrimmedView(QStringView text);
@@ -128,6 +133,7 @@ protected:
 private:
     const K_XMLChild *nth_child(int index, bool is_text) const;
     void index_attributes();
+    bool index_new_attribute(const QString &name);
 
     K_XMLNode *m_parent;
     QString m_name;

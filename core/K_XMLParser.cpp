@@ -262,6 +262,7 @@ bool K_XMLParser::parse_buffer()
     m_open.clear();
     m_attributes = {};
     m_names = {};
+    m_values = {};
     if (m_last_error.isEmpty()) {
         release_text();
         return true;
@@ -401,13 +402,24 @@ bool K_XMLParser::take_declaration(QStringView tag_text)
     return true;
 }
 
-// Element and attribute names repeat from element to element: each is kept once while it repeats.
+// Element and attribute names repeat from element to element, and so do short values (a town, a
+// group, a flag): each is kept once while it repeats instead of being allocated for every element.
+QString K_XMLParser::shared_text(QStringView text, RecentTexts &recent)
+{
+    QString &kept = recent[qHash(text) % recent.size()];
+    if (kept.isNull() || kept != text)
+        kept = text.toString();
+    return kept;
+}
+
 QString K_XMLParser::shared_name(QStringView name)
 {
-    QString &kept = m_names[qHash(name) % m_names.size()];
-    if (kept != name)
-        kept = name.toString();
-    return kept;
+    return shared_text(name, m_names);
+}
+
+QString K_XMLParser::shared_value(QStringView value)
+{
+    return value.size() <= kSharedValueLength ? shared_text(value, m_values) : value.toString();
 }
 
 // Takes the first attribute off the rest of a tag's text; False with no error when none is left.
@@ -447,7 +459,7 @@ bool K_XMLParser::next_attribute(QStringView &rest, K_XMLAttribute &attribute)
         return true;
     }
     const qsizetype value_end = close < 0 ? rest.size() : close;
-    attribute.value = K_XMLText{Unescape(TrimBlanks(rest.mid(value_start, value_end - value_start))), false};
+    attribute.value = K_XMLText{Unescape(shared_value(TrimmedView(rest.mid(value_start, value_end - value_start)))), false};
     rest = rest.mid(value_end + 1);
     return true;
 }
@@ -512,7 +524,7 @@ K_XMLNode *K_XMLParser::open_element(QStringView tag_text, K_XMLNode *parent, in
     K_XMLAttribute attribute;
     QStringView attributes = rest;
     while (next_attribute(attributes, attribute))
-        m_attributes.append(attribute);
+        m_attributes.append(std::move(attribute));
     node->reserve_attributes(int(m_attributes.size()));
     for (const K_XMLAttribute &read : std::as_const(m_attributes)) {
         if (!node->add_attribute(read.name, read.value.m_text, read.value.is_cdata)) {

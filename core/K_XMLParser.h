@@ -72,7 +72,10 @@ private:
     QString tag_text_at(qsizetype start);
     bool take_declaration(QStringView tag_text);
     bool next_attribute(QStringView &rest, K_XMLAttribute &attribute);
+    using RecentTexts = std::array<QString, 64>;
+    static QString shared_text(QStringView text, RecentTexts &recent);
     QString shared_name(QStringView name);
+    QString shared_value(QStringView value);
     bool fail(const QString &message);
     void release_text();
 
@@ -87,7 +90,10 @@ private:
     // The attributes of the tag being read, given to its element at once.
     QList<K_XMLAttribute> m_attributes;
     // Names met lately: the elements and attributes that repeat a name share one copy of it.
-    std::array<QString, 64> m_names;
+    RecentTexts m_names;
+    // Values up to this long are shared as the names are; longer ones seldom repeat.
+    static constexpr qsizetype kSharedValueLength = 32;
+    RecentTexts m_values;
     bool m_root_done = false;
     K_XMLElementKeeper m_keep;
 };
