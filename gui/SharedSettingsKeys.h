@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class QAction;
 class TKelSettings;
 
 namespace RavoKeys {
@@ -48,6 +49,33 @@ struct TDefaultKey
     QString key;
     QVariant defaultValue;
 };
+
+// A settings switch: a bool key whose value is the checked state of an action.
+struct TSwitchKey
+{
+    QString key;
+    bool defaultValue;
+    QAction *action;
+};
+
+// A switch of a program's action set, named by its member.
+template <class Actions>
+struct TBoundKeyOf
+{
+    QString key;
+    bool defaultValue;
+    QAction *Actions::*action;
+};
+
+// The switches of bound keys on the actions of one window.
+template <class Actions>
+std::vector<TSwitchKey> SwitchKeys(const std::vector<TBoundKeyOf<Actions>> &keys, Actions &actions)
+{
+    std::vector<TSwitchKey> switches;
+    for (const TBoundKeyOf<Actions> &bound : keys)
+        switches.push_back({bound.key, bound.defaultValue, actions.*bound.action});
+    return switches;
+}
 
 // Adds every one of keys that the store does not hold yet, with its default.
 void AddMissingKeys(TKelSettings &settings, const std::vector<TDefaultKey> &keys);

@@ -1,10 +1,27 @@
 #include "TMainWindowFrame.h"
 
+#include "ConfigFolder.h"
+#include "FileVersion.h"
+#include "K_XMLParser.h"
 #include "MainWindowParts.h"
+#include "MessagePrompter.h"
+#include "SharedSettingsKeys.h"
+#include "StyleColours.h"
+#include "StyleTable.h"
+#include "TFrozenGrid.h"
+#include "TKelSettings.h"
+#include "TQActionCheck.h"
+#include "TRibbonFrame.h"
+#include "TSuggestRavoData.h"
+#include "TUndoRedo.h"
 #include "TimeUnit.h"
+#include "WindowGeometry.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
@@ -13,7 +30,57 @@ namespace {
 
 const int ClockPanel = 4;
 
+const QString SettingsNotSavedText = QStringLiteral("Не удалось сохранить настройки в папку:");
+const QString SettingsCaption = QStringLiteral("Настройки");
+const QString WindowsResetText = QStringLiteral("Настройки окон сброшены: окна откроются с размерами по умолчанию.");
+const QString TeamsBufferQuestion = QStringLiteral(
+    "Удалить все запомненные команды (названия, города, капитанов, тренеров, ID)?\n"
+    "Подсказки при регистрации команд начнутся заново.");
+const QString TeamsBufferCaption = QStringLiteral("Очистка буфера команд");
+const QString TeamsBufferClearedText = QStringLiteral("Буфер команд очищен.");
+const QString SaveQuestionCaption = QStringLiteral("Сохранение игры");
+
 } // namespace
+
+TMainWindowFrame::TMainWindowFrame(RavoPlatform::IMessagePrompter *prompter, QString geometryFileName)
+    : m_settings(std::make_unique<TKelSettings>())
+    , m_styler_index(RavoPlatform::DefaultStyleIndex)
+    , m_prompter(prompter)
+    , m_geometry_file_name(std::move(geometryFileName))
+{
+}
+
+TMainWindowFrame::~TMainWindowFrame() = default;
+
+void TMainWindowFrame::OutMessage(const QString &MessageText, const QString &TopicText)
+{
+    m_prompter->Message(this, MessageText, TopicText);
+}
+
+int TMainWindowFrame::OutDialog(const QString &MessageText, const QString &TopicText, int Buttons)
+{
+    return m_prompter->Dialog(this, MessageText, TopicText, Buttons);
+}
+
+void TMainWindowFrame::StoreWindowDimensions(QWidget *wnd)
+{
+    WindowGeometry::StoreWindowDimensions(*m_wnd_xml, *wnd);
+}
+
+void TMainWindowFrame::RestoreWindowDimensions(QWidget *wnd)
+{
+    WindowGeometry::RestoreWindowDimensions(m_wnd_xml.get(), *wnd);
+}
+
+QString TMainWindowFrame::GetFileVersion(const QString &FName) const
+{
+    return RavoPlatform::GetFileVersion(FName);
+}
+
+void TMainWindowFrame::SaveDataInBuffer(const TGameData &data)
+{
+    MainWindowParts::FeedSuggestions(*SuggestData, data);
+}
 
 void TMainWindowFrame::SetActionOn(QAction *action, bool on)
 {
@@ -51,6 +118,148 @@ void TMainWindowFrame::EnableCommands(const QList<QAction *> &commands)
 {
     for (QAction *action : commands)
         SetActionOn(action, true);
+}
+
+void TMainWindowFrame::OpenConfiguration(const QString &programFile, const QString &programLevel,
+                                         const QString &sysRoot, const QString &settingsFileName)
+{
+    PathMain = QFileInfo(programFile).absolutePath() + QLatin1Char('/');
+    PathConfig = RavoPlatform::GetConfigFolder(programFile, programLevel, sysRoot);
+    m_wnd_xml = std::make_unique<K_XMLParser>();
+    if (QFileInfo::exists(GeometryFileName()))
+        m_wnd_xml->load_from_file(GeometryFileName());
+    m_wnd_xml->set_name(WindowGeometry::RootName);
+    m_settings->SetFileName(PathConfig + settingsFileName);
+    m_settings->ReadParametersList();
+}
+
+void TMainWindowFrame::BindSwitches(std::vector<RavoKeys::TSwitchKey> switches)
+{
+    m_switches = std::move(switches);
+    for (const RavoKeys::TSwitchKey &bound : m_switches) {
+        m_checks.push_back(std::make_unique<TQActionCheck>(bound.action));
+        m_settings->AssignActionCheck(bound.key, m_checks.back().get(), bound.defaultValue);
+    }
+}
+
+void TMainWindowFrame::StoreSwitches()
+{
+    for (size_t i = 0; i < m_switches.size() && i < m_checks.size(); ++i)
+        m_settings->SetBoolParameter(m_switches[i].key, m_checks[i]->GetChecked());
+}
+
+void TMainWindowFrame::TakeStoredStyle(TRibbonFrame &ribbon)
+{
+    const int styleIndex = m_settings->GetIntParameter(RavoKeys::StyleIndex);
+    ApplyStyle(styleIndex);
+    for (QAction *item : ribbon.StyleItems()) {
+        if (item->data().toInt() == styleIndex) {
+            item->setChecked(true);
+            break;
+        }
+    }
+    connect(ribbon.StyleMenu(), &QMenu::triggered, this, [this, &ribbon](QAction *item) {
+        if (!ribbon.StyleItems().contains(item))
+            return;
+        m_settings->SetIntParameter(RavoKeys::StyleIndex, item->data().toInt());
+        ApplyStyle(m_settings->GetIntParameter(RavoKeys::StyleIndex));
+    });
+}
+
+const RavoPlatform::TRavoStyle &TMainWindowFrame::PaintWithStyle(int style_index, TFrozenGrid &grid)
+{
+    if (RavoPlatform::IsStyleIndex(style_index))
+        m_styler_index = style_index;
+    const RavoPlatform::TRavoStyle &style = RavoPlatform::GetStyle(m_styler_index);
+    setStyleSheet(RavoPlatform::StyleSheetFor(style));
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, style.dockEnd);
+    windowPalette.setColor(QPalette::WindowText, RavoPlatform::WindowText(style));
+    setPalette(windowPalette);
+    QPalette gridPalette = grid.palette();
+    gridPalette.setColor(QPalette::Window, style.dockEnd);
+    grid.setPalette(gridPalette);
+    grid.SetStyler(m_styler_index, StyleGradient(m_styler_index));
+    return style;
+}
+
+void TMainWindowFrame::RefitRibbon(TRibbonFrame &ribbon)
+{
+    ribbon.FitPagesHeight();
+    ribbon.AppMenu()->hide();
+    update();
+}
+
+void TMainWindowFrame::OpenSuggestions()
+{
+    SuggestData = std::make_unique<TSuggestRavoData>(PathConfig + RavoKeys::SuggestFileName);
+}
+
+void TMainWindowFrame::SaveSettings()
+{
+    const bool settingsSaved = m_settings->WriteParametersList();
+    const bool geometrySaved = m_wnd_xml->save_to_file(GeometryFileName(), true);
+    SuggestData.reset();
+    if (!settingsSaved || !geometrySaved)
+        OutMessage(SettingsNotSavedText + QLatin1Char('\n') + PathConfig, SettingsCaption);
+}
+
+QString TMainWindowFrame::GeometryFileName() const
+{
+    return PathConfig + m_geometry_file_name;
+}
+
+void TMainWindowFrame::ActResetSettWindowsExecute()
+{
+    MainWindowParts::ForgetGeometry(*m_wnd_xml, GeometryFileName());
+    OutMessage(WindowsResetText, SettingsCaption);
+}
+
+void TMainWindowFrame::ActResetTeamsBufferExecute()
+{
+    if (OutDialog(TeamsBufferQuestion, TeamsBufferCaption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
+        return;
+    MainWindowParts::ClearSuggestions(SuggestData, PathConfig + RavoKeys::SuggestFileName);
+    OutMessage(TeamsBufferClearedText, SettingsCaption);
+}
+
+void TMainWindowFrame::CreateHistory(const TUndoMenuControls::TActions &actions, QMenu *undoMenu)
+{
+    m_undo_controls = std::make_unique<TUndoMenuControls>(actions, undoMenu, [this](QAction *action, bool on) {
+        if (action)
+            SetActionOn(action, on);
+    });
+    m_undo_redo = std::make_unique<TUndoRedo>(m_undo_controls.get());
+    m_undo_controls->SetHistory(m_undo_redo.get());
+    SetActionOn(actions.save, false);
+}
+
+void TMainWindowFrame::PushStep(const TGameData &game, const QString &comment, bool stepSaved, bool stepSaved2)
+{
+    m_undo_redo->AddChangeData(game, comment);
+    if (stepSaved)
+        m_undo_redo->StepSaved();
+    if (stepSaved2)
+        m_undo_redo->StepSaved2();
+}
+
+bool TMainWindowFrame::AskSaveQuestions(std::span<const TSaveQuestion> questions, bool hasTeams)
+{
+    using namespace RavoPlatform;
+    for (const TSaveQuestion &question : questions) {
+        if (!hasTeams || (m_undo_redo.get()->*question.saved)())
+            continue;
+        const int answer = OutDialog(question.text, SaveQuestionCaption, ButtonsYesNoCancel);
+        if (answer == AnswerCancel)
+            return false;
+        if (answer == AnswerYes) {
+            question.save->trigger();
+            // A cancelled Save As or a failed write keeps the game open.
+            if (!(m_undo_redo.get()->*question.saved)())
+                return false;
+        }
+    }
+    return true;
 }
 
 void TMainWindowFrame::showEvent(QShowEvent *event)

@@ -1,24 +1,70 @@
 #pragma once
 
 // What the programs' main windows are built on alike: the status bar's panels with the clock,
-// the commands that open only once bound to a handler, and the first show and the close that the
-// window itself answers.
+// the commands that open only once bound to a handler, the first show and the close that the
+// window itself answers, the dialog services (messages through the prompter, the stored window
+// geometry, the settings and the style), the team suggestions, the undo history and the save
+// questions.
 
+#include "IDialogServices.h"
+#include "ITeamSuggestions.h"
+#include "SharedSettingsKeys.h"
 #include "TCommandBinder.h"
+#include "TUndoMenuControls.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <span>
+#include <vector>
 
+class K_XMLParser;
 class QLabel;
+class QMenu;
 class QTimer;
+class TFrozenGrid;
+class TKelSettings;
+class TQActionCheck;
+class TRibbonFrame;
+class TSuggestRavoData;
+class TUndoRedo;
 
-class TMainWindowFrame : public QMainWindow
+namespace RavoPlatform {
+class IMessagePrompter;
+struct TRavoStyle;
+} // namespace RavoPlatform
+
+// The dialog services are a virtual base: a program's own services interface extends them too,
+// and the frame's implementation serves both.
+class TMainWindowFrame : public QMainWindow, public virtual IDialogServices, public virtual ITeamSuggestions
 {
 public:
+    // A save question of the close, New and Open: its text, the command that saves, and whether
+    // the history's last step is saved that way.
+    struct TSaveQuestion
+    {
+        QString text;
+        QAction *save;
+        bool (TUndoRedo::*saved)() const;
+    };
+
+    ~TMainWindowFrame() override;
+
+    // IDialogServices
+    void OutMessage(const QString &MessageText, const QString &TopicText) override;
+    int OutDialog(const QString &MessageText, const QString &TopicText, int Buttons) override;
+    void StoreWindowDimensions(QWidget *wnd) override;
+    void RestoreWindowDimensions(QWidget *wnd) override;
+    QString GetFileVersion(const QString &FName) const override;
+    TKelSettings &Settings() override { return *m_settings; }
+    int StyleIndex() const override { return m_styler_index; }
+    // ITeamSuggestions
+    void SaveDataInBuffer(const TGameData &data) override;
+    TSuggestRavoData &Suggestions() override { return *SuggestData; }
+
     // Enables or disables a command; a command whose window is not built yet stays disabled.
     void SetActionOn(QAction *action, bool on);
     // Connects a command to its handler; only such commands (and settings switches) are ever
@@ -29,13 +75,48 @@ public:
     void TimerTimer();
     // Runs once, when the window is first shown.
     virtual void FormShow() = 0;
+    virtual void ApplyStyle(int style_index) = 0;
+    TUndoRedo &History() { return *m_undo_redo; }
+    void ActResetSettWindowsExecute();
+    void ActResetTeamsBufferExecute();
 
     QTimer *Timer = nullptr;
+    QString PathMain;
+    QString PathConfig;
 
 protected:
+    // geometryFileName: the window geometry's file in the configuration folder.
+    TMainWindowFrame(RavoPlatform::IMessagePrompter *prompter, QString geometryFileName);
+
     // Panels in the proportions of widths; the clock ticks only once started.
     void BuildStatusBar(std::span<const int> widths, bool centred);
     void EnableCommands(const QList<QAction *> &commands);
+    // The program's folder and its configuration folder, the stored window geometry and the
+    // settings file read from there.
+    void OpenConfiguration(const QString &programFile, const QString &programLevel, const QString &sysRoot,
+                           const QString &settingsFileName);
+    // The switches take their stored states (their defaults when absent) and keep them in the
+    // settings from now on; only these commands are open before any handler is bound.
+    void BindSwitches(std::vector<RavoKeys::TSwitchKey> switches);
+    // Stores the checked state of every settings switch in its key.
+    void StoreSwitches();
+    // The style of the settings, its item checked in the ribbon's style menu, which from now on
+    // sets the style and keeps it in the settings.
+    void TakeStoredStyle(TRibbonFrame &ribbon);
+    // The window and its grid in the colours of a style (an unknown index keeps the current one).
+    const RavoPlatform::TRavoStyle &PaintWithStyle(int style_index, TFrozenGrid &grid);
+    // The new look changes the sizes of the ribbon's buttons.
+    void RefitRibbon(TRibbonFrame &ribbon);
+    void OpenSuggestions();
+    // Writes the settings and the geometry; a message names the folder when either fails.
+    void SaveSettings();
+    QString GeometryFileName() const;
+    void CreateHistory(const TUndoMenuControls::TActions &actions, QMenu *undoMenu);
+    // Pushes the game as an undo step with its saved markers.
+    void PushStep(const TGameData &game, const QString &comment, bool stepSaved, bool stepSaved2);
+    // Asks each question whose step is not saved while the game has teams: true when the command
+    // may go on (a Yes went on only after a real save).
+    bool AskSaveQuestions(std::span<const TSaveQuestion> questions, bool hasTeams);
     // The close the user asked for: false keeps the window open.
     virtual bool FormClose() = 0;
     void closeEvent(QCloseEvent *event) override;
@@ -45,4 +126,16 @@ protected:
     QList<QLabel *> m_panels;
     bool m_shown_once = false;
     bool m_closed = false;
+    std::unique_ptr<TKelSettings> m_settings;
+    std::unique_ptr<K_XMLParser> m_wnd_xml;
+    std::unique_ptr<TSuggestRavoData> SuggestData;
+    std::unique_ptr<TUndoMenuControls> m_undo_controls;
+    std::unique_ptr<TUndoRedo> m_undo_redo;
+    int m_styler_index;
+
+private:
+    RavoPlatform::IMessagePrompter *m_prompter;
+    QString m_geometry_file_name;
+    std::vector<RavoKeys::TSwitchKey> m_switches;
+    std::vector<std::unique_ptr<TQActionCheck>> m_checks;
 };

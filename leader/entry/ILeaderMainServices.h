@@ -14,7 +14,8 @@ class TGameData;
 
 namespace Leader {
 
-class ILeaderMainServices : public IDialogServices
+// A virtual base: the main window frame implements the dialog services once for every program.
+class ILeaderMainServices : public virtual IDialogServices
 {
 public:
     // A dialog works on a deep copy of the current game and hands it back, changed, as one undo

@@ -11,12 +11,7 @@
 namespace Leader {
 
 // A boolean key whose value is the checked state of an action.
-struct TBoundKey
-{
-    QString key;
-    bool defaultValue;
-    QAction *TLeaderActions::*action;
-};
+using TBoundKey = RavoKeys::TBoundKeyOf<TLeaderActions>;
 
 // The bound keys, in the order they are bound.
 const std::vector<TBoundKey> &BoundKeys();

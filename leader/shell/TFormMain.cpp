@@ -60,7 +60,6 @@ const QString DefaultGameName = QStringLiteral("Новая игра");
 const QString AllTeamsItem = QStringLiteral("Все команды");
 const QString TabCaptions[] = {QStringLiteral("Команды"), QStringLiteral("Лидеры"), QStringLiteral("Сумма")};
 
-const QString SaveQuestionCaption = QStringLiteral("Сохранение игры");
 const QString SaveQuestion = QStringLiteral("Игра не сохранена в файл. Сохранить ее?\n«Отмена» — вернуться к игре.");
 const QString OpenTitle = QStringLiteral("Загрузка игры");
 const QString SaveTitle = QStringLiteral("Сохранение игры");
@@ -76,14 +75,6 @@ const QString MixTeamsDiffer = QStringLiteral(
 const QString MixDoneText = QStringLiteral("Добавлено ответов: %1.\nОставлено своих ответов, которые отличаются от добавляемых: %2.");
 const QString EmptyGroupText = QStringLiteral("В группе \"%1\" нет ни одной команды.\nВыбор группы не изменен.");
 const QString EmptyGroupCaption = QStringLiteral("Группа");
-const QString SettingsNotSavedText = QStringLiteral("Не удалось сохранить настройки в папку:");
-const QString SettingsCaption = QStringLiteral("Настройки");
-const QString WindowsResetText = QStringLiteral("Настройки окон сброшены: окна откроются с размерами по умолчанию.");
-const QString TeamsBufferQuestion = QStringLiteral(
-    "Удалить все запомненные команды (названия, города, капитанов, тренеров, ID)?\n"
-    "Подсказки при регистрации команд начнутся заново.");
-const QString TeamsBufferCaption = QStringLiteral("Очистка буфера команд");
-const QString TeamsBufferClearedText = QStringLiteral("Буфер команд очищен.");
 const QString HelpCaption = QStringLiteral("Справка");
 const QString HelpText = QStringLiteral(
     "Ravo Лидер считает результаты игр «Гонка за Лидером»: вопросы идут темами по пять, "
@@ -146,12 +137,11 @@ bool GroupHoldsNoTeam(const TGameData &game, int group)
 } // namespace
 
 TFormMain::TFormMain(TFormMainEnv env)
-    : m_env(std::move(env))
-    , m_styler_index(RavoPlatform::DefaultStyleIndex)
+    : TMainWindowFrame(env.prompter, GeometryFileNameText)
+    , m_env(std::move(env))
 {
     setObjectName(QStringLiteral("FormMain"));
     m_actions = std::make_unique<TLeaderActions>(this);
-    m_settings = std::make_unique<TKelSettings>();
     addActions(m_actions->All());
     m_ribbon = new TLeaderRibbon(*m_actions, this);
     setMenuWidget(m_ribbon);
@@ -244,20 +234,7 @@ void TFormMain::ConnectHandlers()
         onSwitch(action, [] {});
     connect(m_tab_mode, &QTabBar::currentChanged, this, [this] { TabModeChange(); });
     connect(m_ribbon->GroupsBox, &QComboBox::activated, this, &TFormMain::GroupsBoxChange);
-    connect(m_ribbon->StyleMenu(), &QMenu::triggered, this, [this](QAction *item) {
-        if (!m_ribbon->StyleItems().contains(item))
-            return;
-        m_settings->SetIntParameter(RavoKeys::StyleIndex, item->data().toInt());
-        ApplyStyle(item->data().toInt());
-    });
     connect(m_table, &TFrozenGrid::HeaderClicked, m_actions->ActFillData, &QAction::trigger);
-}
-
-void TFormMain::StoreSwitches()
-{
-    const std::vector<TBoundKey> &keys = BoundKeys();
-    for (size_t i = 0; i < keys.size() && i < m_checks.size(); ++i)
-        m_settings->SetBoolParameter(keys[i].key, m_checks[i]->GetChecked());
 }
 
 void TFormMain::FormCreate()
@@ -266,19 +243,9 @@ void TFormMain::FormCreate()
     SetIdKey(RavoConstants::kIdKey);
     m_panels[0]->setText(PanelProgramText);
     m_panels[2]->setText(PanelGameText);
-    PathMain = QFileInfo(m_env.programFile).absolutePath() + QLatin1Char('/');
-    PathConfig = RavoPlatform::GetConfigFolder(m_env.programFile, ProgramLevel, m_env.sysRoot);
     m_data = NewGame();
     TLeaderActions &a = *m_actions;
-    m_undo_controls = std::make_unique<TUndoMenuControls>(
-        TUndoMenuControls::TActions{a.ActUndo, a.ActRedo, a.ActSaveFile, nullptr}, m_ribbon->UndoMenu,
-        [this](QAction *action, bool on) {
-            if (action)
-                SetActionOn(action, on);
-        });
-    m_undo_redo = std::make_unique<TUndoRedo>(m_undo_controls.get());
-    m_undo_controls->SetHistory(m_undo_redo.get());
-    SetActionOn(a.ActSaveFile, false);
+    CreateHistory({a.ActUndo, a.ActRedo, a.ActSaveFile, nullptr}, m_ribbon->UndoMenu);
     TTimeRecord now;
     GetNowTimeRecord(now);
     m_panels[3]->setText(TimeRecordToDateText(now));
@@ -299,40 +266,11 @@ std::unique_ptr<TFLGameData> TFormMain::NewGame()
 
 void TFormMain::LoadSettings()
 {
-    m_wnd_xml = std::make_unique<K_XMLParser>();
-    if (QFileInfo::exists(GeometryFileName()))
-        m_wnd_xml->load_from_file(GeometryFileName());
-    m_wnd_xml->set_name(WindowGeometry::RootName);
-    m_settings->SetFileName(PathConfig + SettingsFileName);
-    m_settings->ReadParametersList();
-    for (const TBoundKey &bound : BoundKeys()) {
-        m_checks.push_back(std::make_unique<TQActionCheck>(m_actions.get()->*bound.action));
-        m_settings->AssignActionCheck(bound.key, m_checks.back().get(), bound.defaultValue);
-    }
+    OpenConfiguration(m_env.programFile, ProgramLevel, m_env.sysRoot, SettingsFileName);
+    BindSwitches(RavoKeys::SwitchKeys(BoundKeys(), *m_actions));
     RavoKeys::AddMissingKeys(*m_settings, DefaultKeys());
-    const int styleIndex = m_settings->GetIntParameter(RavoKeys::StyleIndex);
-    ApplyStyle(styleIndex);
-    for (QAction *item : m_ribbon->StyleItems()) {
-        if (item->data().toInt() == styleIndex) {
-            item->setChecked(true);
-            break;
-        }
-    }
-    SuggestData = std::make_unique<TSuggestRavoData>(PathConfig + RavoKeys::SuggestFileName);
-}
-
-void TFormMain::SaveSettings()
-{
-    const bool settingsSaved = m_settings->WriteParametersList();
-    const bool geometrySaved = m_wnd_xml->save_to_file(GeometryFileName(), true);
-    SuggestData.reset();
-    if (!settingsSaved || !geometrySaved)
-        OutMessage(Lines(SettingsNotSavedText, PathConfig), SettingsCaption);
-}
-
-QString TFormMain::GeometryFileName() const
-{
-    return PathConfig + GeometryFileNameText;
+    TakeStoredStyle(*m_ribbon);
+    OpenSuggestions();
 }
 
 void TFormMain::FormShow()
@@ -368,47 +306,12 @@ bool TFormMain::FormClose()
 
 bool TFormMain::AskSaveQuestion()
 {
-    using namespace RavoPlatform;
-    if (m_data->GetQTAll() == 0 || m_undo_redo->IsLastStepSaved())
-        return true;
-    const int answer = OutDialog(SaveQuestion, SaveQuestionCaption, ButtonsYesNoCancel);
-    if (answer == AnswerCancel)
-        return false;
-    if (answer == AnswerYes) {
-        ActSaveFileExecute();
-        // A cancelled Save As or a failed write keeps the game open.
-        return m_undo_redo->IsLastStepSaved();
-    }
-    return true;
+    const TSaveQuestion question{SaveQuestion, m_actions->ActSaveFile, &TUndoRedo::IsLastStepSaved};
+    return AskSaveQuestions({&question, 1}, m_data->GetQTAll() > 0);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Services
-
-void TFormMain::OutMessage(const QString &MessageText, const QString &TopicText)
-{
-    m_env.prompter->Message(this, MessageText, TopicText);
-}
-
-int TFormMain::OutDialog(const QString &MessageText, const QString &TopicText, int Buttons)
-{
-    return m_env.prompter->Dialog(this, MessageText, TopicText, Buttons);
-}
-
-void TFormMain::StoreWindowDimensions(QWidget *wnd)
-{
-    WindowGeometry::StoreWindowDimensions(*m_wnd_xml, *wnd);
-}
-
-void TFormMain::RestoreWindowDimensions(QWidget *wnd)
-{
-    WindowGeometry::RestoreWindowDimensions(m_wnd_xml.get(), *wnd);
-}
-
-QString TFormMain::GetFileVersion(const QString &FName) const
-{
-    return RavoPlatform::GetFileVersion(FName);
-}
 
 void TFormMain::ShowHelpTopic(const QString &)
 {
@@ -428,21 +331,9 @@ void TFormMain::ChangeData(const TGameData *Dat, const QString &Comment, bool St
         return;
     std::unique_ptr<TGameData> copy = game->GetCopy();
     m_data.reset(AsFLGameData(copy.release()));
-    PushStep(Comment, StepSaved);
+    PushStep(*m_data, Comment, StepSaved, false);
     RecountWhenAuto();
     OutTable();
-}
-
-void TFormMain::PushStep(const QString &comment, bool stepSaved)
-{
-    m_undo_redo->AddChangeData(*m_data, comment);
-    if (stepSaved)
-        m_undo_redo->StepSaved();
-}
-
-void TFormMain::SaveDataInBuffer(const TGameData &data)
-{
-    MainWindowParts::FeedSuggestions(*SuggestData, data);
 }
 
 void TFormMain::RecountWhenAuto()
@@ -605,7 +496,7 @@ void TFormMain::StartOpenedGame(std::unique_ptr<TFLGameData> game, const QString
     m_data = std::move(game);
     m_undo_redo->ClearData();
     // Only a leader game file is one a plain save may write back to.
-    PushStep(OpenCaption, !fileName.isEmpty());
+    PushStep(*m_data, OpenCaption, !fileName.isEmpty(), false);
     SaveFileName = fileName;
     EnableGameCommands();
     CountResult();
@@ -719,21 +610,8 @@ void TFormMain::SetCaption(const QString &text)
 
 void TFormMain::ApplyStyle(int style_index)
 {
-    if (RavoPlatform::IsStyleIndex(style_index))
-        m_styler_index = style_index;
-    const RavoPlatform::TRavoStyle &style = RavoPlatform::GetStyle(m_styler_index);
-    setStyleSheet(RavoPlatform::StyleSheetFor(style));
-    QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, style.dockEnd);
-    windowPalette.setColor(QPalette::WindowText, RavoPlatform::WindowText(style));
-    setPalette(windowPalette);
-    QPalette gridPalette = m_table->palette();
-    gridPalette.setColor(QPalette::Window, style.dockEnd);
-    m_table->setPalette(gridPalette);
-    m_table->SetStyler(m_styler_index, StyleGradient(m_styler_index));
-    m_ribbon->FitPagesHeight();
-    m_ribbon->AppMenu()->hide();
-    update();
+    PaintWithStyle(style_index, *m_table);
+    RefitRibbon(*m_ribbon);
 }
 
 void TFormMain::ActAboutExecute()
@@ -745,21 +623,6 @@ void TFormMain::ActAboutExecute()
 void TFormMain::ActHelpExecute()
 {
     OutMessage(HelpText, HelpCaption);
-}
-
-void TFormMain::ActResetSettWindowsExecute()
-{
-    MainWindowParts::ForgetGeometry(*m_wnd_xml, GeometryFileName());
-    OutMessage(WindowsResetText, SettingsCaption);
-}
-
-void TFormMain::ActResetTeamsBufferExecute()
-{
-    if (OutDialog(TeamsBufferQuestion, TeamsBufferCaption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
-        return;
-    const QString path = PathConfig + RavoKeys::SuggestFileName;
-    MainWindowParts::ClearSuggestions(SuggestData, path);
-    OutMessage(TeamsBufferClearedText, SettingsCaption);
 }
 
 TAboutLook LeaderAboutLook()

@@ -57,7 +57,7 @@ struct TFormMainEnv
     RavoPlatform::IFileChooser *fileChooser = nullptr;
 };
 
-class TFormMain : public TMainWindowFrame, public IDialogServices
+class TFormMain : public TMainWindowFrame
 {
     Q_OBJECT
 
@@ -65,15 +65,8 @@ public:
     explicit TFormMain(TFormMainEnv env);
     ~TFormMain() override;
 
-    // IDialogServices
-    void OutMessage(const QString &MessageText, const QString &TopicText) override;
-    int OutDialog(const QString &MessageText, const QString &TopicText, int Buttons) override;
-    void StoreWindowDimensions(QWidget *wnd) override;
-    void RestoreWindowDimensions(QWidget *wnd) override;
-    QString GetFileVersion(const QString &FName) const override;
-    TKelSettings &Settings() override { return *m_settings; }
-    int StyleIndex() const override { return m_styler_index; }
-    // The program has no help pages: every topic shows its help text.
+    // IDialogServices beyond the frame's. The program has no help pages: every topic shows its
+    // help text.
     void ShowHelpTopic(const QString &topic) override;
     // The leader program has no game timer.
     QAction *TimerStartAction() const override { return nullptr; }
@@ -83,7 +76,6 @@ public:
     // as one undo step. The game handed back stays the caller's.
     std::unique_ptr<TFLGameData> GetDataCopy() const;
     void ChangeData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool StepSaved2);
-    void SaveDataInBuffer(const TGameData &data);
     // Recounts the current game by the tab shown and the tie-break setting.
     void CountResult();
     // Rebuilds the grid, its tabs, the group chooser and the caption from the current game.
@@ -91,7 +83,7 @@ public:
 
     static QString GetAppName();
     void SetCaption(const QString &text);
-    void ApplyStyle(int style_index);
+    void ApplyStyle(int style_index) override;
     // Runs once, when the window is first shown: the splash, then the game of the command line.
     void FormShow() override;
     // The save question: true when the command may go on (a Yes went on only after a real save).
@@ -110,20 +102,15 @@ public:
     void ActCountExecute();
     void ActAboutExecute();
     void ActHelpExecute();
-    void ActResetSettWindowsExecute();
-    void ActResetTeamsBufferExecute();
     void GroupsBoxChange(int index);
     void TabModeChange();
 
     TLeaderActions &Actions() { return *m_actions; }
     TFLGameData &Game() { return *m_data; }
-    TUndoRedo &History() { return *m_undo_redo; }
     TLeaderRibbon &Ribbon() { return *m_ribbon; }
     TLeaderGrid &Table() { return *m_table; }
     QTabBar &TabMode() { return *m_tab_mode; }
 
-    QString PathMain;
-    QString PathConfig;
     QString SaveFileName;
 
 private:
@@ -133,36 +120,24 @@ private:
     void ConnectHandlers();
     void EnableGameCommands();
     void LoadSettings();
-    void SaveSettings();
-    void StoreSwitches();
     TLeaderGridSettings ReadGridSettings();
     void RecountWhenAuto();
-    // Pushes the current game as an undo step with its saved markers.
-    void PushStep(const QString &comment, bool stepSaved);
     // A game read from a file becomes the current one with a new history.
     void StartOpenedGame(std::unique_ptr<TFLGameData> game, const QString &fileName);
     std::unique_ptr<TFLGameData> ReadTeamsOf(const QString &fileName, const QString &extension) const;
     void StepThroughHistory(std::unique_ptr<TGameData> (TUndoRedo::*take)());
     bool Write(const QString &fileName);
     void ShowGroupRefused(const QString &groupName);
-    QString GeometryFileName() const;
     static std::unique_ptr<TFLGameData> NewGame();
 
     TFormMainEnv m_env;
     bool m_dont_react = false;
     std::unique_ptr<TLeaderActions> m_actions;
     std::unique_ptr<RavoPlatform::IFileChooser> m_own_chooser;
-    std::unique_ptr<TKelSettings> m_settings;
-    std::vector<std::unique_ptr<TQActionCheck>> m_checks;
-    std::unique_ptr<K_XMLParser> m_wnd_xml;
-    std::unique_ptr<TSuggestRavoData> SuggestData;
     std::unique_ptr<TFLGameData> m_data;
-    std::unique_ptr<TUndoMenuControls> m_undo_controls;
-    std::unique_ptr<TUndoRedo> m_undo_redo;
     TLeaderRibbon *m_ribbon = nullptr;
     QTabBar *m_tab_mode = nullptr;
     TLeaderGrid *m_table = nullptr;
-    int m_styler_index;
 };
 
 // The splash and About window of the leader programs.

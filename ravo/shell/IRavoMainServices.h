@@ -4,6 +4,7 @@
 // services: the edit road of the classic game. Tests give dialogs a fake implementation.
 
 #include "IDialogServices.h"
+#include "ITeamSuggestions.h"
 
 #include <QString>
 
@@ -16,10 +17,11 @@ class IFileChooser;
 class IUrlOpener;
 }
 class TGameData;
-class TSuggestRavoData;
 class TWWWGameData;
 
-class IRavoMainServices : public IDialogServices
+// Virtual bases: the main window frame implements the dialog services and the suggestions once
+// for every program.
+class IRavoMainServices : public virtual IDialogServices, public virtual ITeamSuggestions
 {
 public:
     // The edit road: a dialog works on a deep copy of the current game and hands it back, changed,
@@ -40,7 +42,4 @@ public:
     virtual RavoPlatform::IUrlOpener &UrlOpener() const = 0;
     // Rebuilds the results grid and its boxes from the current game.
     virtual void OutTable() = 0;
-    // Remembers every team of the game for the completion of later registrations.
-    virtual void SaveDataInBuffer(const TGameData &data) = 0;
-    virtual TSuggestRavoData &Suggestions() = 0;
 };

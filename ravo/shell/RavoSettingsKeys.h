@@ -53,12 +53,7 @@ inline const QString DefaultEndSound = QStringLiteral("sounds/end.wav");
 inline const QString DefaultTickSound = QStringLiteral("sounds/tick.wav");
 
 // A boolean key whose value is the checked state of an action.
-struct TBoundKey
-{
-    QString key;
-    bool defaultValue;
-    QAction *TMainActions::*action;
-};
+using TBoundKey = TBoundKeyOf<TMainActions>;
 
 // The 22 bound keys, in the order they are bound.
 const std::vector<TBoundKey> &BoundKeys();

@@ -68,7 +68,6 @@ const QString SettingsFileName = QStringLiteral("settings.xml");
 const QString DefaultGameName = QStringLiteral("Новая игра");
 
 const QString MessageCaption = QStringLiteral("Ravo");
-const QString SaveQuestionCaption = QStringLiteral("Сохранение игры");
 const QString SaveToFileQuestion = QStringLiteral("Игра не сохранена в файл. Сохранить ее?");
 const QString SaveOnServerQuestion = QStringLiteral("Изменения игры не сохранены на сервере. Сохранить их?");
 const QString SaveQuestionSecondLine = QStringLiteral("«Отмена» — вернуться к игре.");
@@ -76,25 +75,16 @@ const QString FileMissingText = QStringLiteral("Файл не существуе
 const QString EmptyGroupText = QStringLiteral("В группе \"%1\" этого состояния игры нет ни одной команды.\n"
                                               "Показаны все команды.");
 const QString EmptyGroupCaption = QStringLiteral("Группа");
-const QString SettingsNotSavedText = QStringLiteral("Не удалось сохранить настройки в папку:");
-const QString SettingsCaption = QStringLiteral("Настройки");
-const QString WindowsResetText = QStringLiteral("Настройки окон сброшены: окна откроются с размерами по умолчанию.");
-const QString TeamsBufferQuestion = QStringLiteral(
-    "Удалить все запомненные команды (названия, города, капитанов, тренеров, ID)?\n"
-    "Подсказки при регистрации команд начнутся заново.");
-const QString TeamsBufferCaption = QStringLiteral("Очистка буфера команд");
-const QString TeamsBufferClearedText = QStringLiteral("Буфер команд очищен.");
 
 } // namespace
 
 TFormMain::TFormMain(TFormMainEnv env)
-    : m_env(std::move(env))
-    , m_styler_index(RavoPlatform::DefaultStyleIndex)
+    : TMainWindowFrame(env.prompter, WindowGeometry::FileName)
+    , m_env(std::move(env))
 {
     setObjectName(QStringLiteral("FormMain"));
     m_automated = RavoCommandLine::IsRunAutomated(m_env.arguments);
     m_actions = std::make_unique<TMainActions>(this);
-    m_settings = std::make_unique<TKelSettings>();
     addActions(m_actions->All());
     m_ribbon = new TRibbon(*m_actions, this);
     setMenuWidget(m_ribbon);
@@ -162,10 +152,6 @@ void TFormMain::ConnectHandlers()
     ConnectGridHandlers();
     connect(m_ribbon->AppMenuHelp, &QAction::triggered, this, &TFormMain::AdvPreviewMenuButtons0Click);
     connect(m_ribbon, &TRibbon::HelpClicked, this, &TFormMain::AdvToolBarPagerHelpClick);
-    connect(m_ribbon->StyleMenu(), &QMenu::triggered, this, [this](QAction *item) {
-        if (m_ribbon->StyleItems().contains(item))
-            OnMenuClick(item);
-    });
 }
 
 void TFormMain::ConnectGridHandlers()
@@ -211,13 +197,6 @@ int TFormMain::MenuTeam() const
     return m_results_area->GridLayout().TeamOfRow(m_results_area->m_menu_cell.y());
 }
 
-void TFormMain::StoreSwitches()
-{
-    const std::vector<RavoKeys::TBoundKey> &keys = RavoKeys::BoundKeys();
-    for (size_t i = 0; i < keys.size() && i < m_checks.size(); ++i)
-        m_settings->SetBoolParameter(keys[i].key, m_checks[i]->GetChecked());
-}
-
 QAction *TFormMain::TimerStartAction() const
 {
     return m_actions->ActTimerStart;
@@ -249,17 +228,10 @@ void TFormMain::FormCreate()
     SetIdKey(RavoConstants::kIdKey);
     m_panels[0]->setText(PanelProgramText);
     m_panels[2]->setText(PanelOnlineText);
-    PathMain = QFileInfo(m_env.programFile).absolutePath() + QLatin1Char('/');
-    PathConfig = RavoPlatform::GetConfigFolder(m_env.programFile, ProgramLevel, m_env.sysRoot);
     DontReact = false;
     m_data = NewGame();
     TMainActions &a = *m_actions;
-    m_undo_controls = std::make_unique<TUndoMenuControls>(
-        TUndoMenuControls::TActions{a.ActUndo, a.ActRedo, a.ActSaveFile, a.ActSaveOnline}, m_ribbon->UndoMenu,
-        [this](QAction *action, bool on) { SetActionOn(action, on); });
-    m_undo_redo = std::make_unique<TUndoRedo>(m_undo_controls.get());
-    m_undo_controls->SetHistory(m_undo_redo.get());
-    SetActionOn(a.ActSaveFile, false);
+    CreateHistory({a.ActUndo, a.ActRedo, a.ActSaveFile, a.ActSaveOnline}, m_ribbon->UndoMenu);
     TTimeRecord now;
     GetNowTimeRecord(now);
     m_panels[3]->setText(TimeRecordToDateText(now));
@@ -279,48 +251,18 @@ void TFormMain::LoadSettings()
 {
     using namespace RavoKeys;
     DontReact = true;
-    m_wnd_xml = std::make_unique<K_XMLParser>();
-    if (QFileInfo::exists(GeometryFileName()))
-        m_wnd_xml->load_from_file(GeometryFileName());
-    m_wnd_xml->set_name(WindowGeometry::RootName);
-
-    m_settings->SetFileName(PathConfig + SettingsFileName);
-    m_settings->ReadParametersList();
-    for (const TBoundKey &bound : BoundKeys()) {
-        m_checks.push_back(std::make_unique<TQActionCheck>(m_actions.get()->*bound.action));
-        m_settings->AssignActionCheck(bound.key, m_checks.back().get(), bound.defaultValue);
-    }
+    OpenConfiguration(m_env.programFile, ProgramLevel, m_env.sysRoot, SettingsFileName);
+    BindSwitches(SwitchKeys(BoundKeys(), *m_actions));
     if (m_settings->ParameterExists(ZeroRatingFlag)) {
         m_settings->SetIntParameter(RatingType, m_settings->GetBoolParameter(ZeroRatingFlag) ? 1 : 0);
         m_settings->DelParameter(ZeroRatingFlag);
     }
     AddMissingDefaults(*m_settings, PathMain);
     m_ribbon->RatingComboBox->setCurrentIndex(m_settings->GetIntParameter(RatingType));
-    const int styleIndex = m_settings->GetIntParameter(RavoKeys::StyleIndex);
-    ApplyStyle(styleIndex);
-    for (QAction *item : m_ribbon->StyleItems()) {
-        if (item->data().toInt() == styleIndex) {
-            item->setChecked(true);
-            break;
-        }
-    }
+    TakeStoredStyle(*m_ribbon);
     m_actions->ActTimerStop->trigger();
-    SuggestData = std::make_unique<TSuggestRavoData>(PathConfig + RavoKeys::SuggestFileName);
+    OpenSuggestions();
     DontReact = false;
-}
-
-void TFormMain::SaveSettings()
-{
-    const bool settingsSaved = m_settings->WriteParametersList();
-    const bool geometrySaved = m_wnd_xml->save_to_file(GeometryFileName(), true);
-    SuggestData.reset();
-    if (!settingsSaved || !geometrySaved)
-        OutMessage(SettingsNotSavedText + QLatin1Char('\n') + PathConfig, SettingsCaption);
-}
-
-QString TFormMain::GeometryFileName() const
-{
-    return PathConfig + WindowGeometry::FileName;
 }
 
 void TFormMain::keyPressEvent(QKeyEvent *event)
@@ -376,7 +318,7 @@ void TFormMain::ChangeData(const TGameData *Dat, const QString &Comment, bool St
     if (!Dat)
         return;
     SetGame(TakeWWWGameData(Dat->GetCopy()));
-    PushStep(Comment, StepSaved, StepSaved2);
+    PushStep(*m_data, Comment, StepSaved, StepSaved2);
     if (m_settings->GetBoolParameter(RavoKeys::AutoCount))
         CountResult();
     OutTable();
@@ -395,21 +337,12 @@ void TFormMain::SetGame(std::unique_ptr<TWWWGameData> game)
     SetActionOn(m_actions->ActShowLink, m_data->GetOnlineId() != 0);
 }
 
-void TFormMain::PushStep(const QString &comment, bool stepSaved, bool stepSaved2)
-{
-    m_undo_redo->AddChangeData(*m_data, comment);
-    if (stepSaved)
-        m_undo_redo->StepSaved();
-    if (stepSaved2)
-        m_undo_redo->StepSaved2();
-}
-
 void TFormMain::StartGame(std::unique_ptr<TWWWGameData> game, const QString &comment, bool stepSaved,
                           bool stepSaved2, const QString &fileName)
 {
     SetGame(std::move(game));
     m_undo_redo->ClearData();
-    PushStep(comment, stepSaved, stepSaved2);
+    PushStep(*m_data, comment, stepSaved, stepSaved2);
     EnableGameCommands();
     SaveFileName = fileName;
     DontReact = true;
@@ -491,11 +424,6 @@ void TFormMain::AfterRegistration()
     EnableGameCommands();
 }
 
-void TFormMain::SaveDataInBuffer(const TGameData &data)
-{
-    MainWindowParts::FeedSuggestions(*SuggestData, data);
-}
-
 void TFormMain::CountResult()
 {
     using namespace RavoKeys;
@@ -532,32 +460,13 @@ bool TFormMain::HasTeams() const
 
 bool TFormMain::AskSaveQuestions()
 {
-    using namespace RavoPlatform;
-    struct TQuestion
-    {
-        const QString &firstLine;
-        QAction *save;
-        bool (TUndoRedo::*saved)() const;
+    const TSaveQuestion questions[] = {
+        {SaveToFileQuestion + QLatin1Char('\n') + SaveQuestionSecondLine, m_actions->ActSaveFile,
+         &TUndoRedo::IsLastStepSaved},
+        {SaveOnServerQuestion + QLatin1Char('\n') + SaveQuestionSecondLine, m_actions->ActSaveOnline,
+         &TUndoRedo::IsLastStepSaved2},
     };
-    const TQuestion questions[] = {
-        {SaveToFileQuestion, m_actions->ActSaveFile, &TUndoRedo::IsLastStepSaved},
-        {SaveOnServerQuestion, m_actions->ActSaveOnline, &TUndoRedo::IsLastStepSaved2},
-    };
-    for (const TQuestion &question : questions) {
-        if (!HasTeams() || (m_undo_redo.get()->*question.saved)())
-            continue;
-        const int answer = OutDialog(question.firstLine + QLatin1Char('\n') + SaveQuestionSecondLine,
-                                     SaveQuestionCaption, ButtonsYesNoCancel);
-        if (answer == AnswerCancel)
-            return false;
-        if (answer == AnswerYes) {
-            question.save->trigger();
-            // A cancelled Save As or a failed write keeps the game open.
-            if (!(m_undo_redo.get()->*question.saved)())
-                return false;
-        }
-    }
-    return true;
+    return TMainWindowFrame::AskSaveQuestions(questions, HasTeams());
 }
 
 QString TFormMain::GetAppName()
@@ -586,67 +495,22 @@ void TFormMain::SetOnlineDialogs(std::unique_ptr<IOnlineDialogs> dialogs)
 
 void TFormMain::OutMessage(const QString &MessageText, const QString &TopicText)
 {
-    m_env.prompter->Message(this, MessageText, TopicText);
-}
-
-int TFormMain::OutDialog(const QString &MessageText, const QString &TopicText, int Buttons)
-{
-    return m_env.prompter->Dialog(this, MessageText, TopicText, Buttons);
-}
-
-void TFormMain::StoreWindowDimensions(QWidget *wnd)
-{
-    WindowGeometry::StoreWindowDimensions(*m_wnd_xml, *wnd);
-}
-
-void TFormMain::RestoreWindowDimensions(QWidget *wnd)
-{
-    WindowGeometry::RestoreWindowDimensions(m_wnd_xml.get(), *wnd);
+    TMainWindowFrame::OutMessage(MessageText, TopicText);
 }
 
 TKelSettings &TFormMain::Settings()
 {
-    return *m_settings;
-}
-
-QString TFormMain::GetFileVersion(const QString &FName) const
-{
-    return RavoPlatform::GetFileVersion(FName);
-}
-
-int TFormMain::StyleIndex() const
-{
-    return m_styler_index;
+    return TMainWindowFrame::Settings();
 }
 
 void TFormMain::ApplyStyle(int style_index)
 {
-    if (RavoPlatform::IsStyleIndex(style_index))
-        m_styler_index = style_index;
-    const RavoPlatform::TRavoStyle &style = RavoPlatform::GetStyle(m_styler_index);
-    setStyleSheet(RavoPlatform::StyleSheetFor(style));
+    const RavoPlatform::TRavoStyle &style = PaintWithStyle(style_index, *m_results_area);
     m_grid_color = style.dockEnd;
     m_grid_fixed_color = style.dockStart;
-    QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, style.dockEnd);
-    windowPalette.setColor(QPalette::WindowText, RavoPlatform::WindowText(style));
-    setPalette(windowPalette);
-    QPalette gridPalette = m_results_area->palette();
-    gridPalette.setColor(QPalette::Window, m_grid_color);
-    m_results_area->setPalette(gridPalette);
-    m_results_area->SetStyler(m_styler_index, StyleGradient(m_styler_index));
     // The countdown figure takes the text colour of the page until the timer colours it again.
     m_ribbon->TimerLabel->setStyleSheet(QStringLiteral("color: %1;").arg(RavoPlatform::ToolText(style).name()));
-    // The new look changes the sizes of the ribbon's buttons.
-    m_ribbon->FitPagesHeight();
-    m_ribbon->AppMenu()->hide();
-    update();
-}
-
-void TFormMain::OnMenuClick(QAction *item)
-{
-    m_settings->SetIntParameter(RavoKeys::StyleIndex, item->data().toInt());
-    ApplyStyle(m_settings->GetIntParameter(RavoKeys::StyleIndex));
+    RefitRibbon(*m_ribbon);
 }
 
 void TFormMain::ActExitExecute()
@@ -691,19 +555,4 @@ void TFormMain::AdvPreviewMenuButtons0Click()
 void TFormMain::AdvToolBarPagerHelpClick()
 {
     ShowHelpTopic(HelpPagePrefix + QString::number(m_ribbon->ActivePageNumber()) + HelpPageSuffix);
-}
-
-void TFormMain::ActResetSettWindowsExecute()
-{
-    MainWindowParts::ForgetGeometry(*m_wnd_xml, GeometryFileName());
-    OutMessage(WindowsResetText, SettingsCaption);
-}
-
-void TFormMain::ActResetTeamsBufferExecute()
-{
-    if (OutDialog(TeamsBufferQuestion, TeamsBufferCaption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
-        return;
-    const QString path = PathConfig + RavoKeys::SuggestFileName;
-    MainWindowParts::ClearSuggestions(SuggestData, path);
-    OutMessage(TeamsBufferClearedText, SettingsCaption);
 }

@@ -72,14 +72,10 @@ public:
     explicit TFormMain(TFormMainEnv env);
     ~TFormMain() override;
 
-    // IRavoMainServices
+    // IRavoMainServices beyond the frame's dialog services; the messages and the settings serve
+    // the results view as well.
     void OutMessage(const QString &MessageText, const QString &TopicText) override;
-    int OutDialog(const QString &MessageText, const QString &TopicText, int Buttons) override;
-    void StoreWindowDimensions(QWidget *wnd) override;
-    void RestoreWindowDimensions(QWidget *wnd) override;
-    QString GetFileVersion(const QString &FName) const override;
     TKelSettings &Settings() override;
-    int StyleIndex() const override;
     void ShowHelpTopic(const QString &topic) override;
     std::unique_ptr<TWWWGameData> GetDataCopy() const override;
     void ChangeData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool StepSaved2) override;
@@ -89,8 +85,6 @@ public:
     void RunCountAction() override;
     RavoPlatform::IFileChooser &FileChooser() override { return *m_env.fileChooser; }
     void OutTable() override;
-    void SaveDataInBuffer(const TGameData &data) override;
-    TSuggestRavoData &Suggestions() override { return *SuggestData; }
     QAction *TimerStartAction() const override;
     QAction *TimerStopAction() const override;
 
@@ -104,7 +98,7 @@ public:
 
     static QString GetAppName();
     void SetCaption(const QString &text);
-    void ApplyStyle(int style_index);
+    void ApplyStyle(int style_index) override;
     // Runs once, when the window is first shown (or by the main routine when it stays hidden).
     void FormShow() override;
     // The save questions: true when the command may go on (a Yes went on only after a real save).
@@ -140,7 +134,7 @@ public:
 
     TMainActions &Actions() { return *m_actions; }
     TWWWGameData &Game() { return *m_data; }
-    TUndoRedo &History() override { return *m_undo_redo; }
+    TUndoRedo &History() override { return TMainWindowFrame::History(); }
     TRibbon &Ribbon() { return *m_ribbon; }
     TMainTimer &GameTimer() { return *m_timer; }
     void SetPanelText(int panel, const QString &text);
@@ -151,11 +145,9 @@ public:
     TOnlineCommands *Online() const { return m_online.get(); }
     QColor GridColor() const { return m_grid_color; }
     QColor GridFixedColor() const { return m_grid_fixed_color; }
-    int StylerIndex() const { return m_styler_index; }
+    int StylerIndex() const { return StyleIndex(); }
     bool IsAutomated() const { return m_automated; }
 
-    QString PathMain;
-    QString PathConfig;
     bool DontReact = false;
     QString SaveFileName;
     // The format a plain save writes: 0 the newest game-file generation, 1 the 2009 one.
@@ -168,9 +160,6 @@ public slots:
     void ActHelpExecute();
     void AdvPreviewMenuButtons0Click();
     void AdvToolBarPagerHelpClick();
-    void OnMenuClick(QAction *item);
-    void ActResetSettWindowsExecute();
-    void ActResetTeamsBufferExecute();
     void ActTimerSettExecute();
 
 protected:
@@ -182,18 +171,12 @@ private:
     void ConnectHandlers();
     void ConnectGridHandlers();
     static std::unique_ptr<TWWWGameData> NewGame();
-    // Pushes the current game as an undo step with its saved markers.
-    void PushStep(const QString &comment, bool stepSaved, bool stepSaved2);
     // Undo or redo: the history's copy becomes the current game, shown with the chosen tour and
     // group.
     void StepThroughHistory(std::unique_ptr<TGameData> (TUndoRedo::*take)());
-    // Stores the checked state of every settings switch in its key.
-    void StoreSwitches();
     void LoadSettings();
-    void SaveSettings();
     void OpenCommandLineFile();
     bool HasTeams() const;
-    QString GeometryFileName() const;
 
     TFormMainEnv m_env;
     bool m_automated = false;
@@ -203,17 +186,10 @@ private:
     std::unique_ptr<TGameFileCommands> m_file_commands;
     // Stops its sounds when it goes, so it goes before the player.
     std::unique_ptr<TMainTimer> m_timer;
-    std::unique_ptr<TKelSettings> m_settings;
-    std::vector<std::unique_ptr<TQActionCheck>> m_checks;
-    std::unique_ptr<K_XMLParser> m_wnd_xml;
-    std::unique_ptr<TSuggestRavoData> SuggestData;
     std::unique_ptr<TWWWGameData> m_data;
-    std::unique_ptr<TUndoMenuControls> m_undo_controls;
-    std::unique_ptr<TUndoRedo> m_undo_redo;
     TRibbon *m_ribbon = nullptr;
     TResultsGrid *m_results_area = nullptr;
     TResultsView *m_results_view = nullptr;
-    int m_styler_index;
     QColor m_grid_color;
     QColor m_grid_fixed_color;
     // Last: it goes first, while what it uses is still there.
