@@ -18,6 +18,16 @@ ProgrType RowOfTeam(const TTeamData &team, quint8 placeMode)
     return row;
 }
 
+std::vector<ProgrType> ViewRows(const TGameData &game, quint8 placeMode)
+{
+    std::vector<ProgrType> rows;
+    const quint16 count = game.GetQT();
+    rows.reserve(count);
+    for (quint16 i = 0; i < count; ++i)
+        rows.push_back(RowOfTeam(*game.GetTeamData(i), placeMode));
+    return rows;
+}
+
 std::vector<double> ViewAveragePlaces(const TGameData &game)
 {
     std::vector<double> places;

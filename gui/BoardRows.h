@@ -28,6 +28,9 @@ struct ProgrType
 // The row of a counted team, its place written in placeMode (0 lowest, 1 average, 2 range).
 ProgrType RowOfTeam(const TTeamData &team, quint8 placeMode);
 
+// The rows of the counted teams of the game's view, in view order.
+std::vector<ProgrType> ViewRows(const TGameData &game, quint8 placeMode);
+
 // The average places of the teams of the game's view, in view order.
 std::vector<double> ViewAveragePlaces(const TGameData &game);
 

@@ -25,14 +25,9 @@ std::vector<ProgrType> CountBoardRows(TWWWGameData &game, const TBoardCounting &
 {
     const quint16 question = CountedQuestion(game, counting.QRes);
     game.CountResult(question, counting.RatingType, counting.HiRating, counting.SortByRating);
-    std::vector<ProgrType> rows;
-    const quint16 count = game.GetQT();
-    rows.reserve(count);
-    for (quint16 i = 0; i < count; ++i) {
-        const TTeamData *team = game.GetTeamData(i);
-        rows.push_back(RowOfTeam(*team, counting.PlaceMode));
-        rows.back().R = AsWWWTeamData(team)->SumRating;
-    }
+    std::vector<ProgrType> rows = ViewRows(game, counting.PlaceMode);
+    for (quint16 i = 0; i < rows.size(); ++i)
+        rows[i].R = AsWWWTeamData(game.GetTeamData(i))->SumRating;
     if (counting.QRes > 1 && question > 1) {
         game.CountResult(question - 1, counting.RatingType, counting.HiRating, counting.SortByRating);
         SetPlaceChanges(rows, ViewAveragePlaces(game));

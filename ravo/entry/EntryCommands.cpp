@@ -1,5 +1,6 @@
 #include "EntryCommands.h"
 
+#include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
 #include "TDigForm.h"
 #include "TFormChamp.h"
@@ -68,7 +69,7 @@ void ActChampExecute(TFormMain &main)
 
 void ActOutputSettingsExecute(TFormMain &main)
 {
-    TFormResultOptions form(&main, main);
+    TFormResultOptions form(&main, main, RavoResultOptionsKeys());
     form.exec();
     // The place mode may have changed.
     main.OutTable();
@@ -89,4 +90,9 @@ void BindEntryCommands(TFormMain &main)
     main.BindCommand(a.ActScrResults, [&main] { ActScrResultsExecute(main); });
     main.BindCommand(a.ActChamp, [&main] { ActChampExecute(main); });
     main.BindCommand(a.ActOutputSettings, [&main] { ActOutputSettingsExecute(main); });
+}
+
+TResultOptionsKeys RavoResultOptionsKeys()
+{
+    return {RavoKeys::FSPlaceChange, RavoKeys::FSGroupQuest, QStringLiteral("resultoptions.html")};
 }

@@ -1,22 +1,16 @@
 #pragma once
 
-// The full-screen results board: the standings of the current game for the audience, a page of
-// large rows under a title strip, paged by keys and the wheel, closed by a key or a click. It
-// covers its owner's screen, without a frame and above other windows.
+// Ravo32's full-screen results board: the classic game counted to the main window's last
+// question, with the moves since the question before and the runs of equal score.
 
-#include "BoardPaging.h"
-#include "BoardRows.h"
-#include "TFormTransmitter.h"
-
-#include <QImage>
+#include "TBoardWindow.h"
 
 #include <memory>
-#include <vector>
 
 class IRavoMainServices;
 class TWWWGameData;
 
-class TFormResults : public TFormTransmitter
+class TFormResults : public TBoardWindow
 {
     Q_OBJECT
 
@@ -25,41 +19,17 @@ public:
     TFormResults(QWidget *owner, IRavoMainServices &services, quint16 qres);
     ~TFormResults() override;
 
-    const std::vector<ProgrType> &Rows() const { return Progr; }
-    BoardPosition Position() const { return m_at; }
-    int RowsPerPage() const { return TeamsPerPage; }
-    // The title strip over the page, as shown.
-    QImage Picture() const;
+    BoardTitle Title() const override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    std::vector<ProgrType> CountRows() override;
+    BoardColumns Columns() const override;
+    bool GroupColors() const override;
+    void ReleaseGame() override;
     void FormHelp() override;
-    void wheelEvent(QWheelEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void done(int result) override;
 
 private:
-    // Counts the game copy and draws the board; runs every time the board becomes active.
-    void Activate();
-    void DrawTitle();
-    void OutBoard();
-    void Move(BoardStep step);
-    BoardPaging Paging() const;
-
-    IRavoMainServices &m_services;
+    IRavoMainServices &m_ravo;
     quint16 m_qres;
     std::unique_ptr<TWWWGameData> m_data;
-    std::vector<ProgrType> Progr;
-    BoardPosition m_at;
-    int TeamsPerPage;
-    WheelNotches m_wheel;
-    QImage TopImage;
-    QImage Image;
-    bool m_counted = false;
-    bool m_counting = false;
-    bool m_left = false; // another window was active since the last count
 };

@@ -1,9 +1,9 @@
 #include "ResultPreview.h"
 
-#include "FileChooser.h"
 #include "IChampionshipResults.h"
 #include "IRavoMainServices.h"
 #include "PagePrinter.h"
+#include "PreviewPrinter.h"
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
 #include "ResultPages.h"
@@ -29,19 +29,8 @@ void RunOnPreview(QWidget *owner, IRavoMainServices &services, TResultTableType 
     source.championship = champ;
     TResultPages pages(type, source, settings.GetIntParameter(RavoKeys::ChampGames));
     const QString name = type == rttChampionship && champ ? champ->ChampName() : data->GetGameName();
-    const auto printer = RavoPlatform::CreateDefaultPrinter([owner, &services, name, askForPdf] {
-        if (!askForPdf)
-            return RavoPlatform::GeneratedPdfName(name);
-        RavoPlatform::TFileRequest request;
-        request.title = QStringLiteral("Печать в файл PDF");
-        request.filters = {{QStringLiteral("Документы PDF"), {QStringLiteral("pdf")}}};
-        request.defaultSuffix = QStringLiteral("pdf");
-        // A slash in the name would offer another folder.
-        request.fileName = name.isEmpty() ? QString() : QString(name).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".pdf");
-        const auto choice = services.FileChooser().ChooseSaveFile(owner, request);
-        return choice ? choice->fileName : QString();
-    });
-    TFormPreview preview(owner, services, pages, *printer);
+    const auto printer = CreatePreviewPrinter(owner, services.FileChooser(), name, askForPdf);
+    TFormPreview preview(owner, services, services.FileChooser(), pages, *printer, QStringLiteral("preview.html"));
     use(preview);
 }
 

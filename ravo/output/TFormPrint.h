@@ -1,25 +1,19 @@
 #pragma once
 
-// The output chooser: one of the five result tables goes to the printer, the spreadsheet or a
-// text file. The window works on its own copy of the game, taken when it is made.
+// Ravo32's output chooser: one of the five result tables goes to the printer, the spreadsheet or
+// a text file. The window works on its own copy of the game, taken when it is made.
 
-#include "TFormTransmitter.h"
+#include "TOutputChooser.h"
 #include "TResultTableType.h"
 #include "TextExport.h"
 
-#include <array>
 #include <memory>
 
 class IChampionshipResults;
 class IRavoMainServices;
-class QButtonGroup;
-class QGroupBox;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
 class TWWWGameData;
 
-class TFormPrint : public TFormTransmitter
+class TFormPrint : public TOutputChooser
 {
     Q_OBJECT
 
@@ -41,25 +35,16 @@ public:
     // nothing was written (the reason is shown).
     bool OutResultExcel();
 
-    QGroupBox *ChooseInfoType = nullptr;
-    std::array<QRadioButton *, ResultTableTypeCount> InfoItems{};
-    QToolButton *PrintButton = nullptr;
-    QToolButton *ExcelButton = nullptr;
-    QToolButton *FileButton = nullptr;
-    QPushButton *OKButton = nullptr;
-
 protected:
     void FormHelp() override;
+    void PrintButtonClick() override;
+    void ExcelButtonClick() override;
+    void FileButtonClick() override;
 
 private:
-    QToolButton *AddButton(const QString &text, const QString &hint, const QString &name);
     TTextExportSource CountedSource();
-    void PrintButtonClick();
-    void ExcelButtonClick();
-    void FileButtonClick();
 
     IRavoMainServices &m_services;
     std::unique_ptr<TWWWGameData> m_data;
     const IChampionshipResults *m_champ = nullptr;
-    QButtonGroup *m_items = nullptr;
 };

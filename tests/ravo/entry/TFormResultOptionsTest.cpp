@@ -1,5 +1,7 @@
 #include "TFormResultOptions.h"
 
+#include "EntryCommands.h"
+
 #include "../FakeMainServices.h"
 #include "RavoSettingsKeys.h"
 
@@ -40,7 +42,7 @@ TEST(TFormResultOptionsTest, ShowsTheSettings)
     services.SettingsStore.SetBoolParameter(RavoKeys::FSUseCursor, true);
     services.SettingsStore.SetIntParameter(RavoKeys::PlaceMode, 2);
     services.SettingsStore.SetIntParameter(RavoKeys::ResultsPerPage, 20);
-    TFormResultOptions form(nullptr, services);
+    TFormResultOptions form(nullptr, services, RavoResultOptionsKeys());
     form.show();
     EXPECT_TRUE(form.ScrOptUseCursor->isChecked());
     EXPECT_TRUE(form.ScrOptShowProgress->isChecked());
@@ -70,7 +72,7 @@ TEST(TFormResultOptionsTest, StoresAllOrNothing)
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.typed);
         FakeMainServices services;
-        TFormResultOptions form(nullptr, services);
+        TFormResultOptions form(nullptr, services, RavoResultOptionsKeys());
         form.show();
         Click(form.ScrOptUseCursor);
         Click(form.ChoosePlaceAvg);
@@ -92,7 +94,7 @@ TEST(TFormResultOptionsTest, StoresAllOrNothing)
 TEST(TFormResultOptionsTest, CancelStoresNothing)
 {
     FakeMainServices services;
-    TFormResultOptions form(nullptr, services);
+    TFormResultOptions form(nullptr, services, RavoResultOptionsKeys());
     form.show();
     Click(form.ScrOptUseCursor);
     Type(form.EnterQTeams, QStringLiteral("12"));

@@ -68,7 +68,7 @@ struct TPreviewOf
     TPreviewOf(IRavoMainServices &main, std::unique_ptr<TWWWGameData> played, TResultTableType type,
                std::unique_ptr<RavoPlatform::IPagePrinter> printing)
         : game(std::move(played)), pages(type, {game.get(), 0, 0, 0, nullptr}, 0), printer(std::move(printing)),
-          form(nullptr, main, pages, *printer)
+          form(nullptr, main, main.FileChooser(), pages, *printer, QStringLiteral("preview.html"))
     {
     }
     std::unique_ptr<TWWWGameData> game;

@@ -1,8 +1,8 @@
 #include "TFormResultOptions.h"
 
 #include "DialogButtons.h"
-#include "IRavoMainServices.h"
-#include "RavoSettingsKeys.h"
+#include "IDialogServices.h"
+#include "SharedSettingsKeys.h"
 #include "TKelSettings.h"
 
 #include <QCheckBox>
@@ -20,7 +20,6 @@
 
 namespace {
 
-const QString HelpOptionsTopic = QStringLiteral("resultoptions.html");
 const QString Caption = QStringLiteral("Настройки вывода результатов");
 const QString ErrorCaption = QStringLiteral("Ошибка");
 const QString NotANumber = QStringLiteral("Количество команд на страницу должно быть целым числом.");
@@ -39,11 +38,14 @@ QRadioButton *AddPlaceChoice(QGridLayout *grid, int row, const QString &caption,
 
 } // namespace
 
-TFormResultOptions::TFormResultOptions(QWidget *owner, IRavoMainServices &services)
-    : TFormTransmitter(owner, &services), m_services(services)
+TFormResultOptions::TFormResultOptions(QWidget *owner, IDialogServices &services, const TResultOptionsKeys &keys)
+    : TFormTransmitter(owner, &services), m_services(services), m_keys(keys)
 {
     setWindowTitle(Caption);
     BuildControls();
+    ScrOptShowProgress->setVisible(!keys.PlaceChange.isEmpty());
+    ScrOptHighlightGroups->setVisible(!keys.ScoreRuns.isEmpty());
+    setFixedSize(sizeHint().expandedTo(QSize(428, keys.PlaceChange.isEmpty() ? 310 : 357)));
     FormShow();
 }
 
@@ -89,17 +91,19 @@ void TFormResultOptions::BuildControls()
     layout->addWidget(board);
     layout->addStretch();
     layout->addWidget(buttons);
-    setFixedSize(sizeHint().expandedTo(QSize(428, 357)));
 }
 
 namespace {
 
-// Each board switch with its settings key.
-std::vector<std::pair<QCheckBox *, QString>> Switches(const TFormResultOptions &form)
+// Each board switch the program keeps with its settings key.
+std::vector<std::pair<QCheckBox *, QString>> Switches(const TFormResultOptions &form, const TResultOptionsKeys &keys)
 {
-    return {{form.ScrOptUseCursor, RavoKeys::FSUseCursor},       {form.ScrOptShowProgress, RavoKeys::FSPlaceChange},
-            {form.ScrOptHighlightGroups, RavoKeys::FSGroupQuest}, {form.ScrOptFixedPages, RavoKeys::FSMoveByPage},
-            {form.ScrOptCity, RavoKeys::FSOutputCity},           {form.ScrOptCitySeparate, RavoKeys::FSSeparateCity}};
+    std::vector<std::pair<QCheckBox *, QString>> switches = {
+        {form.ScrOptUseCursor, RavoKeys::FSUseCursor},   {form.ScrOptShowProgress, keys.PlaceChange},
+        {form.ScrOptHighlightGroups, keys.ScoreRuns},    {form.ScrOptFixedPages, RavoKeys::FSMoveByPage},
+        {form.ScrOptCity, RavoKeys::FSOutputCity},       {form.ScrOptCitySeparate, RavoKeys::FSSeparateCity}};
+    std::erase_if(switches, [](const auto &entry) { return entry.second.isEmpty(); });
+    return switches;
 }
 
 } // namespace
@@ -107,7 +111,7 @@ std::vector<std::pair<QCheckBox *, QString>> Switches(const TFormResultOptions &
 void TFormResultOptions::FormShow()
 {
     TKelSettings &settings = m_services.Settings();
-    for (const auto &[box, key] : Switches(*this))
+    for (const auto &[box, key] : Switches(*this, m_keys))
         box->setChecked(settings.GetBoolParameter(key));
     ScrOptCitySeparate->setEnabled(ScrOptCity->isChecked());
     EnterQTeams->setText(QString::number(settings.GetIntParameter(RavoKeys::ResultsPerPage)));
@@ -133,7 +137,7 @@ void TFormResultOptions::OKButtonClick()
         return;
     }
     TKelSettings &settings = m_services.Settings();
-    for (const auto &[box, key] : Switches(*this))
+    for (const auto &[box, key] : Switches(*this, m_keys))
         settings.SetBoolParameter(key, box->isChecked());
     settings.SetIntParameter(RavoKeys::ResultsPerPage, teams);
     if (ChoosePlaceMin->isChecked())
@@ -154,5 +158,6 @@ void TFormResultOptions::RefuseTeamsPerPage(const QString &message)
 
 void TFormResultOptions::FormHelp()
 {
-    m_services.ShowHelpTopic(HelpOptionsTopic);
+    if (!m_keys.HelpTopic.isEmpty())
+        m_services.ShowHelpTopic(m_keys.HelpTopic);
 }

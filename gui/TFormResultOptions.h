@@ -1,21 +1,32 @@
 #pragma once
 
-// The options of the full-screen board and of how shared places are written everywhere: six
-// board switches, the rows per page and the place mode, all kept in the main window's settings.
+// The options of the full-screen board and of how shared places are written everywhere: the board
+// switches, the rows per page and the place mode, all kept in the main window's settings.
 
 #include "TFormTransmitter.h"
 
-class IRavoMainServices;
+#include <QString>
+
+class IDialogServices;
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
+
+// What a program keeps beyond the four board switches every program has: the place-change and
+// score-run switches (an empty key hides its box) and the help page (empty: none).
+struct TResultOptionsKeys
+{
+    QString PlaceChange;
+    QString ScoreRuns;
+    QString HelpTopic;
+};
 
 class TFormResultOptions : public TFormTransmitter
 {
     Q_OBJECT
 
 public:
-    TFormResultOptions(QWidget *owner, IRavoMainServices &services);
+    TFormResultOptions(QWidget *owner, IDialogServices &services, const TResultOptionsKeys &keys);
 
     QRadioButton *ChoosePlaceMin;
     QRadioButton *ChoosePlaceAvg;
@@ -38,5 +49,6 @@ private:
     // Refuses the rows-per-page text: the message, and the text selected for another try.
     void RefuseTeamsPerPage(const QString &message);
 
-    IRavoMainServices &m_services;
+    IDialogServices &m_services;
+    TResultOptionsKeys m_keys;
 };

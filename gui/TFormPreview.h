@@ -9,23 +9,26 @@
 
 #include <QImage>
 
+class IDialogServices;
 class IPageSource;
-class IRavoMainServices;
 class QLabel;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
 
 namespace RavoPlatform {
+class IFileChooser;
 class IPagePrinter;
-}
+} // namespace RavoPlatform
 
 class TFormPreview : public TFormTransmitter
 {
     Q_OBJECT
 
 public:
-    TFormPreview(QWidget *owner, IRavoMainServices &services, IPageSource &pages, RavoPlatform::IPagePrinter &printer);
+    // helpTopic: the page F1 shows; empty for none.
+    TFormPreview(QWidget *owner, IDialogServices &services, RavoPlatform::IFileChooser &chooser, IPageSource &pages,
+                 RavoPlatform::IPagePrinter &printer, const QString &helpTopic);
 
     // Page count and page geometry in the orientation, on page 1: what showing the window does,
     // and what printing from a window that is never shown needs first. False, after a message,
@@ -76,10 +79,12 @@ private:
     void PrintPages(int first, int last);
     void FileButtonClick();
 
-    IRavoMainServices &m_services;
+    IDialogServices &m_services;
+    RavoPlatform::IFileChooser &m_chooser;
     IPageSource &m_pages;
     RavoPlatform::IPagePrinter &m_printer;
     bool m_landscape = false;
     bool m_shown = false;
     QImage m_picture;
+    QString m_help_topic;
 };

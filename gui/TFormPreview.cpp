@@ -2,7 +2,7 @@
 
 #include "DialogButtons.h"
 #include "FileChooser.h"
-#include "IRavoMainServices.h"
+#include "IDialogServices.h"
 #include "PagePrinter.h"
 #include "PageSource.h"
 #include "PainterCanvas.h"
@@ -23,7 +23,6 @@
 namespace {
 
 const QString Caption = QStringLiteral("Просмотр перед печатью");
-const QString HelpTopic = QStringLiteral("preview.html");
 const QString PageTooLarge = QStringLiteral("Страница принтера (%1 x %2 точек) слишком велика, чтобы её нарисовать.");
 const QString PrintCaption = QStringLiteral("Печать");
 const QString PrintFailed = QStringLiteral("Не удалось напечатать страницы: принтер или файл недоступен.");
@@ -33,9 +32,10 @@ constexpr int ZoomWidths[3][2] = {{300, 425}, {500, 707}, {1000, 1414}};
 
 } // namespace
 
-TFormPreview::TFormPreview(QWidget *owner, IRavoMainServices &services, IPageSource &pages,
-                           RavoPlatform::IPagePrinter &printer)
-    : TFormTransmitter(owner, &services), m_services(services), m_pages(pages), m_printer(printer)
+TFormPreview::TFormPreview(QWidget *owner, IDialogServices &services, RavoPlatform::IFileChooser &chooser,
+                           IPageSource &pages, RavoPlatform::IPagePrinter &printer, const QString &helpTopic)
+    : TFormTransmitter(owner, &services), m_services(services), m_chooser(chooser), m_pages(pages), m_printer(printer),
+      m_help_topic(helpTopic)
 {
     setObjectName(QStringLiteral("FormPreview"));
     setWindowTitle(Caption);
@@ -283,7 +283,7 @@ void TFormPreview::FileButtonClick()
     request.title = QStringLiteral("Сохранить картинку в файл");
     request.filters = {{QStringLiteral("Файлы изображений"), {QStringLiteral("bmp")}}, {QStringLiteral("Все файлы"), {}}};
     request.defaultSuffix = QStringLiteral("bmp");
-    const std::optional<RavoPlatform::TFileChoice> choice = m_services.FileChooser().ChooseSaveFile(this, request);
+    const std::optional<RavoPlatform::TFileChoice> choice = m_chooser.ChooseSaveFile(this, request);
     if (!choice)
         return;
     QByteArray bytes;
@@ -302,5 +302,6 @@ void TFormPreview::done(int result)
 
 void TFormPreview::FormHelp()
 {
-    m_services.ShowHelpTopic(HelpTopic);
+    if (!m_help_topic.isEmpty())
+        m_services.ShowHelpTopic(m_help_topic);
 }

@@ -1,0 +1,21 @@
+#include "PreviewPrinter.h"
+
+#include "FileChooser.h"
+#include "PagePrinter.h"
+
+std::unique_ptr<RavoPlatform::IPagePrinter> CreatePreviewPrinter(QWidget *owner, RavoPlatform::IFileChooser &chooser,
+                                                                  const QString &name, bool askForPdf)
+{
+    return RavoPlatform::CreateDefaultPrinter([owner, &chooser, name, askForPdf] {
+        if (!askForPdf)
+            return RavoPlatform::GeneratedPdfName(name);
+        RavoPlatform::TFileRequest request;
+        request.title = QStringLiteral("Печать в файл PDF");
+        request.filters = {{QStringLiteral("Документы PDF"), {QStringLiteral("pdf")}}};
+        request.defaultSuffix = QStringLiteral("pdf");
+        // A slash in the name would offer another folder.
+        request.fileName = name.isEmpty() ? QString() : QString(name).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".pdf");
+        const auto choice = chooser.ChooseSaveFile(owner, request);
+        return choice ? choice->fileName : QString();
+    });
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+// The output chooser of every program: a table chosen from a list goes to the printer, the
+// spreadsheet or a text file. The window works on its own copy of the game, taken when it is
+// made; each program gives the list and what the three buttons do.
+
+#include "TFormTransmitter.h"
+
+#include <QSize>
+#include <QStringList>
+
+#include <vector>
+
+class IDialogServices;
+class QButtonGroup;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+struct TSheetExport;
+enum class TTextWriteResult;
+
+namespace RavoPlatform {
+class IUrlOpener;
+struct TFileRequest;
+} // namespace RavoPlatform
+
+class TOutputChooser : public TFormTransmitter
+{
+    Q_OBJECT
+
+public:
+    // items: the tables in the list, the first chosen; the window keeps at least clientSize.
+    TOutputChooser(QWidget *owner, IDialogServices &services, const QStringList &items, QSize clientSize);
+
+    int SelectedIndex() const;
+
+    QGroupBox *ChooseInfoType = nullptr;
+    std::vector<QRadioButton *> InfoItems;
+    QToolButton *PrintButton = nullptr;
+    QToolButton *ExcelButton = nullptr;
+    QToolButton *FileButton = nullptr;
+    QPushButton *OKButton = nullptr;
+
+protected:
+    virtual void PrintButtonClick() = 0;
+    virtual void ExcelButtonClick() = 0;
+    virtual void FileButtonClick() = 0;
+    // A list item was chosen.
+    virtual void ItemChosen(int) {}
+
+    // The save request of a text file for the table called name.
+    static RavoPlatform::TFileRequest TextFileRequest(const QString &name);
+    // The message of a text write that failed or replaced characters; true when the file was
+    // written.
+    bool ReportTextWrite(TTextWriteResult result, const QString &fileName);
+    // The workbook handed to the desktop's spreadsheet program, or the reason it was not
+    // written; true when it was written.
+    bool ReportSheetExport(const TSheetExport &written, RavoPlatform::IUrlOpener &opener);
+
+    IDialogServices &m_dialogs;
+
+private:
+    QToolButton *AddButton(const QString &text, const QString &hint, const QString &name);
+
+    QButtonGroup *m_items = nullptr;
+};

@@ -1,0 +1,96 @@
+#include "TFormPrint.h"
+
+#include "ConfigFolder.h"
+#include "FileChooser.h"
+#include "ILeaderMainServices.h"
+#include "LeaderPages.h"
+#include "LeaderRanking.h"
+#include "LeaderSheet.h"
+#include "PagePrinter.h"
+#include "PreviewPrinter.h"
+#include "RavoFLUnit.h"
+#include "SharedSettingsKeys.h"
+#include "TFormPreview.h"
+#include "TKelSettings.h"
+
+#include <QDateTime>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace Leader {
+
+namespace {
+
+const QStringList ItemCaptions = {
+    QStringLiteral("Результаты игры"),
+    QStringLiteral("Сверка команд (+/-/0)"),
+    QStringLiteral("Сверка лидеров (+/-/0)"),
+};
+
+} // namespace
+
+TFormPrint::TFormPrint(QWidget *owner, ILeaderMainServices &services, const TLeaderOutputEnv &env)
+    : TOutputChooser(owner, services, ItemCaptions, QSize(310, 229)), m_services(services), m_env(env),
+      m_data(services.GetDataCopy())
+{
+    InfoItems[lokLeaderCheck]->setEnabled(m_data->IsLeaderOn());
+}
+
+TFormPrint::~TFormPrint() = default;
+
+void TFormPrint::ItemChosen(int item)
+{
+    ExcelButton->setEnabled(item == lokResults);
+}
+
+quint8 TFormPrint::PlaceMode() const
+{
+    return quint8(m_services.Settings().GetIntParameter(RavoKeys::PlaceMode));
+}
+
+TFLGameData &TFormPrint::CountedCopy()
+{
+    if (m_env.runCount)
+        m_env.runCount();
+    CountForPrinting(*m_data, m_services.Settings().GetBoolParameter(RavoKeys::HiRating));
+    return *m_data;
+}
+
+TTextWriteResult TFormPrint::OutResultFile(const QString &FileName)
+{
+    return WriteLeaderTextFile(FileName, SelectedItem(), CountedCopy(), PlaceMode(),
+                               m_services.Settings().GetBoolParameter(RavoKeys::HiRating));
+}
+
+// The preview gets a copy of its own, counted as the printed outputs rank it.
+void TFormPrint::PrintButtonClick()
+{
+    const std::unique_ptr<TFLGameData> data = m_services.GetDataCopy();
+    CountForPrinting(*data, m_services.Settings().GetBoolParameter(RavoKeys::HiRating));
+    TLeaderPages pages(SelectedItem(), *data, PlaceMode());
+    const auto printer = CreatePreviewPrinter(this, *m_env.chooser, data->GetGameName(), true);
+    {
+        TFormPreview preview(this, m_services, *m_env.chooser, pages, *printer, QString());
+        preview.exec();
+    }
+    accept();
+}
+
+void TFormPrint::ExcelButtonClick()
+{
+    if (SelectedItem() != lokResults)
+        return;
+    const TSheetExport written = WriteSheetWorkbook(LeaderSheetTable(CountedCopy(), PlaceMode()), RavoPlatform::GetCacheFolder(),
+                                                    QDateTime::currentDateTime());
+    if (ReportSheetExport(written, *m_env.opener))
+        accept();
+}
+
+void TFormPrint::FileButtonClick()
+{
+    const auto choice = m_env.chooser->ChooseSaveFile(this, TextFileRequest(m_data->GetGameName()));
+    if (choice && ReportTextWrite(OutResultFile(choice->fileName), choice->fileName))
+        accept();
+}
+
+} // namespace Leader

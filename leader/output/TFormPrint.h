@@ -1,0 +1,47 @@
+#pragma once
+
+// RavoLeader32's output chooser: the game's results, or the check sheet of the team or the
+// leader answers, go to the printer through the preview, to the spreadsheet (results only) or to
+// a text file. The window works on its own copy of the game, taken when it is made.
+
+#include "LeaderOutputEnv.h"
+#include "LeaderTextExport.h"
+#include "TOutputChooser.h"
+
+#include <memory>
+
+class TFLGameData;
+
+namespace Leader {
+
+class ILeaderMainServices;
+
+class TFormPrint : public TOutputChooser
+{
+    Q_OBJECT
+
+public:
+    TFormPrint(QWidget *owner, ILeaderMainServices &services, const TLeaderOutputEnv &env);
+    ~TFormPrint() override;
+
+    TLeaderOutputKind SelectedItem() const { return TLeaderOutputKind(SelectedIndex()); }
+    // Counts the main window's game, then writes the chosen table to the file.
+    TTextWriteResult OutResultFile(const QString &FileName);
+
+protected:
+    void PrintButtonClick() override;
+    void ExcelButtonClick() override;
+    void FileButtonClick() override;
+    void ItemChosen(int item) override;
+
+private:
+    // The chooser's copy counted as the printed outputs rank it, after the main window's count.
+    TFLGameData &CountedCopy();
+    quint8 PlaceMode() const;
+
+    ILeaderMainServices &m_services;
+    TLeaderOutputEnv m_env;
+    std::unique_ptr<TFLGameData> m_data;
+};
+
+} // namespace Leader

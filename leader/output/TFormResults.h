@@ -1,0 +1,37 @@
+#pragma once
+
+// RavoLeader32's full-screen results board: the leader game counted by the tab the main window
+// shows, one points column, no place changes and no runs of equal score.
+
+#include "TBoardWindow.h"
+
+#include <memory>
+
+class TFLGameData;
+
+namespace Leader {
+
+class ILeaderMainServices;
+
+class TFormResults : public TBoardWindow
+{
+    Q_OBJECT
+
+public:
+    // tab: the main window's counting tab (0 teams, 1 leaders, 2 both).
+    TFormResults(QWidget *owner, ILeaderMainServices &services, int tab);
+    ~TFormResults() override;
+
+    BoardTitle Title() const override;
+
+protected:
+    std::vector<ProgrType> CountRows() override;
+    BoardColumns Columns() const override;
+    void ReleaseGame() override;
+
+private:
+    std::unique_ptr<TFLGameData> m_data;
+    int m_kind;
+};
+
+} // namespace Leader
