@@ -323,7 +323,9 @@ bool ClassicImageReader::ReadText(QString &text, qint32 fixedWidth)
     return ok;
 }
 
-void FillGame(TWWWGameData &game, const GameImage &image)
+// The image's texts are moved into the game: a game of tens of thousands of tours or teams need
+// not copy each of them once more.
+void FillGame(TWWWGameData &game, GameImage &image)
 {
     game.SetOnlineId(image.onlineId);
     game.SetDate(image.date);
@@ -332,7 +334,7 @@ void FillGame(TWWWGameData &game, const GameImage &image)
     game.SetGamePresenter(image.presenter);
     game.SetGameCity(image.city);
     if (image.tours) {
-        game.AddTours(*image.tours);
+        game.AddTours(std::move(*image.tours));
     } else if (image.questions > 0) {
         game.AddTour(image.questions, image.name);
     }
@@ -340,13 +342,13 @@ void FillGame(TWWWGameData &game, const GameImage &image)
         game.AddGroup(std::make_unique<TGroupData>(name));
     std::vector<std::unique_ptr<TTeamData>> teams;
     teams.reserve(image.teams.size());
-    for (const TeamImage &teamImage : image.teams) {
+    for (TeamImage &teamImage : image.teams) {
         std::unique_ptr<TTeamData> team = game.CreateTeamData();
-        team->Team = teamImage.texts[0];
-        team->Town = teamImage.texts[1];
-        team->Capt = teamImage.texts[2];
-        team->Trainer = teamImage.texts[3];
-        team->m_id = teamImage.id;
+        team->Team = std::move(teamImage.texts[0]);
+        team->Town = std::move(teamImage.texts[1]);
+        team->Capt = std::move(teamImage.texts[2]);
+        team->Trainer = std::move(teamImage.texts[3]);
+        team->m_id = std::move(teamImage.id);
         team->Official = teamImage.official;
         team->Author = teamImage.author;
         team->SetGroup(game.GetGroup(teamImage.group));

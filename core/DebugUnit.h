@@ -49,10 +49,11 @@ public:
         return E{};
     }
 
-    bool SetValue(int index, const E &value)
+    // By value: a text handed over is moved in, not copied.
+    bool SetValue(int index, E value)
     {
         if (index >= 0 && size_t(index) < m_array.size()) {
-            m_array[size_t(index)] = value;
+            m_array[size_t(index)] = std::move(value);
             return true;
         }
         LogBadIndex(true, index);

@@ -561,7 +561,7 @@ qint64 TWWWGameData::TourStart(const std::vector<Tour> &tours, size_t index) con
     return start;
 }
 
-void TWWWGameData::Rearrange(const std::vector<Tour> &tours, const std::vector<AnswerRun> *runs)
+void TWWWGameData::Rearrange(std::vector<Tour> tours, const std::vector<AnswerRun> *runs)
 {
     // Every limit is checked before the first change.
     const quint16 tour_count = CheckedWord(qint64(tours.size()));
@@ -583,7 +583,7 @@ void TWWWGameData::Rearrange(const std::vector<Tour> &tours, const std::vector<A
     m_tour_names.SetSize(tour_count);
     m_tour_qs.SetSize(tour_count);
     for (quint16 t = 0; t < tour_count; ++t) {
-        m_tour_names.SetValue(t, tours[t].name);
+        m_tour_names.SetValue(t, std::move(tours[t].name));
         m_tour_qs.SetValue(t, tours[t].length);
     }
     m_all_qq = quest_count;
@@ -603,7 +603,7 @@ bool TWWWGameData::AddTours(std::vector<Tour> added)
     const int total = int(TourStart(tours, tours.size()));
     tours.insert(tours.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
     const std::vector<AnswerRun> runs = {{0, total}, {-1, int(CheckedWord(TourStart(tours, tours.size())) - total)}};
-    Rearrange(tours, &runs);
+    Rearrange(std::move(tours), &runs);
     return true;
 }
 
@@ -617,7 +617,7 @@ bool TWWWGameData::InsertTour(quint16 index, quint16 count, const QString &name)
     const int total = TourStart(tours, int(tours.size()));
     tours.insert(tours.begin() + index, Tour{name, count});
     const std::vector<AnswerRun> runs = {{0, start}, {-1, count}, {start, total - start}};
-    Rearrange(tours, &runs);
+    Rearrange(std::move(tours), &runs);
     return true;
 }
 
@@ -631,7 +631,7 @@ bool TWWWGameData::RemoveTour(quint16 index)
     const int total = TourStart(tours, int(tours.size()));
     tours.erase(tours.begin() + index);
     const std::vector<AnswerRun> runs = {{0, start}, {end, total - end}};
-    Rearrange(tours, &runs);
+    Rearrange(std::move(tours), &runs);
     return true;
 }
 
@@ -651,7 +651,7 @@ bool TWWWGameData::SetTourQQ(quint16 index, quint16 count)
     const std::vector<AnswerRun> runs = {{0, start + std::min<int>(count, old_length)},
                                          {-1, std::max(0, count - old_length)},
                                          {end, total - end}};
-    Rearrange(tours, &runs);
+    Rearrange(std::move(tours), &runs);
     return true;
 }
 
@@ -663,7 +663,7 @@ bool TWWWGameData::SplitTour(quint16 index, quint16 quest_leave)
     const Tour rest{tours[index].name + kSplitTourSuffix, quint16(tours[index].length - quest_leave)};
     tours[index].length = quest_leave;
     tours.insert(tours.begin() + index + 1, rest);
-    Rearrange(tours, nullptr);
+    Rearrange(std::move(tours), nullptr);
     return true;
 }
 
@@ -675,7 +675,7 @@ bool TWWWGameData::UniteTours(quint16 index, quint16 count)
     for (int t = index + 1; t < index + count; ++t)
         tours[index].length = CheckedWord(tours[index].length + tours[size_t(t)].length);
     tours.erase(tours.begin() + index + 1, tours.begin() + index + count);
-    Rearrange(tours, nullptr);
+    Rearrange(std::move(tours), nullptr);
     return true;
 }
 
@@ -699,6 +699,6 @@ bool TWWWGameData::ChangeTourOrder(quint16 index_from, quint16 index_to)
                                          {end_a, start_b - end_a},
                                          {start_a, end_a - start_a},
                                          {end_b, total - end_b}};
-    Rearrange(tours, &runs);
+    Rearrange(std::move(tours), &runs);
     return true;
 }

@@ -127,7 +127,7 @@ private:
     qint64 TourStart(const std::vector<Tour> &tours, size_t index) const;
     // Installs the new tours and, unless runs is none, moves every team's answers to the new
     // layout the runs describe.
-    void Rearrange(const std::vector<Tour> &tours, const std::vector<AnswerRun> *runs);
+    void Rearrange(std::vector<Tour> tours, const std::vector<AnswerRun> *runs);
 
     SafeArrayString m_tour_names;
     SafeArrayWord m_tour_qs;
