@@ -1,5 +1,6 @@
 #include "Cp1251.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -25,6 +26,14 @@ constexpr std::array<char16_t, 128> kHighHalf = {
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F, // F8
 };
 
+// Every byte's character, so that a text of megabytes decodes with one look-up per byte.
+constexpr std::array<char16_t, 256> kCharOfByte = [] {
+    std::array<char16_t, 256> chars{};
+    for (int byte = 0; byte < 256; ++byte)
+        chars[size_t(byte)] = byte < 0x80 ? char16_t(byte) : kHighHalf[size_t(byte - 0x80)];
+    return chars;
+}();
+
 constexpr uchar kUnmapped = 0; // U+0000 is ASCII, so 0 never stands for a high byte
 
 // Byte of every UTF-16 unit with a byte of 0x80 or more; built once, read without locking.
@@ -44,7 +53,7 @@ const std::array<uchar, 0x10000> &HighByteOfUnit()
 
 QChar Cp1251ByteToChar(uchar byte)
 {
-    return byte < 0x80 ? QChar(byte) : QChar(kHighHalf[byte - 0x80]);
+    return QChar(kCharOfByte[byte]);
 }
 
 std::optional<uchar> CharToCp1251Byte(QChar c)
@@ -60,9 +69,8 @@ std::optional<uchar> CharToCp1251Byte(QChar c)
 QString Cp1251ToUnicode(const QByteArray &bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const char byte : bytes)
-        *out++ = Cp1251ByteToChar(static_cast<uchar>(byte));
+    std::transform(bytes.cbegin(), bytes.cend(), reinterpret_cast<char16_t *>(text.data()),
+                   [](char byte) { return kCharOfByte[static_cast<uchar>(byte)]; });
     return text;
 }
 

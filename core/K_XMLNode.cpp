@@ -55,19 +55,28 @@ bool InRanges(char16_t c, std::initializer_list<std::pair<char16_t, char16_t>> r
                        [c](const auto &range) { return c >= range.first && c <= range.second; });
 }
 
+// Nearly every name is ASCII alone: its characters are told apart without the table of ranges.
+bool IsAsciiNameStartChar(char16_t c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_' || c == u':';
+}
+
 // Surrogates stand for the characters beyond the 16-bit plane, which names may hold.
 bool IsNameStartChar(char16_t c)
 {
-    return InRanges(c, {{u'A', u'Z'}, {u'a', u'z'}, {u'_', u'_'}, {u':', u':'}, {0xC0, 0xD6},
-                        {0xD8, 0xF6}, {0xF8, 0x2FF}, {0x370, 0x37D}, {0x37F, 0x1FFF}, {0x200C, 0x200D},
-                        {0x2070, 0x218F}, {0x2C00, 0x2FEF}, {0x3001, 0xDFFF}, {0xF900, 0xFDCF},
-                        {0xFDF0, 0xFFFD}});
+    if (c < 0x80)
+        return IsAsciiNameStartChar(c);
+    return InRanges(c, {{0xC0, 0xD6}, {0xD8, 0xF6}, {0xF8, 0x2FF}, {0x370, 0x37D}, {0x37F, 0x1FFF},
+                        {0x200C, 0x200D}, {0x2070, 0x218F}, {0x2C00, 0x2FEF}, {0x3001, 0xDFFF},
+                        {0xF900, 0xFDCF}, {0xFDF0, 0xFFFD}});
 }
 
 bool IsNameChar(char16_t c)
 {
+    if (c < 0x80)
+        return IsAsciiNameStartChar(c) || c == u'-' || c == u'.' || (c >= u'0' && c <= u'9');
     return IsNameStartChar(c)
-        || InRanges(c, {{u'-', u'.'}, {u'0', u'9'}, {0xB7, 0xB7}, {0x300, 0x36F}, {0x203F, 0x2040}});
+        || InRanges(c, {{0xB7, 0xB7}, {0x300, 0x36F}, {0x203F, 0x2040}});
 }
 
 } // namespace

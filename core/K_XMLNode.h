@@ -87,7 +87,7 @@ public:
     K_XMLNode(const K_XMLNode &) = delete;
     K_XMLNode &operator=(const K_XMLNode &) = delete;
 
-    QString get_name() const { return m_name; }
+    const QString &get_name() const { return m_name; }
     bool set_name(const QString &new_name);
     QString get_full_text() const;
 

@@ -10,6 +10,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <optional>
 #include <vector>
 
@@ -24,6 +26,17 @@ qint64 QuestionsPerTourFromHeader(QStringView header)
     for (qsizetype i = 4; i < fields.size(); ++i)
         largest = std::max(largest, ParseDecimal(fields[i]).value_or(0));
     return largest;
+}
+
+// "Тур N" put together in one allocation: a table of tens of thousands of tours names each one.
+QString TableTourName(qint64 tour)
+{
+    const QString &prefix = RavoConstants::kQuestionTableTourPrefix;
+    std::array<char, 24> digits;
+    const qsizetype length = std::to_chars(digits.data(), digits.data() + digits.size(), tour).ptr - digits.data();
+    QString name;
+    name.reserve(prefix.size() + length);
+    return name.append(prefix).append(QLatin1String(digits.data(), length));
 }
 
 // A team of a question table as its lines give it, gathered before anything reaches the game.
@@ -188,13 +201,15 @@ public:
         const K_XMLNode *list = element.get_parent();
         if (element.get_name() != kJWizardTeam || list->get_name() != kJWizardTeams || list->get_parent() != &m_document)
             return true;
-        if (m_list == nullptr)
+        // The root's attributes are whole before its first child is read.
+        if (m_list == nullptr) {
             m_list = m_document.get_first_child_node_by_name(kJWizardTeams);
-        const std::optional<qint64> questions = JWizardQuestions(m_document);
-        if (list != m_list || !questions)
+            m_questions = JWizardQuestions(m_document);
+        }
+        if (list != m_list || !m_questions)
             return true;
         if (!m_failed)
-            m_failed = m_read.size() == size_t(kMaxWord) || !ReadJWizardTeam(m_game, element, *questions, m_read.emplace_back());
+            m_failed = m_read.size() == size_t(kMaxWord) || !ReadJWizardTeam(m_game, element, *m_questions, m_read.emplace_back());
         return false;
     }
 
@@ -205,6 +220,7 @@ private:
     TWWWGameData &m_game;
     const K_XMLNode &m_document;
     const K_XMLNode *m_list = nullptr;
+    std::optional<qint64> m_questions;
     std::vector<JWizardTeam> m_read;
     bool m_failed = false;
 };
@@ -266,7 +282,7 @@ bool TWWWGameData::ImportFileCSV(const QString &FName)
     std::vector<Tour> tours;
     tours.reserve(size_t(lineTour));
     for (qint64 tour = 1; tour <= lineTour; ++tour)
-        tours.push_back({RavoConstants::kQuestionTableTourPrefix + QString::number(tour), quint16(questions)});
+        tours.push_back({TableTourName(tour), quint16(questions)});
     AddTours(std::move(tours));
     std::vector<std::unique_ptr<TTeamData>> created;
     for (const TableTeam &read : teams.All()) {

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <limits>
+
 namespace {
 
 // Far above any question table; a larger file is not one.
@@ -82,10 +84,14 @@ QList<QStringView> SplitSemicolons(QStringView line)
 void SplitSemicolons(QStringView line, QList<QStringView> &fields)
 {
     fields.clear();
+    // One pass over the characters: the fields are short, and a search started for each of them
+    // cost more than the field itself in a table of a line per team and tour.
     qsizetype start = 0;
-    for (qsizetype semicolon = line.indexOf(u';'); semicolon >= 0; semicolon = line.indexOf(u';', start)) {
-        fields << line.sliced(start, semicolon - start).trimmed();
-        start = semicolon + 1;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] != u';')
+            continue;
+        fields << line.sliced(start, i - start).trimmed();
+        start = i + 1;
     }
     if (const QStringView rest = line.sliced(start).trimmed(); !rest.isEmpty())
         fields << rest;
@@ -93,14 +99,25 @@ void SplitSemicolons(QStringView line, QList<QStringView> &fields)
 
 std::optional<qint64> ParseDecimal(QStringView text)
 {
-    const qsizetype digitsFrom = (text.startsWith(u'+') || text.startsWith(u'-')) ? 1 : 0;
+    const bool negative = text.startsWith(u'-');
+    const qsizetype digitsFrom = (negative || text.startsWith(u'+')) ? 1 : 0;
     if (text.size() == digitsFrom)
         return std::nullopt;
+    // Gathered below zero in the same pass that checks the digits, so that the smallest number
+    // fits too; readers parse a number or more per line of files of hundreds of thousands.
+    constexpr qint64 kSmallest = std::numeric_limits<qint64>::min();
+    qint64 value = 0;
     for (qsizetype i = digitsFrom; i < text.size(); ++i) {
         if (text[i] < u'0' || text[i] > u'9')
             return std::nullopt;
+        const int digit = text[i].unicode() - u'0';
+        if (value < (kSmallest + digit) / 10)
+            return std::nullopt;
+        value = value * 10 - digit;
     }
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok, 10);
-    return ok ? std::optional<qint64>(value) : std::nullopt;
+    if (negative)
+        return value;
+    if (value == kSmallest)
+        return std::nullopt;
+    return -value;
 }

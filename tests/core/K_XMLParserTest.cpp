@@ -210,7 +210,7 @@ TEST(K_XMLParserTest, ClosingTagsMatchTheirOwnElement)
 TEST(K_XMLParserTest, OnlyXmlNamesAreRead)
 {
     for (const char *text : {"< ![CDATA[/>", "< !--x/>", "<a>< ![CDATA[/></a>", "<1a/>", "<-a/>",
-                             "<a 1x=\"1\"/>", "<a !--=\"1\"/>"}) {
+                             "<a 1x=\"1\"/>", "<a !--=\"1\"/>", "<a@b/>", "<a`b/>", "<a/b/>"}) {
         SCOPED_TRACE(text);
         K_XMLParser document;
         EXPECT_FALSE(document.parse_string(QString::fromUtf8(text)));

@@ -3,6 +3,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,6 +99,9 @@ TEST(TextLinesTest, NumbersAreAnOptionalSignAndDecimalDigits)
         {"", std::nullopt}, {"+", std::nullopt}, {"-", std::nullopt}, {" 1", std::nullopt},
         {"1 ", std::nullopt}, {"1a", std::nullopt}, {"$FF", std::nullopt}, {"0x10", std::nullopt},
         {"1.5", std::nullopt}, {"١", std::nullopt}, {"99999999999999999999", std::nullopt},
+        {"9223372036854775807", std::numeric_limits<qint64>::max()},
+        {"-9223372036854775808", std::numeric_limits<qint64>::min()},
+        {"9223372036854775808", std::nullopt}, {"-9223372036854775809", std::nullopt},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ParseDecimal(c.text), c.value) << c.text.toStdString();
