@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -16,6 +17,7 @@ constexpr int SplashHeight = 235;
 constexpr int TicksShown = 30;
 // The subtitle keeps clear of the window's edges; a line too long for the width wraps.
 constexpr int SubtitleMargin = 10;
+constexpr int TitlePixelSize = 54;
 // The version text stands this far right of the start of its label.
 constexpr int VersionTextOffset = 46;
 
@@ -102,8 +104,13 @@ void TAboutForm::paintEvent(QPaintEvent *event)
     painter.fillRect(top, band);
     painter.setPen(Qt::white);
     QFont title = font();
-    title.setPixelSize(54);
     title.setBold(true);
+    // A long title gets a smaller font rather than losing its ends at the edges.
+    for (int size = TitlePixelSize; size > 0; --size) {
+        title.setPixelSize(size);
+        if (QFontMetrics(title).horizontalAdvance(m_look.title) <= width() - 2 * SubtitleMargin)
+            break;
+    }
     painter.setFont(title);
     painter.drawText(top.adjusted(0, 0, 0, -30), Qt::AlignCenter, m_look.title);
     QFont subtitle = font();

@@ -14,7 +14,8 @@
 #include "RavoWWWUnit.h"
 #include "StyleColours.h"
 #include "StyleTable.h"
-#include "TAboutForm.h"
+#include "AboutLeader.h"
+#include "TFormData.h"
 #include "TKelSettings.h"
 #include "TLeaderActions.h"
 #include "TLeaderGrid.h"
@@ -44,17 +45,11 @@ namespace {
 using RavoPlatform::TFileFilter;
 using RavoPlatform::TFileRequest;
 
-const QString AppName = QStringLiteral("Ravo Лидер");
-
 const QString PanelProgramText = QStringLiteral("Ravo Лидер: подсчет результатов");
 const QString PanelVersionPrefix = QStringLiteral("Версия: ");
 const QString PanelGameText = QStringLiteral("«Гонка за Лидером»");
 // The panels share the bar in these proportions (their widths in a window of the start size).
 const int PanelWidths[] = {220, 120, 200, 180, 180, 100};
-
-const QString ProgramLevel = QStringLiteral("RavoLeader32");
-const QString SettingsFileName = QStringLiteral("leader-settings.xml");
-const QString GeometryFileNameText = QStringLiteral("leader-windows.xml");
 
 const QString DefaultGameName = QStringLiteral("Новая игра");
 const QString AllTeamsItem = QStringLiteral("Все команды");
@@ -67,6 +62,7 @@ const QString OpenCaption = QStringLiteral("Открытие игры");
 const QString FileMissingText = QStringLiteral("Файл не существует:");
 const QString FileUnreadableText = QStringLiteral("Не удалось прочитать игру из файла:");
 const QString TeamsNotTakenText = QStringLiteral("Не удалось взять команды из файла:");
+const QString OnlyLeaderFilesText = QStringLiteral("Открыть можно только игру \"Ravo Лидер\" (*.cgkl):");
 const QString WriteFailedText = QStringLiteral("Не удалось записать игру в файл:");
 const QString MixCaption = QStringLiteral("Добавление результатов");
 const QString MixThemesDiffer = QStringLiteral("Результаты не добавлены: темы игр не совпадают.");
@@ -75,7 +71,6 @@ const QString MixTeamsDiffer = QStringLiteral(
 const QString MixDoneText = QStringLiteral("Добавлено ответов: %1.\nОставлено своих ответов, которые отличаются от добавляемых: %2.");
 const QString EmptyGroupText = QStringLiteral("В группе \"%1\" нет ни одной команды.\nВыбор группы не изменен.");
 const QString EmptyGroupCaption = QStringLiteral("Группа");
-const QString HelpCaption = QStringLiteral("Справка");
 const QString HelpText = QStringLiteral(
     "Ravo Лидер считает результаты игр «Гонка за Лидером»: вопросы идут темами по пять, "
     "на каждую тему отвечают команда и ее лидер, вопрос стоит 10, 20, 30, 40 или 50 очков, "
@@ -109,9 +104,15 @@ TFileRequest LeaderRequest(const QString &title, const QList<TFileFilter> &filte
     return request;
 }
 
+const QList<TFileFilter> &LeaderFilters()
+{
+    static const QList<TFileFilter> filters{{QStringLiteral("Игровые файлы \"Ravo Лидер\" (*.cgkl)"), {QStringLiteral("cgkl")}}};
+    return filters;
+}
+
 TFileRequest LeaderFileRequest(const QString &title)
 {
-    return LeaderRequest(title, {{QStringLiteral("Игровые файлы \"Ravo Лидер\" (*.cgkl)"), {QStringLiteral("cgkl")}}});
+    return LeaderRequest(title, LeaderFilters());
 }
 
 QString Lines(const QString &first, const QString &second)
@@ -136,17 +137,19 @@ bool GroupHoldsNoTeam(const TGameData &game, int group)
 
 } // namespace
 
-TFormMain::TFormMain(TFormMainEnv env)
-    : TMainWindowFrame(env.prompter, GeometryFileNameText)
+TFormMain::TFormMain(TFormMainEnv env, const TLeaderProfile &profile)
+    : TMainWindowFrame(env.prompter, profile.geometryFileName)
     , m_env(std::move(env))
+    , m_profile(profile)
 {
     setObjectName(QStringLiteral("FormMain"));
     m_actions = std::make_unique<TLeaderActions>(this);
-    addActions(m_actions->All());
-    m_ribbon = new TLeaderRibbon(*m_actions, this);
+    // Only the program's own commands are on its bars and take their keys.
+    addActions(m_profile.Offered(*m_actions));
+    m_ribbon = new TLeaderRibbon(*m_actions, m_profile.Offered(*m_actions), m_profile.ribbonCaption, this);
     setMenuWidget(m_ribbon);
     BuildResultsArea();
-    resize(1109, 620);
+    resize(m_profile.startSize);
     BuildStatusBar(PanelWidths, true);
     if (!m_env.fileChooser) {
         m_own_chooser = std::make_unique<RavoPlatform::TFileDialogChooser>();
@@ -185,7 +188,7 @@ void TFormMain::ConnectHandlers()
 {
     TLeaderActions &a = *m_actions;
     // The settings switches keep their checked state in the settings; all else waits for its window.
-    for (const TBoundKey &bound : BoundKeys())
+    for (const TBoundKey &bound : m_profile.boundKeys)
         m_commands.MarkBuilt(a.*bound.action);
     for (QAction *action : a.All())
         SetActionOn(action, action->isEnabled());
@@ -197,6 +200,7 @@ void TFormMain::ConnectHandlers()
     BindCommand(a.ActUndo, [this] { ActUndoExecute(); });
     BindCommand(a.ActRedo, [this] { ActRedoExecute(); });
     BindCommand(a.ActCount, [this] { ActCountExecute(); });
+    BindCommand(a.ActFillData, [this] { ActFillDataExecute(); });
     BindCommand(a.ActOfficialOnly, [this] {
         m_data->SetOfficialOnly(m_actions->ActOfficialOnly->isChecked());
         CountResult();
@@ -234,7 +238,15 @@ void TFormMain::ConnectHandlers()
         onSwitch(action, [] {});
     connect(m_tab_mode, &QTabBar::currentChanged, this, [this] { TabModeChange(); });
     connect(m_ribbon->GroupsBox, &QComboBox::activated, this, &TFormMain::GroupsBoxChange);
+    // Both open the result entry only while its command is enabled.
     connect(m_table, &TFrozenGrid::HeaderClicked, m_actions->ActFillData, &QAction::trigger);
+    connect(m_table, &TFrozenGrid::CellDoubleClicked, m_actions->ActFillData, &QAction::trigger);
+}
+
+void TFormMain::BindCommand(QAction *action, std::function<void()> handler)
+{
+    if (m_profile.Offered(*m_actions).contains(action))
+        TMainWindowFrame::BindCommand(action, std::move(handler));
 }
 
 void TFormMain::FormCreate()
@@ -266,11 +278,12 @@ std::unique_ptr<TFLGameData> TFormMain::NewGame()
 
 void TFormMain::LoadSettings()
 {
-    OpenConfiguration(m_env.programFile, ProgramLevel, m_env.sysRoot, SettingsFileName);
-    BindSwitches(RavoKeys::SwitchKeys(BoundKeys(), *m_actions));
-    RavoKeys::AddMissingKeys(*m_settings, DefaultKeys());
+    OpenConfiguration(m_env.programFile, m_profile.programLevel, m_env.sysRoot, m_profile.settingsFileName);
+    BindSwitches(RavoKeys::SwitchKeys(m_profile.boundKeys, *m_actions));
+    RavoKeys::AddMissingKeys(*m_settings, m_profile.defaultKeys);
     TakeStoredStyle(*m_ribbon);
-    OpenSuggestions();
+    if (m_profile.suggestions)
+        OpenSuggestions();
 }
 
 void TFormMain::FormShow()
@@ -281,9 +294,11 @@ void TFormMain::FormShow()
     // The program may have been closed while the splash was up.
     if (m_closed)
         return;
-    Timer->start();
-    TimerTimer();
-    const QString fileName = RavoCommandLine::FileToOpen(m_env.arguments);
+    if (m_profile.clock) {
+        Timer->start();
+        TimerTimer();
+    }
+    const QString fileName = m_profile.commandLine ? RavoCommandLine::FileToOpen(m_env.arguments) : QString();
     if (!fileName.isEmpty()) {
         if (QFileInfo(fileName).isFile())
             OpenFile(fileName);
@@ -338,14 +353,14 @@ void TFormMain::ChangeData(const TGameData *Dat, const QString &Comment, bool St
 
 void TFormMain::RecountWhenAuto()
 {
-    if (m_settings->GetBoolParameter(RavoKeys::AutoCount))
+    if (m_profile.fixedCounting || m_settings->GetBoolParameter(RavoKeys::AutoCount))
         CountResult();
 }
 
 void TFormMain::CountResult()
 {
     const int mode = m_data->IsLeaderOn() ? std::max(0, m_tab_mode->currentIndex()) : kCountTeams;
-    m_data->CountResult(mode, m_settings->GetBoolParameter(RavoKeys::HiRating));
+    m_data->CountResult(mode, m_profile.fixedCounting || m_settings->GetBoolParameter(RavoKeys::HiRating));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -363,9 +378,9 @@ TLeaderGridSettings TFormMain::ReadGridSettings()
     s.ShowCoach = k.GetBoolParameter(ShowCoach);
     s.ShowPlace = k.GetBoolParameter(ShowPlace);
     s.ShowScore = k.GetBoolParameter(ShowScore);
-    s.SortByPlaces = k.GetBoolParameter(SortByPlaces);
+    s.SortByPlaces = !m_profile.fixedCounting && k.GetBoolParameter(SortByPlaces);
     s.WideHilight = k.GetBoolParameter(WideHilight);
-    s.PlaceMode = quint8(k.GetIntParameter(PlaceMode));
+    s.PlaceMode = m_profile.fixedCounting ? 0 : quint8(k.GetIntParameter(PlaceMode));
     s.Mode = m_data->IsLeaderOn() ? std::max(0, m_tab_mode->currentIndex()) : kCountTeams;
     const bool nameShown = s.ShowTeamName;
     LeaderInfoColumns(s);
@@ -458,7 +473,8 @@ void TFormMain::ActOpenFileExecute()
 {
     if (!AskSaveQuestion())
         return;
-    if (const auto choice = m_env.fileChooser->ChooseOpenFile(this, LeaderRequest(OpenTitle, OpenFilters())))
+    const QList<TFileFilter> &filters = m_profile.teamsOfOtherFiles ? OpenFilters() : LeaderFilters();
+    if (const auto choice = m_env.fileChooser->ChooseOpenFile(this, LeaderRequest(OpenTitle, filters)))
         OpenFile(choice->fileName);
 }
 
@@ -473,6 +489,10 @@ bool TFormMain::OpenFile(const QString &fileName)
         }
         StartOpenedGame(std::move(game), fileName);
         return true;
+    }
+    if (!m_profile.teamsOfOtherFiles) {
+        OutMessage(Lines(OnlyLeaderFilesText, fileName), OpenTitle);
+        return false;
     }
     auto classic = std::make_unique<TWWWGameData>();
     const bool read = extension == ExtClassic   ? classic->OpenFile(fileName)
@@ -535,7 +555,8 @@ void TFormMain::ActSaveFileExecute()
     }
     if (!Write(SaveFileName))
         return;
-    SaveDataInBuffer(*m_data);
+    if (m_profile.suggestions)
+        SaveDataInBuffer(*m_data);
     m_undo_redo->StepSaved();
 }
 
@@ -586,6 +607,22 @@ void TFormMain::StepThroughHistory(std::unique_ptr<TGameData> (TUndoRedo::*take)
         ShowGroupRefused(groupName);
 }
 
+void TFormMain::ActFillDataExecute()
+{
+    const TLeaderGridLayout &layout = m_table->GridLayout();
+    const int row = m_table->m_cur_cell.y();
+    const int viewTeam = row >= layout.FixedRows() ? layout.TeamOfRow(row) : -1;
+    const TTeamData *team = m_data->GetTeamData(quint16(std::max(0, viewTeam)));
+    int position = -1;
+    for (quint16 i = 0; team && i < m_data->GetQTAll(); ++i)
+        if (m_data->GetTeamDataAll(i) == team)
+            position = i;
+    if (RunFormData(*this, this, *m_data, position, m_tab_mode->currentIndex() == kCountLeaders)) {
+        CountResult();
+        OutTable();
+    }
+}
+
 void TFormMain::ActCountExecute()
 {
     if (m_data->GetQT() == 0)
@@ -597,9 +634,9 @@ void TFormMain::ActCountExecute()
 // ---------------------------------------------------------------------------------------------
 // Frame
 
-QString TFormMain::GetAppName()
+QString TFormMain::GetAppName() const
 {
-    return AppName;
+    return m_profile.appName;
 }
 
 void TFormMain::SetCaption(const QString &text)
@@ -616,22 +653,13 @@ void TFormMain::ApplyStyle(int style_index)
 
 void TFormMain::ActAboutExecute()
 {
-    TAboutForm about(GetFileVersion(m_env.programFile), this, LeaderAboutLook());
+    TAboutForm about(*this, m_env.programFile, m_profile.about, this);
     about.exec();
 }
 
 void TFormMain::ActHelpExecute()
 {
-    OutMessage(HelpText, HelpCaption);
-}
-
-TAboutLook LeaderAboutLook()
-{
-    TAboutLook look;
-    look.title = QStringLiteral("Ravo Лидер");
-    look.subtitle = QStringLiteral("«Гонка за Лидером»");
-    look.versionAlignment = Qt::AlignHCenter;
-    return look;
+    OutMessage(HelpText, m_profile.helpCaption);
 }
 
 } // namespace Leader

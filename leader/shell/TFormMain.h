@@ -5,6 +5,8 @@
 // the team suggestions, and offers the dialog services to the program's dialogs.
 
 #include "IDialogServices.h"
+#include "ILeaderMainServices.h"
+#include "TLeaderProfile.h"
 #include "TMainWindowFrame.h"
 #include "TLeaderGridLayout.h"
 
@@ -36,7 +38,6 @@ class IFileChooser;
 class IMessagePrompter;
 } // namespace RavoPlatform
 
-struct TAboutLook;
 
 namespace Leader {
 
@@ -57,12 +58,13 @@ struct TFormMainEnv
     RavoPlatform::IFileChooser *fileChooser = nullptr;
 };
 
-class TFormMain : public TMainWindowFrame
+class TFormMain : public TMainWindowFrame, public ILeaderMainServices
 {
     Q_OBJECT
 
 public:
-    explicit TFormMain(TFormMainEnv env);
+    // profile: which of the leader programs the window is.
+    explicit TFormMain(TFormMainEnv env, const TLeaderProfile &profile = RavoLeaderProfile());
     ~TFormMain() override;
 
     // IDialogServices beyond the frame's. The program has no help pages: every topic shows its
@@ -74,14 +76,15 @@ public:
 
     // The edit road of the leader game: a dialog works on a deep copy and hands it back, changed,
     // as one undo step. The game handed back stays the caller's.
-    std::unique_ptr<TFLGameData> GetDataCopy() const;
-    void ChangeData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool StepSaved2);
+    std::unique_ptr<TFLGameData> GetDataCopy() const override;
+    void ChangeData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool StepSaved2) override;
     // Recounts the current game by the tab shown and the tie-break setting.
     void CountResult();
     // Rebuilds the grid, its tabs, the group chooser and the caption from the current game.
     void OutTable();
 
-    static QString GetAppName();
+    QString GetAppName() const;
+    const TLeaderProfile &Profile() const { return m_profile; }
     void SetCaption(const QString &text);
     void ApplyStyle(int style_index) override;
     // Runs once, when the window is first shown: the splash, then the game of the command line.
@@ -100,6 +103,8 @@ public:
     void ActUndoExecute();
     void ActRedoExecute();
     void ActCountExecute();
+    // Result entry for the team of the row under the mouse, else the view's first team.
+    void ActFillDataExecute();
     void ActAboutExecute();
     void ActHelpExecute();
     void GroupsBoxChange(int index);
@@ -118,6 +123,8 @@ private:
     bool FormClose() override;
     void BuildResultsArea();
     void ConnectHandlers();
+    // A command the program does not offer stays unbound, and so disabled.
+    void BindCommand(QAction *action, std::function<void()> handler);
     void EnableGameCommands();
     void LoadSettings();
     TLeaderGridSettings ReadGridSettings();
@@ -131,6 +138,7 @@ private:
     static std::unique_ptr<TFLGameData> NewGame();
 
     TFormMainEnv m_env;
+    const TLeaderProfile &m_profile;
     bool m_dont_react = false;
     std::unique_ptr<TLeaderActions> m_actions;
     std::unique_ptr<RavoPlatform::IFileChooser> m_own_chooser;
@@ -139,8 +147,5 @@ private:
     QTabBar *m_tab_mode = nullptr;
     TLeaderGrid *m_table = nullptr;
 };
-
-// The splash and About window of the leader programs.
-TAboutLook LeaderAboutLook();
 
 } // namespace Leader

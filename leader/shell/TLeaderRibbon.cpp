@@ -40,9 +40,10 @@ void AssignLeaderIcons(TLeaderActions &a)
 
 } // namespace
 
-TLeaderRibbon::TLeaderRibbon(TLeaderActions &actions, QWidget *parent)
-    : TRibbonFrame(QStringLiteral("Ravo"), QStringLiteral("Ravo Лидер"),
-                   {actions.ActSaveFile, actions.ActUndo, actions.ActRedo}, parent)
+TLeaderRibbon::TLeaderRibbon(TLeaderActions &actions, const QList<QAction *> &offered, const QString &caption,
+                             QWidget *parent)
+    : TRibbonFrame(QStringLiteral("Ravo"), caption, {actions.ActSaveFile, actions.ActUndo, actions.ActRedo}, parent)
+    , m_offered(offered)
 {
     AssignLeaderIcons(actions);
     BuildAppMenu(actions);
@@ -50,17 +51,39 @@ TLeaderRibbon::TLeaderRibbon(TLeaderActions &actions, QWidget *parent)
     FitPagesHeight();
 }
 
+QList<QAction *> TLeaderRibbon::Only(const QList<QAction *> &actions) const
+{
+    QList<QAction *> offered;
+    for (QAction *action : actions)
+        if (m_offered.contains(action))
+            offered.append(action);
+    return offered;
+}
+
+QWidget *TLeaderRibbon::AddOffered(QWidget *page, const QString &caption, const QList<QAction *> &actions)
+{
+    const QList<QAction *> offered = Only(actions);
+    return offered.isEmpty() ? nullptr : AddGroup(page, caption, offered);
+}
+
+void TLeaderRibbon::AddMenuOf(QMenu *parent, const QString &title, const QList<QAction *> &actions)
+{
+    const QList<QAction *> offered = Only(actions);
+    if (!offered.isEmpty())
+        parent->addMenu(title)->addActions(offered);
+}
+
 void TLeaderRibbon::BuildPages(TLeaderActions &a)
 {
     QWidget *game = AddPage(QStringLiteral("Игра"));
     // The long captions share a column with the short ones, so that the page fits a window of the
     // start size.
-    AddGroup(game, QStringLiteral("Редактирование"), {a.ActRegister, a.ActFillData, a.ActUndo, a.ActRedo});
-    AddGroup(game, QStringLiteral("Файл"), {a.ActNew, a.ActOpenFile, a.ActSaveFile, a.ActMix});
+    AddOffered(game, QStringLiteral("Редактирование"), {a.ActRegister, a.ActFillData, a.ActUndo, a.ActRedo});
+    AddOffered(game, QStringLiteral("Файл"), {a.ActNew, a.ActOpenFile, a.ActSaveFile, a.ActMix});
     // The group chooser stands in the first row, the commands in two columns under it, so that the
     // page fits a window of the start size.
     QWidget *results = AddGroup(game, QStringLiteral("Результаты"),
-                                {a.ActOfficialOnly, a.ActCount, a.ActOutResult, a.ActScrResults}, 0, 1);
+                                Only({a.ActOfficialOnly, a.ActCount, a.ActOutResult, a.ActScrResults}), 0, 1);
     Label1 = new QLabel(QStringLiteral("Группа:"), results);
     GroupsBox = new QComboBox(results);
     GroupsBox->setObjectName(QStringLiteral("GroupsBox"));
@@ -76,33 +99,37 @@ void TLeaderRibbon::BuildPages(TLeaderActions &a)
     chooser->addStretch(1);
     Body(results)->addLayout(chooser, 0, 0, 1, 2);
     StyledLabels.append(Label1);
-    OutputOptionButton = AddOptionButton(results, a.ActOutputSettings);
+    if (m_offered.contains(a.ActOutputSettings))
+        OutputOptionButton = AddOptionButton(results, a.ActOutputSettings);
 
     QWidget *view = AddPage(QStringLiteral("Вид"));
-    AddGroup(view, QStringLiteral("Информация о командах"), a.ColumnSwitches());
-    AddGroup(view, QStringLiteral("Информация об игре"), {a.ActSorting});
+    AddOffered(view, QStringLiteral("Информация о командах"), a.ColumnSwitches());
+    AddOffered(view, QStringLiteral("Информация об игре"), {a.ActSorting});
 
-    QWidget *settings = AddPage(QStringLiteral("Настройки"));
-    AddGroup(settings, QStringLiteral("Подсчет результата"), {a.ActAutoCount, a.ActHiRating});
+    if (!Only({a.ActAutoCount, a.ActHiRating}).isEmpty()) {
+        QWidget *settings = AddPage(QStringLiteral("Настройки"));
+        AddOffered(settings, QStringLiteral("Подсчет результата"), {a.ActAutoCount, a.ActHiRating});
+    }
 
     QWidget *help = AddPage(QStringLiteral("Справка"));
-    AddGroup(help, QStringLiteral("Справка"), {a.ActAbout, a.ActHelp});
+    AddOffered(help, QStringLiteral("Справка"), {a.ActAbout, a.ActHelp});
 }
 
 void TLeaderRibbon::BuildAppMenu(TLeaderActions &a)
 {
-    AdvPreviewMenu->addActions({a.ActNew, a.ActRegister, a.ActOpenFile});
-    QMenu *save = AdvPreviewMenu->addMenu(QStringLiteral("Сохранить"));
-    save->addActions({a.ActSaveFile, a.ActSaveAsFile});
+    AdvPreviewMenu->addActions(Only({a.ActNew, a.ActRegister, a.ActOpenFile}));
+    AddMenuOf(AdvPreviewMenu, QStringLiteral("Сохранить"), {a.ActSaveFile, a.ActSaveAsFile});
     QMenu *view = AdvPreviewMenu->addMenu(QStringLiteral("Вид"));
     AddStyleMenu(view, a.ActWideHilight);
-    QMenu *columns = view->addMenu(QStringLiteral("Колонки таблицы"));
-    columns->addActions(a.ColumnSwitches());
-    QMenu *entry = AdvPreviewMenu->addMenu(QStringLiteral("Ввод данных"));
-    entry->addActions({a.ActMix, a.ActFillData});
-    AdvPreviewMenu->addActions({a.ActOutResult, a.ActScrResults});
-    QMenu *settings = AdvPreviewMenu->addMenu(QStringLiteral("Настройки"));
-    settings->addActions({a.ActOutputSettings, a.ActResetSettWindows, a.ActResetTeamsBuffer});
+    AddMenuOf(view, QStringLiteral("Колонки таблицы"), a.ColumnSwitches());
+    // With nothing to merge the entry stands alone.
+    if (m_offered.contains(a.ActMix))
+        AddMenuOf(AdvPreviewMenu, QStringLiteral("Ввод данных"), {a.ActMix, a.ActFillData});
+    else
+        AdvPreviewMenu->addActions(Only({a.ActFillData}));
+    AdvPreviewMenu->addActions(Only({a.ActOutResult, a.ActScrResults}));
+    AddMenuOf(AdvPreviewMenu, QStringLiteral("Настройки"),
+              {a.ActOutputSettings, a.ActResetSettWindows, a.ActResetTeamsBuffer});
     AdvPreviewMenu->addSeparator();
     AdvPreviewMenu->addAction(a.ActExit);
 }

@@ -6,16 +6,22 @@
 #include <gtest/gtest.h>
 
 // The picture's texts are white on the dark band: a white pixel at an edge is a text cut there.
-TEST(TAboutFormTest, TheSubtitleStaysClearOfBothEdges)
+TEST(TAboutFormTest, TheTitleAndSubtitleStayClearOfBothEdges)
 {
-    TAboutForm about(QStringLiteral("1.2.3"), nullptr);
-    about.Timer->stop();
-    const QImage picture = about.grab().toImage();
-    const int band = picture.height() * 2 / 3;
-    for (int y = 0; y < band; ++y) {
-        for (int x : {0, 1, 2, 3, picture.width() - 4, picture.width() - 3, picture.width() - 2, picture.width() - 1}) {
-            const QColor pixel = picture.pixelColor(x, y);
-            ASSERT_LT(pixel.lightness(), 200) << "text at (" << x << ", " << y << ")";
+    TAboutLook longTitle;
+    longTitle.title = QStringLiteral("Ravo Лидер");
+    for (const TAboutLook &look : {TAboutLook(), longTitle}) {
+        SCOPED_TRACE(look.title.toStdString());
+        TAboutForm about(QStringLiteral("1.2.3"), nullptr, look);
+        about.Timer->stop();
+        const QImage picture = about.grab().toImage();
+        const int band = picture.height() * 2 / 3;
+        for (int y = 0; y < band; ++y) {
+            for (int x :
+                 {0, 1, 2, 3, picture.width() - 4, picture.width() - 3, picture.width() - 2, picture.width() - 1}) {
+                const QColor pixel = picture.pixelColor(x, y);
+                ASSERT_LT(pixel.lightness(), 200) << "text at (" << x << ", " << y << ")";
+            }
         }
     }
 }

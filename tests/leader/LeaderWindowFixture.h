@@ -10,8 +10,12 @@
 #include "TFormMain.h"
 #include "TestLeaderGames.h"
 
+#include "TLeaderGrid.h"
+
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -54,21 +58,61 @@ protected:
 
     Leader::TFormMain &Start(const QStringList &arguments = {})
     {
+        return StartAs<Leader::TFormMain>(QStringLiteral("RavoLeader32"), arguments);
+    }
+    // The main window of the leader program named program, which is the folder of its settings.
+    template <class Window>
+    Window &StartAs(const QString &program, const QStringList &arguments = {})
+    {
         Leader::TFormMainEnv env;
-        env.programFile = m_tmp.filePath(QStringLiteral("bin/RavoLeader32"));
+        env.programFile = m_tmp.filePath(QStringLiteral("bin/") + program);
         env.arguments = arguments;
         env.prompter = m_realDialogs ? static_cast<RavoPlatform::IMessagePrompter *>(&m_boxes) : &m_prompter;
         env.showSplash = [this](QWidget *) { ++m_splashes; };
         env.sysRoot = m_tmp.filePath(QStringLiteral("sys"));
         env.fileChooser = m_realDialogs ? nullptr : &m_chooser;
-        m_window = std::make_unique<Leader::TFormMain>(std::move(env));
-        return *m_window;
+        m_window.reset();
+        auto window = std::make_unique<Window>(std::move(env));
+        Window &started = *window;
+        m_window = std::move(window);
+        return started;
     }
     // Closes the window as its close button does; false when the close was refused.
     bool Close() { return m_window->close(); }
 
-    QString ConfigFolder() const { return m_tmp.filePath(QStringLiteral("data/ravo/config/RavoLeader32/")); }
+    QString ConfigFolder(const QString &program = QStringLiteral("RavoLeader32")) const
+    {
+        return m_tmp.filePath(QStringLiteral("data/ravo/config/") + program + QLatin1Char('/'));
+    }
     QString TmpFile(const QString &name) const { return m_tmp.filePath(name); }
+    // A copy of a fixture of tests/data/leader that the test may write.
+    QString CopyFixture(const QString &fixture, const QString &name) const
+    {
+        const QString path = TmpFile(name);
+        EXPECT_TRUE(QFile::copy(QStringLiteral(RAVO_TEST_DATA_DIR "/leader/") + fixture, path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        return path;
+    }
+    // A double click (or a click) on a cell of the main window's grid, as a person makes it: the
+    // mouse comes over the cell first, when the window has settled.
+    void DoubleClickCell(QPoint cell) { MoveAndClick(cell, true); }
+    void MoveAndClick(QPoint cell, bool twice = false)
+    {
+        QCoreApplication::processEvents();
+        TFrozenGrid &grid = m_window->Table();
+        const QPoint centre = grid.CellRect(cell).center();
+        QTest::mouseMove(grid.viewport(), centre);
+        if (twice)
+            QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        else
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    }
+    // The main window takes the keys again, as after a click on it once a dialog has closed.
+    void Activate()
+    {
+        m_window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    }
 
     QString WriteGame(const TFLGameData &game, const QString &name) const
     {

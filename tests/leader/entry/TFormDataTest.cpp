@@ -1,8 +1,7 @@
-#include "AnswerGlyphs.h"
 #include "FakeLeaderServices.h"
+#include "FillDataClicks.h"
 #include "LeaderWindowFixture.h"
 #include "ModalScript.h"
-#include "TFillDataGrid.h"
 #include "TFormData.h"
 
 #include <QComboBox>
@@ -17,17 +16,6 @@ namespace {
 constexpr QPoint Question(int theme, int question)
 {
     return QPoint(theme + 1, question);
-}
-
-QPoint GlyphCentre(const TFillDataGrid &grid, QPoint cell, int third)
-{
-    const QRect rect = grid.CellRect(cell);
-    return rect.topLeft() + QPoint(TFillDataGrid::GlyphLeft(third) + GlyphSize / 2, 2 + GlyphSize / 2);
-}
-
-void ClickThird(TFillDataGrid &grid, QPoint cell, int third)
-{
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, GlyphCentre(grid, cell, third));
 }
 
 QString TeamAnswers(const TFLGameData &game, quint16 team, quint16 theme)

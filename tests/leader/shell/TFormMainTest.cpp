@@ -5,6 +5,8 @@
 #include "K_XMLParser.h"
 #include "RealDialogs.h"
 #include "TByteStream.h"
+#include "FillDataClicks.h"
+#include "TFormData.h"
 #include "TLeaderActions.h"
 #include "TLeaderGrid.h"
 #include "TLeaderRibbon.h"
@@ -13,7 +15,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
+#include <QTimer>
 
 using namespace Leader;
 using namespace RavoPlatform;
@@ -395,4 +400,71 @@ TEST_F(TLeaderFormMainTest, BothGenerationsOpenWithTheirTeamsThemesAndAnswersAnd
     QFile saved(TmpFile("gen1.cgkl"));
     ASSERT_TRUE(original.open(QIODevice::ReadOnly) && saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), original.readAll());
+}
+
+TEST_F(TLeaderFormMainTest, ResultEntryOpensOnATeamCellOrAFixedCellWhileEnabledAndOkIsOneRecountedStep)
+{
+    const QString path = WriteGame(*SmallGame(), "cup.cgkl");
+    TFormMain &window = Start();
+    m_chooser.Choose(path);
+    window.Actions().ActOpenFile->trigger();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const TLeaderGridLayout &layout = window.Table().GridLayout();
+    const auto rowOf = [&window](const QString &name) {
+        for (quint16 i = 0; i < window.Game().GetQT(); ++i)
+            if (window.Game().GetTeamData(i)->Team == name)
+                return window.Table().GridLayout().RowOfTeam(i);
+        return -1;
+    };
+    const auto scoreOf = [&window](int team) { return LeaderTeamAt(window.Game(), quint16(team)).Score; };
+    const int steps = window.History().GetStepCount();
+    const qint32 score = scoreOf(1);
+
+    WhenModal<TFormData>([](TFormData &d) {
+        EXPECT_EQ(d.SelectTeam->currentText(), "2. Бета");
+        EXPECT_TRUE(d.ChooseTeam->isChecked());
+        ClickThird(*d.Table, QPoint(1, 1), 0);
+        QTest::mouseClick(d.OKButton, Qt::LeftButton);
+    });
+    DoubleClickCell(QPoint(layout.FixedCols() + 1, rowOf("Бета")));
+    EXPECT_EQ(window.History().GetStepCount(), steps + 1);
+    EXPECT_EQ(LeaderTeamAt(window.Game(), 1).GetTeamTheme(0)->GetString(), "+0000");
+    EXPECT_EQ(scoreOf(1), score + 10);
+    EXPECT_EQ(window.Table().GridLayout().CellText(QPoint(layout.FixedCols() - 1, rowOf("Бета"))),
+              QString::number(score + 10));
+
+    // A click on a team's name opens it too; Cancel leaves the game and its history.
+    const QString before = Image(window.Game());
+    WhenModal<TFormData>([](TFormData &d) {
+        EXPECT_EQ(d.SelectTeam->currentText(), "3. Гамма");
+        ClickThird(*d.Table, QPoint(2, 2), 0);
+        QTest::mouseClick(d.CancelButton, Qt::LeftButton);
+    });
+    MoveAndClick(QPoint(1, rowOf("Гамма")));
+    EXPECT_EQ(window.History().GetStepCount(), steps + 1);
+    EXPECT_EQ(Image(window.Game()), before);
+
+    // On the leader tab a theme header opens the first team's leader.
+    QTest::mouseClick(&window.TabMode(), Qt::LeftButton, Qt::NoModifier, window.TabMode().tabRect(1).center());
+    WhenModal<TFormData>([](TFormData &d) {
+        EXPECT_TRUE(d.ChooseLeader->isChecked());
+        EXPECT_TRUE(d.SelectTeam->currentText().contains("("));
+        d.reject();
+    });
+    MoveAndClick(QPoint(layout.FixedCols(), 0));
+
+    // With the command off neither click opens the entry.
+    window.SetActionOn(window.Actions().ActFillData, false);
+    bool opened = false;
+    QTimer::singleShot(300, [&opened] {
+        if (auto *dialog = qobject_cast<TFormData *>(QApplication::activeModalWidget())) {
+            opened = true;
+            dialog->reject();
+        }
+    });
+    DoubleClickCell(QPoint(layout.FixedCols(), rowOf("Бета")));
+    MoveAndClick(QPoint(1, rowOf("Бета")));
+    QTest::qWait(400);
+    EXPECT_FALSE(opened);
 }

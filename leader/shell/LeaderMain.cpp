@@ -1,0 +1,44 @@
+#include "LeaderMain.h"
+
+#include "AboutLeader.h"
+#include "MessagePrompter.h"
+#include "QtTranslations.h"
+#include "QuitOnSignal.h"
+#include "RavoApplication.h"
+#include "TLeaderProfile.h"
+
+namespace Leader {
+
+int RunLeaderProgram(int argc, char *argv[], const QString &programName, const TLeaderProfile &profile,
+                     const TMakeMainWindow &makeWindow)
+{
+    RavoPlatform::TRavoApplication app(argc, argv);
+    // A name but no display name: the desktop would append that to the title of every window.
+    QApplication::setApplicationName(programName);
+    RavoPlatform::LoadQtTranslations(app);
+    // Installed first, so that a stop that comes while the window is being made is not lost.
+    RavoPlatform::QuitOnSignal([] { QApplication::closeAllWindows(); });
+
+    RavoPlatform::TMessageBoxPrompter prompter;
+    std::unique_ptr<TFormMain> mainWindow;
+    // A range error ends the command it stopped; the message goes to the main window's box.
+    app.SetErrorReport([&prompter, &mainWindow, &profile](const QString &message) {
+        prompter.Message(mainWindow.get(), message, profile.appName);
+    });
+    TFormMainEnv env;
+    env.programFile = QCoreApplication::applicationFilePath();
+    env.arguments = QCoreApplication::arguments().mid(1);
+    env.prompter = &prompter;
+    env.showSplash = [&mainWindow, &profile](QWidget *owner) {
+        TAboutForm splash(*mainWindow, QCoreApplication::applicationFilePath(), profile.about, owner);
+        splash.exec();
+    };
+    mainWindow = makeWindow(std::move(env));
+    mainWindow->show();
+    const int result = app.exec();
+    // The window goes while the application is still there.
+    mainWindow.reset();
+    return result;
+}
+
+} // namespace Leader

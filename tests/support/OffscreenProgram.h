@@ -1,0 +1,54 @@
+#pragma once
+
+// A program of the suite run as the desktop runs it, but offscreen and with its data and
+// configuration folders in a temporary folder, then stopped as a desktop session does at logout.
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TOffscreenProgram
+{
+public:
+    TOffscreenProgram(const QString &binary, const QTemporaryDir &tmp, const QStringList &arguments)
+        : m_tmp(tmp)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), tmp.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), tmp.filePath(QStringLiteral("config")));
+        process.setProcessEnvironment(environment);
+        process.start(binary, arguments);
+    }
+
+    // The configuration folder of the program whose folder level is level.
+    QString ConfigFolder(const QString &level) const
+    {
+        return m_tmp.filePath(QStringLiteral("data/ravo/config/") + level + QLatin1Char('/'));
+    }
+    // True once the program has made its configuration folder (about ten seconds at most) and is
+    // still running half a second later, its window shown.
+    bool RunsWithConfig(const QString &level)
+    {
+        if (!process.waitForStarted())
+            return false;
+        const QString folder = ConfigFolder(level);
+        for (int round = 0; round < 100 && !QFileInfo(folder).isDir(); ++round)
+            QTest::qWait(100);
+        QTest::qWait(500);
+        return QFileInfo(folder).isDir() && process.state() == QProcess::Running;
+    }
+    // Stops the program with SIGTERM; true when it ended normally with exit code 0.
+    bool StopsCleanly()
+    {
+        process.terminate();
+        return process.waitForFinished(15000) && process.exitStatus() == QProcess::NormalExit
+               && process.exitCode() == 0;
+    }
+
+    QProcess process;
+
+private:
+    const QTemporaryDir &m_tmp;
+};
