@@ -1,0 +1,24 @@
+#pragma once
+
+// RavoLeaderFill32's main window: RavoLeader32's window with the lite program's profile. It opens
+// a leader game file, takes team and leader answers through the result entry and saves the file
+// for RavoLeader32 to merge.
+
+#include "TFormMain.h"
+#include "TLeaderProfile.h"
+
+namespace LeaderFill {
+
+// The lite program: its own title, files and settings, the commands of result entry only, and
+// counting with no settings.
+const Leader::TLeaderProfile &Profile();
+
+class TFormMain : public Leader::TFormMain
+{
+    Q_OBJECT
+
+public:
+    explicit TFormMain(Leader::TFormMainEnv env);
+};
+
+} // namespace LeaderFill
