@@ -3,6 +3,7 @@
 #include "ILeaderMainServices.h"
 #include "RavoFLUnit.h"
 #include "StyleColours.h"
+#include "StyleTable.h"
 #include "TFillDataGrid.h"
 
 #include <QButtonGroup>
@@ -42,10 +43,21 @@ TFormData::TFormData(ILeaderMainServices &services, QWidget *owner)
     resize(693, 460);
     m_services.RestoreWindowDimensions(this);
     TakeWindowColour(*this, owner);
+    ReadableTexts();
     Table->SetStyler(m_services.StyleIndex(), StyleGradient(m_services.StyleIndex()));
 }
 
 TFormData::~TFormData() = default;
+
+void TFormData::ReadableTexts()
+{
+    // The main window's style sheet gives every control the standard palette again, whose dark
+    // texts would not read on a dark window colour.
+    const QColor text = palette().color(QPalette::WindowText);
+    const QColor off = RavoPlatform::Middle(text, palette().color(QPalette::Window));
+    setStyleSheet(QStringLiteral("QGroupBox, QRadioButton { color: %1; } QRadioButton:disabled { color: %2; }")
+                      .arg(text.name(), off.name()));
+}
 
 void TFormData::BuildControls()
 {

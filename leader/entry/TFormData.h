@@ -44,6 +44,7 @@ protected:
 
 private:
     void BuildControls();
+    void ReadableTexts();
     void FillTeamList();
     void SetTableSize();
     void TableMouseDown(QPoint cell, int third);

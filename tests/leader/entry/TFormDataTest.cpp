@@ -180,3 +180,19 @@ TEST_F(TFormDataTest, AGameWithoutTeamsShowsEmptyAnswerCellsAndTakesNoClick)
     QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
     EXPECT_EQ(m_services.Game->GetQTAll(), 0);
 }
+
+TEST_F(TFormDataTest, TextsStayReadableOnTheDarkColourOfAStyledMainWindow)
+{
+    QWidget owner;
+    QPalette dark = owner.palette();
+    dark.setColor(QPalette::Window, QColor(58, 58, 58));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    owner.setPalette(dark);
+    owner.setStyleSheet(QStringLiteral("QStatusBar { background: black; }"));
+    TFormData dialog(m_services, &owner);
+    dialog.SetData(*m_services.Game);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    for (QWidget *control : {static_cast<QWidget *>(dialog.ChooseTeam), dialog.Table->parentWidget()})
+        EXPECT_GT(control->palette().color(QPalette::WindowText).lightness(), 200) << control->metaObject()->className();
+}
