@@ -109,3 +109,34 @@ std::vector<int> TeamRows(const TGameData &game, bool sort_by_places)
     }
     return RowsByNumber(game);
 }
+
+TTeamRowMap::TTeamRowMap(const TGameData &game, bool sort_by_places)
+    : m_row_of_team(TeamRows(game, sort_by_places))
+{
+    m_team_of_row.assign(m_row_of_team.size(), -1);
+    for (size_t t = 0; t < m_row_of_team.size(); ++t)
+        m_team_of_row[m_row_of_team[t]] = int(t);
+}
+
+int TTeamRowMap::TeamOfRow(int row) const
+{
+    return row >= 0 && row < Count() ? m_team_of_row[row] : -1;
+}
+
+int TTeamRowMap::RowOfTeam(int view_index) const
+{
+    return view_index >= 0 && view_index < int(m_row_of_team.size()) ? m_row_of_team[view_index] : -1;
+}
+
+std::vector<TInfoColumn> ShownColumns(const std::vector<TColumnSwitch> &switches, bool &nameShown)
+{
+    std::vector<TInfoColumn> columns;
+    for (const TColumnSwitch &column : switches)
+        if (column.shown)
+            columns.push_back(column.column);
+    if (columns.empty()) {
+        nameShown = true;
+        columns.push_back(TInfoColumn::TeamName);
+    }
+    return columns;
+}

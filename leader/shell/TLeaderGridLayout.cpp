@@ -6,22 +6,6 @@ namespace Leader {
 
 namespace {
 
-struct TColumnDef
-{
-    TInfoColumn column;
-    bool TLeaderGridSettings::*key;
-};
-
-constexpr TColumnDef ColumnDefs[] = {
-    {TInfoColumn::TeamNumber, &TLeaderGridSettings::ShowTeamNumber},
-    {TInfoColumn::TeamName, &TLeaderGridSettings::ShowTeamName},
-    {TInfoColumn::Town, &TLeaderGridSettings::ShowTown},
-    {TInfoColumn::Captain, &TLeaderGridSettings::ShowCaptain},
-    {TInfoColumn::Coach, &TLeaderGridSettings::ShowCoach},
-    {TInfoColumn::Place, &TLeaderGridSettings::ShowPlace},
-    {TInfoColumn::Score, &TLeaderGridSettings::ShowScore},
-};
-
 // A theme's points run to thousands: the score column is wider than Ravo32's.
 constexpr int ScoreWidth = 60;
 
@@ -29,15 +13,7 @@ constexpr int ScoreWidth = 60;
 
 std::vector<TInfoColumn> LeaderInfoColumns(TLeaderGridSettings &settings)
 {
-    std::vector<TInfoColumn> columns;
-    for (const TColumnDef &def : ColumnDefs)
-        if (settings.*def.key)
-            columns.push_back(def.column);
-    if (columns.empty()) {
-        settings.ShowTeamName = true;
-        columns.push_back(TInfoColumn::TeamName);
-    }
-    return columns;
+    return ShownInfoColumns(settings);
 }
 
 int LeaderColumnWidth(TInfoColumn column, quint8 place_mode)
@@ -65,10 +41,7 @@ TLeaderGridLayout::TLeaderGridLayout(const TFLGameData &game, const TLeaderGridS
         return;
     m_columns = LeaderInfoColumns(m_settings);
     m_themes = game.GetThemeCount();
-    m_row_of_team = TeamRows(game, m_settings.SortByPlaces);
-    m_team_of_row.assign(m_row_of_team.size(), -1);
-    for (size_t t = 0; t < m_row_of_team.size(); ++t)
-        m_team_of_row[m_row_of_team[t]] = int(t);
+    m_rows = TTeamRowMap(game, m_settings.SortByPlaces);
 }
 
 bool TLeaderGridLayout::SameShape(const TLeaderGridLayout &other) const
@@ -102,15 +75,13 @@ int TLeaderGridLayout::ThemeOfColumn(int col) const
 
 int TLeaderGridLayout::TeamOfRow(int row) const
 {
-    const int index = row - FixedRows();
-    return index >= 0 && index < int(m_team_of_row.size()) ? m_team_of_row[index] : -1;
+    return m_rows.TeamOfRow(row - FixedRows());
 }
 
 int TLeaderGridLayout::RowOfTeam(int view_index) const
 {
-    if (view_index < 0 || view_index >= int(m_row_of_team.size()))
-        return 0;
-    return m_row_of_team[view_index] + FixedRows();
+    const int row = m_rows.RowOfTeam(view_index);
+    return row < 0 ? 0 : row + FixedRows();
 }
 
 qint32 TLeaderGridLayout::Points(QPoint cell) const

@@ -59,7 +59,7 @@ public:
     int FixedCols() const override { return int(m_columns.size()); }
     int FixedRows() const override { return m_columns.empty() ? 0 : 1; }
     int ColCount() const override { return FixedCols() + m_themes; }
-    int RowCount() const override { return FixedRows() + int(m_team_of_row.size()); }
+    int RowCount() const override { return FixedRows() + m_rows.Count(); }
     int ColumnWidth(int col) const override;
     bool IsInfo(QPoint cell) const override;
     bool IsInfoHeader(QPoint cell) const override;
@@ -81,8 +81,7 @@ private:
     TLeaderGridSettings m_settings;
     std::vector<TInfoColumn> m_columns;
     int m_themes = 0;
-    std::vector<int> m_row_of_team;
-    std::vector<int> m_team_of_row;
+    TTeamRowMap m_rows;
 };
 
 } // namespace Leader

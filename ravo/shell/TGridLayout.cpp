@@ -6,38 +6,13 @@
 
 namespace {
 
-struct TColumnDef
-{
-    TInfoColumn column;
-    bool TGridSettings::*key;
-};
-
-constexpr TColumnDef ColumnDefs[] = {
-    {TInfoColumn::TeamNumber, &TGridSettings::ShowTeamNumber},
-    {TInfoColumn::TeamName, &TGridSettings::ShowTeamName},
-    {TInfoColumn::Town, &TGridSettings::ShowTown},
-    {TInfoColumn::Captain, &TGridSettings::ShowCaptain},
-    {TInfoColumn::Coach, &TGridSettings::ShowCoach},
-    {TInfoColumn::Place, &TGridSettings::ShowPlace},
-    {TInfoColumn::Score, &TGridSettings::ShowScore},
-    {TInfoColumn::TeamRating, &TGridSettings::ShowTeamRating},
-};
-
 constexpr int NoRating = -1;
 
 } // namespace
 
 std::vector<TInfoColumn> InfoColumns(TGridSettings &settings)
 {
-    std::vector<TInfoColumn> columns;
-    for (const TColumnDef &def : ColumnDefs)
-        if (settings.*def.key)
-            columns.push_back(def.column);
-    if (columns.empty()) {
-        settings.ShowTeamName = true;
-        columns.push_back(TInfoColumn::TeamName);
-    }
-    return columns;
+    return ShownInfoColumns(settings, {{TInfoColumn::TeamRating, settings.ShowTeamRating}});
 }
 
 QString InfoCellText(TInfoColumn column, const TWWWTeamData &team, quint8 place_mode)
@@ -69,10 +44,7 @@ TGridLayout::TGridLayout(const TWWWGameData &game, const TGridSettings &settings
     m_columns = InfoColumns(m_settings);
     m_fixed_rows = HeaderRowCount(m_settings);
     m_questions = game.GetQQ();
-    m_row_of_team = TeamRows(game, m_settings.SortByPlaces);
-    m_team_of_row.assign(m_row_of_team.size(), -1);
-    for (size_t t = 0; t < m_row_of_team.size(); ++t)
-        m_team_of_row[m_row_of_team[t]] = int(t);
+    m_rows = TTeamRowMap(game, m_settings.SortByPlaces);
     m_ratings.assign(m_questions, NoRating);
 }
 
@@ -108,15 +80,13 @@ int TGridLayout::QuestionOfColumn(int col) const
 
 int TGridLayout::TeamOfRow(int row) const
 {
-    const int index = row - m_fixed_rows;
-    return index >= 0 && index < int(m_team_of_row.size()) ? m_team_of_row[index] : -1;
+    return m_rows.TeamOfRow(row - m_fixed_rows);
 }
 
 int TGridLayout::RowOfTeam(int view_index) const
 {
-    if (view_index < 0 || view_index >= int(m_row_of_team.size()))
-        return -1;
-    return m_row_of_team[view_index] + m_fixed_rows;
+    const int row = m_rows.RowOfTeam(view_index);
+    return row < 0 ? -1 : row + m_fixed_rows;
 }
 
 QString TGridLayout::CellText(QPoint cell) const

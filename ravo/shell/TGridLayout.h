@@ -61,7 +61,7 @@ public:
     int FixedCols() const override { return int(m_columns.size()); }
     int FixedRows() const override { return m_fixed_rows; }
     int ColCount() const override { return FixedCols() + m_questions; }
-    int RowCount() const override { return m_fixed_rows + int(m_team_of_row.size()); }
+    int RowCount() const override { return m_fixed_rows + m_rows.Count(); }
     // Same columns, rows and settings: the cells of the one lie where those of the other do.
     bool SameShape(const TGridLayout &other) const;
     bool IsInfo(QPoint cell) const override;
@@ -87,8 +87,7 @@ private:
     std::vector<TInfoColumn> m_columns;
     int m_fixed_rows = 0;
     int m_questions = 0;
-    std::vector<int> m_row_of_team;
-    std::vector<int> m_team_of_row;
+    TTeamRowMap m_rows;
     // Ratings are counted when a header is first drawn: most questions of a long tour are
     // never scrolled into view between two rebuilds.
     mutable std::vector<int> m_ratings;
