@@ -86,6 +86,13 @@ const TFLGameData *AsFLGameData(const TGameData *game)
     return CheckedCast<const TFLGameData>(game);
 }
 
+std::unique_ptr<TFLGameData> TakeFLGameData(std::unique_ptr<TGameData> game)
+{
+    TFLGameData *leader = AsFLGameData(game.get());
+    game.release();
+    return std::unique_ptr<TFLGameData>(leader);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Team
 // ---------------------------------------------------------------------------------------------

@@ -160,3 +160,5 @@ TFLTeamData *AsFLTeamData(TTeamData *team);
 const TFLTeamData *AsFLTeamData(const TTeamData *team);
 TFLGameData *AsFLGameData(TGameData *game);
 const TFLGameData *AsFLGameData(const TGameData *game);
+// The owned game as the leader kind, checked before the ownership moves.
+std::unique_ptr<TFLGameData> TakeFLGameData(std::unique_ptr<TGameData> game);

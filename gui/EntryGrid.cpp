@@ -74,15 +74,12 @@ QString CaseKey(const QString &text)
     return text.toUpper();
 }
 
-std::pair<int, int> FindSameNames(const std::vector<QString> &names)
+std::pair<int, int> FindSameNames(const std::vector<QString> &names,
+                                  const std::function<bool(const QString &, const QString &)> &same)
 {
-    std::vector<QString> upper;
-    upper.reserve(names.size());
-    for (const QString &name : names)
-        upper.push_back(CaseKey(name));
-    for (size_t i = 0; i < upper.size(); ++i)
-        for (size_t j = i + 1; j < upper.size(); ++j)
-            if (upper[i] == upper[j])
+    for (size_t i = 0; i < names.size(); ++i)
+        for (size_t j = i + 1; j < names.size(); ++j)
+            if (same(names[i], names[j]))
                 return {int(i), int(j)};
     return {-1, -1};
 }

@@ -6,6 +6,7 @@
 #include <QChar>
 #include <QString>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,7 @@ bool IsNameChar(QChar c);
 // Cyrillic letters fold too ("Знатоки" equals "ЗНАТОКИ").
 QString CaseKey(const QString &text);
 
-// The first pair i < j (i first, then j) of names with one CaseKey;
+// The first pair i < j (i first, then j) of names that count as one by same;
 // {-1, -1} when every name differs from the others.
-std::pair<int, int> FindSameNames(const std::vector<QString> &names);
+std::pair<int, int> FindSameNames(const std::vector<QString> &names,
+                                  const std::function<bool(const QString &, const QString &)> &same);

@@ -19,3 +19,16 @@ std::optional<qint64> AskWholeNumber(QWidget *owner, IDialogServices &services, 
         services.OutMessage(EntryTexts::NotWholeNumber, EntryTexts::ErrorCaption);
     return value;
 }
+
+std::optional<int> AskNewNumber(QWidget *owner, IDialogServices &services, const QString &title, int current,
+                                int count)
+{
+    const std::optional<qint64> value = AskWholeNumber(owner, services, title, current);
+    if (!value || *value == current)
+        return std::nullopt;
+    if (*value < 1 || *value > count) {
+        services.OutMessage(EntryTexts::NumberOutOfRange, EntryTexts::ErrorCaption);
+        return std::nullopt;
+    }
+    return int(*value);
+}

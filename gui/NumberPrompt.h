@@ -16,3 +16,9 @@ class IDialogServices;
 class QWidget;
 
 std::optional<qint64> AskWholeNumber(QWidget *owner, IDialogServices &services, const QString &title, qint64 shown);
+
+// Asks for the new number of the item numbered current among count: a number from 1 to count
+// other than current comes back; one out of that range gets its message first, and the item's own
+// number, like Cancel, gives none.
+std::optional<int> AskNewNumber(QWidget *owner, IDialogServices &services, const QString &title, int current,
+                                int count);

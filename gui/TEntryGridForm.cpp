@@ -124,6 +124,8 @@ void TEntryGridForm::TableSelectCell(int column, int row)
         return;
     }
     SelCol = column;
+    if (OpenOwnEditor(column, row))
+        return;
     EnterValue->setMaxLength(EditorMaxLength(column));
     EnterValue->setText(Table->item(row, column) ? Table->item(row, column)->text() : QString());
     m_overlay->Show(EnterValue, column, row);
@@ -183,10 +185,26 @@ bool TEntryGridForm::CheckData()
     std::vector<QString> names;
     for (int row = 0; row < ItemCount(); ++row)
         names.push_back(ItemName(row));
-    const auto [first, second] = FindSameNames(names);
+    const auto [first, second] =
+        FindSameNames(names, [this](const QString &a, const QString &b) { return SameNames(a, b); });
     if (first < 0)
         return true;
     m_services.OutMessage(SameNamesMessage(first, second), EntryTexts::ErrorCaption);
+    SameNamesRefused(first, second);
+    return false;
+}
+
+bool TEntryGridForm::SameNames(const QString &first, const QString &second) const
+{
+    return CaseKey(first) == CaseKey(second);
+}
+
+void TEntryGridForm::SameNamesRefused(int, int)
+{
+}
+
+bool TEntryGridForm::OpenOwnEditor(int, int)
+{
     return false;
 }
 

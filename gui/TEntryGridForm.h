@@ -62,11 +62,20 @@ protected:
     // message; the editor stays open.
     virtual QString ItemName(int row) const = 0;
     virtual QString SameNamesMessage(int first, int second) const = 0;
+    // Whether two item names count as one; by default without regard to case (CaseKey).
+    virtual bool SameNames(const QString &first, const QString &second) const;
+    // After the message about two items of one name.
+    virtual void SameNamesRefused(int first, int second);
+    // Opens an editor of the editor's own over the cell; False leaves the cell to the one-line
+    // editor.
+    virtual bool OpenOwnEditor(int column, int row);
     virtual void FormActivate();
 
     // Rewrites every row from the game, lays out the columns and the buttons of the current row.
     virtual void Refill();
     void HideEditor();
+    // Where the editor's own cell editors are laid over the grid.
+    TCellOverlay &Overlay() { return *m_overlay; }
     bool IsItemRow(int row) const { return row >= 0 && row < ItemCount(); }
 
     void showEvent(QShowEvent *event) override;

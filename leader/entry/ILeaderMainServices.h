@@ -1,27 +1,22 @@
 #pragma once
 
-// What the leader programs' dialogs may ask of their main window beyond the dialog services: the
-// edit road of the leader game. Tests give dialogs a fake implementation.
+// What the leader programs' dialogs may ask of their main window beyond the game-edit services: a
+// deep copy of the current leader game. Tests give dialogs a fake implementation.
 
-#include "IDialogServices.h"
-
-#include <QString>
+#include "IGameEditServices.h"
 
 #include <memory>
 
 class TFLGameData;
-class TGameData;
 
 namespace Leader {
 
-// A virtual base: the main window frame implements the dialog services once for every program.
-class ILeaderMainServices : public virtual IDialogServices
+class ILeaderMainServices : public virtual IGameEditServices
 {
 public:
-    // A dialog works on a deep copy of the current game and hands it back, changed, as one undo
-    // step. The game handed back stays the caller's.
+    // A dialog works on a deep copy of the current game and hands it back, changed, through
+    // ChangeData as one undo step.
     virtual std::unique_ptr<TFLGameData> GetDataCopy() const = 0;
-    virtual void ChangeData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool StepSaved2) = 0;
 };
 
 } // namespace Leader

@@ -3,8 +3,7 @@
 // What Ravo32's dialogs and the automation object may ask of its main window beyond the dialog
 // services: the edit road of the classic game. Tests give dialogs a fake implementation.
 
-#include "IDialogServices.h"
-#include "ITeamSuggestions.h"
+#include "IGameEditServices.h"
 
 #include <QString>
 
@@ -19,15 +18,12 @@ class IUrlOpener;
 class TGameData;
 class TWWWGameData;
 
-// Virtual bases: the main window frame implements the dialog services and the suggestions once
-// for every program.
-class IRavoMainServices : public virtual IDialogServices, public virtual ITeamSuggestions
+class IRavoMainServices : public virtual IGameEditServices
 {
 public:
     // The edit road: a dialog works on a deep copy of the current game and hands it back, changed,
     // as one undo step. The game handed back stays the caller's.
     virtual std::unique_ptr<TWWWGameData> GetDataCopy() const = 0;
-    virtual void ChangeData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool StepSaved2) = 0;
     // As ChangeData, for a game that comes from elsewhere: it starts a new history and has no file.
     virtual void StartNewData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool StepSaved2) = 0;
     // Recounts the current game with the counting settings.

@@ -1,4 +1,4 @@
-#include "RegChecks.h"
+#include "RegQuestionCount.h"
 
 #include "EntryTexts.h"
 #include "RavoWWWUnit.h"

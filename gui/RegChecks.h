@@ -11,12 +11,11 @@
 #include <optional>
 
 class TGameData;
-class TWWWGameData;
 
 enum class TRegFocus
 {
     None,
-    QuestionCount, // the question-count field
+    QuestionCount, // the question-count field of Ravo32's registration
     Cell,          // a cell of the team grid, opened
 };
 
@@ -28,12 +27,6 @@ struct TRegCheckFailure
 
     bool operator==(const TRegCheckFailure &) const = default;
 };
-
-// The question count typed for a classic game: a whole number from 1 to 65,535. When it is,
-// a game without tours gets a first tour of that many questions named first_tour_name and a
-// game of one tour that length; a game of several tours keeps its tours.
-std::optional<TRegCheckFailure> RegApplyQuestionCount(TWWWGameData &game, const QString &text,
-                                                      const QString &first_tour_name);
 
 // The team checks: at least one team; every team (its texts but the id trimmed first) with a
 // name and a town; no two teams with one name and town (letter case aside) or one id; every

@@ -2,16 +2,11 @@
 
 #include "EntryGrid.h"
 #include "EntryTexts.h"
-#include "RangeError.h"
 #include "RavoBaseUnit.h"
-#include "RavoWWWUnit.h"
 #include "RegEditing.h"
-#include "TextLines.h"
 
 namespace {
 
-const QString NotANumberText = QStringLiteral("Количество вопросов должно быть целым числом.");
-const QString NotPositiveText = QStringLiteral("Количество вопросов должно быть больше нуля.");
 const QString NoTeamsText = QStringLiteral("Не зарегистрировано ни одной команды.");
 const QString NoNameText = QStringLiteral("Не указано название команды в строке ");
 const QString NoTownText = QStringLiteral("Не указан город команды в строке ");
@@ -28,9 +23,9 @@ TRegCheckFailure AtCell(const QString &message, int column, int row)
     return {message, TRegFocus::Cell, QPoint(column, row)};
 }
 
-TRegCheckFailure Fail(const QString &message, TRegFocus focus = TRegFocus::None)
+TRegCheckFailure Fail(const QString &message)
 {
-    return {message, focus, QPoint()};
+    return {message, TRegFocus::None, QPoint()};
 }
 
 QString RowPair(int first, int second)
@@ -116,23 +111,6 @@ Failure CheckOfficial(const TGameData &game)
 }
 
 } // namespace
-
-std::optional<TRegCheckFailure> RegApplyQuestionCount(TWWWGameData &game, const QString &text,
-                                                      const QString &first_tour_name)
-{
-    const std::optional<qint64> count = ParseDecimal(text.trimmed());
-    if (!count)
-        return Fail(NotANumberText, TRegFocus::QuestionCount);
-    if (*count <= 0)
-        return Fail(NotPositiveText, TRegFocus::QuestionCount);
-    if (*count > kMaxWord)
-        return Fail(EntryTexts::TooManyQuestions, TRegFocus::QuestionCount);
-    if (game.GetToursCount() == 0)
-        game.AddTour(quint16(*count), first_tour_name);
-    else if (game.GetToursCount() == 1)
-        game.SetTourQQ(0, quint16(*count));
-    return std::nullopt;
-}
 
 std::optional<TRegCheckFailure> RegCheckTeams(TGameData &game, const TRegColumns &map)
 {

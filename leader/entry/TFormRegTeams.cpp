@@ -1,0 +1,85 @@
+#include "TFormRegTeams.h"
+
+#include "ILeaderMainServices.h"
+#include "LeaderRegColumns.h"
+#include "RavoFLUnit.h"
+#include "RegChecks.h"
+#include "TFormThemes.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace Leader {
+
+namespace {
+
+const QString NoThemesText = QStringLiteral("В игре нет ни одной темы.");
+
+} // namespace
+
+TFormRegTeams::TFormRegTeams(QWidget *owner, ILeaderMainServices &services)
+    : TFormRegTeamsBase(owner, services, LeaderRegColumns(), QSize(1124, 587), QSize(800, 420), QString()),
+      m_leader(services)
+{
+    AddMiddleGroup(MakeThemesGroup());
+}
+
+TFLGameData *TFormRegTeams::Data() const
+{
+    return static_cast<TFLGameData *>(WorkingData());
+}
+
+QGroupBox *TFormRegTeams::MakeThemesGroup()
+{
+    auto *group = new QGroupBox(QStringLiteral("Темы"), this);
+    AdvGlowButton1 = MakeButton(QStringLiteral("Темы игры"), QStringLiteral("Редактирование списка тем игры."), group);
+    LeadersButton = new QToolButton(group);
+    LeadersButton->setText(QStringLiteral("С Лидерами"));
+    LeadersButton->setToolTip(QStringLiteral("Участие лидеров команд в игре."));
+    LeadersButton->setCheckable(true);
+    LeadersButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    connect(AdvGlowButton1, &QPushButton::clicked, this, &TFormRegTeams::AdvGlowButton1Click);
+    connect(LeadersButton, &QToolButton::clicked, this, &TFormRegTeams::LeadersButtonClick);
+    auto *layout = new QVBoxLayout(group);
+    layout->addWidget(AdvGlowButton1);
+    layout->addWidget(LeadersButton);
+    layout->addStretch();
+    return group;
+}
+
+std::unique_ptr<TGameData> TFormRegTeams::TakeDataCopy()
+{
+    return m_leader.GetDataCopy();
+}
+
+void TFormRegTeams::ShowGameState()
+{
+    LeadersButton->setChecked(Data()->IsLeaderOn());
+}
+
+void TFormRegTeams::AdvGlowButton1Click()
+{
+    // Themes do not show in the team grid: nothing to refill.
+    if (Data())
+        RunThemesEditor(this, m_leader, *Data());
+}
+
+void TFormRegTeams::LeadersButtonClick()
+{
+    // Switched off, the leaders' answers stay in the game for when they are switched on again.
+    if (Data())
+        Data()->SetLeaderOn(LeadersButton->isChecked());
+}
+
+std::optional<TRegCheckFailure> TFormRegTeams::CheckData()
+{
+    if (std::optional<TRegCheckFailure> failure = TFormRegTeamsBase::CheckData())
+        return failure;
+    if (Data()->GetThemeCount() == 0)
+        return TRegCheckFailure{NoThemesText, TRegFocus::None, QPoint()};
+    return std::nullopt;
+}
+
+} // namespace Leader

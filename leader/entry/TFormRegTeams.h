@@ -1,0 +1,43 @@
+#pragma once
+
+// RavoLeader32's team registration: the shared registration window with the theme editor and
+// the "С Лидерами" switch in its middle tool group, and the leader of each team in the grid.
+// OK refuses a game without themes after the team checks.
+
+#include "TFormRegTeamsBase.h"
+
+class TFLGameData;
+class QToolButton;
+
+namespace Leader {
+
+class ILeaderMainServices;
+
+class TFormRegTeams : public TFormRegTeamsBase
+{
+    Q_OBJECT
+
+public:
+    TFormRegTeams(QWidget *owner, ILeaderMainServices &services);
+
+    // The working copy; none before the dialog was first shown.
+    TFLGameData *Data() const;
+
+    QPushButton *AdvGlowButton1 = nullptr;
+    QToolButton *LeadersButton = nullptr;
+
+    void AdvGlowButton1Click();
+    void LeadersButtonClick();
+
+protected:
+    std::unique_ptr<TGameData> TakeDataCopy() override;
+    void ShowGameState() override;
+    std::optional<TRegCheckFailure> CheckData() override;
+
+private:
+    QGroupBox *MakeThemesGroup();
+
+    ILeaderMainServices &m_leader;
+};
+
+} // namespace Leader
