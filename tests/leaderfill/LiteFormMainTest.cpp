@@ -59,8 +59,9 @@ TEST_F(TLiteFormMainTest, OffersOnlyItsOwnCommandsAndKeepsItsNineSettingsInItsOw
     EXPECT_EQ(Names(window.actions()), own);
     // The other commands are on no bar or menu, so their keys reach nothing.
     for (QAction *action : window.Actions().All()) {
-        if (!own.contains(action->objectName()))
+        if (!own.contains(action->objectName())) {
             EXPECT_TRUE(action->associatedObjects().isEmpty()) << action->objectName().toStdString();
+        }
     }
     QStringList pages;
     for (int i = 0; i < window.Ribbon().Tabs()->count(); ++i)
