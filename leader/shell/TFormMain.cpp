@@ -16,6 +16,7 @@
 #include "StyleTable.h"
 #include "AboutLeader.h"
 #include "TFormData.h"
+#include "TFormRegTeams.h"
 #include "TKelSettings.h"
 #include "TLeaderActions.h"
 #include "TLeaderGrid.h"
@@ -200,6 +201,7 @@ void TFormMain::ConnectHandlers()
     BindCommand(a.ActUndo, [this] { ActUndoExecute(); });
     BindCommand(a.ActRedo, [this] { ActRedoExecute(); });
     BindCommand(a.ActCount, [this] { ActCountExecute(); });
+    BindCommand(a.ActRegister, [this] { ActRegisterExecute(); });
     BindCommand(a.ActFillData, [this] { ActFillDataExecute(); });
     BindCommand(a.ActOfficialOnly, [this] {
         m_data->SetOfficialOnly(m_actions->ActOfficialOnly->isChecked());
@@ -335,8 +337,7 @@ void TFormMain::ShowHelpTopic(const QString &)
 
 std::unique_ptr<TFLGameData> TFormMain::GetDataCopy() const
 {
-    std::unique_ptr<TGameData> copy = m_data->GetCopy();
-    return std::unique_ptr<TFLGameData>(AsFLGameData(copy.release()));
+    return TakeFLGameData(m_data->GetCopy());
 }
 
 void TFormMain::ChangeData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool)
@@ -605,6 +606,19 @@ void TFormMain::StepThroughHistory(std::unique_ptr<TGameData> (TUndoRedo::*take)
     // rebuild.
     if (groupGone)
         ShowGroupRefused(groupName);
+}
+
+void TFormMain::ActRegisterExecute()
+{
+    TFormRegTeams dialog(this, *this);
+    dialog.exec();
+    if (!dialog.ResultIsOK)
+        return;
+    if (GroupHoldsNoTeam(*m_data, m_data->GetCurGroup()))
+        m_data->SetCurGroup(0);
+    RecountWhenAuto();
+    OutTable();
+    EnableGameCommands();
 }
 
 void TFormMain::ActFillDataExecute()

@@ -103,6 +103,8 @@ public:
     void ActUndoExecute();
     void ActRedoExecute();
     void ActCountExecute();
+    // Team registration; its OK hands the game back through ChangeData.
+    void ActRegisterExecute();
     // Result entry for the team of the row under the mouse, else the view's first team.
     void ActFillDataExecute();
     void ActAboutExecute();

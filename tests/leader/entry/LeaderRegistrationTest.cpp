@@ -1,0 +1,120 @@
+// A leader game made from nothing in RavoLeader32's own window: New opens the registration, the
+// teams with their leaders and the themes are typed in, answers are entered, the game is saved and
+// read back.
+
+#include "LeaderWindowFixture.h"
+
+#include "FillDataClicks.h"
+#include "ModalScript.h"
+#include "RegEditing.h"
+#include "TByteStream.h"
+#include "TFormData.h"
+#include "TFormRegTeams.h"
+#include "TFormThemes.h"
+#include "TLeaderActions.h"
+#include "TRegGrid.h"
+#include "TypeText.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Leader;
+
+namespace {
+
+// Clicks a cell of an entry grid whose first row is row 0.
+void ClickCell(QTableWidget *table, int column, int row)
+{
+    const QRect cell = table->visualItemRect(table->item(row, column));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// Types texts into the cells from the one clicked on, each committed with Tab.
+void TypeRow(QWidget *editor, const QStringList &texts)
+{
+    for (const QString &text : texts) {
+        TypeText(editor, text);
+        QTest::keyClick(editor, Qt::Key_Tab);
+    }
+}
+
+void RegisterTeamsAndThemes(TFormRegTeams &reg)
+{
+    QTest::keyClick(reg.EnterGameName, Qt::Key_A, Qt::ControlModifier);
+    TypeText(reg.EnterGameName, "Гонка");
+    QTableWidget *teams = reg.Grid->Table;
+    const QStringList rows[] = {{"Альфа", "Тверь", "Иванов"}, {"Бета", "Псков", "Петров"}};
+    for (int row = 0; row < 2; ++row) {
+        ClickCell(teams, 1, row);
+        TypeRow(reg.Grid->EnterValue, rows[row]);
+    }
+    QTest::mouseClick(reg.LeadersButton, Qt::LeftButton);
+
+    WhenModal<TFormThemes>([](TFormThemes &editor) {
+        const QStringList themes[] = {{"Кино", "2"}, {"Спорт", "3"}};
+        for (int row = 0; row < 2; ++row) {
+            ClickCell(editor.Table, 1, row);
+            TypeRow(editor.EnterValue, themes[row]);
+        }
+        QTest::mouseClick(editor.OKButton, Qt::LeftButton);
+    });
+    QTest::mouseClick(reg.AdvGlowButton1, Qt::LeftButton);
+    QTest::mouseClick(reg.OKButton, Qt::LeftButton);
+}
+
+// The first team takes the first question of the first theme; its leader misses the whole second.
+void EnterAnswers(TFormData &entry)
+{
+    ClickThird(*entry.Table, QPoint(1, 1), 0);
+    QTest::mouseClick(entry.ChooseLeader, Qt::LeftButton);
+    ClickThird(*entry.Table, QPoint(2, 6), 1);
+    QTest::mouseClick(entry.OKButton, Qt::LeftButton);
+}
+
+} // namespace
+
+using LeaderRegistrationTest = LeaderWindowFixture;
+
+TEST_F(LeaderRegistrationTest, NewGameRegisteredWithLeadersShowsThreeTabsAndReadsBackEqual)
+{
+    TFormMain &window = Start();
+    window.show();
+    bool registered = false;
+    WhenModal<TFormRegTeams>([&registered](TFormRegTeams &reg) {
+        RegisterTeamsAndThemes(reg);
+        registered = reg.ResultIsOK;
+    });
+    window.Actions().ActNew->trigger();
+    ASSERT_TRUE(registered);
+    EXPECT_EQ(window.TabMode().count(), 3);
+    EXPECT_TRUE(window.Actions().ActFillData->isEnabled());
+
+    const TFLGameData &game = window.Game();
+    EXPECT_EQ(game.GetGameName(), "Гонка");
+    ASSERT_EQ(game.GetQTAll(), 2);
+    EXPECT_EQ(LeaderTeamAt(game, 1).Leader, "Петров");
+    ASSERT_EQ(game.GetThemeCount(), 2);
+    EXPECT_EQ(game.GetThemeByIndex(1)->Name, "Спорт");
+    EXPECT_EQ(game.GetThemeByIndex(1)->Coeff, 3);
+
+    WhenModal<TFormData>(EnterAnswers);
+    window.Actions().ActFillData->trigger();
+    EXPECT_EQ(LeaderTeamAt(window.Game(), 0).GetTeamTheme(0)->GetString(), "+0000");
+    EXPECT_EQ(LeaderTeamAt(window.Game(), 0).GetLeaderTheme(1)->GetString(), "-----");
+
+    const QString path = TmpFile("race.cgkl");
+    m_chooser.Choose(path);
+    window.Actions().ActSaveAsFile->trigger();
+    const QString saved = window.Game().GetByteStream()->GetString();
+    m_chooser.Choose(path);
+    window.Actions().ActOpenFile->trigger();
+    EXPECT_TRUE(m_prompter.questions.isEmpty()) << "the saved game asks nothing";
+    EXPECT_EQ(window.Game().GetByteStream()->GetString(), saved);
+    EXPECT_TRUE(window.Game().IsLeaderOn());
+    EXPECT_EQ(window.TabMode().count(), 3);
+}
