@@ -5,6 +5,7 @@
 #include "K_XMLParser.h"
 #include "MainWindowParts.h"
 #include "MessagePrompter.h"
+#include "RavoBaseUnit.h"
 #include "SharedSettingsKeys.h"
 #include "StyleColours.h"
 #include "StyleTable.h"
@@ -12,6 +13,7 @@
 #include "TKelSettings.h"
 #include "TQActionCheck.h"
 #include "TRibbonFrame.h"
+#include "TeamColumns.h"
 #include "TSuggestRavoData.h"
 #include "TUndoRedo.h"
 #include "TimeUnit.h"
@@ -19,6 +21,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -241,6 +244,40 @@ void TMainWindowFrame::PushStep(const TGameData &game, const QString &comment, b
         m_undo_redo->StepSaved();
     if (stepSaved2)
         m_undo_redo->StepSaved2();
+}
+
+void TMainWindowFrame::RecountWhenAuto()
+{
+    if (m_settings->GetBoolParameter(RavoKeys::AutoCount))
+        CountResult();
+}
+
+void TMainWindowFrame::ActUndoExecute()
+{
+    StepThroughHistory(&TUndoRedo::GetUndoCopy);
+}
+
+void TMainWindowFrame::ActRedoExecute()
+{
+    StepThroughHistory(&TUndoRedo::GetRedoCopy);
+}
+
+void TMainWindowFrame::StepThroughHistory(std::unique_ptr<TGameData> (TUndoRedo::*take)())
+{
+    std::unique_ptr<TGameData> step = (m_undo_redo.get()->*take)();
+    if (!step)
+        return;
+    TGameData &game = TakeHistoryStep(std::move(step));
+    const int group = std::max(0, m_groups_box->currentIndex());
+    const bool groupGone = GroupHoldsNoTeam(game, quint16(group));
+    const QString groupName = m_groups_box->currentText();
+    game.SetCurGroup(groupGone ? 0 : quint16(group));
+    RecountWhenAuto();
+    OutTable();
+    // Only now: the message's event loop may repaint the grid, which read the old game until the
+    // rebuild.
+    if (groupGone)
+        ShowGroupGone(groupName);
 }
 
 bool TMainWindowFrame::AskSaveQuestions(std::span<const TSaveQuestion> questions, bool hasTeams)

@@ -23,9 +23,11 @@
 
 class K_XMLParser;
 class QLabel;
+class QComboBox;
 class QMenu;
 class QTimer;
 class TFrozenGrid;
+class TGameData;
 class TKelSettings;
 class TQActionCheck;
 class TRibbonFrame;
@@ -77,6 +79,15 @@ public:
     virtual void FormShow() = 0;
     virtual void ApplyStyle(int style_index) = 0;
     TUndoRedo &History() { return *m_undo_redo; }
+    // Undo and redo: the history's copy becomes the current game, shown with the chosen group
+    // (all teams, after a message, where the group holds none in that step). At the ends of the
+    // history they do nothing.
+    void ActUndoExecute();
+    void ActRedoExecute();
+    // Recounts the current game with the counting settings.
+    virtual void CountResult() = 0;
+    // Rebuilds the grid and its boxes from the current game.
+    virtual void OutTable() = 0;
     void ActResetSettWindowsExecute();
     void ActResetTeamsBufferExecute();
 
@@ -114,6 +125,12 @@ protected:
     void CreateHistory(const TUndoMenuControls::TActions &actions, QMenu *undoMenu);
     // Pushes the game as an undo step with its saved markers.
     void PushStep(const TGameData &game, const QString &comment, bool stepSaved, bool stepSaved2);
+    // Recounts when the automatic count is on.
+    virtual void RecountWhenAuto();
+    // The game of a history step becomes the current one; it comes back for the frame to show.
+    virtual TGameData &TakeHistoryStep(std::unique_ptr<TGameData> step) = 0;
+    // A step of the history holds no team in the group shown: all teams are shown instead.
+    virtual void ShowGroupGone(const QString &groupName) = 0;
     // Asks each question whose step is not saved while the game has teams: true when the command
     // may go on (a Yes went on only after a real save).
     bool AskSaveQuestions(std::span<const TSaveQuestion> questions, bool hasTeams);
@@ -132,8 +149,12 @@ protected:
     std::unique_ptr<TUndoMenuControls> m_undo_controls;
     std::unique_ptr<TUndoRedo> m_undo_redo;
     int m_styler_index;
+    // The group chooser of the ribbon.
+    QComboBox *m_groups_box = nullptr;
 
 private:
+    void StepThroughHistory(std::unique_ptr<TGameData> (TUndoRedo::*take)());
+
     RavoPlatform::IMessagePrompter *m_prompter;
     QString m_geometry_file_name;
     std::vector<RavoKeys::TSwitchKey> m_switches;

@@ -131,11 +131,6 @@ bool ThemesMatch(const TFLGameData &game, const TFLGameData &other)
     return true;
 }
 
-bool GroupHoldsNoTeam(const TGameData &game, int group)
-{
-    return group >= 1 && (group > game.GetGroupsCount() || game.GetGroupTeamsCount(game.GetGroup(quint16(group - 1))) == 0);
-}
-
 } // namespace
 
 TFormMain::TFormMain(TFormMainEnv env, const TLeaderProfile &profile)
@@ -148,6 +143,7 @@ TFormMain::TFormMain(TFormMainEnv env, const TLeaderProfile &profile)
     // Only the program's own commands are on its bars and take their keys.
     addActions(m_profile.Offered(*m_actions));
     m_ribbon = new TLeaderRibbon(*m_actions, m_profile.Offered(*m_actions), m_profile.ribbonCaption, this);
+    m_groups_box = m_ribbon->GroupsBox;
     setMenuWidget(m_ribbon);
     BuildResultsArea();
     resize(m_profile.startSize);
@@ -438,7 +434,7 @@ void TFormMain::ShowGroupRefused(const QString &groupName)
 
 void TFormMain::GroupsBoxChange(int index)
 {
-    if (GroupHoldsNoTeam(*m_data, index)) {
+    if (GroupHoldsNoTeam(*m_data, quint16(std::max(0, index)))) {
         const QString name = m_ribbon->GroupsBox->itemText(index);
         m_ribbon->GroupsBox->setCurrentIndex(m_data->GetCurGroup());
         ShowGroupRefused(name);
@@ -580,32 +576,15 @@ bool TFormMain::Write(const QString &fileName)
     return false;
 }
 
-void TFormMain::ActUndoExecute()
+TGameData &TFormMain::TakeHistoryStep(std::unique_ptr<TGameData> step)
 {
-    StepThroughHistory(&TUndoRedo::GetUndoCopy);
-}
-
-void TFormMain::ActRedoExecute()
-{
-    StepThroughHistory(&TUndoRedo::GetRedoCopy);
-}
-
-void TFormMain::StepThroughHistory(std::unique_ptr<TGameData> (TUndoRedo::*take)())
-{
-    std::unique_ptr<TGameData> step = (m_undo_redo.get()->*take)();
-    if (!step)
-        return;
     m_data.reset(AsFLGameData(step.release()));
-    const int group = std::max(0, m_ribbon->GroupsBox->currentIndex());
-    const bool groupGone = GroupHoldsNoTeam(*m_data, group);
-    const QString groupName = m_ribbon->GroupsBox->currentText();
-    m_data->SetCurGroup(groupGone ? 0 : quint16(group));
-    RecountWhenAuto();
-    OutTable();
-    // Only now: the message's event loop may repaint the grid, which read the old game until the
-    // rebuild.
-    if (groupGone)
-        ShowGroupRefused(groupName);
+    return *m_data;
+}
+
+void TFormMain::ShowGroupGone(const QString &groupName)
+{
+    ShowGroupRefused(groupName);
 }
 
 void TFormMain::ActRegisterExecute()

@@ -79,9 +79,9 @@ public:
     std::unique_ptr<TFLGameData> GetDataCopy() const override;
     void ChangeData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool StepSaved2) override;
     // Recounts the current game by the tab shown and the tie-break setting.
-    void CountResult();
+    void CountResult() override;
     // Rebuilds the grid, its tabs, the group chooser and the caption from the current game.
-    void OutTable();
+    void OutTable() override;
 
     QString GetAppName() const;
     const TLeaderProfile &Profile() const { return m_profile; }
@@ -100,8 +100,6 @@ public:
     void ActMixExecute();
     void ActSaveFileExecute();
     void ActSaveAsFileExecute();
-    void ActUndoExecute();
-    void ActRedoExecute();
     void ActCountExecute();
     // Team registration; its OK hands the game back through ChangeData.
     void ActRegisterExecute();
@@ -130,11 +128,13 @@ private:
     void EnableGameCommands();
     void LoadSettings();
     TLeaderGridSettings ReadGridSettings();
-    void RecountWhenAuto();
     // A game read from a file becomes the current one with a new history.
     void StartOpenedGame(std::unique_ptr<TFLGameData> game, const QString &fileName);
     std::unique_ptr<TFLGameData> ReadTeamsOf(const QString &fileName, const QString &extension) const;
-    void StepThroughHistory(std::unique_ptr<TGameData> (TUndoRedo::*take)());
+    // The lite profile counts after every change.
+    void RecountWhenAuto() override;
+    TGameData &TakeHistoryStep(std::unique_ptr<TGameData> step) override;
+    void ShowGroupGone(const QString &groupName) override;
     bool Write(const QString &fileName);
     void ShowGroupRefused(const QString &groupName);
     static std::unique_ptr<TFLGameData> NewGame();

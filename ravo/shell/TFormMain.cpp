@@ -87,6 +87,7 @@ TFormMain::TFormMain(TFormMainEnv env)
     m_actions = std::make_unique<TMainActions>(this);
     addActions(m_actions->All());
     m_ribbon = new TRibbon(*m_actions, this);
+    m_groups_box = m_ribbon->GroupsBox;
     setMenuWidget(m_ribbon);
     m_results_area = new TResultsGrid(this);
     m_results_area->setAutoFillBackground(true);
@@ -319,8 +320,7 @@ void TFormMain::ChangeData(const TGameData *Dat, const QString &Comment, bool St
         return;
     SetGame(TakeWWWGameData(Dat->GetCopy()));
     PushStep(*m_data, Comment, StepSaved, StepSaved2);
-    if (m_settings->GetBoolParameter(RavoKeys::AutoCount))
-        CountResult();
+    RecountWhenAuto();
     OutTable();
 }
 
@@ -378,35 +378,16 @@ void TFormMain::StartEmptyGame()
     OutTable();
 }
 
-void TFormMain::ActUndoExecute()
+TGameData &TFormMain::TakeHistoryStep(std::unique_ptr<TGameData> step)
 {
-    StepThroughHistory(&TUndoRedo::GetUndoCopy);
-}
-
-void TFormMain::ActRedoExecute()
-{
-    StepThroughHistory(&TUndoRedo::GetRedoCopy);
-}
-
-void TFormMain::StepThroughHistory(std::unique_ptr<TGameData> (TUndoRedo::*take)())
-{
-    std::unique_ptr<TGameData> step = (m_undo_redo.get()->*take)();
-    if (!step)
-        return;
     SetGame(TakeWWWGameData(std::move(step)));
-    QComboBox *groups = m_ribbon->GroupsBox;
     m_data->SetCurTour(quint16(std::max(0, m_ribbon->ToursBox->currentIndex())));
-    const int group = std::max(0, groups->currentIndex());
-    const bool groupGone = group >= 1 && GroupHoldsNoTeam(*m_data, quint16(group));
-    const QString groupName = groups->currentText();
-    m_data->SetCurGroup(groupGone ? 0 : quint16(group));
-    if (m_settings->GetBoolParameter(RavoKeys::AutoCount))
-        CountResult();
-    OutTable();
-    // Only now: the message's event loop may repaint the grid, which read the old game until the
-    // rebuild.
-    if (groupGone)
-        OutMessage(EmptyGroupText.arg(groupName), EmptyGroupCaption);
+    return *m_data;
+}
+
+void TFormMain::ShowGroupGone(const QString &groupName)
+{
+    OutMessage(EmptyGroupText.arg(groupName), EmptyGroupCaption);
 }
 
 void TFormMain::AfterRegistration()
@@ -417,8 +398,7 @@ void TFormMain::AfterRegistration()
     const quint16 boxValue = quint16(std::min<int>(m_ribbon->EnterQ->value(), questions));
     // An empty box means every question, which the box shows as the full count.
     QRes = boxValue == 0 ? questions : boxValue;
-    if (m_settings->GetBoolParameter(RavoKeys::AutoCount))
-        CountResult();
+    RecountWhenAuto();
     SetActionOn(m_actions->ActOfficialOnly, true);
     OutTable();
     EnableGameCommands();

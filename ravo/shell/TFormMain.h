@@ -121,8 +121,6 @@ public:
     // An empty game with the default name and no history; of the game commands only Save As
     // stays open.
     void StartEmptyGame();
-    void ActUndoExecute();
-    void ActRedoExecute();
     TGameFileCommands &FileCommands() { return *m_file_commands; }
 
     // The grid's cell of the last header click or context menu: its question (from 1; 0 for
@@ -171,9 +169,9 @@ private:
     void ConnectHandlers();
     void ConnectGridHandlers();
     static std::unique_ptr<TWWWGameData> NewGame();
-    // Undo or redo: the history's copy becomes the current game, shown with the chosen tour and
-    // group.
-    void StepThroughHistory(std::unique_ptr<TGameData> (TUndoRedo::*take)());
+    // Undo and redo keep the chosen tour.
+    TGameData &TakeHistoryStep(std::unique_ptr<TGameData> step) override;
+    void ShowGroupGone(const QString &groupName) override;
     void LoadSettings();
     void OpenCommandLineFile();
     bool HasTeams() const;

@@ -319,10 +319,3 @@ void TResultsView::GroupsBoxChange(int index)
     OutTable();
 }
 
-bool GroupHoldsNoTeam(const TGameData &game, quint16 group)
-{
-    if (group == 0)
-        return false;
-    const TGroupData *data = game.GetGroup(quint16(group - 1));
-    return !data || game.GetGroupTeamsCount(data) == 0;
-}

@@ -20,9 +20,6 @@ class TUndoRedo;
 class TGameData;
 class TWWWGameData;
 
-// A group (1-based; 0 is all teams) that the game lacks or that holds no team: it cannot be
-// shown.
-bool GroupHoldsNoTeam(const TGameData &game, quint16 group);
 
 class IResultsHost
 {
