@@ -469,3 +469,30 @@ TEST_F(TLeaderFormMainTest, ResultEntryOpensOnATeamCellOrAFixedCellWhileEnabledA
     QTest::qWait(400);
     EXPECT_FALSE(opened);
 }
+
+TEST_F(TLeaderFormMainTest, SettingsOrGeometryThatCannotBeWrittenAtCloseAreNamedAndTheProgramStillCloses)
+{
+    for (const QString blocked : {QStringLiteral("leader-settings.xml"), QStringLiteral("leader-windows.xml")}) {
+        m_window.reset();
+        m_prompter = TScriptedPrompter();
+        Start();
+        // A folder where the file should be: not even root can write it.
+        QFile::remove(ConfigFolder() + blocked);
+        ASSERT_TRUE(QDir().mkpath(ConfigFolder() + blocked));
+        EXPECT_TRUE(Close()) << blocked.toStdString();
+        ASSERT_EQ(m_prompter.messages.size(), 1) << blocked.toStdString();
+        EXPECT_TRUE(m_prompter.messages.first().startsWith("Не удалось сохранить настройки в папку:\n"));
+        EXPECT_TRUE(m_prompter.messages.first().contains("RavoLeader32"));
+        ASSERT_TRUE(QDir(ConfigFolder() + blocked).removeRecursively());
+    }
+}
+
+TEST_F(TLeaderFormMainTest, HelpAndEveryDialogsHelpTopicShowTheHelpTextThroughThePrompter)
+{
+    TFormMain &window = Start();
+    window.Actions().ActHelp->trigger();
+    window.ShowHelpTopic(QStringLiteral("regteams.html"));
+    ASSERT_EQ(m_prompter.messages.size(), 2);
+    EXPECT_TRUE(m_prompter.messages.first().contains("«Гонка за Лидером»"));
+    EXPECT_EQ(m_prompter.messages.last(), m_prompter.messages.first());
+}
