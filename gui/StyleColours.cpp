@@ -26,3 +26,12 @@ void TakeWindowColour(QWidget &dialog, const QWidget *owner)
     if (owner)
         dialog.setPalette(owner->window()->palette());
 }
+
+void KeepTextsReadable(QWidget &dialog)
+{
+    const QColor text = dialog.palette().color(QPalette::WindowText);
+    const QColor off = RavoPlatform::Middle(text, dialog.palette().color(QPalette::Window));
+    dialog.setStyleSheet(QStringLiteral("QGroupBox, QLabel, QRadioButton { color: %1; } "
+                                        "QLabel:disabled, QRadioButton:disabled { color: %2; }")
+                             .arg(text.name(), off.name()));
+}

@@ -17,3 +17,7 @@ QColor GradientText(const TGradientStyler &styler);
 // A dialog takes the colours of its owner's window: the main window's, or the dialog's that
 // opened it, which took them from the main window.
 void TakeWindowColour(QWidget &dialog, const QWidget *owner);
+// The main window's style sheet gives every control the standard palette again, whose dark texts
+// would not read on a dark window colour: the captions and labels of the dialog take its own
+// window text colour (greyed when disabled).
+void KeepTextsReadable(QWidget &dialog);

@@ -3,6 +3,7 @@
 #include "EntryGrid.h"
 #include "EntryTexts.h"
 #include "IDialogServices.h"
+#include "StyleColours.h"
 #include "TCellOverlay.h"
 
 #include <QGroupBox>
@@ -38,6 +39,7 @@ TEntryGridForm::TEntryGridForm(QWidget *owner, IDialogServices &services, const 
     CancelButton = new QPushButton(QStringLiteral("Отмена"), this);
     connect(OKButton, &QPushButton::clicked, this, &TEntryGridForm::OKButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &TEntryGridForm::CancelButtonClick);
+    KeepTextsReadable(*this);
 }
 
 QVBoxLayout *TEntryGridForm::LayOutFrame(const QString &caption)

@@ -7,6 +7,7 @@
 #include "RavoBaseUnit.h"
 #include "RegChecks.h"
 #include "RegEditing.h"
+#include "StyleColours.h"
 #include "StyleTable.h"
 #include "TFormGroups.h"
 #include "TRegGrid.h"
@@ -68,6 +69,7 @@ TFormRegTeamsBase::TFormRegTeamsBase(QWidget *owner, IGameEditServices &services
     layout->addLayout(bottom);
 
     EnableRowButtons(QPoint(0, 0));
+    KeepTextsReadable(*this);
     ApplyColors();
     m_services.RestoreWindowDimensions(this);
 }

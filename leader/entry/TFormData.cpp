@@ -43,21 +43,11 @@ TFormData::TFormData(ILeaderMainServices &services, QWidget *owner)
     resize(693, 460);
     m_services.RestoreWindowDimensions(this);
     TakeWindowColour(*this, owner);
-    ReadableTexts();
+    KeepTextsReadable(*this);
     Table->SetStyler(m_services.StyleIndex(), StyleGradient(m_services.StyleIndex()));
 }
 
 TFormData::~TFormData() = default;
-
-void TFormData::ReadableTexts()
-{
-    // The main window's style sheet gives every control the standard palette again, whose dark
-    // texts would not read on a dark window colour.
-    const QColor text = palette().color(QPalette::WindowText);
-    const QColor off = RavoPlatform::Middle(text, palette().color(QPalette::Window));
-    setStyleSheet(QStringLiteral("QGroupBox, QRadioButton { color: %1; } QRadioButton:disabled { color: %2; }")
-                      .arg(text.name(), off.name()));
-}
 
 void TFormData::BuildControls()
 {

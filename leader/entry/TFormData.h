@@ -44,7 +44,6 @@ protected:
 
 private:
     void BuildControls();
-    void ReadableTexts();
     void FillTeamList();
     void SetTableSize();
     void TableMouseDown(QPoint cell, int third);

@@ -7,6 +7,7 @@
 #include "FillDataClicks.h"
 #include "ModalScript.h"
 #include "RegEditing.h"
+#include "StyleTable.h"
 #include "TByteStream.h"
 #include "TFormData.h"
 #include "TFormRegTeams.h"
@@ -15,6 +16,8 @@
 #include "TRegGrid.h"
 #include "TypeText.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -117,4 +120,26 @@ TEST_F(LeaderRegistrationTest, NewGameRegisteredWithLeadersShowsThreeTabsAndRead
     EXPECT_EQ(window.Game().GetByteStream()->GetString(), saved);
     EXPECT_TRUE(window.Game().IsLeaderOn());
     EXPECT_EQ(window.TabMode().count(), 3);
+}
+
+TEST_F(LeaderRegistrationTest, CaptionsAndLabelsReadOnTheDarkestStyle)
+{
+    TFormMain &window = Start();
+    window.ApplyStyle(13);
+    TFormRegTeams registration(&window, window);
+    TFormThemes themes(&registration, window);
+    for (QWidget *dialog : {static_cast<QWidget *>(&registration), static_cast<QWidget *>(&themes)}) {
+        dialog->show();
+        const QColor back = dialog->palette().color(QPalette::Window);
+        QList<QWidget *> texts;
+        for (QWidget *text : dialog->findChildren<QLabel *>())
+            texts.append(text);
+        for (QWidget *text : dialog->findChildren<QGroupBox *>())
+            texts.append(text);
+        ASSERT_FALSE(texts.isEmpty());
+        for (QWidget *text : texts)
+            EXPECT_GE(RavoPlatform::ContrastRatio(text->palette().color(text->foregroundRole()), back), 4.5)
+                << dialog->objectName().toStdString() << " " << text->property("text").toString().toStdString()
+                << text->property("title").toString().toStdString();
+    }
 }
