@@ -101,8 +101,7 @@ void TFormData::BuildControls()
 
 void TFormData::SetData(const TFLGameData &Data)
 {
-    std::unique_ptr<TGameData> copy = Data.GetCopy();
-    DataTemp.reset(AsFLGameData(copy.release()));
+    DataTemp = TakeFLGameData(Data.GetCopy());
     FillTeamList();
     SelectTeam->setCurrentIndex(SelectTeam->count() > 0 ? 0 : -1);
     SetTableSize();

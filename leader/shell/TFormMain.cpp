@@ -341,8 +341,7 @@ void TFormMain::ChangeData(const TGameData *Dat, const QString &Comment, bool St
     const TFLGameData *game = AsFLGameData(Dat);
     if (!game)
         return;
-    std::unique_ptr<TGameData> copy = game->GetCopy();
-    m_data.reset(AsFLGameData(copy.release()));
+    m_data = TakeFLGameData(game->GetCopy());
     PushStep(*m_data, Comment, StepSaved, false);
     RecountWhenAuto();
     OutTable();
@@ -578,7 +577,7 @@ bool TFormMain::Write(const QString &fileName)
 
 TGameData &TFormMain::TakeHistoryStep(std::unique_ptr<TGameData> step)
 {
-    m_data.reset(AsFLGameData(step.release()));
+    m_data = TakeFLGameData(std::move(step));
     return *m_data;
 }
 
