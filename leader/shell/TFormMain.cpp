@@ -6,6 +6,7 @@
 #include "FileChooser.h"
 #include "FileVersion.h"
 #include "K_XMLParser.h"
+#include "LeaderOutputCommands.h"
 #include "MainWindowParts.h"
 #include "LeaderSettingsKeys.h"
 #include "MessagePrompter.h"
@@ -209,6 +210,7 @@ void TFormMain::ConnectHandlers()
     BindCommand(a.ActExit, [this] { close(); });
     BindCommand(a.ActResetSettWindows, [this] { ActResetSettWindowsExecute(); });
     BindCommand(a.ActResetTeamsBuffer, [this] { ActResetTeamsBufferExecute(); });
+    BindLeaderOutputCommands(*this);
     const auto onSwitch = [this](QAction *action, std::function<void()> then) {
         connect(action, &QAction::triggered, this, [this, then] {
             StoreSwitches();

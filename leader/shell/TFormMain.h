@@ -115,6 +115,7 @@ public:
     TLeaderRibbon &Ribbon() { return *m_ribbon; }
     TLeaderGrid &Table() { return *m_table; }
     QTabBar &TabMode() { return *m_tab_mode; }
+    RavoPlatform::IFileChooser &FileChooser() { return *m_env.fileChooser; }
 
     QString SaveFileName;
 

@@ -46,11 +46,12 @@ TEST_F(TLeaderFormMainTest, FirstStartWritesTheTwentyOneKeysAndTheGeometryInItsO
     EXPECT_EQ(window.windowTitle(), "Ravo Лидер");
     // The commands whose windows are not here yet stay disabled, the game commands wait for a game.
     TLeaderActions &a = window.Actions();
-    for (QAction *action : {a.ActFillData, a.ActScrResults, a.ActOutResult, a.ActOutputSettings,
-                            a.ActMix, a.ActSaveFile, a.ActSaveAsFile, a.ActCount, a.ActUndo})
+    for (QAction *action : {a.ActFillData, a.ActScrResults, a.ActOutResult, a.ActMix, a.ActSaveFile,
+                            a.ActSaveAsFile, a.ActCount, a.ActUndo})
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
     EXPECT_TRUE(a.ActOpenFile->isEnabled());
     EXPECT_TRUE(a.ActRegister->isEnabled());
+    EXPECT_TRUE(a.ActOutputSettings->isEnabled());
     EXPECT_TRUE(Close());
 
     K_XMLParser settings;

@@ -1,0 +1,68 @@
+#include "LeaderOutputCommands.h"
+
+#include "LeaderWindowFixture.h"
+#include "ModalScript.h"
+#include "SharedSettingsKeys.h"
+#include "TFormPrint.h"
+#include "TFormResultOptions.h"
+#include "TFormResults.h"
+#include "TKelSettings.h"
+#include "TLeaderActions.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+
+using LeaderOutputCommandsTest = LeaderWindowFixture;
+
+TEST_F(LeaderOutputCommandsTest, F10AndCtrlPOpenTheBoardOfTheTabShownAndTheChooser)
+{
+    Leader::TFormMain &main = Start();
+    EXPECT_FALSE(main.Actions().ActScrResults->isEnabled());
+    main.OpenFile(WriteGame(*SmallGame(), "cup.cgkl"));
+    main.TabMode().setCurrentIndex(1);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+
+    QString first;
+    QString title;
+    WhenModal<Leader::TFormResults>([&](Leader::TFormResults &board) {
+        first = board.Rows().front().Name;
+        title = board.Title().Name;
+        QTest::keyClick(&board, Qt::Key_Escape);
+    });
+    QTest::keyClick(&main, Qt::Key_F10);
+    EXPECT_EQ(first, QStringLiteral("Альфа"));
+    EXPECT_EQ(title, QStringLiteral("Кубок лидеров — зачёт лидеров"));
+
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    int items = 0;
+    bool leaderSheet = false;
+    WhenModal<Leader::TFormPrint>([&](Leader::TFormPrint &chooser) {
+        items = int(chooser.InfoItems.size());
+        leaderSheet = chooser.InfoItems[2]->isEnabled();
+        QTest::keyClick(&chooser, Qt::Key_Escape);
+    });
+    QTest::keyClick(&main, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(items, 3);
+    EXPECT_TRUE(leaderSheet);
+}
+
+TEST_F(LeaderOutputCommandsTest, OutputSettingsStoreTheRowsAndThePlaceModeAndRedrawTheGrid)
+{
+    Leader::TFormMain &main = Start();
+    main.OpenFile(WriteGame(*SmallGame(), "cup.cgkl"));
+    WhenModal<TFormResultOptions>([](TFormResultOptions &form) {
+        form.ChoosePlaceRng->click();
+        form.EnterQTeams->clear();
+        QTest::keyClicks(form.EnterQTeams, QStringLiteral("20"));
+        QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("OKButton")), Qt::LeftButton);
+    });
+    main.Actions().ActOutputSettings->trigger();
+    EXPECT_EQ(main.Settings().GetIntParameter(RavoKeys::PlaceMode), 2);
+    EXPECT_EQ(main.Settings().GetIntParameter(RavoKeys::ResultsPerPage), 20);
+}
