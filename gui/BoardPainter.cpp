@@ -11,7 +11,6 @@ namespace {
 
 const QString kBoardFamily = QStringLiteral("DejaVu Sans");
 const QString kTitleFamily = QStringLiteral("DejaVu Serif");
-const QString kFooterText = QStringLiteral("Ravo32 — результаты игры");
 
 const QColor kTitleBlue(0, 0, 175);
 const QColor kHeaderBlue(63, 63, 175);
@@ -138,7 +137,7 @@ void DrawRow(QPainter &painter, const BoardPageGeometry &g, const BoardPage &boa
     TextOut(painter, g.X(columns.ScoreX), y, ScoreText(row, columns.WithRating));
 }
 
-void DrawFooter(QPainter &painter, const BoardPageGeometry &g)
+void DrawFooter(QPainter &painter, const BoardPageGeometry &g, const QString &text)
 {
     QFont font(kBoardFamily);
     font.setBold(true);
@@ -146,8 +145,7 @@ void DrawFooter(QPainter &painter, const BoardPageGeometry &g)
     font.setPointSize(std::max(1, g.RowH() / 3));
     painter.setFont(font);
     painter.setPen(Qt::black);
-    TextOut(painter, g.Width() - TextWidth(painter, kFooterText) - 10, g.Height() - TextHeight(painter) - 10,
-            kFooterText);
+    TextOut(painter, g.Width() - TextWidth(painter, text) - 10, g.Height() - TextHeight(painter) - 10, text);
 }
 
 } // namespace
@@ -192,5 +190,5 @@ void OutBoard(QPainter &painter, QSize page, const BoardPage &board)
     painter.setFont(rowFont);
     for (int index = std::max(0, board.At.OffSet); index <= last; ++index)
         DrawRow(painter, g, board, index, rowFont);
-    DrawFooter(painter, g);
+    DrawFooter(painter, g, board.Footer);
 }

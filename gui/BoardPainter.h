@@ -36,6 +36,8 @@ struct BoardPage
     bool UseCursor = false;
     bool GroupColors = false; // runs of equal score alternate black and green
     BoardColumns Columns;
+    // The program's name line at the bottom right.
+    QString Footer = QStringLiteral("Ravo32 — результаты игры");
 };
 
 // Paints the page (OutBoard): header, the rows from At.OffSet, the footer.

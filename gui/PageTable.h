@@ -10,6 +10,20 @@
 
 #include <vector>
 
+// The page label and the headings the tables of every program share.
+namespace PageTexts {
+inline const QString PageLabel = QStringLiteral("  Страница %1  ");
+inline const QString PlaceHeading = QStringLiteral("М");
+inline const QString NumberHeading = QStringLiteral("#");
+inline const QString TeamHeading = QStringLiteral("Команда");
+inline const QString TownHeading = QStringLiteral("Город");
+inline const QString CaptainHeading = QStringLiteral("Капитан");
+} // namespace PageTexts
+
+// How names and figures fit their cells.
+inline constexpr TCellFit Names = TCellFit::Ellipsis;
+inline constexpr TCellFit Figures = TCellFit::Shrink;
+
 // One column of a table: its heading and text at TextX, its cell from Left to Right.
 struct TPageColumn
 {

@@ -138,6 +138,7 @@ void TBoardWindow::OutBoard()
     board.UseCursor = m_services.Settings().GetBoolParameter(RavoKeys::FSUseCursor);
     board.GroupColors = GroupColors();
     board.Columns = Columns();
+    board.Footer = Footer();
     QPainter painter(&Image);
     ::OutBoard(painter, Image.size(), board);
     update();

@@ -37,6 +37,8 @@ protected:
     // The columns and row colours of the page by the stored switches.
     virtual BoardColumns Columns() const = 0;
     virtual bool GroupColors() const { return false; }
+    // The program's name line under the rows.
+    virtual QString Footer() const { return BoardPage().Footer; }
     // The board has nothing left to show once it is closed.
     virtual void ReleaseGame() = 0;
 

@@ -8,6 +8,8 @@
 
 namespace Leader {
 
+using namespace PageTexts;
+
 namespace {
 
 const QString RightHeading = QStringLiteral("Ravo Лидер");
@@ -16,18 +18,9 @@ const std::array<QString, LeaderOutputKindCount> Titles = {
     QStringLiteral("Сверка команд"),
     QStringLiteral("Сверка лидеров"),
 };
-const QString PageLabel = QStringLiteral("  Страница %1  ");
-const QString PlaceHeading = QStringLiteral("М");
-const QString NumberHeading = QStringLiteral("#");
-const QString TeamHeading = QStringLiteral("Команда");
-const QString TownHeading = QStringLiteral("Город");
-const QString CaptainHeading = QStringLiteral("Капитан");
 const QString LeaderHeading = QStringLiteral("Лидер");
 const QString ScoreHeading = QStringLiteral("Очки");
 const QString SumsHeading = QStringLiteral("Очки (к/л/сумма)");
-
-constexpr TCellFit Names = TCellFit::Ellipsis;
-constexpr TCellFit Figures = TCellFit::Shrink;
 
 } // namespace
 
@@ -103,6 +96,10 @@ void TLeaderPages::DrawCheckSheet(TTablePage &page) const
     page.Band();
     table.DrawNumbers(page);
     page.Headings(columns);
+    // Five signs a theme: in a font that keeps them inside their column with a gap to the next.
+    TCanvasFont answers = page.Canvas.Font();
+    const int pitch = table.Xc(2) - table.Xc(1);
+    answers.Height = std::min(answers.Height, HeightToFit(page.Canvas, pitch - pitch / 4, QStringLiteral("+-0+-")));
     const int end = table.TeamEnd(m_game.GetQT());
     for (int i = table.TeamStart(); i < end; ++i) {
         const TFLTeamData &team = *AsFLTeamData(m_game.GetTeamData(quint16(i)));
@@ -111,12 +108,15 @@ void TLeaderPages::DrawCheckSheet(TTablePage &page) const
                  {QString::number(team.NTeam), page.TeamWithTown(columns[1], team.Team, team.Town),
                   QString::number(team.GetSum(leaderAnswers ? kCountLeaders : kCountTeams)), team.GetPlace(m_place_mode)});
         const int y = f.RowY(row);
+        const TCanvasFont rowFont = page.Canvas.Font();
+        page.Canvas.SetFont(answers);
         for (int j = 1; j <= table.Shown(); ++j) {
             const quint16 theme = quint16(table.First() + j - 1);
             const TFLThemeQuest *set = leaderAnswers ? team.GetLeaderTheme(theme) : team.GetTeamTheme(theme);
             if (set)
                 page.Canvas.TextOut(table.Xc(j), y, set->GetString());
         }
+        page.Canvas.SetFont(rowFont);
         if (i + 1 < end)
             f.LineBelow(page.Canvas, row);
     }

@@ -47,8 +47,15 @@ BoardTitle TFormResults::Title() const
 BoardColumns TFormResults::Columns() const
 {
     TKelSettings &settings = m_services.Settings();
-    return MakeBoardColumns(false, settings.GetBoolParameter(RavoKeys::FSOutputCity),
-                            settings.GetBoolParameter(RavoKeys::FSSeparateCity), false);
+    BoardColumns columns = MakeBoardColumns(false, settings.GetBoolParameter(RavoKeys::FSOutputCity),
+                                            settings.GetBoolParameter(RavoKeys::FSSeparateCity), false);
+    columns.ScoreCaption = QStringLiteral("Очки");
+    return columns;
+}
+
+QString TFormResults::Footer() const
+{
+    return QStringLiteral("Ravo Лидер — результаты игры");
 }
 
 void TFormResults::ReleaseGame()

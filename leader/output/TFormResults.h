@@ -27,6 +27,7 @@ public:
 protected:
     std::vector<ProgrType> CountRows() override;
     BoardColumns Columns() const override;
+    QString Footer() const override;
     void ReleaseGame() override;
 
 private:

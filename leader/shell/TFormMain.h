@@ -116,6 +116,8 @@ public:
     TLeaderGrid &Table() { return *m_table; }
     QTabBar &TabMode() { return *m_tab_mode; }
     RavoPlatform::IFileChooser &FileChooser() { return *m_env.fileChooser; }
+    // A command the program does not offer stays unbound, and so disabled.
+    void BindCommand(QAction *action, std::function<void()> handler);
 
     QString SaveFileName;
 
@@ -124,8 +126,6 @@ private:
     bool FormClose() override;
     void BuildResultsArea();
     void ConnectHandlers();
-    // A command the program does not offer stays unbound, and so disabled.
-    void BindCommand(QAction *action, std::function<void()> handler);
     void EnableGameCommands();
     void LoadSettings();
     TLeaderGridSettings ReadGridSettings();

@@ -6,6 +6,8 @@
 
 #include <array>
 
+using namespace PageTexts;
+
 namespace {
 
 const QString RightHeading = QStringLiteral("Ravo");
@@ -16,12 +18,6 @@ const std::array<QString, ResultTableTypeCount> Titles = {
     QStringLiteral("Рейтинги вопросов"),
     QStringLiteral("Результаты чемпионата"),
 };
-const QString PageLabel = QStringLiteral("  Страница %1  ");
-const QString PlaceHeading = QStringLiteral("М");
-const QString NumberHeading = QStringLiteral("#");
-const QString TeamHeading = QStringLiteral("Команда");
-const QString TownHeading = QStringLiteral("Город");
-const QString CaptainHeading = QStringLiteral("Капитан");
 const QString ScoreHeading = QStringLiteral("Результат");
 const QString TakenHeading = QStringLiteral("Взятые вопросы (рейтинг)");
 const QString QuestionHeading = QStringLiteral("Вопрос");
@@ -32,9 +28,6 @@ const QString NothingTaken = QStringLiteral("-");
 const QString EntrySeparator = QStringLiteral(", ");
 
 using TColumn = TPageColumn;
-
-constexpr TCellFit Names = TCellFit::Ellipsis;
-constexpr TCellFit Figures = TCellFit::Shrink;
 
 QString Number(qint64 value)
 {
