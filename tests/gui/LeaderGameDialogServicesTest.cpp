@@ -1,7 +1,7 @@
 // The group editor and the team-id lookup need of their owner only the dialog services, so the
 // leader program's registration can open them on its game as Ravo32's does on a classic one.
 
-#include "IDialogServices.h"
+#include "FakeDialogServices.h"
 #include "LoopbackHttpServer.h"
 #include "SharedSettingsKeys.h"
 #include "TFormGroups.h"
@@ -18,28 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Nothing of the classic edit road: messages are recorded, questions answered No.
-class TDialogServicesOnly : public IDialogServices
-{
-public:
-    TDialogServicesOnly() { SettingsStore.SetFileName(Folder.filePath(QStringLiteral("settings.xml"))); }
-
-    void OutMessage(const QString &MessageText, const QString &) override { Messages.append(MessageText); }
-    int OutDialog(const QString &, const QString &, int) override { return 7; }
-    void StoreWindowDimensions(QWidget *) override {}
-    void RestoreWindowDimensions(QWidget *) override {}
-    QString GetFileVersion(const QString &) const override { return {}; }
-    TKelSettings &Settings() override { return SettingsStore; }
-    int StyleIndex() const override { return 0; }
-    void ShowHelpTopic(const QString &) override {}
-    QAction *TimerStartAction() const override { return nullptr; }
-    QAction *TimerStopAction() const override { return nullptr; }
-
-    QTemporaryDir Folder;
-    TKelSettings SettingsStore;
-    QStringList Messages;
-};
 
 // Themes with their coefficients and minus flags, then every team's and leader's answers.
 QStringList ThemesAndAnswers(const TFLGameData &game)
@@ -61,12 +39,12 @@ QStringList ThemesAndAnswers(const TFLGameData &game)
 
 TEST(LeaderGameDialogServicesTest, GroupsAndIdsChangeWhileThemesAndAnswersStay)
 {
-    TDialogServicesOnly services;
+    // Nothing of the classic edit road.
+    FakeDialogServices services;
+    services.Settings().SetFileName(services.Folder.filePath(QStringLiteral("settings.xml")));
     LoopbackHttpServer server;
     ASSERT_TRUE(server.Start());
-    services.Settings().AddStrParameter(RavoKeys::TeamIdLookupUrl, server.Url(QStringLiteral("/ids")));
-    services.Settings().AddStrParameter(RavoKeys::TeamIdUploadField, RavoKeys::DefaultTeamIdUploadField);
-    services.Settings().AddStrParameter(RavoKeys::TeamIdFormValue, RavoKeys::DefaultTeamIdFormValue);
+    services.Settings().SetStrParameter(RavoKeys::TeamIdLookupUrl, server.Url(QStringLiteral("/ids")));
     auto game = MakeLeaderGame({{QStringLiteral("Кино"), 2, true}, {QStringLiteral("Спорт")}},
                                {{QStringLiteral("Альфа"), {QStringLiteral("+-000"), QStringLiteral("00+00")},
                                  {QStringLiteral("0+000")}},

@@ -1,15 +1,15 @@
 #pragma once
 
-// A stand-in main window for dialog tests: it owns a current game, a settings store with the
-// program's defaults, a suggestion buffer in a temporary folder and the two timer actions; it
-// records every commit and message and answers questions from a script.
+// A stand-in main window for Ravo32's dialog tests: beyond the dialog services it owns a current
+// game, the program's settings defaults and a suggestion buffer in the temporary folder, and
+// records every commit.
 
 #include "IRavoMainServices.h"
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
-#include "TKelSettings.h"
 #include "TSuggestRavoData.h"
 // Relative, for the benchmarks that borrow this stand-in without the tests' include folders.
+#include "../support/FakeDialogServices.h"
 #include "../support/ScriptedFileChooser.h"
 #include "../support/ScriptedServices.h"
 
@@ -21,7 +21,7 @@
 #include <memory>
 #include <vector>
 
-class FakeMainServices : public IRavoMainServices
+class FakeMainServices : public TFakeDialogServicesOf<IRavoMainServices>
 {
 public:
     FakeMainServices()
@@ -31,25 +31,6 @@ public:
             SettingsStore.AddBoolParameter(bound.key, bound.defaultValue);
         RavoKeys::AddMissingDefaults(SettingsStore, Folder.path() + QLatin1Char('/'));
     }
-
-    void OutMessage(const QString &MessageText, const QString &) override { Messages.append(MessageText); }
-    int OutDialog(const QString &MessageText, const QString &, int Buttons) override
-    {
-        Questions.append(MessageText);
-        if (Answers.empty())
-            return Buttons == 3 ? 2 : 7;
-        const int answer = Answers.front();
-        Answers.pop_front();
-        return answer;
-    }
-    void StoreWindowDimensions(QWidget *) override {}
-    void RestoreWindowDimensions(QWidget *) override {}
-    QString GetFileVersion(const QString &) const override { return QStringLiteral("0.1.0"); }
-    TKelSettings &Settings() override { return SettingsStore; }
-    int StyleIndex() const override { return 0; }
-    void ShowHelpTopic(const QString &topic) override { HelpTopics.append(topic); }
-    QAction *TimerStartAction() const override { return TimerStart.get(); }
-    QAction *TimerStopAction() const override { return TimerStop.get(); }
 
     std::unique_ptr<TWWWGameData> GetDataCopy() const override { return TakeWWWGameData(Game->GetCopy()); }
     void ChangeData(const TGameData *Dat, const QString &Comment, bool, bool) override
@@ -78,17 +59,9 @@ public:
     }
     TSuggestRavoData &Suggestions() override { return Suggest; }
 
-    QTemporaryDir Folder;
-    TKelSettings SettingsStore;
     TSuggestRavoData Suggest;
     std::unique_ptr<TWWWGameData> Game;
-    std::unique_ptr<QAction> TimerStart = std::make_unique<QAction>();
-    std::unique_ptr<QAction> TimerStop = std::make_unique<QAction>();
-    std::deque<int> Answers; // 6 Yes, 7 No, 2 Cancel; none left: the Esc answer
-    QStringList Messages;
-    QStringList Questions;
     QStringList Commits; // the undo captions of the games handed back
-    QStringList HelpTopics;
     TScriptedFileChooser Chooser;
     mutable TRecordingOpener Opener;
     quint16 QRes = 0;

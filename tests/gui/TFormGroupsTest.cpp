@@ -1,8 +1,8 @@
 #include "TFormGroups.h"
 
-#include "../FakeMainServices.h"
+#include "FakeDialogServices.h"
 #include "TypeText.h"
-#include "../ModalScript.h"
+#include "ModalScript.h"
 #include "RavoFLUnit.h"
 #include "TestGames.h"
 
@@ -61,7 +61,7 @@ TEST(TFormGroupsTest, TypingInTheGridAddsAndRenamesGroups)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        FakeMainServices services;
+        FakeDialogServices services;
         auto game = GameWithGroups(c.groups);
         TFormGroups editor(nullptr, services);
         editor.SetData(*game);
@@ -93,7 +93,7 @@ TEST(TFormGroupsTest, OkRefusesNamesThatDifferOnlyInCase)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.groups.join(',').toStdString());
-        FakeMainServices services;
+        FakeDialogServices services;
         auto game = GameWithGroups(c.groups);
         TFormGroups editor(nullptr, services);
         editor.SetData(*game);
@@ -108,7 +108,7 @@ TEST(TFormGroupsTest, OkRefusesNamesThatDifferOnlyInCase)
 TEST(TFormGroupsTest, DeleteAsksAndTheTeamsLoseTheirGroup)
 {
     for (const int answer : {7, 6}) {
-        FakeMainServices services;
+        FakeDialogServices services;
         services.Answers = {answer};
         auto game = GameWithGroups({"А", "Б"});
         PutInGroup(*game, 0, QStringLiteral("Б"));
@@ -136,7 +136,7 @@ TEST(TFormGroupsTest, DeleteAsksAndTheTeamsLoseTheirGroup)
 TEST(TFormGroupsTest, RunOnALeaderGameCopiesBackOnlyOnOk)
 {
     for (const bool ok : {false, true}) {
-        FakeMainServices services;
+        FakeDialogServices services;
         TFLGameData game;
         game.AddGroup(std::make_unique<TGroupData>(QStringLiteral("А")));
         WhenModal<TFormGroups>([ok](TFormGroups &editor) {
@@ -152,7 +152,7 @@ TEST(TFormGroupsTest, RunOnALeaderGameCopiesBackOnlyOnOk)
 TEST(TFormGroupsTest, EscOrLeavingTheEditorDropsTheText)
 {
     for (const bool esc : {true, false}) {
-        FakeMainServices services;
+        FakeDialogServices services;
         auto game = GameWithGroups({"А"});
         TFormGroups editor(nullptr, services);
         editor.SetData(*game);

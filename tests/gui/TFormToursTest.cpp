@@ -1,8 +1,8 @@
 #include "TFormTours.h"
 
-#include "../FakeMainServices.h"
+#include "FakeDialogServices.h"
 #include "TypeText.h"
-#include "../ModalScript.h"
+#include "ModalScript.h"
 #include "TKelEnterValueDialog.h"
 #include "TestGames.h"
 
@@ -53,7 +53,7 @@ struct Editor
         form.SetData(*game);
         form.show();
     }
-    FakeMainServices services;
+    FakeDialogServices services;
     std::unique_ptr<TWWWGameData> game;
     TFormTours form;
 };
@@ -202,7 +202,7 @@ TEST(TFormToursTest, OkRefusesToursOfOneName)
 TEST(TFormToursTest, CancelLeavesTheGameAndOkTakesTheEdits)
 {
     for (const bool ok : {false, true}) {
-        FakeMainServices services;
+        FakeDialogServices services;
         auto game = MakeGame({2, 3}, {"10|011", "01|100"});
         const QString before = Image(*game);
         WhenModal<TFormTours>([ok](TFormTours &form) {

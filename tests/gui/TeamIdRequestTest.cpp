@@ -1,10 +1,10 @@
 #include "TeamIdRequest.h"
 
-#include "../FakeMainServices.h"
-#include "../ModalScript.h"
+#include "FakeDialogServices.h"
+#include "ModalScript.h"
 #include "Cp1251.h"
 #include "LoopbackHttpServer.h"
-#include "RavoSettingsKeys.h"
+#include "SharedSettingsKeys.h"
 #include "TFormWait.h"
 #include "TestGames.h"
 
@@ -45,7 +45,7 @@ protected:
     }
 
     LoopbackHttpServer server;
-    FakeMainServices services;
+    FakeDialogServices services;
     std::unique_ptr<TWWWGameData> game = MakeGame({1}, {"0", "0"});
 };
 
