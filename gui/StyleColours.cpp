@@ -2,7 +2,64 @@
 
 #include "StyleTable.h"
 
+#include <QApplication>
+#include <QStringList>
 #include <QWidget>
+
+namespace {
+
+// The controls whose texts lie straight on the window colour.
+const QStringList &Captions()
+{
+    static const QStringList captions = {QStringLiteral("QLabel"), QStringLiteral("QGroupBox"),
+                                         QStringLiteral("QRadioButton"), QStringLiteral("QCheckBox"),
+                                         QStringLiteral("QToolButton[autoRaise=\"true\"]")};
+    return captions;
+}
+
+QString Selectors(const QString &scope, const QStringList &types, const QString &state)
+{
+    QStringList selectors;
+    for (const QString &type : types)
+        selectors << scope + type + state;
+    return selectors.join(QStringLiteral(", "));
+}
+
+// The captions under `scope` in `text`, or `off` when disabled. The boxes of check boxes and the
+// circles of radio buttons lie on `under`, framed in the text colour and filled with it when on,
+// so that they show on a dark window as on a light one.
+QString CaptionRules(const QString &scope, const QColor &text, const QColor &off, const QColor &under)
+{
+    const QStringList marks = {QStringLiteral("QCheckBox::indicator"), QStringLiteral("QRadioButton::indicator")};
+    return QStringLiteral("%1 { color: %2; } %3 { color: %4; }"
+                          " %5 { width: 10px; height: 10px; border: 1px solid %2; background: %6; }"
+                          " %7 { border-color: %4; } %8 { background: %2; } %9 { background: %4; }")
+        .arg(Selectors(scope, Captions(), QString()), text.name(),
+             Selectors(scope, Captions(), QStringLiteral(":disabled")), off.name(), Selectors(scope, marks, QString()),
+             under.name(), Selectors(scope, marks, QStringLiteral(":disabled")),
+             Selectors(scope, marks, QStringLiteral(":checked")))
+        .arg(Selectors(scope, marks, QStringLiteral(":checked:disabled"))) +
+           QStringLiteral(" %1QRadioButton::indicator { border-radius: 6px; } ").arg(scope);
+}
+
+// The main window's style sheet, which reaches its dialogs, gives their controls the standard
+// palette again, whose dark texts would not read on a dark window colour. So the captions take the
+// window's text colour by a sheet of the dialog's own; those on the pages of a tab widget, whose
+// pane keeps the standard colour, keep the standard text. Where the window's text is the standard
+// one nothing needs changing.
+QString ReadableCaptionsSheet(const QPalette &window)
+{
+    const QPalette &standard = QApplication::palette();
+    const QColor text = window.color(QPalette::WindowText);
+    if (text == standard.color(QPalette::WindowText))
+        return {};
+    const QColor under = window.color(QPalette::Window);
+    return CaptionRules(QString(), text, RavoPlatform::Middle(text, under), under) +
+           CaptionRules(QStringLiteral("QTabWidget "), standard.color(QPalette::WindowText),
+                        standard.color(QPalette::Disabled, QPalette::WindowText), standard.color(QPalette::Base));
+}
+
+} // namespace
 
 TGradientStyler StyleGradient(int style_index)
 {
@@ -23,15 +80,13 @@ QColor GradientText(const TGradientStyler &styler)
 
 void TakeWindowColour(QWidget &dialog, const QWidget *owner)
 {
-    if (owner)
-        dialog.setPalette(owner->window()->palette());
+    if (!owner)
+        return;
+    dialog.setPalette(owner->window()->palette());
+    KeepTextsReadable(dialog);
 }
 
 void KeepTextsReadable(QWidget &dialog)
 {
-    const QColor text = dialog.palette().color(QPalette::WindowText);
-    const QColor off = RavoPlatform::Middle(text, dialog.palette().color(QPalette::Window));
-    dialog.setStyleSheet(QStringLiteral("QGroupBox, QLabel, QRadioButton { color: %1; } "
-                                        "QLabel:disabled, QRadioButton:disabled { color: %2; }")
-                             .arg(text.name(), off.name()));
+    dialog.setStyleSheet(ReadableCaptionsSheet(dialog.palette()));
 }

@@ -3,7 +3,6 @@
 #include "ILeaderMainServices.h"
 #include "RavoFLUnit.h"
 #include "StyleColours.h"
-#include "StyleTable.h"
 #include "TFillDataGrid.h"
 
 #include <QButtonGroup>
@@ -43,7 +42,6 @@ TFormData::TFormData(ILeaderMainServices &services, QWidget *owner)
     resize(693, 460);
     m_services.RestoreWindowDimensions(this);
     TakeWindowColour(*this, owner);
-    KeepTextsReadable(*this);
     Table->SetStyler(m_services.StyleIndex(), StyleGradient(m_services.StyleIndex()));
 }
 

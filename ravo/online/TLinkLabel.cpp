@@ -8,9 +8,8 @@ TLinkLabel::TLinkLabel(const QString &text, QWidget *parent) : QLabel(text, pare
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);
-    QPalette linkColours = palette();
-    linkColours.setColor(QPalette::WindowText, linkColours.color(QPalette::Link));
-    setPalette(linkColours);
+    // A sheet of its own, which the dialog's caption colour does not override.
+    setStyleSheet(QStringLiteral("color: %1;").arg(palette().color(QPalette::Link).name()));
 }
 
 void TLinkLabel::mouseReleaseEvent(QMouseEvent *event)

@@ -14,9 +14,8 @@ namespace {
 QLabel *ColouredLabel(const QString &text, const QColor &colour)
 {
     auto *label = new QLabel(text);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    label->setPalette(colours);
+    // A sheet of its own, which the dialog's caption colour does not override.
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
     return label;
 }
 

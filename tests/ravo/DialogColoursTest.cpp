@@ -1,0 +1,132 @@
+#include "EntryCommands.h"
+#include "MainWindowFixture.h"
+#include "StyleTable.h"
+#include "TFormChampSett.h"
+#include "TFormConnectionSett.h"
+#include "TFormPrint.h"
+#include "TFormResultOptions.h"
+#include "TRibbon.h"
+#include "TTimerForm.h"
+#include "TestGames.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using TDialogMaker = std::function<std::unique_ptr<QDialog>(TFormMain &)>;
+
+struct TDialogCase
+{
+    const char *name;
+    TDialogMaker make;
+};
+
+const std::vector<TDialogCase> &Dialogs()
+{
+    static const std::vector<TDialogCase> dialogs = {
+        {"results-options",
+         [](TFormMain &main) { return std::make_unique<TFormResultOptions>(&main, main, RavoResultOptionsKeys()); }},
+        {"timer",
+         [](TFormMain &main) {
+             TTimerFormEnv env;
+             env.services = &main;
+             env.pathMain = main.PathMain;
+             return std::make_unique<TTimerForm>(&main, std::move(env));
+         }},
+        {"championship", [](TFormMain &main) { return std::make_unique<TFormChampSett>(&main, main); }},
+        {"connection", [](TFormMain &main) { return std::make_unique<TFormConnectionSett>(&main, main); }},
+        {"output-chooser", [](TFormMain &main) { return std::make_unique<TFormPrint>(&main, main); }},
+    };
+    return dialogs;
+}
+
+// The colour a caption is really drawn on: the commonest one of the pixels of its first line (a
+// group box's title) in the dialog's picture.
+QColor BackgroundOf(const QWidget &widget, const QImage &picture)
+{
+    const QRect area(widget.mapTo(widget.window(), QPoint(0, 0)),
+                     QSize(widget.width(), std::min(widget.height(), widget.fontMetrics().height())));
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (picture.valid(x, y))
+                ++counts[picture.pixel(x, y)];
+        }
+    }
+    QRgb commonest = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            commonest = it.key();
+        }
+    }
+    return QColor::fromRgb(commonest);
+}
+
+// The captions that lie straight on the window colour.
+QList<QWidget *> Captions(QDialog &dialog)
+{
+    QList<QWidget *> captions;
+    for (QWidget *widget : dialog.findChildren<QWidget *>()) {
+        auto *tool = qobject_cast<QToolButton *>(widget);
+        const bool caption = qobject_cast<QLabel *>(widget) || qobject_cast<QGroupBox *>(widget) ||
+                             qobject_cast<QRadioButton *>(widget) || qobject_cast<QCheckBox *>(widget) ||
+                             (tool && tool->autoRaise());
+        const bool shown = !widget->property("text").toString().isEmpty() ||
+                           !widget->property("title").toString().isEmpty();
+        if (caption && shown && widget->isVisibleTo(&dialog) && widget->isEnabled())
+            captions.append(widget);
+    }
+    return captions;
+}
+
+} // namespace
+
+using DialogColoursTest = MainWindowFixture;
+
+// The dialogs take the main window's colour, which is dark in some styles; the captions on it must
+// read in a dark style and in a light one alike.
+// RAVO_SCREENSHOTS names a folder for pictures of the dialogs, to look at them.
+TEST_F(DialogColoursTest, CaptionsReadOnTheMainWindowsColourInDarkAndLightStyles)
+{
+    TFormMain &main = Start();
+    BindEntryCommands(main);
+    main.StartGame(MakeGame({3}, {"100", "010"}), QStringLiteral("Тест"), false, false, QString());
+    main.resize(1024, 600);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    const QString shots = qEnvironmentVariable("RAVO_SCREENSHOTS");
+    // The two dark styles and the default light one.
+    for (int style : {9, 13, 10}) {
+        main.Ribbon().StyleItems().at(style)->trigger();
+        const std::string styleName = RavoPlatform::GetStyle(style).caption.toStdString();
+        for (const TDialogCase &entry : Dialogs()) {
+            std::unique_ptr<QDialog> dialog = entry.make(main);
+            dialog->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+            const QImage picture = dialog->grab().toImage();
+            if (!shots.isEmpty())
+                picture.save(QDir(shots).filePath(QStringLiteral("%1-style%2.png").arg(entry.name).arg(style)));
+            const QList<QWidget *> captions = Captions(*dialog);
+            EXPECT_FALSE(captions.isEmpty()) << entry.name;
+            for (QWidget *caption : captions) {
+                const QColor text = caption->palette().color(caption->foregroundRole());
+                EXPECT_GE(RavoPlatform::ContrastRatio(text, BackgroundOf(*caption, picture)), 4.5)
+                    << styleName << ", " << entry.name << ", " << caption->metaObject()->className() << " "
+                    << caption->objectName().toStdString();
+            }
+        }
+    }
+}
