@@ -83,10 +83,5 @@ void TakeWindowColour(QWidget &dialog, const QWidget *owner)
     if (!owner)
         return;
     dialog.setPalette(owner->window()->palette());
-    KeepTextsReadable(dialog);
-}
-
-void KeepTextsReadable(QWidget &dialog)
-{
     dialog.setStyleSheet(ReadableCaptionsSheet(dialog.palette()));
 }

@@ -15,10 +15,7 @@ TGradientStyler StyleGradient(int style_index);
 // Black or white, whichever reads better on cells painted with the gradient.
 QColor GradientText(const TGradientStyler &styler);
 // A dialog takes the colours of its owner's window: the main window's, or the dialog's that
-// opened it, which took them from the main window, and keeps its texts readable on it.
+// opened it, which took them from the main window, and keeps its captions (labels, group boxes,
+// radio buttons, check boxes, flat tool buttons) readable on it, greyed when disabled. A caption
+// of a colour of its own sets it by a style sheet of its own.
 void TakeWindowColour(QWidget &dialog, const QWidget *owner);
-// The main window's style sheet gives every control the standard palette again, whose dark texts
-// would not read on a dark window colour: the captions (labels, group boxes, radio buttons, check
-// boxes, flat tool buttons) of the dialog take its own window text colour, greyed when disabled.
-// A caption of a colour of its own sets it by a style sheet of its own.
-void KeepTextsReadable(QWidget &dialog);

@@ -39,7 +39,6 @@ TEntryGridForm::TEntryGridForm(QWidget *owner, IDialogServices &services, const 
     CancelButton = new QPushButton(QStringLiteral("Отмена"), this);
     connect(OKButton, &QPushButton::clicked, this, &TEntryGridForm::OKButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &TEntryGridForm::CancelButtonClick);
-    KeepTextsReadable(*this);
 }
 
 QVBoxLayout *TEntryGridForm::LayOutFrame(const QString &caption)

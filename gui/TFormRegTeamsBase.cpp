@@ -69,7 +69,6 @@ TFormRegTeamsBase::TFormRegTeamsBase(QWidget *owner, IGameEditServices &services
     layout->addLayout(bottom);
 
     EnableRowButtons(QPoint(0, 0));
-    KeepTextsReadable(*this);
     ApplyColors();
     m_services.RestoreWindowDimensions(this);
 }

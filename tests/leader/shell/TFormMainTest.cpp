@@ -473,7 +473,7 @@ TEST_F(TLeaderFormMainTest, ResultEntryOpensOnATeamCellOrAFixedCellWhileEnabledA
 
 TEST_F(TLeaderFormMainTest, SettingsOrGeometryThatCannotBeWrittenAtCloseAreNamedAndTheProgramStillCloses)
 {
-    for (const QString blocked : {QStringLiteral("leader-settings.xml"), QStringLiteral("leader-windows.xml")}) {
+    for (const QString &blocked : {QStringLiteral("leader-settings.xml"), QStringLiteral("leader-windows.xml")}) {
         m_window.reset();
         m_prompter = TScriptedPrompter();
         Start();
