@@ -2,14 +2,27 @@
 
 #include "AutomationWire.h"
 #include "TApp.h"
+#include "TByteStream.h"
 
 #include <QDBusMetaType>
 
+#include <algorithm>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 
 namespace {
+
+const QString TooLongText = QStringLiteral("Текст длиннее %1 символов не помещается в файл.");
+
+// A caller's text goes into the game as it stands, so one the game file cannot hold is refused
+// before anything changes.
+bool TextsFitTheFile(const QVariantList &in)
+{
+    return std::all_of(in.begin(), in.end(), [](const QVariant &value) {
+        return value.metaType() != QMetaType::fromType<QString>() || FitsStringWide(value.toString());
+    });
+}
 
 // How an argument of a call travels: its signature letter and its value.
 template <typename T>
@@ -79,6 +92,8 @@ TBusMethod Method(const char *name, TAppStatus (TApp::*call)(P...))
     method.invoke = [call](TApp &app, const QVariantList &in, QVariantList &out) {
         if (in.size() != qsizetype(inCount))
             return TAppStatus::Failure(TAppFault::InvalidArgs, QStringLiteral("Неверное число аргументов."));
+        if (!TextsFitTheFile(in))
+            return TAppStatus::Failure(TAppFault::InvalidArgs, TooLongText.arg(kMaxStringWideLength));
         Values values;
         Unpack(values, in, Ins{});
         const TAppStatus status = std::apply([&app, call](auto &...value) { return (app.*call)(value...); }, values);

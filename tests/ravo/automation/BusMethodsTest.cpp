@@ -3,6 +3,7 @@
 #include "AutomationWire.h"
 #include "BusMethods.h"
 #include "TApp.h"
+#include "TByteStream.h"
 #include "TAutomationPrompter.h"
 #include "TAutomationOutputs.h"
 #include "TRavoBusObject.h"
@@ -89,6 +90,11 @@ TEST_F(BusMethodsCallTest, ACallUnpacksItsArgumentsAndPacksTheValue)
     ASSERT_TRUE(call("GetCountParam", {}).Ok());
     EXPECT_EQ(out.at(0).value<CountParam>().RatingMode, 1);
     EXPECT_EQ(call("AddTeam", {QStringLiteral("Бета")}).fault, TAppFault::InvalidArgs);
+    const QString tooLong(kMaxStringWideLength + 1, QLatin1Char('x'));
+    EXPECT_EQ(call("AddTeam", {tooLong, QStringLiteral("Тверь"), QString(), QString(), QString()}).fault,
+              TAppFault::InvalidArgs);
+    ASSERT_TRUE(call("GetTeamCount", {}).Ok());
+    EXPECT_EQ(out, QVariantList{1});
     EXPECT_EQ(call("SaveFile", {QStringLiteral("relative.cgk"), true}).fault, TAppFault::InvalidArgs);
     EXPECT_TRUE(out.isEmpty());
 }
