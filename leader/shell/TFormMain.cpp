@@ -6,6 +6,7 @@
 #include "FileChooser.h"
 #include "FileVersion.h"
 #include "K_XMLParser.h"
+#include "LeaderRanking.h"
 #include "LeaderOutputCommands.h"
 #include "MainWindowParts.h"
 #include "LeaderSettingsKeys.h"
@@ -357,8 +358,12 @@ void TFormMain::RecountWhenAuto()
 
 void TFormMain::CountResult()
 {
-    const int mode = m_data->IsLeaderOn() ? std::max(0, m_tab_mode->currentIndex()) : kCountTeams;
-    m_data->CountResult(mode, m_profile.fixedCounting || m_settings->GetBoolParameter(RavoKeys::HiRating));
+    m_data->CountResult(ShownMode(), m_profile.fixedCounting || m_settings->GetBoolParameter(RavoKeys::HiRating));
+}
+
+int TFormMain::ShownMode() const
+{
+    return ShownCountKind(*m_data, m_tab_mode->currentIndex());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -379,7 +384,7 @@ TLeaderGridSettings TFormMain::ReadGridSettings()
     s.SortByPlaces = !m_profile.fixedCounting && k.GetBoolParameter(SortByPlaces);
     s.WideHilight = k.GetBoolParameter(WideHilight);
     s.PlaceMode = m_profile.fixedCounting ? 0 : quint8(k.GetIntParameter(PlaceMode));
-    s.Mode = m_data->IsLeaderOn() ? std::max(0, m_tab_mode->currentIndex()) : kCountTeams;
+    s.Mode = ShownMode();
     const bool nameShown = s.ShowTeamName;
     LeaderInfoColumns(s);
     if (s.ShowTeamName != nameShown) {
@@ -413,8 +418,7 @@ void TFormMain::OutTable()
     if (m_data->GetQT() == 0)
         m_data->SetCurGroup(0);
     m_table->SetGridLayout(TLeaderGridLayout(*m_data, ReadGridSettings()));
-    SetCaption(GetAppName() + QStringLiteral(" - ") + m_data->GetCurGameName() + QStringLiteral(" (") + SaveFileName
-               + QLatin1Char(')'));
+    ShowGameCaption();
     groups->addItem(AllTeamsItem);
     for (quint16 g = 0; g < m_data->GetGroupsCount(); ++g)
         groups->addItem(m_data->GetGroup(g)->GetName());
@@ -565,8 +569,7 @@ void TFormMain::ActSaveAsFileExecute()
         return;
     m_undo_redo->StepSaved();
     SaveFileName = choice->fileName;
-    SetCaption(GetAppName() + QStringLiteral(" - ") + m_data->GetCurGameName() + QStringLiteral(" (") + SaveFileName
-               + QLatin1Char(')'));
+    ShowGameCaption();
 }
 
 bool TFormMain::Write(const QString &fileName)
@@ -631,6 +634,12 @@ void TFormMain::ActCountExecute()
 QString TFormMain::GetAppName() const
 {
     return m_profile.appName;
+}
+
+void TFormMain::ShowGameCaption()
+{
+    SetCaption(GetAppName() + QStringLiteral(" - ") + m_data->GetCurGameName() + QStringLiteral(" (") + SaveFileName
+               + QLatin1Char(')'));
 }
 
 void TFormMain::SetCaption(const QString &text)

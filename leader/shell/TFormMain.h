@@ -129,9 +129,12 @@ private:
     void EnableGameCommands();
     void LoadSettings();
     TLeaderGridSettings ReadGridSettings();
+    // The count kind of the tab shown: the team tab while the leaders are off.
+    int ShownMode() const;
+    // The program, the game and the file it is saved to.
+    void ShowGameCaption();
     // A game read from a file becomes the current one with a new history.
     void StartOpenedGame(std::unique_ptr<TFLGameData> game, const QString &fileName);
-    std::unique_ptr<TFLGameData> ReadTeamsOf(const QString &fileName, const QString &extension) const;
     // The lite profile counts after every change.
     void RecountWhenAuto() override;
     TGameData &TakeHistoryStep(std::unique_ptr<TGameData> step) override;
@@ -142,7 +145,6 @@ private:
 
     TFormMainEnv m_env;
     const TLeaderProfile &m_profile;
-    bool m_dont_react = false;
     std::unique_ptr<TLeaderActions> m_actions;
     std::unique_ptr<RavoPlatform::IFileChooser> m_own_chooser;
     std::unique_ptr<TFLGameData> m_data;
