@@ -48,25 +48,36 @@ quint8 TFormPrint::PlaceMode() const
     return quint8(m_services.Settings().GetIntParameter(RavoKeys::PlaceMode));
 }
 
-TFLGameData &TFormPrint::CountedCopy()
+bool TFormPrint::HiRating() const
+{
+    return m_services.Settings().GetBoolParameter(RavoKeys::HiRating);
+}
+
+void TFormPrint::RunMainCount()
 {
     if (m_env.runCount)
         m_env.runCount();
-    CountForPrinting(*m_data, m_services.Settings().GetBoolParameter(RavoKeys::HiRating));
+}
+
+TFLGameData &TFormPrint::CountedCopy()
+{
+    RunMainCount();
+    CountForPrinting(*m_data, HiRating());
     return *m_data;
 }
 
+// The text export counts the copy itself.
 TTextWriteResult TFormPrint::OutResultFile(const QString &FileName)
 {
-    return WriteLeaderTextFile(FileName, SelectedItem(), CountedCopy(), PlaceMode(),
-                               m_services.Settings().GetBoolParameter(RavoKeys::HiRating));
+    RunMainCount();
+    return WriteLeaderTextFile(FileName, SelectedItem(), *m_data, PlaceMode(), HiRating());
 }
 
 // The preview gets a copy of its own, counted as the printed outputs rank it.
 void TFormPrint::PrintButtonClick()
 {
     const std::unique_ptr<TFLGameData> data = m_services.GetDataCopy();
-    CountForPrinting(*data, m_services.Settings().GetBoolParameter(RavoKeys::HiRating));
+    CountForPrinting(*data, HiRating());
     TLeaderPages pages(SelectedItem(), *data, PlaceMode());
     const auto printer = CreatePreviewPrinter(this, *m_env.chooser, data->GetGameName(), true);
     {

@@ -38,6 +38,9 @@ private:
     // The chooser's copy counted as the printed outputs rank it, after the main window's count.
     TFLGameData &CountedCopy();
     quint8 PlaceMode() const;
+    bool HiRating() const;
+    // The main window's count command, as its count button runs it.
+    void RunMainCount();
 
     ILeaderMainServices &m_services;
     TLeaderOutputEnv m_env;
