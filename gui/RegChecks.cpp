@@ -5,6 +5,8 @@
 #include "RavoBaseUnit.h"
 #include "RegEditing.h"
 
+#include <vector>
+
 namespace {
 
 const QString NoTeamsText = QStringLiteral("Не зарегистрировано ни одной команды.");
@@ -61,28 +63,37 @@ Failure CheckNamesAndTowns(TGameData &game, const TRegColumns &map)
     return std::nullopt;
 }
 
-bool SameTeam(TTeamData &a, TTeamData &b, const TRegColumns &map)
+// What two teams are compared by; made once per team, since every pair of teams is compared.
+struct TPairKeys
 {
-    return CaseKey(Field(a, map, map.name)) == CaseKey(Field(b, map, map.name))
-        && CaseKey(Field(a, map, map.town)) == CaseKey(Field(b, map, map.town));
-}
+    QString name;
+    QString town;
+    QString id;
+};
 
-bool SameId(TTeamData &a, TTeamData &b, const TRegColumns &map)
+std::vector<TPairKeys> PairKeys(TGameData &game, const TRegColumns &map)
 {
-    const QString id = Field(a, map, map.id);
-    return !id.isEmpty() && id == Field(b, map, map.id);
+    std::vector<TPairKeys> keys;
+    keys.reserve(game.GetQTAll());
+    for (quint16 i = 0; i < game.GetQTAll(); ++i) {
+        TTeamData &team = *game.GetTeamDataAll(i);
+        keys.push_back({CaseKey(Field(team, map, map.name)), CaseKey(Field(team, map, map.town)),
+                        Field(team, map, map.id)});
+    }
+    return keys;
 }
 
 Failure CheckPairs(TGameData &game, const TRegColumns &map)
 {
-    const int count = game.GetQTAll();
+    const std::vector<TPairKeys> keys = PairKeys(game, map);
+    const int count = int(keys.size());
     for (int i = 0; i < count; ++i) {
-        TTeamData &first = *game.GetTeamDataAll(quint16(i));
+        const TPairKeys &first = keys[size_t(i)];
         for (int j = i + 1; j < count; ++j) {
-            TTeamData &second = *game.GetTeamDataAll(quint16(j));
-            if (SameTeam(first, second, map))
+            const TPairKeys &second = keys[size_t(j)];
+            if (first.name == second.name && first.town == second.town)
                 return AtCell(SameTeamsText + RowPair(i + 1, j + 1), map.name, i + 1);
-            if (SameId(first, second, map))
+            if (!first.id.isEmpty() && first.id == second.id)
                 return AtCell(SameIdsText + RowPair(i + 1, j + 1), map.id, i + 1);
         }
     }
