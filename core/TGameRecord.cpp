@@ -1,6 +1,7 @@
 #include "TGameRecord.h"
 
 #include "GameServerWire.h"
+#include "RavoBaseUnit.h"
 #include "TransCodes.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ int CompareByColumn(const TGameRecord &a, const TGameRecord &b, int column)
 
 QDateTime ServerDayZero()
 {
-    return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+    return QDateTime(OleDayToDate(0), QTime(0, 0));
 }
 
 std::vector<TGameRecord> GamesOfSearchReply(const TServerReply &reply, const QString &login)
