@@ -88,6 +88,23 @@ void TRegGrid::OutTable()
     LayoutColumns();
 }
 
+void TRegGrid::OutRow(int row)
+{
+    if (!m_game || row < 1 || row >= RegRowCount(*m_game))
+        return;
+    if (Table->rowCount() != RegRowCount(*m_game) - 1) {
+        OutTable();
+        return;
+    }
+    m_filling = true;
+    {
+        const QSignalBlocker blocker(Table);
+        for (int column = 0; column < m_map.Count(); ++column)
+            Table->setItem(TableRow(row), column, new QTableWidgetItem(RegCellText(*m_game, m_map, QPoint(column, row))));
+    }
+    m_filling = false;
+}
+
 void TRegGrid::FillGroupList()
 {
     if (!m_game)
@@ -261,7 +278,7 @@ void TRegGrid::CommitText()
     const std::optional<QPoint> next = RegCommitText(*m_game, m_map, m_stored, QPoint(SelCol, SelRow), EnterValue->text());
     if (!next)
         return;
-    OutTable();
+    OutRow(SelRow);
     MoveTo(*next);
 }
 
@@ -292,7 +309,7 @@ void TRegGrid::ChooseValueChange(int index)
     if (m_filling || !m_game || !RegChooseGroup(*m_game, SelRow, index))
         return;
     LastGroup = index;
-    OutTable();
+    OutRow(SelRow);
 }
 
 void TRegGrid::ChooseYesNoChange(int index)
@@ -300,5 +317,5 @@ void TRegGrid::ChooseYesNoChange(int index)
     if (m_filling || !m_game || index < 0)
         return;
     RegSetOfficial(*m_game, SelRow, index == 0);
-    OutTable();
+    OutRow(SelRow);
 }

@@ -29,6 +29,8 @@ public:
     void SetGame(TGameData *game);
     // Writes every row anew (teams + header + the empty row for a new team), then lays out.
     void OutTable();
+    // After an edit of one team: only its row, unless the edit added a team.
+    void OutRow(int row);
     // The group list offered for the group column.
     void FillGroupList();
     // Column widths from the grid's width; the visible editor follows its cell.
