@@ -395,7 +395,9 @@ void TFormMain::AfterRegistration()
     if (GroupHoldsNoTeam(*m_data, m_data->GetCurGroup()))
         m_data->SetCurGroup(0);
     const quint16 questions = m_data->GetQQ();
-    const quint16 boxValue = quint16(std::min<int>(m_ribbon->EnterQ->value(), questions));
+    // QRes is what the box stands for: the grid rebuild of the commit has already clamped the
+    // box's own value into the new game's range, which turns a new game's 0 into question 1.
+    const quint16 boxValue = std::min(QRes, questions);
     // An empty box means every question, which the box shows as the full count.
     QRes = boxValue == 0 ? questions : boxValue;
     RecountWhenAuto();

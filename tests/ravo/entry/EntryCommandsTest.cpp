@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -44,6 +45,40 @@ TEST_F(EntryCommandsTest, RegisterCommitsTheTeamsTypedIntoTheMainWindowsGame)
     EXPECT_EQ(main.Game().GetTeamDataAll(0)->Town, QString::fromUtf8("Москва"));
     EXPECT_EQ(main.Game().GetQQAll(), 12);
     EXPECT_TRUE(main.Actions().ActOfficialOnly->isEnabled());
+}
+
+// A new game counts every question it was registered with: the grid rebuild of the commit must
+// not turn the new game's empty last-question box into question 1.
+TEST_F(EntryCommandsTest, NewGameCountsEveryRegisteredQuestion)
+{
+    TFormMain &main = Start();
+    BindEntryCommands(main);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    bool registered = false;
+    WhenModal<TFormRegTeams>([&registered](TFormRegTeams &form) {
+        QTableWidget &table = *form.Grid->Table;
+        const char *teams[][2] = {{"Знатоки", "Москва"}, {"Эрудиты", "Тверь"}};
+        for (int row = 0; row < 2; ++row) {
+            const QRect nameCell = table.visualRect(table.model()->index(row, 1));
+            QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, nameCell.center());
+            form.Grid->EnterValue->setText(QString::fromUtf8(teams[row][0]));
+            QTest::keyClick(form.Grid->EnterValue, Qt::Key_Tab);
+            form.Grid->EnterValue->setText(QString::fromUtf8(teams[row][1]));
+            QTest::keyClick(form.Grid->EnterValue, Qt::Key_Return);
+        }
+        form.EnterQQ->setText(QStringLiteral("10"));
+        form.OKButton->click();
+        registered = true;
+    });
+    QTest::keyClick(&main, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(registered);
+    ASSERT_EQ(main.Game().GetQTAll(), 2);
+    ASSERT_EQ(main.Game().GetQQAll(), 10);
+    EXPECT_EQ(main.Ribbon().EnterQ->value(), 10);
+    EXPECT_EQ(main.GetQRes(), 10);
+    main.Actions().ActCount->trigger();
+    EXPECT_EQ(main.GetQRes(), 10);
 }
 
 namespace {
