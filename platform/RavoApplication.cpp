@@ -3,6 +3,8 @@
 #include "MemoryPolicy.h"
 #include "RangeError.h"
 
+#include <clocale>
+
 namespace RavoPlatform {
 
 namespace {
@@ -15,6 +17,12 @@ TRavoApplication::TRavoApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     KeepFreedMemoryForReuse();
+    // The application object has just taken the user's locale for the C library as well, where a
+    // Russian desktop writes numbers with a decimal comma. Files whose formats want a dot (the
+    // workbook's widths and margins above all) are written by libraries that format numbers
+    // through the C library, so its numbers stay in the C locale; the texts people read are
+    // formatted by Qt and keep the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 void TRavoApplication::SetErrorReport(ErrorReport report)

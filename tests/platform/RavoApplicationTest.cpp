@@ -5,12 +5,16 @@
 #include "RavoWWWUnit.h"
 
 #include <QEventLoop>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
 
 using namespace RavoPlatform;
 
@@ -70,11 +74,25 @@ TEST(RavoApplicationTest, RangeErrorOfACommandBecomesAMessageAndTheGameStaysAsIt
     app->SetErrorReport({});
 }
 
+// A Russian desktop writes numbers with a decimal comma; the files the programs write must not.
+TEST(RavoApplicationTest, TheCLibraryWritesNumbersWithADotOnARussianDesktop)
+{
+    if (!QLocale::system().name().startsWith(QLatin1String("ru")))
+        GTEST_SKIP() << "the Russian locale is not installed";
+    char number[16];
+    std::snprintf(number, sizeof number, "%g", 6.7109375);
+    EXPECT_STREQ(number, "6.71094");
+    EXPECT_EQ(QLocale::system().decimalPoint(), QStringLiteral(",")) << "texts people read keep their locale";
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Started as on a Russian desktop, whatever locale the test run has.
+    if (std::setlocale(LC_ALL, "ru_RU.UTF-8"))
+        qputenv("LC_ALL", "ru_RU.UTF-8");
     TRavoApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -40,7 +40,7 @@ TEST(XlsxWorkbookTest, CellsFormatsMergesAndWidthsReadBackFromTheFile)
     EXPECT_EQ(path, dir.filePath(QStringLiteral("Итоги тура 2026-12-14 10-00-00.xlsx")));
     EXPECT_EQ(FilesIn(dir), QStringList{QFileInfo(path).fileName()});
     const TXlsxSheet sheet = ReadXlsxSheet(path);
-    ASSERT_TRUE(sheet.Read);
+    ASSERT_TRUE(sheet.Read) << sheet.Error.toStdString();
     EXPECT_EQ(sheet.Name, QStringLiteral("Итоги тура"));
     EXPECT_EQ(sheet.Merges, QStringList{QStringLiteral("A2:L3")});
     const TXlsxCell &merged = sheet.Cells.at(QStringLiteral("A2"));

@@ -1,6 +1,7 @@
 #include "XlsxReader.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <map>
@@ -11,10 +12,52 @@ namespace {
 QByteArray ZipPart(const QString &path, const QString &part)
 {
     QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, part});
+    // unzip takes the name as a pattern, in which "[" opens a set of characters.
+    QString pattern = part;
+    pattern.replace(QLatin1Char('['), QStringLiteral("[[]"));
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, pattern});
     if (!unzip.waitForFinished(30000) || unzip.exitCode() != 0)
         return {};
     return unzip.readAllStandardOutput();
+}
+
+QStringList ZipParts(const QString &path)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), path});
+    if (!unzip.waitForFinished(30000) || unzip.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(unzip.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// A value that starts as a number is a number, and the format knows only one way to write it.
+QString BadNumber(const QByteArray &xml)
+{
+    static const QRegularExpression numberLike(QStringLiteral("^[-+]?[0-9][0-9.,eE+-]*$"));
+    static const QRegularExpression plain(QStringLiteral("^[-+]?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?$"));
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        for (const QXmlStreamAttribute &a : reader.attributes()) {
+            const QString value = a.value().toString();
+            if (numberLike.match(value).hasMatch() && !plain.match(value).hasMatch())
+                return QStringLiteral("<%1 %2=\"%3\">").arg(reader.name(), a.name(), value);
+        }
+    }
+    return reader.hasError() ? reader.errorString() : QString();
+}
+
+QString BadNumberInAnyPart(const QString &path)
+{
+    for (const QString &part : ZipParts(path)) {
+        if (!part.endsWith(QLatin1String(".xml")) && !part.endsWith(QLatin1String(".rels")))
+            continue;
+        const QString bad = BadNumber(ZipPart(path, part));
+        if (!bad.isEmpty())
+            return part + QStringLiteral(": ") + bad;
+    }
+    return {};
 }
 
 QStringList SharedStrings(const QByteArray &xml)
@@ -88,7 +131,12 @@ TXlsxSheet ReadXlsxSheet(const QString &path)
     TXlsxSheet sheet;
     const QByteArray workbook = ZipPart(path, QStringLiteral("xl/workbook.xml"));
     const QByteArray xml = ZipPart(path, QStringLiteral("xl/worksheets/sheet1.xml"));
-    if (workbook.isEmpty() || xml.isEmpty())
+    if (workbook.isEmpty() || xml.isEmpty()) {
+        sheet.Error = QStringLiteral("no workbook or no sheet in ") + path;
+        return sheet;
+    }
+    sheet.Error = BadNumberInAnyPart(path);
+    if (!sheet.Error.isEmpty())
         return sheet;
     sheet.Read = true;
     QXmlStreamReader book(workbook);

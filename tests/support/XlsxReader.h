@@ -1,7 +1,9 @@
 #pragma once
 
 // Reads back the one sheet of an .xlsx workbook for the tests: the parts come out of the zip
-// through "unzip -p", the cells with their shared strings and formats out of the XML.
+// through "unzip -p", the cells with their shared strings and formats out of the XML. It reads as
+// strictly as the strictest spreadsheet program: a workbook with a number that is not a plain
+// decimal with a dot in any attribute of any part is not read at all.
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +26,7 @@ struct TXlsxCell
 struct TXlsxSheet
 {
     bool Read = false;
+    QString Error; // why the workbook was not read
     QString Name;
     std::map<QString, TXlsxCell> Cells; // by name, "A1"
     QStringList Merges;                 // "A1:L1"

@@ -123,7 +123,7 @@ TEST_F(LeaderPrintTest, TheResultsSheetIsReadBackWithItsRowsInPlaceOrder)
     EXPECT_TRUE(m_main.Messages.isEmpty()) << m_main.Messages.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(m_opener.opened.size(), 1);
     const TXlsxSheet sheet = ReadXlsxSheet(m_opener.opened[0].toLocalFile());
-    ASSERT_TRUE(sheet.Read);
+    ASSERT_TRUE(sheet.Read) << sheet.Error.toStdString();
     EXPECT_EQ(sheet.Cells.at("A1").Text, QStringLiteral("Результаты игры «Гонка за Лидером» (места, команды и очки):"));
     EXPECT_TRUE(sheet.Cells.at("A2").Text.startsWith(QStringLiteral("Финал (")));
     EXPECT_EQ(sheet.Cells.at("D5").Text, QStringLiteral("Лидер"));

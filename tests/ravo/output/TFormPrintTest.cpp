@@ -179,7 +179,7 @@ TEST_F(TFormPrintExcelTest, TheChosenTableBecomesAWorkbookThatTheDesktopOpens)
     EXPECT_EQ(Workbooks(), QStringList{file.fileName()});
 
     const TXlsxSheet sheet = ReadXlsxSheet(file.filePath());
-    ASSERT_TRUE(sheet.Read);
+    ASSERT_TRUE(sheet.Read) << sheet.Error.toStdString();
     EXPECT_EQ(sheet.Name, QStringLiteral("Итоговая таблица"));
     EXPECT_EQ(sheet.Merges, (QStringList{"A1:I1", "A2:I3", "A10:I10", "A11:I11"}));
     EXPECT_TRUE(sheet.Cells.at("A2").Text.startsWith(QStringLiteral("Кубок (")));
