@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything, runs every test; then every test again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the tests of the download worker thread
-# under ThreadSanitizer.
+# Installs what is missing, builds everything, runs every test in the Russian locale scorers use;
+# then every test again under AddressSanitizer and UndefinedBehaviorSanitizer in the C locale, so
+# that both locales are exercised on every run, and the tests of the download worker thread under
+# ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,7 +13,9 @@ export QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 ctest --test-dir build --output-on-failure -j "$jobs"
+
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRAVO_SANITIZE=ON -DRAVO_CORE_ONLY=OFF
 cmake --build build-asan -j "$jobs"

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -48,7 +50,9 @@ TEST(BoardRowsTest, PlaceChangesFollowTheViewPosition)
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_DOUBLE_EQ(rows[i].Pr, cases[i].pr);
-        EXPECT_EQ(MoveText(rows[i].Pr), QString::fromUtf8(cases[i].text));
+        // A person reads the figure, in the decimal separator of the desktop's language.
+        const QString text = QString::fromUtf8(cases[i].text).replace(QLatin1Char('.'), QLocale().decimalPoint());
+        EXPECT_EQ(MoveText(rows[i].Pr), text);
     }
 }
 

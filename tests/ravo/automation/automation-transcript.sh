@@ -25,11 +25,12 @@ fail() {
   failures=$((failures + 1))
 }
 
-# expect WANT METHOD ARGS...: the reply (or error) of one call, as gdbus prints it.
+# expect WANT METHOD ARGS...: the reply (or error) of one call, as gdbus prints it. The program
+# runs in the test run's locale; gdbus's own words ("Error:") are kept in English.
 expect() {
   local want=$1 got
   shift
-  got=$(gdbus call --session --dest org.ravo.Ravo32 --object-path /App --method "org.ravo.IRavo.$1" "${@:2}" 2>&1) || true
+  got=$(LC_ALL=C.UTF-8 gdbus call --session --dest org.ravo.Ravo32 --object-path /App --method "org.ravo.IRavo.$1" "${@:2}" 2>&1) || true
   [ "$got" = "$want" ] || fail "$1 ${*:2}: got [$got], wanted [$want]"
 }
 

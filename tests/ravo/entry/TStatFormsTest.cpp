@@ -10,6 +10,8 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,7 +64,7 @@ TEST(TStatFormsTest, TeamWindowStepsThroughTheViewWithButtonsAndKeys)
     EXPECT_EQ(form->OutStatTeam->text(), QStringLiteral("T3"));
     EXPECT_FALSE(form->NextTeam->isEnabled());
     EXPECT_TRUE(form->PrevTeam->isEnabled());
-    EXPECT_EQ(form->OutAvRat->text(), QStringLiteral("0.0000"));
+    EXPECT_EQ(form->OutAvRat->text(), QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("0000"));
     EXPECT_TRUE(form->OutDiff->text().startsWith(QStringLiteral("- 2")));
     EXPECT_EQ(form->OutDiff->palette().color(QPalette::Text), QColor(Qt::red));
     EXPECT_EQ(form->OutMaxRat->text(), QStringLiteral("0"));
