@@ -24,8 +24,10 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # Every other test: the windows, the platform adapters through the real Qt dialogs, the shared
 # window parts and the output windows. Qt and fontconfig keep their caches to the end of a window
 # program, which the leak check would report: these run for use after free and undefined behaviour.
+# The X tier stays out: it checks what the X server and the window manager make of windows whose
+# code the offscreen tests already run here.
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE core
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE 'core|xtier'
 
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRAVO_TSAN=ON -DRAVO_CORE_ONLY=ON
 cmake --build build-tsan -j "$jobs" --target core_tests

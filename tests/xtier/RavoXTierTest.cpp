@@ -1,0 +1,175 @@
+// Ravo32's windows on a real X server with a window manager: keys as X delivers them, focus as
+// the window manager gives it.
+#include "ActiveModal.h"
+#include "EntryCommands.h"
+#include "MainWindowFixture.h"
+#include "TDigForm.h"
+#include "TFormRegTeams.h"
+#include "TRegGrid.h"
+#include "TRibbon.h"
+#include "TestGames.h"
+#include "XInput.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+class RavoXTierTest : public MainWindowFixture
+{
+protected:
+    // The main window with its entry commands, shown and given the focus by the window manager.
+    TFormMain &StartShown()
+    {
+        TFormMain &window = Start();
+        BindEntryCommands(window);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, XInput::WaitMs));
+        return window;
+    }
+};
+
+// Waits (bounded) until the condition holds, letting X's events in meanwhile.
+template <typename Condition>
+bool Eventually(Condition condition)
+{
+    return QTest::qWaitFor(condition, XInput::WaitMs);
+}
+
+// Clicks the dialog's button and waits until the dialog has gone.
+void ClickAway(QDialog &dialog, const QPushButton &button)
+{
+    ASSERT_TRUE(XInput::Click(button));
+    EXPECT_TRUE(Eventually([&dialog] { return !dialog.isVisible(); })) << button.text().toStdString();
+}
+
+QStringList Repeated(const QString &key, int times)
+{
+    QStringList keys;
+    for (int i = 0; i < times; ++i)
+        keys << key;
+    return keys;
+}
+
+// 23 teams over 12 questions; the first team took questions 1 to 5.
+std::unique_ptr<TWWWGameData> TwentyThreeTeams()
+{
+    QStringList rows{"111110000000"};
+    for (int t = 1; t < 23; ++t)
+        rows << "000000000000";
+    return MakeGame({12}, rows);
+}
+
+} // namespace
+
+// A new game typed on the keyboard from start to end: Ctrl+N, each team's name and town with
+// Enter through the remaining cells of its row, the question count, OK. The count then covers
+// every question of the new game, not the first alone.
+TEST_F(RavoXTierTest, ANewGameTypedOnTheKeyboardCountsEveryQuestion)
+{
+    TFormMain &main = StartShown();
+    bool finished = false;
+    WhenActiveModal<TFormRegTeams>(finished, [&](TFormRegTeams &form) {
+        const QStringList teams[] = {{QStringLiteral("Альфа"), QStringLiteral("Москва")},
+                                     {QStringLiteral("Бета"), QStringLiteral("Казань")}};
+        for (const QStringList &team : teams) {
+            // Enter moves on from the name to the town, then through ID, captain, coach and the
+            // official mark to the next row's name.
+            ASSERT_TRUE(XInput::Type(team[0]) && XInput::Keys({QStringLiteral("Return")}));
+            ASSERT_TRUE(XInput::Type(team[1]) && XInput::Keys(Repeated(QStringLiteral("Return"), 5)));
+        }
+        ASSERT_TRUE(Eventually([&] { return form.Grid->SelRow == 3 && form.Grid->SelCol == 1; }));
+        ASSERT_TRUE(XInput::Click(*form.EnterQQ));
+        ASSERT_TRUE(Eventually([&] { return form.EnterQQ->hasFocus(); }));
+        ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+a")}) && XInput::Type(QStringLiteral("10")));
+        ASSERT_TRUE(Eventually([&] { return form.EnterQQ->text() == QLatin1String("10"); }));
+        ClickAway(form, *form.OKButton);
+    });
+    ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+n")}));
+    ASSERT_TRUE(Eventually([&] { return finished; }));
+
+    ASSERT_EQ(main.Game().GetQTAll(), 2);
+    EXPECT_EQ(main.Game().GetTeamDataAll(0)->Team, QStringLiteral("Альфа"));
+    EXPECT_EQ(main.Game().GetTeamDataAll(1)->Town, QStringLiteral("Казань"));
+    EXPECT_EQ(main.Game().GetQQ(), 10);
+    EXPECT_EQ(main.Ribbon().EnterQ->value(), 10);
+    EXPECT_EQ(main.QRes, 10);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main, XInput::WaitMs));
+}
+
+// Digit entry from the keypad: the team's number and the keypad's Enter (or the main Enter) mark
+// the question for that team and leave the window open for the next; OK hands every mark back.
+TEST_F(RavoXTierTest, DigitEntryTakesKeypadDigitsAndKeypadEnter)
+{
+    TFormMain &main = StartShown();
+    main.StartNewData(TwentyThreeTeams().get(), QStringLiteral("Старт"), false, false);
+    const int steps = main.History().GetStepCount();
+    bool finished = false;
+    WhenActiveModal<TDigForm>(finished, [&](TDigForm &form) {
+        // It opens at question 6, after the last one taken.
+        ASSERT_EQ(form.EnterQ->text(), QStringLiteral("6"));
+        const struct
+        {
+            QStringList keys;
+            int team;
+        } entries[] = {
+            {{QStringLiteral("KP_2"), QStringLiteral("KP_3"), QStringLiteral("KP_Enter")}, 23},
+            {{QStringLiteral("KP_7"), QStringLiteral("Return")}, 7},
+        };
+        for (const auto &entry : entries) {
+            ASSERT_TRUE(XInput::Keys(entry.keys));
+            const TWWWTeamData *team = AsWWWTeamData(form.Data().GetTeamData(quint16(entry.team - 1)));
+            EXPECT_TRUE(Eventually([team] { return team->GetQuest(5); })) << "team " << entry.team;
+            EXPECT_EQ(form.EnterT->text(), QString::number(entry.team));
+            EXPECT_TRUE(form.isVisible());
+        }
+        ClickAway(form, *form.OKButton);
+    });
+    ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+d")}));
+    ASSERT_TRUE(Eventually([&] { return finished; }));
+
+    EXPECT_EQ(main.Game().QuestTeams(5), 2);
+    EXPECT_TRUE(AsWWWTeamData(main.Game().GetTeamData(22))->GetQuest(5));
+    EXPECT_TRUE(AsWWWTeamData(main.Game().GetTeamData(6))->GetQuest(5));
+    EXPECT_EQ(main.History().GetStepCount(), steps + 1);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main, XInput::WaitMs));
+}
+
+// Each entry window opens with the focus where a scorer starts typing, and gives it back to the
+// main window when it closes.
+TEST_F(RavoXTierTest, EntryWindowsOpenWithTheFocusWhereTypingStarts)
+{
+    TFormMain &main = StartShown();
+    main.StartNewData(TwentyThreeTeams().get(), QStringLiteral("Старт"), false, false);
+    bool finished = false;
+    // Registration: the first team's name.
+    WhenActiveModal<TFormRegTeams>(finished, [&](TFormRegTeams &form) {
+        EXPECT_EQ(QApplication::focusWidget(), form.Grid->EnterValue);
+        EXPECT_EQ(form.Grid->SelCol, 1);
+        EXPECT_EQ(form.Grid->SelRow, 1);
+        ClickAway(form, *form.CancelButton);
+    });
+    ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+t")}));
+    ASSERT_TRUE(Eventually([&] { return finished; }));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main, XInput::WaitMs));
+
+    // Digit entry: the team number, selected, so that typing replaces it; Esc drops what was
+    // marked.
+    const int steps = main.History().GetStepCount();
+    WhenActiveModal<TDigForm>(finished, [&](TDigForm &form) {
+        EXPECT_EQ(QApplication::focusWidget(), form.EnterT);
+        EXPECT_EQ(form.EnterT->selectedText(), form.EnterT->text());
+        ASSERT_TRUE(XInput::Keys({QStringLiteral("KP_9"), QStringLiteral("KP_Enter")}));
+        EXPECT_TRUE(Eventually([&] { return form.Data().QuestTeams(5) == 1; }));
+        ASSERT_TRUE(XInput::Keys({QStringLiteral("Escape")}));
+        EXPECT_TRUE(Eventually([&] { return !form.isVisible(); }));
+    });
+    ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+d")}));
+    ASSERT_TRUE(Eventually([&] { return finished; }));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main, XInput::WaitMs));
+    EXPECT_EQ(main.Game().QuestTeams(5), 0);
+    EXPECT_EQ(main.History().GetStepCount(), steps);
+}

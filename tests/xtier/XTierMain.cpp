@@ -1,0 +1,46 @@
+// The X tier's window tests run on the X server that xserver.sh started for them (the file that
+// RAVO_XTIER_DISPLAY_FILE names holds its display) or, without that variable, on the display of
+// the session that runs them; and, as the programs do, with Qt's own texts in Russian.
+#include "QtTranslations.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+// The display named in the file, as ":N"; empty when the file cannot be read or holds no display.
+QByteArray DisplayFromFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray display = file.readLine(64).trimmed();
+    return display.size() > 1 && display.startsWith(':') ? display : QByteArray();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    // CTest lists the tests at build time, where no X server runs.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    const QString displayFile = qEnvironmentVariable("RAVO_XTIER_DISPLAY_FILE");
+    if (!displayFile.isEmpty()) {
+        const QByteArray display = DisplayFromFile(displayFile);
+        if (display.isEmpty()) {
+            std::fprintf(stderr, "xtier_tests: no X display in %s\n", qPrintable(displayFile));
+            return 1;
+        }
+        qputenv("DISPLAY", display);
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    RavoPlatform::LoadQtTranslations(app);
+    return RUN_ALL_TESTS();
+}
