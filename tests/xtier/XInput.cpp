@@ -52,7 +52,8 @@ bool Click(const QWidget &widget)
         return false;
     }
     const QPoint centre = onScreen.center();
-    return RunXdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(centre.x()),
+    // No --sync: it would wait for ever when the pointer is already there; X keeps the order anyway.
+    return RunXdotool({QStringLiteral("mousemove"), QString::number(centre.x()),
                        QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
