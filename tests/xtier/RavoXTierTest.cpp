@@ -6,6 +6,7 @@
 #include "TDigForm.h"
 #include "TFormRegTeams.h"
 #include "TRegGrid.h"
+#include "TResultsGrid.h"
 #include "TRibbon.h"
 #include "TestGames.h"
 #include "XInput.h"
@@ -52,6 +53,15 @@ QStringList Repeated(const QString &key, int times)
     for (int i = 0; i < times; ++i)
         keys << key;
     return keys;
+}
+
+// The question's answers, team by team, as '1' for taken and '0' for not.
+QString Column(const TWWWGameData &game, quint16 question)
+{
+    QString column;
+    for (quint16 t = 0; t < game.GetQTAll(); ++t)
+        column += AsWWWTeamData(game.GetTeamDataAll(t))->GetQuestAll(question) ? u'1' : u'0';
+    return column;
 }
 
 // 23 teams over 12 questions; the first team took questions 1 to 5.
@@ -172,4 +182,27 @@ TEST_F(RavoXTierTest, EntryWindowsOpenWithTheFocusWhereTypingStarts)
     EXPECT_TRUE(QTest::qWaitForWindowActive(&main, XInput::WaitMs));
     EXPECT_EQ(main.Game().QuestTeams(5), 0);
     EXPECT_EQ(main.History().GetStepCount(), steps);
+}
+
+// The keypad's +, − and * over the main grid act on the question under the pointer, though X
+// hands them to no keypad shortcut.
+TEST_F(RavoXTierTest, KeypadKeysActOnTheQuestionUnderThePointer)
+{
+    TFormMain &main = StartShown();
+    main.StartNewData(MakeGame({2}, {"10", "01", "00"}).get(), QStringLiteral("Старт"), false, false);
+    auto *grid = qobject_cast<TResultsGrid *>(main.centralWidget());
+    ASSERT_NE(grid, nullptr);
+    const QPoint header(grid->GridLayout().FixedCols() + 1, 0);
+    ASSERT_TRUE(XInput::MoveTo(*grid->viewport(), grid->CellRect(header).center()));
+    ASSERT_TRUE(Eventually([&] { return grid->m_cur_cell == header; }));
+    const struct
+    {
+        const char *key;
+        const char *after;
+    } presses[] = {{"KP_Add", "111"}, {"KP_Subtract", "000"}, {"KP_Multiply", "111"}};
+    for (const auto &press : presses) {
+        ASSERT_TRUE(XInput::Keys({QLatin1String(press.key)}));
+        EXPECT_TRUE(Eventually([&] { return Column(main.Game(), 1) == QLatin1String(press.after); })) << press.key;
+    }
+    EXPECT_EQ(Column(main.Game(), 0), QStringLiteral("100"));
 }

@@ -41,20 +41,25 @@ bool Type(const QString &text)
     return RunXdotool({QStringLiteral("type"), QStringLiteral("--"), text});
 }
 
+bool MoveTo(const QWidget &widget, QPoint at)
+{
+    const QPoint global = widget.mapToGlobal(at);
+    if (!widget.screen()->geometry().contains(global)) {
+        ADD_FAILURE() << widget.metaObject()->className() << " " << widget.objectName().toStdString()
+                      << " lies off the screen there";
+        return false;
+    }
+    // No --sync: it would wait for ever when the pointer is already there; X keeps the order anyway.
+    return RunXdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
+}
+
 bool Click(const QWidget &widget)
 {
     // The middle of what the screen shows of it: X moves no pointer past the screen's edge.
     const QRect onWidget(widget.mapToGlobal(QPoint(0, 0)), widget.size());
     const QRect onScreen = onWidget.intersected(widget.screen()->geometry());
-    if (onScreen.isEmpty()) {
-        ADD_FAILURE() << widget.metaObject()->className() << " " << widget.objectName().toStdString()
-                      << " lies off the screen";
-        return false;
-    }
-    const QPoint centre = onScreen.center();
-    // No --sync: it would wait for ever when the pointer is already there; X keeps the order anyway.
-    return RunXdotool({QStringLiteral("mousemove"), QString::number(centre.x()),
-                       QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")});
+    const QPoint middle = onScreen.isEmpty() ? widget.rect().center() : widget.mapFromGlobal(onScreen.center());
+    return MoveTo(widget, middle) && RunXdotool({QStringLiteral("click"), QStringLiteral("1")});
 }
 
 } // namespace XInput

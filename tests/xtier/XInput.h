@@ -4,6 +4,7 @@
 // (xdotool), so that the program receives them as X delivers them, in the window that has the
 // focus. Each call returns once X has them; the test then waits for their effect.
 
+#include <QPoint>
 #include <QStringList>
 
 class QWidget;
@@ -18,6 +19,8 @@ inline constexpr int WaitMs = 10000;
 bool Keys(const QStringList &keys);
 // Types the text key by key on the keyboard's own keys.
 bool Type(const QString &text);
+// Moves the pointer to the point of the widget.
+bool MoveTo(const QWidget &widget, QPoint at);
 // Moves the pointer to the middle of the widget (of its part on the screen) and clicks the left
 // button there.
 bool Click(const QWidget &widget);
