@@ -81,8 +81,7 @@ std::unique_ptr<TWWWGameData> TwentyThreeTeams()
 TEST_F(RavoXTierTest, ANewGameTypedOnTheKeyboardCountsEveryQuestion)
 {
     TFormMain &main = StartShown();
-    bool finished = false;
-    WhenActiveModal<TFormRegTeams>(finished, [&](TFormRegTeams &form) {
+    TActiveModal<TFormRegTeams> registration([&](TFormRegTeams &form) {
         const QStringList teams[] = {{QStringLiteral("Альфа"), QStringLiteral("Москва")},
                                      {QStringLiteral("Бета"), QStringLiteral("Казань")}};
         for (const QStringList &team : teams) {
@@ -99,7 +98,7 @@ TEST_F(RavoXTierTest, ANewGameTypedOnTheKeyboardCountsEveryQuestion)
         ClickAway(form, *form.OKButton);
     });
     ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+n")}));
-    ASSERT_TRUE(Eventually([&] { return finished; }));
+    ASSERT_TRUE(Eventually([&] { return registration.Finished(); }));
 
     ASSERT_EQ(main.Game().GetQTAll(), 2);
     EXPECT_EQ(main.Game().GetTeamDataAll(0)->Team, QStringLiteral("Альфа"));
@@ -117,8 +116,7 @@ TEST_F(RavoXTierTest, DigitEntryTakesKeypadDigitsAndKeypadEnter)
     TFormMain &main = StartShown();
     main.StartNewData(TwentyThreeTeams().get(), QStringLiteral("Старт"), false, false);
     const int steps = main.History().GetStepCount();
-    bool finished = false;
-    WhenActiveModal<TDigForm>(finished, [&](TDigForm &form) {
+    TActiveModal<TDigForm> entry([&](TDigForm &form) {
         // It opens at question 6, after the last one taken.
         ASSERT_EQ(form.EnterQ->text(), QStringLiteral("6"));
         const struct
@@ -139,7 +137,7 @@ TEST_F(RavoXTierTest, DigitEntryTakesKeypadDigitsAndKeypadEnter)
         ClickAway(form, *form.OKButton);
     });
     ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+d")}));
-    ASSERT_TRUE(Eventually([&] { return finished; }));
+    ASSERT_TRUE(Eventually([&] { return entry.Finished(); }));
 
     EXPECT_EQ(main.Game().QuestTeams(5), 2);
     EXPECT_TRUE(AsWWWTeamData(main.Game().GetTeamData(22))->GetQuest(5));
@@ -154,22 +152,21 @@ TEST_F(RavoXTierTest, EntryWindowsOpenWithTheFocusWhereTypingStarts)
 {
     TFormMain &main = StartShown();
     main.StartNewData(TwentyThreeTeams().get(), QStringLiteral("Старт"), false, false);
-    bool finished = false;
     // Registration: the first team's name.
-    WhenActiveModal<TFormRegTeams>(finished, [&](TFormRegTeams &form) {
+    TActiveModal<TFormRegTeams> registration([&](TFormRegTeams &form) {
         EXPECT_EQ(QApplication::focusWidget(), form.Grid->EnterValue);
         EXPECT_EQ(form.Grid->SelCol, 1);
         EXPECT_EQ(form.Grid->SelRow, 1);
         ClickAway(form, *form.CancelButton);
     });
     ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+t")}));
-    ASSERT_TRUE(Eventually([&] { return finished; }));
+    ASSERT_TRUE(Eventually([&] { return registration.Finished(); }));
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main, XInput::WaitMs));
 
     // Digit entry: the team number, selected, so that typing replaces it; Esc drops what was
     // marked.
     const int steps = main.History().GetStepCount();
-    WhenActiveModal<TDigForm>(finished, [&](TDigForm &form) {
+    TActiveModal<TDigForm> entry([&](TDigForm &form) {
         EXPECT_EQ(QApplication::focusWidget(), form.EnterT);
         EXPECT_EQ(form.EnterT->selectedText(), form.EnterT->text());
         ASSERT_TRUE(XInput::Keys({QStringLiteral("KP_9"), QStringLiteral("KP_Enter")}));
@@ -178,7 +175,7 @@ TEST_F(RavoXTierTest, EntryWindowsOpenWithTheFocusWhereTypingStarts)
         EXPECT_TRUE(Eventually([&] { return !form.isVisible(); }));
     });
     ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+d")}));
-    ASSERT_TRUE(Eventually([&] { return finished; }));
+    ASSERT_TRUE(Eventually([&] { return entry.Finished(); }));
     EXPECT_TRUE(QTest::qWaitForWindowActive(&main, XInput::WaitMs));
     EXPECT_EQ(main.Game().QuestTeams(5), 0);
     EXPECT_EQ(main.History().GetStepCount(), steps);
