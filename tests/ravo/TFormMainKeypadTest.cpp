@@ -35,14 +35,6 @@ protected:
         return window;
     }
 
-    QString Column(TFormMain &window, quint16 question) const
-    {
-        QString column;
-        for (quint16 t = 0; t < window.Game().GetQTAll(); ++t)
-            column += AsWWWTeamData(window.Game().GetTeamDataAll(t))->GetQuestAll(question) ? u'1' : u'0';
-        return column;
-    }
-
     TResultsGrid *grid = nullptr;
 };
 
@@ -69,8 +61,8 @@ TEST_F(TFormMainKeypadTest, KeypadKeysActOnTheQuestionUnderTheMouse)
         TFormMain &window = StartOverQuestionTwo();
         const int steps = window.History().GetStepCount();
         QTest::keyClick(grid, c.key, Qt::KeypadModifier);
-        EXPECT_EQ(Column(window, 1), c.after);
-        EXPECT_EQ(Column(window, 0), QStringLiteral("100"));
+        EXPECT_EQ(QuestionColumn(window.Game(), 1), c.after);
+        EXPECT_EQ(QuestionColumn(window.Game(), 0), QStringLiteral("100"));
         EXPECT_EQ(window.History().GetStepCount(), steps + 1);
     }
 }
@@ -86,12 +78,12 @@ TEST_F(TFormMainKeypadTest, AKeypadKeyThatNoShortcutTookStillReachesItsCommand)
         QKeyEvent press(QEvent::KeyPress, c.key, Qt::KeypadModifier, QString::fromLatin1(c.text));
         QSpontaneKeyEvent::setSpontaneous(&press);
         qApp->notify(grid, &press); // sendEvent would take the event for a synthetic one
-        EXPECT_EQ(Column(window, 1), c.after);
+        EXPECT_EQ(QuestionColumn(window.Game(), 1), c.after);
     }
     // The main keyboard's minus is no command.
     TFormMain &window = StartOverQuestionTwo();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-"));
     QSpontaneKeyEvent::setSpontaneous(&press);
     qApp->notify(grid, &press);
-    EXPECT_EQ(Column(window, 1), QStringLiteral("010"));
+    EXPECT_EQ(QuestionColumn(window.Game(), 1), QStringLiteral("010"));
 }

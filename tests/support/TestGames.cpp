@@ -18,6 +18,14 @@ std::unique_ptr<TWWWGameData> MakeGame(const std::vector<int> &tour_lengths, con
     return game;
 }
 
+QString QuestionColumn(const TWWWGameData &game, quint16 question)
+{
+    QString column;
+    for (quint16 t = 0; t < game.GetQTAll(); ++t)
+        column += AsWWWTeamData(game.GetTeamDataAll(t))->GetQuestAll(question) ? u'1' : u'0';
+    return column;
+}
+
 void PutInGroup(TWWWGameData &game, quint16 team, const QString &name)
 {
     if (!game.FindGroup(name))

@@ -13,6 +13,9 @@
 // eye. Teams are named T1, T2, ... and towns C1, C2, ...
 std::unique_ptr<TWWWGameData> MakeGame(const std::vector<int> &tour_lengths, const QStringList &rows);
 
+// The answers to one question (from 0), team by team in list order, "1" taken and "0" not.
+QString QuestionColumn(const TWWWGameData &game, quint16 question);
+
 // Puts team (list position) into the group named name, creating the group when needed.
 void PutInGroup(TWWWGameData &game, quint16 team, const QString &name);
 

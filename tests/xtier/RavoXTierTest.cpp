@@ -55,15 +55,6 @@ QStringList Repeated(const QString &key, int times)
     return keys;
 }
 
-// The question's answers, team by team, as '1' for taken and '0' for not.
-QString Column(const TWWWGameData &game, quint16 question)
-{
-    QString column;
-    for (quint16 t = 0; t < game.GetQTAll(); ++t)
-        column += AsWWWTeamData(game.GetTeamDataAll(t))->GetQuestAll(question) ? u'1' : u'0';
-    return column;
-}
-
 // 23 teams over 12 questions; the first team took questions 1 to 5.
 std::unique_ptr<TWWWGameData> TwentyThreeTeams()
 {
@@ -199,7 +190,8 @@ TEST_F(RavoXTierTest, KeypadKeysActOnTheQuestionUnderThePointer)
     } presses[] = {{"KP_Add", "111"}, {"KP_Subtract", "000"}, {"KP_Multiply", "111"}};
     for (const auto &press : presses) {
         ASSERT_TRUE(XInput::Keys({QLatin1String(press.key)}));
-        EXPECT_TRUE(Eventually([&] { return Column(main.Game(), 1) == QLatin1String(press.after); })) << press.key;
+        EXPECT_TRUE(Eventually([&] { return QuestionColumn(main.Game(), 1) == QLatin1String(press.after); }))
+            << press.key;
     }
-    EXPECT_EQ(Column(main.Game(), 0), QStringLiteral("100"));
+    EXPECT_EQ(QuestionColumn(main.Game(), 0), QStringLiteral("100"));
 }
