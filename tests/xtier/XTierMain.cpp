@@ -1,9 +1,10 @@
 // The X tier's window tests run on the X server that xserver.sh started for them (the file that
 // RAVO_XTIER_DISPLAY_FILE names holds its display) or, without that variable, on the display of
-// the session that runs them; and, as the programs do, with Qt's own texts in Russian.
+// the session that runs them; on the programs' own application object and, as the programs do,
+// with Qt's own texts in Russian.
 #include "QtTranslations.h"
+#include "RavoApplication.h"
 
-#include <QApplication>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ int main(int argc, char **argv)
         qputenv("DISPLAY", display);
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
+    RavoPlatform::TRavoApplication app(argc, argv);
     RavoPlatform::LoadQtTranslations(app);
     return RUN_ALL_TESTS();
 }
