@@ -59,18 +59,13 @@ void TFormPrint::RunMainCount()
         m_env.runCount();
 }
 
-TFLGameData &TFormPrint::CountedCopy()
-{
-    RunMainCount();
-    CountForPrinting(*m_data, HiRating());
-    return *m_data;
-}
-
-// The text export counts the copy itself.
+// The text export ranks a copy of its own by team and leader together, so that the chooser's
+// copy keeps the places of the tab shown for the workbook.
 TTextWriteResult TFormPrint::OutResultFile(const QString &FileName)
 {
     RunMainCount();
-    return WriteLeaderTextFile(FileName, SelectedItem(), *m_data, PlaceMode(), HiRating());
+    const std::unique_ptr<TFLGameData> ranked = TakeFLGameData(m_data->GetCopy());
+    return WriteLeaderTextFile(FileName, SelectedItem(), *ranked, PlaceMode(), HiRating());
 }
 
 // The preview gets a copy of its own, counted as the printed outputs rank it.
@@ -91,7 +86,9 @@ void TFormPrint::ExcelButtonClick()
 {
     if (SelectedItem() != lokResults)
         return;
-    const TSheetExport written = WriteSheetWorkbook(LeaderSheetTable(CountedCopy(), PlaceMode()), RavoPlatform::GetCacheFolder(),
+    // The workbook follows the tab the main window showed: the copy as the main window counted it.
+    RunMainCount();
+    const TSheetExport written = WriteSheetWorkbook(LeaderSheetTable(*m_data, PlaceMode()), RavoPlatform::GetCacheFolder(),
                                                     QDateTime::currentDateTime());
     if (ReportSheetExport(written, *m_env.opener))
         accept();

@@ -2,7 +2,8 @@
 
 // RavoLeader32's output chooser: the game's results, or the check sheet of the team or the
 // leader answers, go to the printer through the preview, to the spreadsheet (results only) or to
-// a text file. The window works on its own copy of the game, taken when it is made.
+// a text file. The window works on its own copy of the game, taken when it is made, as the main
+// window last counted it by the tab shown.
 
 #include "LeaderOutputEnv.h"
 #include "LeaderTextExport.h"
@@ -35,8 +36,6 @@ protected:
     void ItemChosen(int item) override;
 
 private:
-    // The chooser's copy counted as the printed outputs rank it, after the main window's count.
-    TFLGameData &CountedCopy();
     quint8 PlaceMode() const;
     bool HiRating() const;
     // The main window's count command, as its count button runs it.

@@ -115,21 +115,28 @@ TEST_F(LeaderPrintTest, TheTextFileIsRankedByTeamAndLeaderWhateverTheTabAndAFail
     EXPECT_TRUE(lines[6].endsWith(QStringLiteral("- 10/50/60")));
 }
 
-TEST_F(LeaderPrintTest, TheResultsSheetIsReadBackWithItsRowsInPlaceOrder)
+// The main window last counted the team tab, where Бета is first; a text file tried before
+// ranks team and leader together, but on a copy of its own.
+TEST_F(LeaderPrintTest, TheResultsSheetKeepsThePlacesOfTheTabShownEvenAfterATextFile)
 {
+    m_chooser.Choose(Path(QStringLiteral("missing/out.txt")));
     TFormPrint form(nullptr, m_main, m_env);
-    WhenModal<TFormPrint>([](TFormPrint &shown) { QTest::mouseClick(shown.ExcelButton, Qt::LeftButton); });
+    WhenModal<TFormPrint>([](TFormPrint &shown) {
+        QTest::mouseClick(shown.FileButton, Qt::LeftButton);
+        QTest::mouseClick(shown.ExcelButton, Qt::LeftButton);
+    });
     EXPECT_EQ(form.exec(), QDialog::Accepted);
-    EXPECT_TRUE(m_main.Messages.isEmpty()) << m_main.Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(m_main.Messages.size(), 1) << "only the failed text write is told";
     ASSERT_EQ(m_opener.opened.size(), 1);
     const TXlsxSheet sheet = ReadXlsxSheet(m_opener.opened[0].toLocalFile());
     ASSERT_TRUE(sheet.Read) << sheet.Error.toStdString();
     EXPECT_EQ(sheet.Cells.at("A1").Text, QStringLiteral("Результаты игры «Гонка за Лидером» (места, команды и очки):"));
     EXPECT_TRUE(sheet.Cells.at("A2").Text.startsWith(QStringLiteral("Финал (")));
     EXPECT_EQ(sheet.Cells.at("D5").Text, QStringLiteral("Лидер"));
-    EXPECT_EQ(sheet.Cells.at("B6").Text, QStringLiteral("Альфа"));
-    EXPECT_EQ(sheet.Cells.at("E6").Text, QStringLiteral("10/50/60"));
-    EXPECT_EQ(sheet.Cells.at("B7").Text, QStringLiteral("Бета"));
+    EXPECT_EQ(sheet.Cells.at("B6").Text, QStringLiteral("Бета"));
+    EXPECT_EQ(sheet.Cells.at("E6").Text, QStringLiteral("20/0/20"));
+    EXPECT_EQ(sheet.Cells.at("B7").Text, QStringLiteral("Альфа"));
+    EXPECT_EQ(sheet.Cells.at("E7").Text, QStringLiteral("10/50/60"));
 }
 
 TEST_F(LeaderPrintTest, ThePreviewPrintsEveryPageIntoAPdfAndClosesByEsc)
