@@ -45,8 +45,10 @@ protected:
         ASSERT_TRUE(m_tmp.isValid());
         m_oldData = qgetenv("XDG_DATA_HOME");
         m_oldConfig = qgetenv("XDG_CONFIG_HOME");
+        m_oldCache = qgetenv("XDG_CACHE_HOME");
         qputenv("XDG_DATA_HOME", m_tmp.filePath(QStringLiteral("data")).toUtf8());
         qputenv("XDG_CONFIG_HOME", m_tmp.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_CACHE_HOME", m_tmp.filePath(QStringLiteral("cache")).toUtf8());
         QDir().mkpath(m_tmp.filePath(QStringLiteral("bin")));
     }
     void TearDown() override
@@ -54,6 +56,7 @@ protected:
         m_window.reset();
         qputenv("XDG_DATA_HOME", m_oldData);
         qputenv("XDG_CONFIG_HOME", m_oldConfig);
+        qputenv("XDG_CACHE_HOME", m_oldCache);
     }
 
     Leader::TFormMain &Start(const QStringList &arguments = {})
@@ -64,6 +67,16 @@ protected:
     template <class Window>
     Window &StartAs(const QString &program, const QStringList &arguments = {})
     {
+        m_window.reset();
+        auto window = std::make_unique<Window>(Env(program, arguments));
+        Window &started = *window;
+        m_window = std::move(window);
+        return started;
+    }
+    // What the main window of the leader program named program is started with; a test that
+    // keeps two programs open makes the second window with it.
+    Leader::TFormMainEnv Env(const QString &program, const QStringList &arguments = {})
+    {
         Leader::TFormMainEnv env;
         env.programFile = m_tmp.filePath(QStringLiteral("bin/") + program);
         env.arguments = arguments;
@@ -71,11 +84,7 @@ protected:
         env.showSplash = [this](QWidget *) { ++m_splashes; };
         env.sysRoot = m_tmp.filePath(QStringLiteral("sys"));
         env.fileChooser = m_realDialogs ? nullptr : &m_chooser;
-        m_window.reset();
-        auto window = std::make_unique<Window>(std::move(env));
-        Window &started = *window;
-        m_window = std::move(window);
-        return started;
+        return env;
     }
     // Closes the window as its close button does; false when the close was refused.
     bool Close() { return m_window->close(); }
@@ -107,11 +116,13 @@ protected:
         else
             QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
     }
-    // The main window takes the keys again, as after a click on it once a dialog has closed.
-    void Activate()
+    // The main window (or another program's) takes the keys again, as after a click on it once a
+    // dialog has closed.
+    void Activate(QWidget *window = nullptr)
     {
-        m_window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        QWidget *target = window ? window : m_window.get();
+        target->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(target));
     }
 
     QString WriteGame(const TFLGameData &game, const QString &name) const
@@ -132,4 +143,5 @@ protected:
 private:
     QByteArray m_oldData;
     QByteArray m_oldConfig;
+    QByteArray m_oldCache;
 };
