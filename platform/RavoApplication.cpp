@@ -2,6 +2,7 @@
 
 #include "MemoryPolicy.h"
 #include "RangeError.h"
+#include "WindowFit.h"
 
 #include <clocale>
 
@@ -23,6 +24,7 @@ TRavoApplication::TRavoApplication(int &argc, char **argv)
     // through the C library, so its numbers stay in the C locale; the texts people read are
     // formatted by Qt and keep the user's locale.
     std::setlocale(LC_NUMERIC, "C");
+    installEventFilter(new TWindowFit(this));
 }
 
 void TRavoApplication::SetErrorReport(ErrorReport report)

@@ -168,7 +168,8 @@ TEST_F(TRibbonTest, EveryPageShowsEveryCommandWholeAtTheStartSizeInEveryStyle)
 {
     TFormMain &window = StartWithFullGame();
     TRibbon &ribbon = window.Ribbon();
-    ASSERT_EQ(window.width(), 1024);
+    // The start size on the smallest screen: the frame as wide as the screen.
+    ASSERT_EQ(window.frameGeometry().width(), 1024);
     // RAVO_SCREENSHOTS names a folder for pictures of the pages, to look at them.
     const QString shots = qEnvironmentVariable("RAVO_SCREENSHOTS");
     for (int style = 0; style < StyleCount; ++style) {
