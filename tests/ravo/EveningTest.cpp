@@ -1,0 +1,757 @@
+// One evening of a scorer, through the real windows from the new game to the championship: the
+// teams, tours and groups are registered, the answers go in through the grid's keys and through
+// digit entry, and every output is checked against figures worked out here from the answers typed.
+
+#include "Cp1251.h"
+#include "EntryCommands.h"
+#include "FileBytes.h"
+#include "LiteralRanking.h"
+#include "MainWindowFixture.h"
+#include "OutputCommands.h"
+#include "PdfText.h"
+#include "QtPrinters.h"
+#include "RealDialogs.h"
+#include "ReportCommands.h"
+#include "TDigForm.h"
+#include "TFormChamp.h"
+#include "TFormGroups.h"
+#include "TFormPreview.h"
+#include "TFormPrint.h"
+#include "TFormRegTeams.h"
+#include "TFormResults.h"
+#include "TFormTours.h"
+#include "TMainActions.h"
+#include "TRegGrid.h"
+#include "TResultsGrid.h"
+#include "TRibbon.h"
+#include "TestGames.h"
+#include "TypeText.h"
+#include "UserLocale.h"
+#include "XlsxReader.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+struct TTeamEntry
+{
+    QString name;
+    QString town;
+    QString captain;
+    int group; // index into Groups
+};
+
+const QString GameName = QStringLiteral("Кубок Твери");
+const QString Tournament = QStringLiteral("Осенняя серия");
+const QString GameCity = QStringLiteral("Тверь");
+const QDate GameDate(2026, 12, 13);
+const QStringList TourNames = {QStringLiteral("Разминка"), QStringLiteral("Основной тур"), QStringLiteral("Финал")};
+const int TourLength = 4;
+const int QuestionCount = 12;
+const QStringList Groups = {QStringLiteral("Взрослые"), QStringLiteral("Школьники")};
+const std::vector<TTeamEntry> Teams = {
+    {QStringLiteral("Знатоки"), QStringLiteral("Москва"), QStringLiteral("Иванов"), 0},
+    {QStringLiteral("Эрудиты"), QStringLiteral("Тверь"), QStringLiteral("Петров"), 0},
+    {QStringLiteral("Совы"), QStringLiteral("Казань"), QStringLiteral("Сидорова"), 1},
+    {QStringLiteral("Ёжики"), QStringLiteral("Тверь"), QStringLiteral("Смирнов"), 1},
+    {QStringLiteral("Пятый угол"), QStringLiteral("Клин"), QStringLiteral("Кузнецов"), 0},
+};
+// By team, the tours apart. The first two teams tie on score and rating and the harder questions
+// put the fourth first; the second and third share their places whatever breaks the tie.
+const QStringList Answers = {
+    QStringLiteral("1110 1101 0111"), QStringLiteral("1000 1000 1011"), QStringLiteral("0100 0100 1110"),
+    QStringLiteral("1111 0100 1111"), QStringLiteral("0100 1011 1001"),
+};
+// The second variant of the evening: two answers corrected after the game was saved.
+const QStringList VariantAnswers = {
+    QStringLiteral("1110 1101 0111"), QStringLiteral("1000 1000 1011"), QStringLiteral("0101 0100 1110"),
+    QStringLiteral("1111 0100 1111"), QStringLiteral("0100 1011 1000"),
+};
+// The rating of a question is the number of teams that missed it; ties go by the harder questions.
+const quint8 RatingType = 1;
+
+bool Took(const QStringList &answers, int team, int question)
+{
+    return QString(answers[team]).remove(QLatin1Char(' ')).at(question) == QLatin1Char('1');
+}
+
+int QuestionRating(const QStringList &answers, int question)
+{
+    int missed = 0;
+    for (int team = 0; team < int(answers.size()); ++team)
+        missed += Took(answers, team, question) ? 0 : 1;
+    return missed;
+}
+
+// What the counting must give each team, from the reference ranking over the answers alone.
+struct TFigures
+{
+    int score = 0;
+    int rating = 0;
+    int placeMin = 0;
+    int placeMax = 0;
+    int rank = 0;
+};
+
+std::vector<TFigures> ExpectedFigures(const QStringList &answers, bool hiRating)
+{
+    const auto game = MakeGame({int(QString(answers.value(0)).remove(u' ').size())}, answers);
+    LiteralRanking::CountResult(*game, 0, RatingType, hiRating, false);
+    std::vector<TFigures> figures;
+    for (quint16 t = 0; t < game->GetQT(); ++t) {
+        const TWWWTeamData *team = AsWWWTeamData(game->GetTeamData(t));
+        figures.push_back({int(team->Score), int(team->SumRating), int(team->PlaceMin), int(team->PlaceMax), int(team->SIndex)});
+    }
+    return figures;
+}
+
+// Team indices, best place first.
+std::vector<int> PlaceOrder(const std::vector<TFigures> &figures)
+{
+    std::vector<int> order(figures.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&figures](int a, int b) { return figures[a].rank < figures[b].rank; });
+    return order;
+}
+
+// The answers of some teams to some questions: what a group's or a tour's view holds.
+QStringList ViewAnswers(const std::vector<int> &teams, int first, int count)
+{
+    QStringList rows;
+    for (int t : teams)
+        rows << QString(Answers[t]).remove(u' ').mid(first, count);
+    return rows;
+}
+
+std::vector<int> TeamsOfGroup(int group)
+{
+    std::vector<int> teams;
+    for (int t = 0; t < int(Teams.size()); ++t) {
+        if (Teams[t].group == group)
+            teams.push_back(t);
+    }
+    return teams;
+}
+
+// The place as shown with the default place mode: the lowest of a shared run.
+QString PlaceText(const TFigures &figures)
+{
+    return QString::number(figures.placeMin);
+}
+
+QString Padded(const QString &text, QChar fill, int width)
+{
+    return text + QString(std::max(0, width - int(text.size())), fill);
+}
+
+QString Town2(const TTeamEntry &team)
+{
+    return team.town.left(2);
+}
+
+QByteArray FileLines(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += UnicodeToCp1251(line) + "\r\n";
+    return bytes;
+}
+
+QString CurrentGameName()
+{
+    return GameName + QStringLiteral(" [") + Tournament + QLatin1Char(']');
+}
+
+// The text file's line with the game's name, centred in 80 columns.
+QString CentredNameLine()
+{
+    return QString(std::max(0, (80 - int(CurrentGameName().size())) / 2), QLatin1Char(' ')) + CurrentGameName();
+}
+
+// The tour results in an 80-column text file: one line per team in place order.
+QStringList TourResultLines(const std::vector<TFigures> &figures)
+{
+    QStringList lines;
+    for (int t : PlaceOrder(figures)) {
+        const QString score = QString::number(figures[t].score);
+        const QString rating = QString::number(figures[t].rating);
+        const int digits = int(score.size() + rating.size());
+        lines << QStringLiteral("(") + Padded(PlaceText(figures[t]), u' ', 5) + QStringLiteral(")-")
+                     + Padded(Teams[t].name, u'.', 25) + u'(' + Town2(Teams[t]) + u')' + (digits < 7 ? QStringLiteral(",") : QString())
+                     + Padded(Teams[t].captain, u'.', 20) + u'-' + (digits < 6 ? QStringLiteral(" ") : QString())
+                     + (digits < 5 ? QStringLiteral(" ") : QString()) + score + u'/' + rating;
+    }
+    return lines;
+}
+
+// The plus/minus table in an 80-column text file: the tens and units of the question numbers,
+// then a line of signs per team in registration order.
+QStringList PlusMinusLines(const QStringList &answers)
+{
+    QString tens(34, u' ');
+    QString units(34, u' ');
+    for (int q = 1; q <= QuestionCount; ++q) {
+        tens += QString::number((q % 100) / 10);
+        units += QString::number(q % 10);
+    }
+    QStringList lines{tens, units};
+    for (int t = 0; t < int(Teams.size()); ++t) {
+        QString signs;
+        for (int q = 0; q < QuestionCount; ++q)
+            signs += Took(answers, t, q) ? u'+' : u'-';
+        lines << Padded(QString::number(t + 1), u' ', 3) + u'.' + Padded(Teams[t].name, u'.', 25) + u'(' + Town2(Teams[t])
+                     + QStringLiteral(") ") + signs;
+    }
+    return lines;
+}
+
+// What the registration must have put into the game, and what a saved game must bring back.
+QStringList RegisteredGame(const TWWWGameData &game)
+{
+    QStringList lines{game.GetGameName(), game.GetGameGroupName(), game.GetGameCity(), game.DateAsStr()};
+    for (quint16 tour = 0; tour < game.GetToursCount(); ++tour)
+        lines << QStringLiteral("тур %1 %2").arg(game.GetTourQQ(tour)).arg(game.GetTourName(tour));
+    for (quint16 g = 0; g < game.GetGroupsCount(); ++g)
+        lines << QStringLiteral("группа ") + game.GetGroup(g)->GetName();
+    for (quint16 t = 0; t < game.GetQTAll(); ++t) {
+        const auto *team = AsWWWTeamData(game.GetTeamDataAll(t));
+        QString answers;
+        for (quint16 q = 0; q < game.GetQQAll(); ++q)
+            answers += team->GetQuestAll(q) ? u'1' : u'0';
+        lines << QStringList{QString::number(team->NTeam), team->Team, team->Town, team->Capt,
+                             team->GetGroup() ? team->GetGroup()->GetName() : QString(),
+                             team->Official ? QStringLiteral("да") : QStringLiteral("нет"), answers}
+                     .join(u'|');
+    }
+    return lines;
+}
+
+QStringList EnteredGame(const QStringList &answers)
+{
+    QStringList lines{GameName, Tournament, GameCity, UserLocale().toString(GameDate, QLocale::ShortFormat)};
+    for (const QString &name : TourNames)
+        lines << QStringLiteral("тур %1 %2").arg(TourLength).arg(name);
+    for (const QString &name : Groups)
+        lines << QStringLiteral("группа ") + name;
+    for (int t = 0; t < int(Teams.size()); ++t)
+        lines << QStringList{QString::number(t + 1), Teams[t].name, Teams[t].town, Teams[t].captain, Groups[Teams[t].group],
+                             QStringLiteral("да"), QString(answers[t]).remove(u' ')}
+                     .join(u'|');
+    return lines;
+}
+
+// Replaces a field's text by typing, then presses Enter in it.
+void TypeAndEnter(QLineEdit *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    TypeText(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+void TypeOver(QLineEdit *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    TypeText(field, text);
+}
+
+QStringList TableRows(const QTableWidget &table)
+{
+    QStringList rows;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table.columnCount(); ++c)
+            cells << (table.item(r, c) ? table.item(r, c)->text() : QString());
+        rows << cells.join(u' ');
+    }
+    return rows;
+}
+
+class EveningTest : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        // An evening without a printer: the pages go into a PDF file that the scorer names.
+        m_oldCups = qgetenv("CUPS_SERVER");
+        qputenv("CUPS_SERVER", m_tmp.filePath(QStringLiteral("no-printer.sock")).toUtf8());
+        m_realDialogs = true;
+        // The evening asks the scorer nothing: a message box is a fault, named and closed so
+        // that the rest of the evening still runs.
+        QObject::connect(&m_boxWatch, &QTimer::timeout, [] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (box == nullptr)
+                return;
+            ADD_FAILURE() << "unexpected message: " << box->text().toStdString();
+            box->reject();
+        });
+        m_boxWatch.start(500);
+    }
+    void TearDown() override
+    {
+        m_boxWatch.stop();
+        MainWindowFixture::TearDown();
+        qputenv("CUPS_SERVER", m_oldCups);
+    }
+
+    QString Path(const QString &name) const { return m_tmp.filePath(name); }
+
+    TFormMain &StartProgram()
+    {
+        TFormMain &main = Restart();
+        BindEntryCommands(main);
+        BindReportCommands(main);
+        BindOutputCommands(main);
+        main.show();
+        Activate();
+        return main;
+    }
+
+    // The main window has the keyboard again, as after a dialog closes.
+    void Activate()
+    {
+        m_window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        Activate();
+        QTest::keyClick(m_window.get(), key, modifiers);
+    }
+
+    // Clicks the ribbon button of the action, as the scorer does for commands without a key.
+    void ClickButtonOf(QAction *action)
+    {
+        for (QToolButton *button : m_window->findChildren<QToolButton *>()) {
+            if (button->defaultAction() == action) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button for " << action->text().toStdString();
+    }
+
+    TResultsGrid &Grid() { return *m_window->findChild<TResultsGrid *>(); }
+
+    QPoint AnswerCell(int team, int question)
+    {
+        return QPoint(Grid().GridLayout().FixedCols() + question, Grid().GridLayout().RowOfTeam(team));
+    }
+
+    void Hover(QPoint cell)
+    {
+        TResultsGrid &grid = Grid();
+        const QPointF over(grid.CellRect(cell).center());
+        QMouseEvent move(QEvent::MouseMove, over, grid.viewport()->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &move);
+    }
+
+    void DoubleClickAnswer(int team, int question)
+    {
+        const QPoint cell = AnswerCell(team, question);
+        Hover(cell);
+        QTest::mouseDClick(Grid().viewport(), Qt::LeftButton, {}, Grid().CellRect(cell).center());
+    }
+
+    void KeypadOverQuestion(int question, Qt::Key key)
+    {
+        Hover(QPoint(Grid().GridLayout().FixedCols() + question, 0));
+        QTest::keyClick(&Grid(), key, Qt::KeypadModifier);
+    }
+
+    // The registration window is filled as the scorer does it: the game's texts, the tours in the
+    // tour editor, the groups in the group editor, then the teams row by row in the grid.
+    void Register()
+    {
+        bool registered = false;
+        WhenModal<TFormRegTeams>([this, &registered](TFormRegTeams &form) {
+            TypeOver(form.EnterGameName, GameName);
+            TypeOver(form.EnterGameGroupName, Tournament);
+            TypeOver(form.EnterCity, GameCity);
+            form.EnterDate->setDate(GameDate);
+            EnterTours(form);
+            EnterGroups(form);
+            for (const TTeamEntry &team : Teams)
+                EnterTeam(form, team);
+            QTest::mouseClick(form.OKButton, Qt::LeftButton);
+            registered = form.ResultIsOK;
+        });
+        Press(Qt::Key_N, Qt::ControlModifier);
+        ASSERT_TRUE(registered);
+    }
+
+    void EnterTours(TFormRegTeams &form)
+    {
+        bool edited = false;
+        WhenModal<TFormTours>([&edited](TFormTours &editor) {
+            editor.OpenCell(1, 0); // the count of the empty row
+            for (const QString &name : TourNames) {
+                TypeAndEnter(editor.EnterValue, QString::number(TourLength));
+                TypeAndEnter(editor.EnterValue, name);
+            }
+            edited = editor.OutQQ->text() == QString::number(QuestionCount);
+            QTest::mouseClick(editor.OKButton, Qt::LeftButton);
+        });
+        QTest::mouseClick(form.SevToursCheck, Qt::LeftButton);
+        QTest::mouseClick(form.ToursButton, Qt::LeftButton);
+        EXPECT_TRUE(edited);
+        EXPECT_EQ(form.EnterQQ->text(), QString::number(QuestionCount));
+    }
+
+    void EnterGroups(TFormRegTeams &form)
+    {
+        bool edited = false;
+        WhenModal<TFormGroups>([&edited](TFormGroups &editor) {
+            editor.OpenCell(1, 0);
+            for (const QString &name : Groups)
+                TypeAndEnter(editor.EnterValue, name);
+            QTest::mouseClick(editor.OKButton, Qt::LeftButton);
+            edited = true;
+        });
+        QTest::mouseClick(form.GroupsButton, Qt::LeftButton);
+        EXPECT_TRUE(edited);
+        form.Grid->OpenCell(QPoint(1, form.Grid->Table->rowCount() - 1));
+    }
+
+    // Name, town, an empty ID, captain, an empty coach, the group from its list and the official
+    // flag as it stands; the last Enter opens the next row.
+    static void EnterTeam(TFormRegTeams &form, const TTeamEntry &team)
+    {
+        QLineEdit *value = form.Grid->EnterValue;
+        TypeAndEnter(value, team.name);
+        TypeAndEnter(value, team.town);
+        TypeAndEnter(value, QString());
+        TypeAndEnter(value, team.captain);
+        TypeAndEnter(value, QString());
+        ASSERT_TRUE(form.Grid->ChooseValue->isVisible());
+        form.Grid->ChooseValue->setCurrentIndex(team.group);
+        QTest::keyClick(form.Grid->ChooseValue, Qt::Key_Return);
+        ASSERT_TRUE(form.Grid->ChooseYesNo->isVisible());
+        QTest::keyClick(form.Grid->ChooseYesNo, Qt::Key_Return);
+    }
+
+    // The first tour through the grid: a question most teams took is given to all with the
+    // keypad's plus, one few took is cleared with its minus, and the exceptions are double-clicked.
+    void EnterWithGridKeys(const QStringList &answers, int first, int last)
+    {
+        for (int q = first; q <= last; ++q) {
+            int taken = 0;
+            for (int t = 0; t < int(Teams.size()); ++t)
+                taken += Took(answers, t, q) ? 1 : 0;
+            const bool most = 2 * taken > int(Teams.size());
+            KeypadOverQuestion(q, most ? Qt::Key_Plus : Qt::Key_Minus);
+            for (int t = 0; t < int(Teams.size()); ++t) {
+                if (Took(answers, t, q) != most)
+                    DoubleClickAnswer(t, q);
+            }
+        }
+    }
+
+    // Digit entry, one question for all teams: the question's number, then the number of every
+    // team whose answer changes.
+    void EnterByQuestion(const QStringList &before, const QStringList &after, int first, int last)
+    {
+        bool committed = false;
+        WhenModal<TDigForm>([&](TDigForm &form) {
+            for (int q = first; q <= last; ++q) {
+                TypeAndEnter(form.EnterQ, QString::number(q + 1));
+                for (int t = 0; t < int(Teams.size()); ++t) {
+                    if (Took(before, t, q) != Took(after, t, q))
+                        TypeAndEnter(form.EnterT, QString::number(t + 1));
+                }
+            }
+            QTest::mouseClick(form.OKButton, Qt::LeftButton);
+            committed = true;
+        });
+        Press(Qt::Key_D, Qt::ControlModifier);
+        EXPECT_TRUE(committed);
+    }
+
+    // Digit entry, one team for all questions, on the dialog's second page.
+    void EnterByTeam(const QStringList &answers, int first, int last)
+    {
+        bool committed = false;
+        WhenModal<TDigForm>([&](TDigForm &form) {
+            QTabBar *tabs = form.Pages->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+            for (int t = 0; t < int(Teams.size()); ++t) {
+                TypeAndEnter(form.EnterT, QString::number(t + 1));
+                for (int q = first; q <= last; ++q) {
+                    if (Took(answers, t, q))
+                        TypeAndEnter(form.EnterQ, QString::number(q + 1));
+                }
+            }
+            QTest::mouseClick(form.OKButton, Qt::LeftButton);
+            committed = true;
+        });
+        Press(Qt::Key_D, Qt::ControlModifier);
+        EXPECT_TRUE(committed);
+    }
+
+    // The output chooser (Ctrl+P) with the table chosen; act presses one of its buttons.
+    void InOutputChooser(TResultTableType type, const std::function<void(TFormPrint &)> &act)
+    {
+        bool shown = false;
+        WhenModal<TFormPrint>([&](TFormPrint &form) {
+            shown = true;
+            QTest::mouseClick(form.InfoItems[type], Qt::LeftButton);
+            act(form);
+        });
+        Press(Qt::Key_P, Qt::ControlModifier);
+        EXPECT_TRUE(shown);
+    }
+
+    QByteArray SaveText(TResultTableType type, const QString &name)
+    {
+        InOutputChooser(type, [this, name](TFormPrint &form) {
+            FillFileDialog(Path(name));
+            QTest::mouseClick(form.FileButton, Qt::LeftButton);
+        });
+        return ReadFileBytes(Path(name));
+    }
+
+    void PrintToPdf(TResultTableType type, const QString &name)
+    {
+        InOutputChooser(type, [this, name](TFormPrint &form) {
+            WhenModal<TFormPreview>([this, name](TFormPreview &preview) {
+                FillFileDialog(Path(name));
+                QTest::mouseClick(preview.PrintAllButton, Qt::LeftButton);
+                QTest::mouseClick(preview.OKButton, Qt::LeftButton);
+            });
+            QTest::mouseClick(form.PrintButton, Qt::LeftButton);
+        });
+    }
+
+    TXlsxSheet ExportWorkbook(TResultTableType type)
+    {
+        const qsizetype opened = m_opener.opened.size();
+        InOutputChooser(type, [](TFormPrint &form) { QTest::mouseClick(form.ExcelButton, Qt::LeftButton); });
+        if (m_opener.opened.size() != opened + 1) {
+            ADD_FAILURE() << "no workbook was handed to the desktop";
+            return {};
+        }
+        return ReadXlsxSheet(m_opener.opened.last().toLocalFile());
+    }
+
+    // The full-screen board (F10) of the teams in view, whose answers are given, in place order.
+    void ExpectBoard(const std::vector<int> &teams, const QStringList &answers)
+    {
+        std::vector<ProgrType> rows;
+        WhenModal<TFormResults>([&rows](TFormResults &board) {
+            rows = board.Rows();
+            QTest::keyClick(&board, Qt::Key_F10);
+        });
+        Press(Qt::Key_F10);
+        const std::vector<TFigures> figures = ExpectedFigures(answers, true);
+        ASSERT_EQ(rows.size(), teams.size());
+        const std::vector<int> order = PlaceOrder(figures);
+        for (size_t i = 0; i < order.size(); ++i) {
+            const int t = order[i];
+            EXPECT_EQ(rows[i].Name, Teams[teams[t]].name);
+            EXPECT_EQ(rows[i].Q, figures[t].score);
+            EXPECT_EQ(rows[i].R, figures[t].rating);
+            EXPECT_EQ(rows[i].Place, PlaceText(figures[t]));
+        }
+    }
+
+    // Picks an item of one of the boxes above the grid with the keys.
+    static void ChooseInBox(QComboBox *box, int index)
+    {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+    }
+
+    void SaveAs(const QString &name)
+    {
+        FillFileDialog(Path(name));
+        Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(m_window->SaveFileName, Path(name));
+    }
+
+    void Open(const QString &name)
+    {
+        FillFileDialog(Path(name));
+        Press(Qt::Key_O, Qt::ControlModifier);
+    }
+
+    QByteArray m_oldCups;
+    QTimer m_boxWatch;
+};
+
+} // namespace
+
+TEST_F(EveningTest, FromANewGameToTheChampionshipInTheRussianLocale)
+{
+    ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull()) << "the evening prints into a PDF file";
+    TFormMain &main = StartProgram();
+
+    // New game and registration.
+    Register();
+    EXPECT_EQ(main.Ribbon().EnterQ->value(), QuestionCount) << "a new game counts all of its questions";
+    QStringList empty;
+    for (const QString &row : Answers)
+        empty << QString(row).replace(u'1', u'0');
+    EXPECT_EQ(RegisteredGame(main.Game()), EnteredGame(empty));
+
+    // The answers: the first tour through the grid, the second question by question and the
+    // third team by team in digit entry; then the count.
+    EnterWithGridKeys(Answers, 0, TourLength - 1);
+    EnterByQuestion(empty, Answers, TourLength, 2 * TourLength - 1);
+    EnterByTeam(Answers, 2 * TourLength, QuestionCount - 1);
+    ClickButtonOf(main.Actions().ActCount);
+    ASSERT_EQ(RegisteredGame(main.Game()), EnteredGame(Answers));
+    const std::vector<TFigures> figures = ExpectedFigures(Answers, true);
+    const std::vector<int> order = PlaceOrder(figures);
+
+    // Text files: the tour results and the plus/minus table, byte for byte where the figures are.
+    const QByteArray results = SaveText(rttTourResults, QStringLiteral("итоги.txt"));
+    EXPECT_TRUE(results.contains(FileLines({QString(), CentredNameLine(), QString()})));
+    EXPECT_TRUE(results.contains(FileLines(QStringList{QString()} + TourResultLines(figures) + QStringList{QString()})))
+        << Cp1251ToUnicode(results).toStdString();
+    const QByteArray plusMinus = SaveText(rttPlusMinus, QStringLiteral("плюсы.txt"));
+    EXPECT_TRUE(plusMinus.contains(FileLines(QStringList{QString()} + PlusMinusLines(Answers) + QStringList{QString()})))
+        << Cp1251ToUnicode(plusMinus).toStdString();
+
+    // The printed tour results (the text tool may drop the narrow spaces round the slash).
+    PrintToPdf(rttTourResults, QStringLiteral("итоги.pdf"));
+    ASSERT_EQ(PdfPageCount(Path(QStringLiteral("итоги.pdf"))), 1);
+    const QString page = PdfPageText(Path(QStringLiteral("итоги.pdf")), 1);
+    EXPECT_TRUE(page.contains(CurrentGameName())) << page.toStdString();
+    int below = 0;
+    for (int t : order) {
+        const QRegularExpression line(QStringLiteral("^\\s*%1\\.\\s+%2\\s+%3\\s+%4\\s+%5\\s*/\\s*%6\\s*$")
+                                          .arg(PlaceText(figures[t]), QRegularExpression::escape(Teams[t].name), Teams[t].town,
+                                               Teams[t].captain)
+                                          .arg(figures[t].score)
+                                          .arg(figures[t].rating),
+                                      QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch match = line.match(page);
+        ASSERT_TRUE(match.hasMatch()) << Teams[t].name.toStdString() << "\n" << page.toStdString();
+        EXPECT_GT(match.capturedStart(), below) << "place order";
+        below = int(match.capturedStart());
+    }
+
+    // The workbooks, read back strictly: the tour results in place order and the plus/minus
+    // table with the question ratings.
+    const TXlsxSheet sheet = ExportWorkbook(rttTourResults);
+    ASSERT_TRUE(sheet.Read);
+    const QString date = UserLocale().toString(GameDate, QLocale::ShortFormat);
+    EXPECT_EQ(sheet.Cells.at(QStringLiteral("A2")).Text, CurrentGameName() + QStringLiteral(" (") + date + u')');
+    for (int t = 0; t < int(Teams.size()); ++t) {
+        const QString row = QString::number(figures[t].rank + 6);
+        const QStringList expected{PlaceText(figures[t]), Teams[t].name, Teams[t].town, Teams[t].captain,
+                                   QString::number(figures[t].score), QString::number(figures[t].rating)};
+        QStringList cells;
+        for (const char column : {'A', 'B', 'C', 'D', 'E', 'F'})
+            cells << sheet.Cells.at(QLatin1Char(column) + row).Text;
+        EXPECT_EQ(cells, expected);
+    }
+    const TXlsxSheet table = ExportWorkbook(rttPlusMinus);
+    ASSERT_TRUE(table.Read);
+    const auto column = [](int q) { return QString(QChar(u'G' + q)); };
+    for (int q = 0; q < QuestionCount; ++q) {
+        EXPECT_EQ(table.Cells.at(column(q) + u'5').Text, QString::number(q + 1));
+        EXPECT_EQ(table.Cells.at(column(q) + u'6').Text, QString::number(QuestionRating(Answers, q)));
+        for (int t = 0; t < int(Teams.size()); ++t)
+            EXPECT_EQ(table.Cells.at(column(q) + QString::number(t + 7)).Text, Took(Answers, t, q) ? u"+" : u"-");
+    }
+
+    // The full-screen board: the whole game, a group, whose questions are rated by its own teams,
+    // and the last tour alone.
+    std::vector<int> everyTeam(Teams.size());
+    std::iota(everyTeam.begin(), everyTeam.end(), 0);
+    ExpectBoard(everyTeam, Answers);
+    ChooseInBox(main.Ribbon().GroupsBox, 2);
+    ExpectBoard(TeamsOfGroup(1), ViewAnswers(TeamsOfGroup(1), 0, QuestionCount));
+    ChooseInBox(main.Ribbon().GroupsBox, 0);
+    ChooseInBox(main.Ribbon().ToursBox, 3);
+    EXPECT_EQ(main.Ribbon().EnterQ->value(), TourLength);
+    ExpectBoard(everyTeam, ViewAnswers(everyTeam, 2 * TourLength, TourLength));
+    ChooseInBox(main.Ribbon().ToursBox, 0);
+    EXPECT_EQ(main.Ribbon().EnterQ->value(), QuestionCount);
+
+    // Saved, and brought back by the next run of the program.
+    SaveAs(QStringLiteral("вечер.cgk"));
+    TFormMain &again = StartProgram();
+    Open(QStringLiteral("вечер.cgk"));
+    EXPECT_EQ(RegisteredGame(again.Game()), EnteredGame(Answers));
+    EXPECT_EQ(again.Ribbon().EnterQ->value(), QuestionCount);
+    EXPECT_EQ(SaveText(rttTourResults, QStringLiteral("итоги снова.txt")), results);
+
+    // A second variant with two answers corrected, and the championship of the two.
+    EnterByQuestion(Answers, VariantAnswers, 0, QuestionCount - 1);
+    SaveAs(QStringLiteral("вариант.cgk"));
+    const std::vector<std::vector<TFigures>> games = {ExpectedFigures(Answers, false), ExpectedFigures(VariantAnswers, false)};
+    const int points[] = {10, 6, 4, 3, 2, 1};
+    struct TChampRow
+    {
+        int team;
+        int points;
+        int quest;
+        int rating;
+    };
+    std::vector<TChampRow> champ;
+    for (int t = 0; t < int(Teams.size()); ++t) {
+        TChampRow row{t, 0, 0, 0};
+        for (const auto &game : games) {
+            row.points += game[t].placeMin <= 6 ? points[game[t].placeMin - 1] : 0;
+            row.quest += game[t].score;
+            row.rating += game[t].rating;
+        }
+        champ.push_back(row);
+    }
+    const auto champRows = [&champ](auto key, auto last) {
+        std::vector<TChampRow> sorted = champ;
+        std::stable_sort(sorted.begin(), sorted.end(), [key](const TChampRow &a, const TChampRow &b) { return key(a) > key(b); });
+        QStringList rows;
+        int place = 1;
+        for (size_t i = 0; i < sorted.size(); ++i) {
+            if (i > 0 && key(sorted[i]) != key(sorted[i - 1]))
+                place = int(i) + 1;
+            rows << QStringLiteral("%1 %2 %3 2 %4").arg(place).arg(Teams[sorted[i].team].name, Teams[sorted[i].team].town, last(sorted[i]));
+        }
+        return rows;
+    };
+    const QStringList byPoints = champRows([](const TChampRow &r) { return r.points; },
+                                           [](const TChampRow &r) { return QString::number(r.points); });
+    const QStringList byScore = champRows([](const TChampRow &r) { return std::pair(r.quest, r.rating); },
+                                          [](const TChampRow &r) { return QStringLiteral("%1/%2").arg(r.quest).arg(r.rating); });
+    QStringList shownByPoints;
+    QStringList shownByScore;
+    WhenModal<TFormChamp>([&](TFormChamp &form) {
+        for (const QString &name : {QStringLiteral("вечер.cgk"), QStringLiteral("вариант.cgk")}) {
+            FillFileDialog(Path(name));
+            QTest::mouseClick(form.AddGameButton, Qt::LeftButton);
+        }
+        shownByPoints = TableRows(*form.ResTable);
+        QTest::mouseClick(form.ScoreCountButton, Qt::LeftButton);
+        shownByScore = TableRows(*form.ResTable);
+        QTest::mouseClick(form.OKButton, Qt::LeftButton);
+    });
+    Activate();
+    ClickButtonOf(again.Actions().ActChamp);
+    EXPECT_EQ(shownByPoints, byPoints);
+    EXPECT_EQ(shownByScore, byScore);
+}
