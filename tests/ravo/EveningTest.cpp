@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -106,7 +107,6 @@ struct TFigures
     int score = 0;
     int rating = 0;
     int placeMin = 0;
-    int placeMax = 0;
     int rank = 0;
 };
 
@@ -117,7 +117,7 @@ std::vector<TFigures> ExpectedFigures(const QStringList &answers, bool hiRating)
     std::vector<TFigures> figures;
     for (quint16 t = 0; t < game->GetQT(); ++t) {
         const TWWWTeamData *team = AsWWWTeamData(game->GetTeamData(t));
-        figures.push_back({int(team->Score), int(team->SumRating), int(team->PlaceMin), int(team->PlaceMax), int(team->SIndex)});
+        figures.push_back({int(team->Score), int(team->SumRating), int(team->PlaceMin), int(team->SIndex)});
     }
     return figures;
 }
@@ -222,6 +222,46 @@ QStringList PlusMinusLines(const QStringList &answers)
     return lines;
 }
 
+// The championship table as its window shows it, by points for places (10, 6, 4, 3, 2, 1) or by
+// questions and rating over both games: place, team, town, games, points or questions/rating.
+// Each game is ranked without the harder-questions tie-break, and equal teams share a place.
+QStringList ChampionshipRows(const std::vector<QStringList> &games, bool byPoints)
+{
+    const int points[] = {10, 6, 4, 3, 2, 1};
+    struct TChampTeam
+    {
+        int team = 0;
+        int points = 0;
+        int quest = 0;
+        int rating = 0;
+        std::pair<int, int> Key(bool byPoints) const { return byPoints ? std::pair(points, 0) : std::pair(quest, rating); }
+    };
+    std::vector<TChampTeam> teams(Teams.size());
+    for (int t = 0; t < int(Teams.size()); ++t)
+        teams[t].team = t;
+    for (const QStringList &answers : games) {
+        const std::vector<TFigures> figures = ExpectedFigures(answers, false);
+        for (int t = 0; t < int(Teams.size()); ++t) {
+            teams[t].points += figures[t].placeMin <= 6 ? points[figures[t].placeMin - 1] : 0;
+            teams[t].quest += figures[t].score;
+            teams[t].rating += figures[t].rating;
+        }
+    }
+    std::stable_sort(teams.begin(), teams.end(),
+                     [byPoints](const TChampTeam &a, const TChampTeam &b) { return a.Key(byPoints) > b.Key(byPoints); });
+    QStringList rows;
+    int place = 1;
+    for (size_t i = 0; i < teams.size(); ++i) {
+        if (i > 0 && teams[i].Key(byPoints) != teams[i - 1].Key(byPoints))
+            place = int(i) + 1;
+        const QString figure = byPoints ? QString::number(teams[i].points) : QStringLiteral("%1/%2").arg(teams[i].quest).arg(teams[i].rating);
+        rows << QStringLiteral("%1 %2 %3 %4 %5")
+                    .arg(place)
+                    .arg(Teams[teams[i].team].name, Teams[teams[i].team].town, QString::number(games.size()), figure);
+    }
+    return rows;
+}
+
 // What the registration must have put into the game, and what a saved game must bring back.
 QStringList RegisteredGame(const TWWWGameData &game)
 {
@@ -295,12 +335,14 @@ protected:
         m_oldCups = qgetenv("CUPS_SERVER");
         qputenv("CUPS_SERVER", m_tmp.filePath(QStringLiteral("no-printer.sock")).toUtf8());
         m_realDialogs = true;
-        // The evening asks the scorer nothing: a message box is a fault, named and closed so
-        // that the rest of the evening still runs.
-        QObject::connect(&m_boxWatch, &QTimer::timeout, [] {
+        // A message box that no step answers is a fault: it is named and closed, so that the
+        // rest of the evening still runs instead of waiting for a click.
+        QObject::connect(&m_boxWatch, &QTimer::timeout, [this] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (box == nullptr)
+            if (box == nullptr || box != m_box_seen) {
+                m_box_seen = box;
                 return;
+            }
             ADD_FAILURE() << "unexpected message: " << box->text().toStdString();
             box->reject();
         });
@@ -598,6 +640,7 @@ protected:
 
     QByteArray m_oldCups;
     QTimer m_boxWatch;
+    QPointer<QMessageBox> m_box_seen;
 };
 
 } // namespace
@@ -653,8 +696,8 @@ TEST_F(EveningTest, FromANewGameToTheChampionshipInTheRussianLocale)
         below = int(match.capturedStart());
     }
 
-    // The workbooks, read back strictly: the tour results in place order and the plus/minus
-    // table with the question ratings.
+    // The workbooks, read back strictly: the tour results in place order, the plus/minus table
+    // with the question ratings and the list of taken questions.
     const TXlsxSheet sheet = ExportWorkbook(rttTourResults);
     ASSERT_TRUE(sheet.Read);
     const QString date = UserLocale().toString(GameDate, QLocale::ShortFormat);
@@ -676,6 +719,17 @@ TEST_F(EveningTest, FromANewGameToTheChampionshipInTheRussianLocale)
         EXPECT_EQ(table.Cells.at(column(q) + u'6').Text, QString::number(QuestionRating(Answers, q)));
         for (int t = 0; t < int(Teams.size()); ++t)
             EXPECT_EQ(table.Cells.at(column(q) + QString::number(t + 7)).Text, Took(Answers, t, q) ? u"+" : u"-");
+    }
+
+    const TXlsxSheet taken = ExportWorkbook(rttTakenQuestions);
+    ASSERT_TRUE(taken.Read);
+    for (int t = 0; t < int(Teams.size()); ++t) {
+        QStringList list;
+        for (int q = 0; q < QuestionCount; ++q) {
+            if (Took(Answers, t, q))
+                list << QStringLiteral("%1(%2)").arg(q + 1).arg(QuestionRating(Answers, q));
+        }
+        EXPECT_EQ(taken.Cells.at(QStringLiteral("D") + QString::number(t + 6)).Text, list.join(QStringLiteral(", ")));
     }
 
     // The full-screen board: the whole game, a group, whose questions are rated by its own teams,
@@ -703,41 +757,6 @@ TEST_F(EveningTest, FromANewGameToTheChampionshipInTheRussianLocale)
     // A second variant with two answers corrected, and the championship of the two.
     EnterByQuestion(Answers, VariantAnswers, 0, QuestionCount - 1);
     SaveAs(QStringLiteral("вариант.cgk"));
-    const std::vector<std::vector<TFigures>> games = {ExpectedFigures(Answers, false), ExpectedFigures(VariantAnswers, false)};
-    const int points[] = {10, 6, 4, 3, 2, 1};
-    struct TChampRow
-    {
-        int team;
-        int points;
-        int quest;
-        int rating;
-    };
-    std::vector<TChampRow> champ;
-    for (int t = 0; t < int(Teams.size()); ++t) {
-        TChampRow row{t, 0, 0, 0};
-        for (const auto &game : games) {
-            row.points += game[t].placeMin <= 6 ? points[game[t].placeMin - 1] : 0;
-            row.quest += game[t].score;
-            row.rating += game[t].rating;
-        }
-        champ.push_back(row);
-    }
-    const auto champRows = [&champ](auto key, auto last) {
-        std::vector<TChampRow> sorted = champ;
-        std::stable_sort(sorted.begin(), sorted.end(), [key](const TChampRow &a, const TChampRow &b) { return key(a) > key(b); });
-        QStringList rows;
-        int place = 1;
-        for (size_t i = 0; i < sorted.size(); ++i) {
-            if (i > 0 && key(sorted[i]) != key(sorted[i - 1]))
-                place = int(i) + 1;
-            rows << QStringLiteral("%1 %2 %3 2 %4").arg(place).arg(Teams[sorted[i].team].name, Teams[sorted[i].team].town, last(sorted[i]));
-        }
-        return rows;
-    };
-    const QStringList byPoints = champRows([](const TChampRow &r) { return r.points; },
-                                           [](const TChampRow &r) { return QString::number(r.points); });
-    const QStringList byScore = champRows([](const TChampRow &r) { return std::pair(r.quest, r.rating); },
-                                          [](const TChampRow &r) { return QStringLiteral("%1/%2").arg(r.quest).arg(r.rating); });
     QStringList shownByPoints;
     QStringList shownByScore;
     WhenModal<TFormChamp>([&](TFormChamp &form) {
@@ -752,6 +771,10 @@ TEST_F(EveningTest, FromANewGameToTheChampionshipInTheRussianLocale)
     });
     Activate();
     ClickButtonOf(again.Actions().ActChamp);
-    EXPECT_EQ(shownByPoints, byPoints);
-    EXPECT_EQ(shownByScore, byScore);
+    EXPECT_EQ(shownByPoints, ChampionshipRows({Answers, VariantAnswers}, true));
+    EXPECT_EQ(shownByScore, ChampionshipRows({Answers, VariantAnswers}, false));
+
+    // The evening ends; the game is in its file and was never on the game server, so closing
+    // asks nothing.
+    EXPECT_TRUE(Close());
 }
