@@ -222,10 +222,17 @@ QStringList PlusMinusLines(const QStringList &answers)
     return lines;
 }
 
-// The championship table as its window shows it, by points for places (10, 6, 4, 3, 2, 1) or by
-// questions and rating over both games: place, team, town, games, points or questions/rating.
-// Each game is ranked without the harder-questions tie-break, and equal teams share a place.
-QStringList ChampionshipRows(const std::vector<QStringList> &games, bool byPoints)
+// The championship of the games, by points for places (10, 6, 4, 3, 2, 1) or by questions and
+// rating over both games, best first. Each game is ranked without the harder-questions
+// tie-break, and equal teams share a place.
+struct TChampLine
+{
+    int place = 0;
+    int team = 0;
+    QString figure; // the points, or questions/rating
+};
+
+std::vector<TChampLine> Championship(const std::vector<QStringList> &games, bool byPoints)
 {
     const int points[] = {10, 6, 4, 3, 2, 1};
     struct TChampTeam
@@ -249,17 +256,42 @@ QStringList ChampionshipRows(const std::vector<QStringList> &games, bool byPoint
     }
     std::stable_sort(teams.begin(), teams.end(),
                      [byPoints](const TChampTeam &a, const TChampTeam &b) { return a.Key(byPoints) > b.Key(byPoints); });
-    QStringList rows;
-    int place = 1;
+    std::vector<TChampLine> lines;
     for (size_t i = 0; i < teams.size(); ++i) {
-        if (i > 0 && teams[i].Key(byPoints) != teams[i - 1].Key(byPoints))
-            place = int(i) + 1;
-        const QString figure = byPoints ? QString::number(teams[i].points) : QStringLiteral("%1/%2").arg(teams[i].quest).arg(teams[i].rating);
-        rows << QStringLiteral("%1 %2 %3 %4 %5")
-                    .arg(place)
-                    .arg(Teams[teams[i].team].name, Teams[teams[i].team].town, QString::number(games.size()), figure);
+        const bool shared = i > 0 && teams[i].Key(byPoints) == teams[i - 1].Key(byPoints);
+        lines.push_back({shared ? lines.back().place : int(i) + 1, teams[i].team,
+                         byPoints ? QString::number(teams[i].points) : QStringLiteral("%1/%2").arg(teams[i].quest).arg(teams[i].rating)});
     }
+    return lines;
+}
+
+// The championship window's table: place, team, town, games, figure.
+QStringList ChampionshipRows(const std::vector<QStringList> &games, bool byPoints)
+{
+    QStringList rows;
+    for (const TChampLine &line : Championship(games, byPoints))
+        rows << QStringLiteral("%1 %2 %3 %4 %5")
+                    .arg(line.place)
+                    .arg(Teams[line.team].name, Teams[line.team].town, QString::number(games.size()), line.figure);
     return rows;
+}
+
+// Whether the text file holds the championship's lines in their order: place, team, town and
+// captain in their fields, the games, and the figure at the end.
+void ExpectChampionshipText(const QByteArray &file, const std::vector<QStringList> &games, bool byPoints)
+{
+    const QStringList lines = Cp1251ToUnicode(file).split(QStringLiteral("\r\n"));
+    qsizetype at = 0;
+    for (const TChampLine &line : Championship(games, byPoints)) {
+        const TTeamEntry &team = Teams[line.team];
+        const QString start = Padded(QString::number(line.place), u' ', 3) + u'.' + Padded(team.name, u'.', 25) + u'('
+                              + Town2(team) + u')' + Padded(team.captain, u'.', 20) + QStringLiteral(" [")
+                              + Padded(QString::number(games.size()), u' ', 2);
+        while (at < lines.size() && !(lines[at].startsWith(start) && lines[at].endsWith(line.figure)))
+            ++at;
+        ASSERT_LT(at, lines.size()) << start.toStdString() << "... " << line.figure.toStdString() << "\n"
+                                    << Cp1251ToUnicode(file).toStdString();
+    }
 }
 
 // What the registration must have put into the game, and what a saved game must bring back.
@@ -767,12 +799,18 @@ TEST_F(EveningTest, FromANewGameToTheChampionshipInTheRussianLocale)
         shownByPoints = TableRows(*form.ResTable);
         QTest::mouseClick(form.ScoreCountButton, Qt::LeftButton);
         shownByScore = TableRows(*form.ResTable);
+        WhenModal<TFormPrint>([this](TFormPrint &chooser) {
+            FillFileDialog(Path(QStringLiteral("чемпионат.txt")));
+            QTest::mouseClick(chooser.FileButton, Qt::LeftButton);
+        });
+        QTest::mouseClick(form.PrintButton, Qt::LeftButton);
         QTest::mouseClick(form.OKButton, Qt::LeftButton);
     });
     Activate();
     ClickButtonOf(again.Actions().ActChamp);
     EXPECT_EQ(shownByPoints, ChampionshipRows({Answers, VariantAnswers}, true));
     EXPECT_EQ(shownByScore, ChampionshipRows({Answers, VariantAnswers}, false));
+    ExpectChampionshipText(ReadFileBytes(Path(QStringLiteral("чемпионат.txt"))), {Answers, VariantAnswers}, false);
 
     // The evening ends; the game is in its file and was never on the game server, so closing
     // asks nothing.
