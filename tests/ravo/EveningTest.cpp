@@ -85,8 +85,10 @@ const QStringList VariantAnswers = {
     QStringLiteral("1110 1101 0111"), QStringLiteral("1000 1000 1011"), QStringLiteral("0101 0100 1110"),
     QStringLiteral("1111 0100 1111"), QStringLiteral("0100 1011 1000"),
 };
-// The rating of a question is the number of teams that missed it; ties go by the harder questions.
-const quint8 RatingType = 1;
+// The rating types of the box above the grid. By default a question's rating is the number of
+// teams that missed it, and ties go by the harder questions.
+const quint8 MissesRating = 1;
+const quint8 NoRating = 2;
 
 bool Took(const QStringList &answers, int team, int question)
 {
@@ -110,10 +112,10 @@ struct TFigures
     int rank = 0;
 };
 
-std::vector<TFigures> ExpectedFigures(const QStringList &answers, bool hiRating)
+std::vector<TFigures> ExpectedFigures(const QStringList &answers, bool hiRating, quint8 ratingType = MissesRating)
 {
     const auto game = MakeGame({int(QString(answers.value(0)).remove(u' ').size())}, answers);
-    LiteralRanking::CountResult(*game, 0, RatingType, hiRating, false);
+    LiteralRanking::CountResult(*game, 0, ratingType, hiRating, false);
     std::vector<TFigures> figures;
     for (quint16 t = 0; t < game->GetQT(); ++t) {
         const TWWWTeamData *team = AsWWWTeamData(game->GetTeamData(t));
@@ -628,7 +630,7 @@ protected:
     }
 
     // The full-screen board (F10) of the teams in view, whose answers are given, in place order.
-    void ExpectBoard(const std::vector<int> &teams, const QStringList &answers)
+    void ExpectBoard(const std::vector<int> &teams, const QStringList &answers, quint8 ratingType = MissesRating)
     {
         std::vector<ProgrType> rows;
         WhenModal<TFormResults>([&rows](TFormResults &board) {
@@ -636,7 +638,7 @@ protected:
             QTest::keyClick(&board, Qt::Key_F10);
         });
         Press(Qt::Key_F10);
-        const std::vector<TFigures> figures = ExpectedFigures(answers, true);
+        const std::vector<TFigures> figures = ExpectedFigures(answers, true, ratingType);
         ASSERT_EQ(rows.size(), teams.size());
         const std::vector<int> order = PlaceOrder(figures);
         for (size_t i = 0; i < order.size(); ++i) {
@@ -778,13 +780,15 @@ TEST_F(EveningTest, FromANewGameToTheChampionshipInTheRussianLocale)
     ChooseInBox(main.Ribbon().ToursBox, 0);
     EXPECT_EQ(main.Ribbon().EnterQ->value(), QuestionCount);
 
-    // Saved, and brought back by the next run of the program.
+    // Saved, brought back by the next run of the program, and written again byte for byte.
     SaveAs(QStringLiteral("вечер.cgk"));
     TFormMain &again = StartProgram();
     Open(QStringLiteral("вечер.cgk"));
     EXPECT_EQ(RegisteredGame(again.Game()), EnteredGame(Answers));
     EXPECT_EQ(again.Ribbon().EnterQ->value(), QuestionCount);
     EXPECT_EQ(SaveText(rttTourResults, QStringLiteral("итоги снова.txt")), results);
+    SaveAs(QStringLiteral("вечер снова.cgk"));
+    EXPECT_EQ(ReadFileBytes(Path(QStringLiteral("вечер снова.cgk"))), ReadFileBytes(Path(QStringLiteral("вечер.cgk"))));
 
     // A second variant with two answers corrected, and the championship of the two.
     EnterByQuestion(Answers, VariantAnswers, 0, QuestionCount - 1);
@@ -811,6 +815,10 @@ TEST_F(EveningTest, FromANewGameToTheChampionshipInTheRussianLocale)
     EXPECT_EQ(shownByPoints, ChampionshipRows({Answers, VariantAnswers}, true));
     EXPECT_EQ(shownByScore, ChampionshipRows({Answers, VariantAnswers}, false));
     ExpectChampionshipText(ReadFileBytes(Path(QStringLiteral("чемпионат.txt"))), {Answers, VariantAnswers}, false);
+
+    // Without ratings the score alone ranks: the two best teams now share the first place.
+    ChooseInBox(again.Ribbon().RatingComboBox, NoRating);
+    ExpectBoard(everyTeam, VariantAnswers, NoRating);
 
     // The evening ends; the game is in its file and was never on the game server, so closing
     // asks nothing.
