@@ -158,6 +158,12 @@ QString PlaceText(const TFigures &figures)
     return QString::number(figures.placeMin);
 }
 
+// Text that a pattern must match as it stands.
+QString Literal(const QString &text)
+{
+    return QRegularExpression::escape(text);
+}
+
 QString Padded(const QString &text, QChar fill, int width)
 {
     return text + QString(std::max(0, width - int(text.size())), fill);
@@ -618,6 +624,25 @@ protected:
         });
     }
 
+    // Prints the table into a PDF file of one page, whose text holds the game's name and the
+    // lines, each whole on a line of its own, in their order. The text tool may drop narrow
+    // spaces, so the lines are patterns.
+    void ExpectPdfPage(const QString &name, TResultTableType type, const QStringList &lines)
+    {
+        PrintToPdf(type, name);
+        ASSERT_EQ(PdfPageCount(Path(name)), 1) << name.toStdString();
+        const QString page = PdfPageText(Path(name), 1);
+        EXPECT_TRUE(page.contains(CurrentGameName())) << page.toStdString();
+        qsizetype from = 0;
+        for (const QString &line : lines) {
+            const QRegularExpression pattern(QStringLiteral("^\\s*") + line + QStringLiteral("\\s*$"),
+                                             QRegularExpression::MultilineOption);
+            const QRegularExpressionMatch match = pattern.match(page, from);
+            ASSERT_TRUE(match.hasMatch()) << line.toStdString() << "\n" << page.toStdString();
+            from = match.capturedEnd();
+        }
+    }
+
     TXlsxSheet ExportWorkbook(TResultTableType type)
     {
         const qsizetype opened = m_opener.opened.size();
@@ -711,24 +736,35 @@ TEST_F(EveningTest, FromANewGameToTheChampionshipInTheRussianLocale)
     EXPECT_TRUE(plusMinus.contains(FileLines(QStringList{QString()} + PlusMinusLines(Answers) + QStringList{QString()})))
         << Cp1251ToUnicode(plusMinus).toStdString();
 
-    // The printed tour results (the text tool may drop the narrow spaces round the slash).
-    PrintToPdf(rttTourResults, QStringLiteral("итоги.pdf"));
-    ASSERT_EQ(PdfPageCount(Path(QStringLiteral("итоги.pdf"))), 1);
-    const QString page = PdfPageText(Path(QStringLiteral("итоги.pdf")), 1);
-    EXPECT_TRUE(page.contains(CurrentGameName())) << page.toStdString();
-    int below = 0;
-    for (int t : order) {
-        const QRegularExpression line(QStringLiteral("^\\s*%1\\.\\s+%2\\s+%3\\s+%4\\s+%5\\s*/\\s*%6\\s*$")
-                                          .arg(PlaceText(figures[t]), QRegularExpression::escape(Teams[t].name), Teams[t].town,
-                                               Teams[t].captain)
-                                          .arg(figures[t].score)
-                                          .arg(figures[t].rating),
-                                      QRegularExpression::MultilineOption);
-        const QRegularExpressionMatch match = line.match(page);
-        ASSERT_TRUE(match.hasMatch()) << Teams[t].name.toStdString() << "\n" << page.toStdString();
-        EXPECT_GT(match.capturedStart(), below) << "place order";
-        below = int(match.capturedStart());
+    // The printed tables, a page each.
+    QStringList resultLines;
+    for (int t : order)
+        resultLines << QStringLiteral("%1\\.\\s+%2\\s+%3\\s+%4\\s+%5\\s*/\\s*%6")
+                           .arg(PlaceText(figures[t]), Literal(Teams[t].name), Literal(Teams[t].town), Literal(Teams[t].captain))
+                           .arg(figures[t].score)
+                           .arg(figures[t].rating);
+    ExpectPdfPage(QStringLiteral("итоги.pdf"), rttTourResults, resultLines);
+    QStringList plusMinusLines;
+    QStringList takenLines;
+    for (int t = 0; t < int(Teams.size()); ++t) {
+        QStringList signs;
+        QStringList taken;
+        for (int q = 0; q < QuestionCount; ++q) {
+            signs << (Took(Answers, t, q) ? QStringLiteral("\\+") : QStringLiteral("-"));
+            if (Took(Answers, t, q))
+                taken << QStringLiteral("%1\\(%2\\)").arg(q + 1).arg(QuestionRating(Answers, q));
+        }
+        const QString team = QStringLiteral("%1\\s+%2 \\(%3\\)").arg(t + 1).arg(Literal(Teams[t].name), Literal(Town2(Teams[t])));
+        plusMinusLines << team + QStringLiteral("\\s+%1\\s*/\\s*%2\\s+%3\\s+")
+                                     .arg(figures[t].score)
+                                     .arg(figures[t].rating)
+                                     .arg(PlaceText(figures[t]))
+                              + signs.join(QStringLiteral("\\s*"));
+        takenLines << QStringLiteral("%1\\.\\s+%2 \\(%3\\)\\s+").arg(t + 1).arg(Literal(Teams[t].name), Literal(Town2(Teams[t])))
+                          + taken.join(QStringLiteral(",\\s*"));
     }
+    ExpectPdfPage(QStringLiteral("плюсы.pdf"), rttPlusMinus, plusMinusLines);
+    ExpectPdfPage(QStringLiteral("взятые.pdf"), rttTakenQuestions, takenLines);
 
     // The workbooks, read back strictly: the tour results in place order, the plus/minus table
     // with the question ratings and the list of taken questions.
