@@ -844,6 +844,8 @@ TEST_F(EveningTest, FromANewGameToTheChampionshipInTheRussianLocale)
             QTest::mouseClick(chooser.FileButton, Qt::LeftButton);
         });
         QTest::mouseClick(form.PrintButton, Qt::LeftButton);
+        WhenModal<TFormPrint>([](TFormPrint &chooser) { QTest::mouseClick(chooser.ExcelButton, Qt::LeftButton); });
+        QTest::mouseClick(form.PrintButton, Qt::LeftButton);
         QTest::mouseClick(form.OKButton, Qt::LeftButton);
     });
     Activate();
@@ -851,6 +853,21 @@ TEST_F(EveningTest, FromANewGameToTheChampionshipInTheRussianLocale)
     EXPECT_EQ(shownByPoints, ChampionshipRows({Answers, VariantAnswers}, true));
     EXPECT_EQ(shownByScore, ChampionshipRows({Answers, VariantAnswers}, false));
     ExpectChampionshipText(ReadFileBytes(Path(QStringLiteral("чемпионат.txt"))), {Answers, VariantAnswers}, false);
+    ASSERT_FALSE(m_opener.opened.isEmpty());
+    const TXlsxSheet champSheet = ReadXlsxSheet(m_opener.opened.last().toLocalFile());
+    ASSERT_TRUE(champSheet.Read);
+    QStringList champCells;
+    for (int row = 6; row < 6 + int(Teams.size()); ++row) {
+        QStringList cells;
+        for (const char column : {'A', 'B', 'C', 'D', 'E'})
+            cells << champSheet.Cells.at(QLatin1Char(column) + QString::number(row)).Text;
+        champCells << cells.join(u' ');
+    }
+    // The workbook writes the slash with a space on each side.
+    QStringList champExpected = ChampionshipRows({Answers, VariantAnswers}, false);
+    for (QString &row : champExpected)
+        row.replace(u'/', QStringLiteral(" / "));
+    EXPECT_EQ(champCells, champExpected);
 
     // Without ratings the score alone ranks: the two best teams now share the first place.
     ChooseInBox(again.Ribbon().RatingComboBox, NoRating);
