@@ -827,7 +827,12 @@ TEST_F(EveningTest, FromANewGameToTheChampionshipInTheRussianLocale)
     EXPECT_EQ(ReadFileBytes(Path(QStringLiteral("вечер снова.cgk"))), ReadFileBytes(Path(QStringLiteral("вечер.cgk"))));
 
     // A second variant with two answers corrected, and the championship of the two.
+    // The corrections are one step, which Ctrl+Z takes back and Ctrl+Y brings again.
     EnterByQuestion(Answers, VariantAnswers, 0, QuestionCount - 1);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(RegisteredGame(again.Game()), EnteredGame(Answers));
+    Press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(RegisteredGame(again.Game()), EnteredGame(VariantAnswers));
     SaveAs(QStringLiteral("вариант.cgk"));
     QStringList shownByPoints;
     QStringList shownByScore;
