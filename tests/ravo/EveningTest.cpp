@@ -724,6 +724,16 @@ TEST_F(EveningTest, FromANewGameToTheChampionshipInTheRussianLocale)
     EnterByTeam(Answers, 2 * TourLength, QuestionCount - 1);
     ClickButtonOf(main.Actions().ActCount);
     ASSERT_EQ(RegisteredGame(main.Game()), EnteredGame(Answers));
+    // A look at the registration, left with OK, changes nothing.
+    bool looked = false;
+    WhenModal<TFormRegTeams>([&looked](TFormRegTeams &form) {
+        QTest::mouseClick(form.OKButton, Qt::LeftButton);
+        looked = form.ResultIsOK;
+    });
+    Press(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(RegisteredGame(main.Game()), EnteredGame(Answers));
+    EXPECT_EQ(main.Ribbon().EnterQ->value(), QuestionCount);
     const std::vector<TFigures> figures = ExpectedFigures(Answers, true);
     const std::vector<int> order = PlaceOrder(figures);
 
