@@ -187,10 +187,10 @@ QString CurrentGameName()
     return GameName + QStringLiteral(" [") + Tournament + QLatin1Char(']');
 }
 
-// The text file's line with the game's name, centred in 80 columns.
-QString CentredNameLine()
+// The text file's line with a name, centred in 80 columns.
+QString CentredLine(const QString &name)
 {
-    return QString(std::max(0, (80 - int(CurrentGameName().size())) / 2), QLatin1Char(' ')) + CurrentGameName();
+    return QString(std::max(0, (80 - int(name.size())) / 2), QLatin1Char(' ')) + name;
 }
 
 // The tour results in an 80-column text file: one line per team in place order.
@@ -739,7 +739,7 @@ TEST_F(EveningTest, FromANewGameToTheChampionshipInTheRussianLocale)
 
     // Text files: the tour results and the plus/minus table, byte for byte where the figures are.
     const QByteArray results = SaveText(rttTourResults, QStringLiteral("итоги.txt"));
-    EXPECT_TRUE(results.contains(FileLines({QString(), CentredNameLine(), QString()})));
+    EXPECT_TRUE(results.contains(FileLines({QString(), CentredLine(CurrentGameName()), QString()})));
     EXPECT_TRUE(results.contains(FileLines(QStringList{QString()} + TourResultLines(figures) + QStringList{QString()})))
         << Cp1251ToUnicode(results).toStdString();
     const QByteArray plusMinus = SaveText(rttPlusMinus, QStringLiteral("плюсы.txt"));
@@ -813,7 +813,7 @@ TEST_F(EveningTest, FromANewGameToTheChampionshipInTheRussianLocale)
     }
 
     // The full-screen board: the whole game, a group, whose questions are rated by its own teams,
-    // and the last tour alone.
+    // and the last tour alone, whose results go into a text file too.
     std::vector<int> everyTeam(Teams.size());
     std::iota(everyTeam.begin(), everyTeam.end(), 0);
     ExpectBoard(everyTeam, Answers);
@@ -822,7 +822,15 @@ TEST_F(EveningTest, FromANewGameToTheChampionshipInTheRussianLocale)
     ChooseInBox(main.Ribbon().GroupsBox, 0);
     ChooseInBox(main.Ribbon().ToursBox, 3);
     EXPECT_EQ(main.Ribbon().EnterQ->value(), TourLength);
-    ExpectBoard(everyTeam, ViewAnswers(everyTeam, 2 * TourLength, TourLength));
+    const QStringList finalTour = ViewAnswers(everyTeam, 2 * TourLength, TourLength);
+    ExpectBoard(everyTeam, finalTour);
+    const QByteArray tourResults = SaveText(rttTourResults, QStringLiteral("финал.txt"));
+    EXPECT_TRUE(tourResults.contains(FileLines({QString(), CentredLine(CurrentGameName() + QStringLiteral(" - ") + TourNames[2]),
+                                                QString()})))
+        << Cp1251ToUnicode(tourResults).toStdString();
+    EXPECT_TRUE(tourResults.contains(FileLines(QStringList{QString()} + TourResultLines(ExpectedFigures(finalTour, true))
+                                               + QStringList{QString()})))
+        << Cp1251ToUnicode(tourResults).toStdString();
     ChooseInBox(main.Ribbon().ToursBox, 0);
     EXPECT_EQ(main.Ribbon().EnterQ->value(), QuestionCount);
 
