@@ -337,20 +337,18 @@ QStringList EnteredGame(const QStringList &answers)
     return lines;
 }
 
-// Replaces a field's text by typing, then presses Enter in it.
-void TypeAndEnter(QLineEdit *field, const QString &text)
-{
-    field->setFocus();
-    field->selectAll();
-    TypeText(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
-}
-
+// Replaces a field's text by typing.
 void TypeOver(QLineEdit *field, const QString &text)
 {
     field->setFocus();
     field->selectAll();
     TypeText(field, text);
+}
+
+void TypeAndEnter(QLineEdit *field, const QString &text)
+{
+    TypeOver(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
 }
 
 QStringList TableRows(const QTableWidget &table)
@@ -512,6 +510,7 @@ protected:
         });
         QTest::mouseClick(form.GroupsButton, Qt::LeftButton);
         EXPECT_TRUE(edited);
+        // Back to the name cell of the empty row, where the teams begin.
         form.Grid->OpenCell(QPoint(1, form.Grid->Table->rowCount() - 1));
     }
 
