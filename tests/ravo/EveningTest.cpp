@@ -18,6 +18,7 @@
 #include "TFormPreview.h"
 #include "TFormPrint.h"
 #include "TFormRegTeams.h"
+#include "TFormResultOptions.h"
 #include "TFormResults.h"
 #include "TFormTours.h"
 #include "TMainActions.h"
@@ -109,6 +110,7 @@ struct TFigures
     int score = 0;
     int rating = 0;
     int placeMin = 0;
+    int placeMax = 0;
     int rank = 0;
 };
 
@@ -119,7 +121,7 @@ std::vector<TFigures> ExpectedFigures(const QStringList &answers, bool hiRating,
     std::vector<TFigures> figures;
     for (quint16 t = 0; t < game->GetQT(); ++t) {
         const TWWWTeamData *team = AsWWWTeamData(game->GetTeamData(t));
-        figures.push_back({int(team->Score), int(team->SumRating), int(team->PlaceMin), int(team->SIndex)});
+        figures.push_back({int(team->Score), int(team->SumRating), int(team->PlaceMin), int(team->PlaceMax), int(team->SIndex)});
     }
     return figures;
 }
@@ -152,9 +154,13 @@ std::vector<int> TeamsOfGroup(int group)
     return teams;
 }
 
-// The place as shown with the default place mode: the lowest of a shared run.
-QString PlaceText(const TFigures &figures)
+// The place as shown: by default the lowest of a shared run, or the run as a range.
+enum class TPlaces { Lowest, Range };
+
+QString PlaceText(const TFigures &figures, TPlaces places = TPlaces::Lowest)
 {
+    if (places == TPlaces::Range && figures.placeMax != figures.placeMin)
+        return QStringLiteral("%1-%2").arg(figures.placeMin).arg(figures.placeMax);
     return QString::number(figures.placeMin);
 }
 
@@ -194,14 +200,14 @@ QString CentredLine(const QString &name)
 }
 
 // The tour results in an 80-column text file: one line per team in place order.
-QStringList TourResultLines(const std::vector<TFigures> &figures)
+QStringList TourResultLines(const std::vector<TFigures> &figures, TPlaces places = TPlaces::Lowest)
 {
     QStringList lines;
     for (int t : PlaceOrder(figures)) {
         const QString score = QString::number(figures[t].score);
         const QString rating = QString::number(figures[t].rating);
         const int digits = int(score.size() + rating.size());
-        lines << QStringLiteral("(") + Padded(PlaceText(figures[t]), u' ', 5) + QStringLiteral(")-")
+        lines << QStringLiteral("(") + Padded(PlaceText(figures[t], places), u' ', 5) + QStringLiteral(")-")
                      + Padded(Teams[t].name, u'.', 25) + u'(' + Town2(Teams[t]) + u')' + (digits < 7 ? QStringLiteral(",") : QString())
                      + Padded(Teams[t].captain, u'.', 20) + u'-' + (digits < 6 ? QStringLiteral(" ") : QString())
                      + (digits < 5 ? QStringLiteral(" ") : QString()) + score + u'/' + rating;
@@ -654,7 +660,8 @@ protected:
     }
 
     // The full-screen board (F10) of the teams in view, whose answers are given, in place order.
-    void ExpectBoard(const std::vector<int> &teams, const QStringList &answers, quint8 ratingType = MissesRating)
+    void ExpectBoard(const std::vector<int> &teams, const QStringList &answers, quint8 ratingType = MissesRating,
+                     TPlaces places = TPlaces::Lowest)
     {
         std::vector<ProgrType> rows;
         WhenModal<TFormResults>([&rows](TFormResults &board) {
@@ -670,7 +677,7 @@ protected:
             EXPECT_EQ(rows[i].Name, Teams[teams[t]].name);
             EXPECT_EQ(rows[i].Q, figures[t].score);
             EXPECT_EQ(rows[i].R, figures[t].rating);
-            EXPECT_EQ(rows[i].Place, PlaceText(figures[t]));
+            EXPECT_EQ(rows[i].Place, PlaceText(figures[t], places));
         }
     }
 
@@ -843,6 +850,21 @@ TEST_F(EveningTest, FromANewGameToTheChampionshipInTheRussianLocale)
     SaveAs(QStringLiteral("вечер снова.cgk"));
     EXPECT_EQ(ReadFileBytes(Path(QStringLiteral("вечер снова.cgk"))), ReadFileBytes(Path(QStringLiteral("вечер.cgk"))));
 
+    // Shared places written as ranges, chosen in the output settings.
+    bool ranges = false;
+    WhenModal<TFormResultOptions>([&ranges](TFormResultOptions &form) {
+        QTest::mouseClick(form.ChoosePlaceRng, Qt::LeftButton);
+        QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("OKButton")), Qt::LeftButton);
+        ranges = true;
+    });
+    QTest::mouseClick(again.Ribbon().OutputOptionButton, Qt::LeftButton);
+    EXPECT_TRUE(ranges);
+    const QByteArray rangeResults = SaveText(rttTourResults, QStringLiteral("итоги с диапазонами.txt"));
+    EXPECT_TRUE(rangeResults.contains(FileLines(QStringList{QString()} + TourResultLines(figures, TPlaces::Range)
+                                                + QStringList{QString()})))
+        << Cp1251ToUnicode(rangeResults).toStdString();
+    ExpectBoard(everyTeam, Answers, MissesRating, TPlaces::Range);
+
     // A second variant with two answers corrected, and the championship of the two.
     // The corrections are one step, which Ctrl+Z takes back and Ctrl+Y brings again.
     EnterByQuestion(Answers, VariantAnswers, 0, QuestionCount - 1);
@@ -891,9 +913,9 @@ TEST_F(EveningTest, FromANewGameToTheChampionshipInTheRussianLocale)
         row.replace(u'/', QStringLiteral(" / "));
     EXPECT_EQ(champCells, champExpected);
 
-    // Without ratings the score alone ranks: the two best teams now share the first place.
+    // Without ratings the score alone ranks: the two best teams now share places 1-2.
     ChooseInBox(again.Ribbon().RatingComboBox, NoRating);
-    ExpectBoard(everyTeam, VariantAnswers, NoRating);
+    ExpectBoard(everyTeam, VariantAnswers, NoRating, TPlaces::Range);
 
     // The evening ends; the game is in its file and was never on the game server, so closing
     // asks nothing.
