@@ -710,7 +710,7 @@ protected:
 
 } // namespace
 
-TEST_F(EveningTest, FromANewGameToTheChampionshipInTheRussianLocale)
+TEST_F(EveningTest, FromANewGameToTheChampionship)
 {
     ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull()) << "the evening prints into a PDF file";
     TFormMain &main = StartProgram();
