@@ -158,8 +158,11 @@ std::optional<QPoint> RegCommitText(TGameData &game, const TRegColumns &map, con
 
 QPoint RegNextCell(const TGameData &game, const TRegColumns &map, QPoint cell)
 {
+    // A cell that takes no typing (the group of a game without groups, an id filled only from
+    // elsewhere) is passed over: stopping there would hide the editor and send the next keys to
+    // whichever field takes the focus.
     QPoint next(cell.x() + 1, cell.y());
-    if (next.x() == map.group && game.GetGroupsCount() == 0)
+    while (map.Contains(next.x()) && RegEditorOf(game, map, next) == TRegEditor::None)
         next.rx() += 1;
     return next;
 }

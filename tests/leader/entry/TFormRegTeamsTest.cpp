@@ -208,8 +208,9 @@ TEST_F(RegFixture, TheLeaderColumnTakesTextsWithoutCompletionAndTheIdColumnOpens
     TypeText(form.Grid->EnterValue, "Ив");
     EXPECT_EQ(form.Grid->EnterValue->text(), "Ив") << "leaders are not completed";
     QTest::keyClick(form.Grid->EnterValue, Qt::Key_Return);
-    EXPECT_EQ(Selected(), QPoint(4, 3));
-    EXPECT_FALSE(form.Grid->EnterValue->isVisible());
+    EXPECT_EQ(Selected(), QPoint(5, 3)) << "Enter passes over the id, which takes no typing";
+    EXPECT_TRUE(form.Grid->EnterValue->isVisible());
+    EXPECT_TRUE(form.Grid->EnterValue->hasFocus()) << "the next keys go into the captain, not into another field";
 
     form.Grid->OpenCell(QPoint(5, 3));
     EXPECT_EQ(form.Grid->EnterValue->text(), "Иваненко") << "the stored captain fills the empty cell";
