@@ -1,10 +1,9 @@
 #include "MessagePrompter.h"
+#include "ModalScript.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -14,24 +13,14 @@ using namespace RavoPlatform;
 
 namespace {
 
-// Acts on the message box once it is up.
-void WhenBoxIsShown(std::function<void(QMessageBox &)> act)
-{
-    QTimer::singleShot(0, [act = std::move(act)] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        act(*box);
-    });
-}
-
 void Press(QMessageBox::StandardButton button)
 {
-    WhenBoxIsShown([button](QMessageBox &box) { box.button(button)->click(); });
+    WhenModal<QMessageBox>([button](QMessageBox &box) { box.button(button)->click(); });
 }
 
 void PressEscape()
 {
-    WhenBoxIsShown([](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    WhenModal<QMessageBox>([](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); });
 }
 
 } // namespace
@@ -71,9 +60,9 @@ TEST(MessagePrompterTest, ButtonsSpeakRussian)
         box.button(box.buttons().size() == 1 ? QMessageBox::Ok : QMessageBox::Cancel)->click();
     };
     TMessageBoxPrompter prompter;
-    WhenBoxIsShown(readButtons);
+    WhenModal<QMessageBox>(readButtons);
     prompter.Dialog(nullptr, QStringLiteral("Сохранить игру?"), QStringLiteral("Ravo"), ButtonsYesNoCancel);
-    WhenBoxIsShown(readButtons);
+    WhenModal<QMessageBox>(readButtons);
     prompter.Message(nullptr, QStringLiteral("Игра сохранена."), QStringLiteral("Ravo"));
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Да"), QStringLiteral("Нет"), QStringLiteral("Отмена"), QStringLiteral("OK")}));
 }
@@ -81,7 +70,7 @@ TEST(MessagePrompterTest, ButtonsSpeakRussian)
 TEST(MessagePrompterTest, MessageHasOneOkButtonTheTextAndTheCaption)
 {
     TMessageBoxPrompter prompter;
-    WhenBoxIsShown([](QMessageBox &box) {
+    WhenModal<QMessageBox>([](QMessageBox &box) {
         EXPECT_EQ(box.text(), QStringLiteral("Файл не найден"));
         EXPECT_EQ(box.windowTitle(), QStringLiteral("Ravo"));
         EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
@@ -95,7 +84,7 @@ TEST(MessagePrompterTest, MessageHasOneOkButtonTheTextAndTheCaption)
 TEST(MessagePrompterTest, TextsAreShownAsPlainText)
 {
     TMessageBoxPrompter prompter;
-    WhenBoxIsShown([](QMessageBox &box) {
+    WhenModal<QMessageBox>([](QMessageBox &box) {
         EXPECT_EQ(box.textFormat(), Qt::PlainText);
         box.button(QMessageBox::No)->click();
     });
@@ -107,7 +96,7 @@ TEST(MessagePrompterTest, TopMostWindowIsLetDownWhileTheBoxIsShownAndPutBackAfte
     QWidget board(nullptr, Qt::WindowStaysOnTopHint);
     board.show();
     bool topMostDuringBox = true;
-    WhenBoxIsShown([&](QMessageBox &box) {
+    WhenModal<QMessageBox>([&](QMessageBox &box) {
         topMostDuringBox = board.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         box.button(QMessageBox::Ok)->click();
     });

@@ -1,5 +1,6 @@
 // Runs with the programs' own application object, which catches range errors at the event loop.
 #include "MessagePrompter.h"
+#include "ModalScript.h"
 #include "RangeError.h"
 #include "RavoApplication.h"
 #include "RavoWWWUnit.h"
@@ -25,22 +26,6 @@ QString Image(const TWWWGameData &game)
     return game.GetByteStream()->GetString();
 }
 
-// Closes the first message box that opens and keeps its text and caption.
-void AnswerNextMessageBox(QString &text, QString &caption)
-{
-    auto *poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, [poll, &text, &caption] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        text = box->text();
-        caption = box->windowTitle();
-        box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->accept();
-        poll->deleteLater();
-    });
-    poll->start(10);
-}
-
 TEST(RavoApplicationTest, RangeErrorOfACommandBecomesAMessageAndTheGameStaysAsItWas)
 {
     auto *app = static_cast<TRavoApplication *>(QCoreApplication::instance());
@@ -60,7 +45,11 @@ TEST(RavoApplicationTest, RangeErrorOfACommandBecomesAMessageAndTheGameStaysAsIt
     window.show();
 
     QString text, caption;
-    AnswerNextMessageBox(text, caption);
+    WhenModal<QMessageBox>([&text, &caption](QMessageBox &box) {
+        text = box.text();
+        caption = box.windowTitle();
+        box.button(QMessageBox::Ok)->click();
+    });
     QEventLoop loop;
     QTimer::singleShot(0, &window, [&] {
         QTest::mouseClick(&command, Qt::LeftButton);
@@ -95,5 +84,6 @@ int main(int argc, char **argv)
         qputenv("LC_ALL", "ru_RU.UTF-8");
     TRavoApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TUnopenedModalCheck);
     return RUN_ALL_TESTS();
 }

@@ -8,11 +8,9 @@
 #include "TRibbon.h"
 #include "TTimerForm.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 using namespace RavoKeys;
@@ -120,12 +118,10 @@ TEST_F(TMainTimerTest, LoweringTheTotalInTheDialogCutsTheSecondsLeft)
     window.Actions().ActTimerStart->trigger();
     Ticks(20);
     ASSERT_EQ(LabelText(), "40");
-    QTimer::singleShot(0, [] {
-        auto *form = qobject_cast<TTimerForm *>(QApplication::activeModalWidget());
-        ASSERT_NE(form, nullptr);
-        form->EnterAllTime->setText("25");
-        form->EnterWarTime->setText("5");
-        form->OKButtonClick();
+    WhenModal<TTimerForm>([](TTimerForm &form) {
+        form.EnterAllTime->setText("25");
+        form.EnterWarTime->setText("5");
+        form.OKButtonClick();
     });
     window.Actions().ActTimerSett->trigger();
     EXPECT_EQ(window.GameTimer().Countdown().TimerCurTime, 25);

@@ -1,6 +1,7 @@
 // Window tests need an application object: the programs' own one, so that they run in the locale
 // and with the error handling the programs have, on the offscreen platform with the smallest
 // screen scorers use (1024×600) and, as the programs do, with Qt's own texts in Russian.
+#include "ModalScript.h"
 #include "QtTranslations.h"
 #include "RavoApplication.h"
 
@@ -21,5 +22,6 @@ int main(int argc, char **argv)
     RavoPlatform::TRavoApplication app(argc, argv);
     RavoPlatform::LoadQtTranslations(app);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TUnopenedModalCheck);
     return RUN_ALL_TESTS();
 }

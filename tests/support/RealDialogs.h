@@ -14,7 +14,8 @@
 
 // The next file dialog: the filter at 1-based position filterIndex is picked from the type list
 // with the keys (0 keeps the one shown), the name is put into the name box and Enter pressed.
-inline void FillFileDialog(const QString &fileName, int filterIndex = 0)
+inline void FillFileDialog(const QString &fileName, int filterIndex = 0,
+                           std::source_location where = std::source_location::current())
 {
     WhenModal<QFileDialog>([fileName, filterIndex](QFileDialog &dialog) {
         if (filterIndex > 0) {
@@ -26,17 +27,18 @@ inline void FillFileDialog(const QString &fileName, int filterIndex = 0)
         auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         name->setText(fileName);
         QTest::keyClick(name, Qt::Key_Return);
-    });
+    }, where);
 }
 
 // The next message box: its button is clicked once the box has run its event loop for a while,
 // so that whatever the loop lets happen (repaints above all) has happened.
-inline void PressInMessageBox(QMessageBox::StandardButton button, QStringList *texts = nullptr)
+inline void PressInMessageBox(QMessageBox::StandardButton button, QStringList *texts = nullptr,
+                              std::source_location where = std::source_location::current())
 {
     WhenModal<QMessageBox>([button, texts](QMessageBox &box) {
         QTest::qWait(50);
         if (texts)
             texts->append(box.text());
         box.button(button)->click();
-    });
+    }, where);
 }

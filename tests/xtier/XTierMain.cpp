@@ -2,6 +2,7 @@
 // RAVO_XTIER_DISPLAY_FILE names holds its display) or, without that variable, on the display of
 // the session that runs them; on the programs' own application object and, as the programs do,
 // with Qt's own texts in Russian.
+#include "ModalScript.h"
 #include "QtTranslations.h"
 #include "RavoApplication.h"
 
@@ -43,5 +44,6 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "xcb");
     RavoPlatform::TRavoApplication app(argc, argv);
     RavoPlatform::LoadQtTranslations(app);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TUnopenedModalCheck);
     return RUN_ALL_TESTS();
 }
