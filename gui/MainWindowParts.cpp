@@ -1,6 +1,7 @@
 #include "MainWindowParts.h"
 
 #include "K_XMLParser.h"
+#include "PlainText.h"
 #include "RavoBaseUnit.h"
 #include "TSuggestRavoData.h"
 
@@ -15,6 +16,7 @@ QList<QLabel *> AddStatusPanels(QStatusBar &bar, std::span<const int> widths, bo
     QList<QLabel *> panels;
     for (int width : widths) {
         auto *label = new QLabel(&bar);
+        ShowPlainText(*label);
         if (centred)
             label->setAlignment(Qt::AlignCenter);
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

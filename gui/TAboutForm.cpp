@@ -1,5 +1,7 @@
 #include "TAboutForm.h"
 
+#include "PlainText.h"
+
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QFontMetrics>
@@ -35,6 +37,7 @@ TAboutForm::TAboutForm(const QString &version, QWidget *parent, TAboutLook look)
     auto *label = new QLabel(QStringLiteral("Версия:"), this);
     VersLabel = new QLabel(version, this);
     VersLabel->setObjectName(QStringLiteral("VersLabel"));
+    ShowPlainText(*VersLabel);
     if (m_look.versionAt)
         PlaceVersion(*label, *m_look.versionAt);
     else

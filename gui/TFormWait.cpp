@@ -2,6 +2,7 @@
 
 #include "Download.h"
 #include "MultipartForm.h"
+#include "PlainText.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -53,6 +54,7 @@ TFormWait::TFormWait(QWidget *owner, const ITimerActionSource *timer, const TGra
     bold.setBold(true);
     title->setFont(bold);
     InfoText = new QLabel(this);
+    ShowPlainText(*InfoText);
     InfoText->setWordWrap(true);
     CancelButton = new QPushButton(QStringLiteral("Отмена"), this);
     connect(CancelButton, &QPushButton::clicked, this, &TFormWait::CancelButtonClick);

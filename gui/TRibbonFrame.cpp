@@ -1,6 +1,7 @@
 #include "TRibbonFrame.h"
 
 #include "CommandIcons.h"
+#include "PlainText.h"
 #include "StyleTable.h"
 
 #include <QActionGroup>
@@ -116,6 +117,7 @@ QWidget *TRibbonFrame::BuildTopLine(const QString &appButtonText, const QString 
 
     m_caption = new QLabel(caption, line);
     m_caption->setObjectName(QStringLiteral("PagerCaption"));
+    ShowPlainText(*m_caption);
     m_caption->setAlignment(Qt::AlignCenter);
     // A long game name gives way to the buttons round it.
     m_caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -243,7 +245,7 @@ QComboBox *TRibbonFrame::AddBox(QWidget *group, const QString &name, const QStri
     box->setObjectName(name);
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     box->setMaximumWidth(WidestBox);
-    connect(box, &QComboBox::currentTextChanged, box, &QWidget::setToolTip);
+    TipCurrentText(*box);
     StyledLabels.append(AddLabeledWidget(group, label, box));
     return box;
 }

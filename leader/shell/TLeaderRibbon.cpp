@@ -1,6 +1,7 @@
 #include "TLeaderRibbon.h"
 
 #include "CommandIcons.h"
+#include "PlainText.h"
 #include "TLeaderActions.h"
 
 #include <QComboBox>
@@ -92,7 +93,7 @@ void TLeaderRibbon::BuildPages(TLeaderActions &a)
     GroupsBox->setMinimumContentsLength(AllTeamsLength);
     GroupsBox->setMaximumWidth(200);
     GroupsBox->setEnabled(false);
-    connect(GroupsBox, &QComboBox::currentTextChanged, GroupsBox, &QWidget::setToolTip);
+    TipCurrentText(*GroupsBox);
     auto *chooser = new QHBoxLayout;
     chooser->addWidget(Label1);
     chooser->addWidget(GroupsBox);

@@ -1,6 +1,7 @@
 #include "TStatAllForm.h"
 
 #include "IRavoMainServices.h"
+#include "PlainText.h"
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
 #include "StatCharts.h"
@@ -147,7 +148,7 @@ void TStatAllForm::OutAllStat()
     for (const auto &[field, text] : identity) {
         field->setText(text);
         field->setCursorPosition(0);
-        field->setToolTip(text);
+        field->setToolTip(PlainToolTip(text));
     }
     OutQT->setText(QString::number(m_data->GetQT()));
     OutQQ->setText(QString::number(m_data->GetQQ()));

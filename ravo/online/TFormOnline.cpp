@@ -4,6 +4,7 @@
 #include "GameServerWire.h"
 #include "MessagePrompter.h"
 #include "OnlineDialogs.h"
+#include "PlainText.h"
 #include "RavoWWWUnit.h"
 #include "TFormAccess.h"
 #include "TFormMain.h"
@@ -189,6 +190,8 @@ TFormOnline::TFormOnline(TFormMain &main, const TCredentials &credentials, const
     status->setSizeGripEnabled(false);
     for (int i = 0; i < 2; ++i) {
         StatusPanels[i] = new QLabel;
+        // The account's name and city come from the server.
+        ShowPlainText(*StatusPanels[i]);
         status->addWidget(StatusPanels[i], 1);
     }
     layout->addWidget(status);

@@ -2,6 +2,7 @@
 
 #include "IRavoMainServices.h"
 #include "OnlineDialogs.h"
+#include "PlainText.h"
 #include "TLinkLabel.h"
 #include "WebPages.h"
 
@@ -36,6 +37,8 @@ TRemindForm::TRemindForm(QWidget *owner, IRavoMainServices &services, RavoPlatfo
     auto *versions = new QGridLayout;
     VerLabel = new QLabel;
     ServerLabel = new QLabel;
+    // The server's version is its own text.
+    ShowPlainText(*ServerLabel);
     VerLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ServerLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     versions->addWidget(new QLabel(QStringLiteral("Ваша версия:")), 0, 0);

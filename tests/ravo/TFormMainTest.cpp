@@ -1,12 +1,15 @@
 #include "MainWindowFixture.h"
 
 #include "CommandLine.h"
+#include "MarkupText.h"
 #include "StyleTable.h"
 #include "TAboutForm.h"
 #include "TMainActions.h"
 #include "TRibbon.h"
+#include "TestGames.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QMenu>
@@ -198,4 +201,31 @@ TEST_F(TFormMainFrameTest, RibbonCaptionsStayWholeInTheStartSizeWindow)
             }
         }
     }
+}
+
+// A game's name and its groups come from files and the bus: markup in them shows as text in the
+// ribbon's caption and in the group box's tip.
+TEST_F(TFormMainFrameTest, MarkupInGameAndGroupNamesShowsAsText)
+{
+    const TMarkupText markup;
+    TFormMain &window = Start();
+    window.show();
+    auto game = MakeGame({3}, {QStringLiteral("110"), QStringLiteral("011")});
+    game->SetGameName(markup.Around(QStringLiteral("Игра")));
+    PutInGroup(*game, 0, markup.Around(QStringLiteral("Высшая")));
+    PutInGroup(*game, 1, markup.Around(QStringLiteral("Высшая")));
+    window.StartNewData(game.get(), QStringLiteral("Новая игра"), false, false);
+
+    auto *caption = window.Ribbon().findChild<QLabel *>(QStringLiteral("PagerCaption"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(ReadableText(*caption).contains(markup.Around(QStringLiteral("Игра"))));
+    EXPECT_FALSE(DrawsMarkupPicture(*caption));
+
+    QComboBox *groups = window.Ribbon().GroupsBox;
+    groups->setCurrentIndex(groups->findText(markup.Around(QStringLiteral("Высшая"))));
+    QLabel *tip = RestMouseOn(*groups);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_FALSE(DrawsMarkupPicture(*tip));
+    EXPECT_EQ(ReadableText(*tip), markup.Around(QStringLiteral("Высшая")));
+    QToolTip::hideText();
 }

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "K_XMLNode.h"
 #include "K_XMLParser.h"
+#include "MarkupText.h"
 #include "RealDialogs.h"
 #include "TByteStream.h"
 #include "FillDataClicks.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -496,4 +498,33 @@ TEST_F(TLeaderFormMainTest, HelpAndEveryDialogsHelpTopicShowTheHelpTextThroughTh
     ASSERT_EQ(m_prompter.messages.size(), 2);
     EXPECT_TRUE(m_prompter.messages.first().contains("«Гонка за Лидером»"));
     EXPECT_EQ(m_prompter.messages.last(), m_prompter.messages.first());
+}
+
+// A game's name and its groups come from its file: markup in them shows as text in the ribbon's
+// caption and in the group box's tip.
+TEST_F(TLeaderFormMainTest, MarkupInGameAndGroupNamesShowsAsText)
+{
+    const TMarkupText markup;
+    auto game = SmallGame();
+    game->SetGameName(markup.Around(QStringLiteral("Игра")));
+    game->AddGroup(std::make_unique<TGroupData>(markup.Around(QStringLiteral("Высшая"))));
+    for (quint16 t = 0; t < 3; ++t)
+        LeaderTeamAt(*game, t).SetGroup(game->GetGroup(0));
+    game->RebuildGroupTeams();
+    TFormMain &window = Start();
+    window.show();
+    window.OpenFile(WriteGame(*game, "markup.cgkl"));
+
+    auto *caption = window.Ribbon().findChild<QLabel *>(QStringLiteral("PagerCaption"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(ReadableText(*caption).contains(markup.Around(QStringLiteral("Игра"))));
+    EXPECT_FALSE(DrawsMarkupPicture(*caption));
+
+    QComboBox *groups = window.Ribbon().GroupsBox;
+    groups->setCurrentIndex(1);
+    QLabel *tip = RestMouseOn(*groups);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(ReadableText(*tip), markup.Around(QStringLiteral("Высшая")));
+    EXPECT_FALSE(DrawsMarkupPicture(*tip));
+    QToolTip::hideText();
 }

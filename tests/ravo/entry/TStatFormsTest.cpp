@@ -2,6 +2,7 @@
 #include "TStatTeamForm.h"
 
 #include "../FakeMainServices.h"
+#include "MarkupText.h"
 #include "TPaintBox.h"
 #include "TestGames.h"
 
@@ -97,4 +98,19 @@ TEST(TStatFormsTest, BothWindowsOpenOnAnEmptyView)
         QTest::keyClick(team.get(), Qt::Key_Down);
         EXPECT_EQ(team->CurTeam, 0);
     }
+}
+
+// The game's identity comes from its file: markup in it shows as text in the fields' tips.
+TEST(TStatFormsTest, MarkupInTheGameNameShowsAsTextInItsTip)
+{
+    const TMarkupText markup;
+    FakeMainServices services;
+    services.Game = MakeGame({2}, {QStringLiteral("10")});
+    services.Game->SetGameName(markup.Around(QStringLiteral("Игра")));
+    auto form = Show<TStatAllForm>(services);
+    QLabel *tip = RestMouseOn(*form->OutTourName);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(ReadableText(*tip), markup.Around(QStringLiteral("Игра")));
+    EXPECT_FALSE(DrawsMarkupPicture(*tip));
+    QToolTip::hideText();
 }

@@ -6,6 +6,7 @@
 #include "FakeGameServer.h"
 #include "GameServerRequest.h"
 #include "GameServerWire.h"
+#include "MarkupText.h"
 #include "ModalScript.h"
 #include "RavoSettingsKeys.h"
 #include "TByteStream.h"
@@ -27,6 +28,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -301,4 +303,37 @@ TEST_F(TFormOnlineTest, SearchSortRemoveAccessAndDownload)
     EXPECT_TRUE(window.Actions().ActShowLink->isEnabled());
     for (const auto &request : m_server.Requests())
         EXPECT_TRUE(request.envelopeOk) << request.path.toStdString();
+}
+
+// The account's name and city and the games' names come from the server: markup in them shows as
+// text in the status panel and in the removal question.
+TEST_F(TFormOnlineTest, MarkupFromTheServerShowsAsText)
+{
+    const TMarkupText markup;
+    m_server.SetAccount(markup.Around(QStringLiteral("Минск")), markup.Around(QStringLiteral("Иван Петров")), 3, 10);
+    m_server.SetSearchReply(QStringLiteral("<game id=\"7\" name=\"%1\" owner=\"ivan\" date=\"1710000000\"/>")
+                                .arg(markup.Around(QStringLiteral("Кубок")).toHtmlEscaped()));
+    m_realDialogs = true;
+    TFormMain &window = StartOnline();
+    OpenList(window, [&](TFormOnline &list) {
+        QLabel &user = *list.StatusPanels[0];
+        EXPECT_TRUE(ReadableText(user).contains(markup.Around(QStringLiteral("Иван Петров"))));
+        EXPECT_TRUE(ReadableText(user).contains(markup.Around(QStringLiteral("Минск"))));
+        EXPECT_FALSE(DrawsMarkupPicture(user));
+
+        QTest::mouseClick(list.SearchButton, Qt::LeftButton);
+        ASSERT_EQ(list.Table->rowCount(), 1);
+        SelectRow(*list.Table, 0);
+        QString question;
+        bool drawn = true;
+        WhenModal<QMessageBox>([&](QMessageBox &box) {
+            auto *text = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            question = ReadableText(*text);
+            drawn = DrawsMarkupPicture(*text);
+            box.button(QMessageBox::No)->click();
+        });
+        QTest::mouseClick(list.RemoveButton, Qt::LeftButton);
+        EXPECT_TRUE(question.contains(markup.Around(QStringLiteral("Кубок"))));
+        EXPECT_FALSE(drawn);
+    });
 }
