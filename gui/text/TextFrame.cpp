@@ -6,9 +6,9 @@
 
 const QString GameTextOpening = QStringLiteral("Ravo: результаты игры");
 
-QStringView Town2(const QString &town)
+void AppendTown2(QString &out, const QString &town)
 {
-    return QStringView(town).first(std::min<qsizetype>(2, town.size()));
+    AppendOneLine(out, QStringView(town).first(std::min<qsizetype>(2, town.size())));
 }
 
 void EndLine(QString &out)
@@ -25,7 +25,8 @@ void AppendLine(QString &out, QStringView line)
 void AppendCentred(QString &out, const QString &text)
 {
     AppendRepeated(out, QLatin1Char(' '), (TextLineWidth - text.size()) / 2);
-    AppendLine(out, text);
+    AppendOneLine(out, text);
+    EndLine(out);
 }
 
 void AppendTextOpening(QString &out, const QString &opening, const QString &name)

@@ -13,8 +13,8 @@ inline constexpr int TextLineWidth = 80;
 // The opening line of a game's results, whichever program writes them.
 extern const QString GameTextOpening;
 
-// The first two characters of the town.
-QStringView Town2(const QString &town);
+// Appends the first two characters of the town, each on the line.
+void AppendTown2(QString &out, const QString &town);
 
 void EndLine(QString &out);
 void AppendLine(QString &out, QStringView line);

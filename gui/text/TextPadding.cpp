@@ -7,10 +7,19 @@ void PadFrom(QString &Out, qsizetype From, QChar Ch, int Width)
     AppendRepeated(Out, Ch, From + Width - Out.size());
 }
 
-void PadChar(QString &Out, QStringView Text, QChar Ch, int Width)
+void AppendOneLine(QString &Out, QStringView Text)
 {
     const qsizetype from = Out.size();
     Out += Text;
+    for (qsizetype i = from; i < Out.size(); ++i)
+        if (Out[i].unicode() < 0x20)
+            Out[i] = QLatin1Char(' ');
+}
+
+void PadChar(QString &Out, QStringView Text, QChar Ch, int Width)
+{
+    const qsizetype from = Out.size();
+    AppendOneLine(Out, Text);
     PadFrom(Out, from, Ch, Width);
 }
 

@@ -3,8 +3,11 @@
 #include "AutomationWire.h"
 #include "TApp.h"
 #include "TByteStream.h"
+#include "TRavoBusObject.h"
 
 #include <QDBusMetaType>
+#include <QHash>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <tuple>
@@ -22,6 +25,49 @@ bool TextsFitTheFile(const QVariantList &in)
     return std::all_of(in.begin(), in.end(), [](const QVariant &value) {
         return value.metaType() != QMetaType::fromType<QString>() || FitsStringWide(value.toString());
     });
+}
+
+const QString ControlCharacterText =
+    QStringLiteral("Аргумент %1 содержит управляющий символ (код %2): текст должен быть одной строкой, без "
+                   "переводов строки, табуляций и служебных знаков.");
+
+// The names of every method's in-arguments, in order, as the interface file gives them.
+const QHash<QString, QStringList> &InArgumentNames()
+{
+    static const QHash<QString, QStringList> names = [] {
+        QHash<QString, QStringList> read;
+        QXmlStreamReader xml(TRavoBusObject::InterfaceFile());
+        QStringList *current = nullptr;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (xml.name() == QLatin1String("method"))
+                current = &read[attributes.value(QLatin1String("name")).toString()];
+            else if (xml.name() == QLatin1String("arg") && current
+                     && attributes.value(QLatin1String("direction")) == QLatin1String("in"))
+                current->append(attributes.value(QLatin1String("name")).toString());
+        }
+        return read;
+    }();
+    return names;
+}
+
+// A caller's text lands in grid cells, file lines and report lines: a line break, tab or bell in
+// one would break them, so such a text is refused, naming the argument.
+TAppStatus RefuseControlCharacters(const QString &method, const QVariantList &in)
+{
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        if (in.at(i).metaType() != QMetaType::fromType<QString>())
+            continue;
+        const QString text = in.at(i).toString();
+        const auto control = std::find_if(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; });
+        if (control == text.end())
+            continue;
+        const QString name = InArgumentNames().value(method).value(i, QString::number(i + 1));
+        return TAppStatus::Failure(TAppFault::InvalidArgs, ControlCharacterText.arg(name).arg(control->unicode()));
+    }
+    return TAppStatus::Success();
 }
 
 // How an argument of a call travels: its signature letter and its value.
@@ -89,11 +135,13 @@ TBusMethod Method(const char *name, TAppStatus (TApp::*call)(P...))
         using Value = std::tuple_element_t<sizeof...(P) - 1, Values>;
         method.outSignature = QString::fromLatin1(QDBusMetaType::typeToSignature(QMetaType::fromType<Value>()));
     }
-    method.invoke = [call](TApp &app, const QVariantList &in, QVariantList &out) {
+    method.invoke = [call, name = method.name](TApp &app, const QVariantList &in, QVariantList &out) {
         if (in.size() != qsizetype(inCount))
             return TAppStatus::Failure(TAppFault::InvalidArgs, QStringLiteral("Неверное число аргументов."));
         if (!TextsFitTheFile(in))
             return TAppStatus::Failure(TAppFault::InvalidArgs, TooLongText.arg(kMaxStringWideLength));
+        if (const TAppStatus refused = RefuseControlCharacters(name, in); !refused.Ok())
+            return refused;
         Values values;
         Unpack(values, in, Ins{});
         const TAppStatus status = std::apply([&app, call](auto &...value) { return (app.*call)(value...); }, values);

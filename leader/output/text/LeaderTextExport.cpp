@@ -34,7 +34,7 @@ void AppendResults(QString &out, const TFLGameData &game, quint8 placeMode)
         out += QStringView(u")-");
         PadChar(out, team.Team, QLatin1Char('.'), NameField);
         out += QLatin1Char('(');
-        out += Town2(team.Town);
+        AppendTown2(out, team.Town);
         out += QStringView(u"),");
         PadChar(out, PrintedPerson(team, leaders), QLatin1Char('.'), PersonField);
         out += QStringView(u"- ");
@@ -69,7 +69,7 @@ void AppendCheckSheet(QString &out, const TFLGameData &game, bool leaderAnswers)
             out += QLatin1Char('.');
             PadChar(out, team.Team, QLatin1Char('.'), NameField);
             out += QLatin1Char('(');
-            out += Town2(team.Town);
+            AppendTown2(out, team.Town);
             out += QLatin1Char(')');
             for (int t = first; t < first + count; ++t) {
                 const TFLThemeQuest *set = leaderAnswers ? team.GetLeaderTheme(quint16(t)) : team.GetTeamTheme(quint16(t));

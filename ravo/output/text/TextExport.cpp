@@ -52,7 +52,7 @@ void AppendTourResults(QString &out, const TTextExportSource &source)
         out += QStringView(u")-");
         PadChar(out, team->Team, QLatin1Char('.'), NameField);
         out += QLatin1Char('(');
-        out += Town2(team->Town);
+        AppendTown2(out, team->Town);
         out += QLatin1Char(')');
         if (digits < 7)
             out += QLatin1Char(',');
@@ -71,7 +71,7 @@ void AppendRowStart(QString &out, const TTeamData &team)
 {
     PadChar(out, team.Team, QLatin1Char('.'), NameField);
     out += QLatin1Char('(');
-    out += Town2(team.Town);
+    AppendTown2(out, team.Town);
 }
 
 // One line per decimal place of the largest question number, each digit above its column.
@@ -217,7 +217,7 @@ void AppendChampionship(QString &out, const IChampionshipResults &champ)
         out += QLatin1Char('.');
         PadChar(out, row.Team, QLatin1Char('.'), NameField);
         out += QLatin1Char('(');
-        out += Town2(row.Town);
+        AppendTown2(out, row.Town);
         out += QLatin1Char(')');
         PadChar(out, row.Capt, QLatin1Char('.'), CaptainField);
         out += QStringView(u" [");

@@ -7,6 +7,7 @@
 #include "TAutomationPrompter.h"
 #include "TAutomationOutputs.h"
 #include "TRavoBusObject.h"
+#include "TUndoRedo.h"
 #include "TestGames.h"
 
 #include <QXmlStreamReader>
@@ -97,4 +98,50 @@ TEST_F(BusMethodsCallTest, ACallUnpacksItsArgumentsAndPacksTheValue)
     EXPECT_EQ(out, QVariantList{1});
     EXPECT_EQ(call("SaveFile", {QStringLiteral("relative.cgk"), true}).fault, TAppFault::InvalidArgs);
     EXPECT_TRUE(out.isEmpty());
+}
+
+// A caller's text with a character below a space is refused before anything changes, and the
+// refusal names the argument.
+TEST_F(BusMethodsCallTest, TextsWithControlCharactersAreRefusedNamingTheArgument)
+{
+    TAutomationPrompter prompter(m_prompter);
+    m_prompterOverride = &prompter;
+    TFormMain &window = Start({QStringLiteral("--automation")});
+    window.FormShow();
+    TAutomationOutputs outputs(window);
+    TApp app(window, prompter, outputs);
+    QVariantList out;
+    const auto call = [&app, &out](const char *name, const QVariantList &in) {
+        out.clear();
+        return FindBusMethod(QString::fromLatin1(name))->invoke(app, in, out);
+    };
+    ASSERT_TRUE(call("NewGame", {QStringLiteral("Игра"), 3, QStringLiteral("2024-05-01"), QString()}).Ok());
+    const int steps = window.History().GetStepCount();
+    const struct
+    {
+        const char *method;
+        QVariantList in;
+        const char *argument;
+    } cases[] = {
+        {"NewGame", {QStringLiteral("Игра\r\nвторая строка"), 3, QStringLiteral("2024-05-01"), QString()}, "strTourName"},
+        {"AddTeam", {QStringLiteral("Аль\r\nфа"), QStringLiteral("Москва"), QString(), QString(), QString()}, "strTeam"},
+        {"AddTeam", {QStringLiteral("Альфа"), QStringLiteral("Мос\tква"), QString(), QString(), QString()}, "strTown"},
+        {"AddTeam", {QStringLiteral("Альфа"), QStringLiteral("Москва"), QStringLiteral("Кэп\x07"), QString(), QString()},
+         "strCaptain"},
+        {"SetGameName", {QStringLiteral("\x1f")}, "strGameName"},
+        {"SetPresenter", {QStringLiteral("Ведущий\n")}, "strPresenter"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.method);
+        const TAppStatus status = call(c.method, c.in);
+        EXPECT_EQ(status.fault, TAppFault::InvalidArgs);
+        EXPECT_TRUE(status.text.contains(QLatin1String(c.argument))) << status.text.toStdString();
+    }
+    EXPECT_EQ(window.History().GetStepCount(), steps);
+    EXPECT_EQ(window.Game().GetQTAll(), 0);
+    EXPECT_EQ(window.Game().GetGameName(), QStringLiteral("Игра"));
+    // Characters from a space on pass, the Cyrillic ones too.
+    EXPECT_TRUE(call("AddTeam", {QStringLiteral("Аль фа"), QStringLiteral("Москва"), QStringLiteral("Кэп!"), QString(),
+                                 QString()})
+                    .Ok());
 }

@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -260,6 +262,41 @@ TEST(TextExportTest, AGameWithoutTeamsWritesItsBlocksAndHeadings)
     EXPECT_EQ(Lines(rttTourResults, *game), Framed(QString(81, QChar(u'Я')), {}));
     EXPECT_EQ(Body(Lines(rttTakenQuestions, *game)),
               (QStringList{QStringLiteral("Список взятых вопросов (в скобках - рейтинг вопроса)"), QString()}));
+}
+
+// Names from an older file may hold line breaks, tabs and other characters below a space: each is
+// written as a space, so that every team stays on one line of every table.
+TEST(TextExportTest, ControlCharactersInNamesAreWrittenAsSpaces)
+{
+    auto game = MakeGame({2}, {"10", "01"});
+    game->SetGameName(QStringLiteral("Игра\r\nвторая строка"));
+    SetTeam(*game->GetTeamData(0), QStringLiteral("Аль\r\nфа"), QStringLiteral("\tМосква"), QStringLiteral("Кэп\x07"), 1, 2,
+            1, 0);
+    SetTeam(*game->GetTeamData(1), QStringLiteral("Бета"), QStringLiteral("Тверь"), QString(), 1, 2, 1, 1);
+    for (const TResultTableType type : {rttTourResults, rttPlusMinus, rttTakenQuestions}) {
+        SCOPED_TRACE(int(type));
+        const QStringList lines = Lines(type, *game);
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_EQ(lines[2], Spaces(30) + QStringLiteral("Игра  вторая строка"));
+        for (const QString &line : lines)
+            EXPECT_FALSE(std::any_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0x20; }))
+                << line.toStdString();
+        EXPECT_EQ(lines.filter(QStringLiteral("Аль  фа")).size(), 1);
+    }
+    EXPECT_EQ(Body(Lines(rttTourResults, *game))[0],
+              QStringLiteral("(1    )-") + Name25(QStringLiteral("Аль  фа")) + QStringLiteral("( М),Кэп ")
+                  + QString(16, QLatin1Char('.')) + QStringLiteral("-  1/2"));
+
+    FakeChampionship champ;
+    TeamResType row;
+    row.Team = QStringLiteral("Гамма\n");
+    row.Town = QStringLiteral("\nКазань");
+    champ.rows.push_back(row);
+    TTextExportSource source;
+    source.championship = &champ;
+    const QStringList lines = TextLines(rttChampionship, source);
+    EXPECT_EQ(lines.filter(QStringLiteral("Гамма ")).size(), 1);
+    EXPECT_EQ(lines.filter(QStringLiteral("( К)")).size(), 1);
 }
 
 class TextFileTest : public ::testing::Test
