@@ -2,6 +2,8 @@
 // (a) the sign table, one line per team with a sign per question; (b) the places list; (c) the
 // rating of every question for every team. Each is compared in the same run with hand-written
 // code that builds the same text (the floor), and each size with the smaller one.
+// (d) One literal of 8,000 and 16,000 placeholders whose values end in a backslash, so that the
+// "%" after each is plain text: twice the placeholders should take at most 2.5 times as long.
 #include "RatioReporter.h"
 #include "ReportScript.h"
 #include "RavoWWWUnit.h"
@@ -150,7 +152,47 @@ void Sizes(benchmark::internal::Benchmark *bench)
     bench->Unit(benchmark::kMillisecond);
 }
 
+// A sign that is a backslash for a taken question, and a team name that ends in one.
+const char16_t *const kBackslashShapes[] = {u"%QS\\x[1,1]%%", u"%TEAM[1]%%"};
+const char16_t *const kBackslashValues[] = {u"\\", u"Альфа\\"};
+
+const TWWWGameData &BackslashGame()
+{
+    static const std::unique_ptr<TWWWGameData> game = [] {
+        auto built = std::make_unique<TWWWGameData>();
+        built->AddTour(1, QStringLiteral("Тур 1"));
+        auto team = built->CreateTeamData();
+        team->Team = QString::fromUtf16(kBackslashValues[1]);
+        std::vector<std::unique_ptr<TTeamData>> teams;
+        teams.push_back(std::move(team));
+        built->AddTeams(std::move(teams));
+        AsWWWTeamData(built->GetTeamDataAll(0))->SetQuestAll(0, true);
+        built->CountResult(0, kRatingType, false, false);
+        return built;
+    }();
+    return *game;
+}
+
+void BackslashValues(benchmark::State &state)
+{
+    const qsizetype count = qsizetype(state.range(0));
+    const auto shape = size_t(state.range(1));
+    const QString script = u'"' + QString::fromUtf16(kBackslashShapes[shape]).repeated(count) + u'"';
+    QString result;
+    QString error;
+    if (!GenerateReport(BackslashGame(), script, kRatingType, result, error, kPlaceMode)
+        || result != (QString::fromUtf16(kBackslashValues[shape]) + u'%').repeated(count)) {
+        std::fprintf(stderr, "the backslash report failed or differs: %s\n", qPrintable(error));
+        std::abort();
+    }
+    for (auto _ : state) {
+        GenerateReport(BackslashGame(), script, kRatingType, result, error, kPlaceMode);
+        benchmark::DoNotOptimize(result);
+    }
+}
+
 BENCHMARK(Script)->Apply(Sizes);
+BENCHMARK(BackslashValues)->ArgsProduct({{8000, 16000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(HandWritten)->Apply(Sizes);
 
 } // namespace
@@ -169,6 +211,8 @@ int main(int argc, char **argv)
         // Twice the teams against the smaller game.
         reporter.PrintRatios(std::string("Script/1000/") + report, std::string("Script/2000/") + report);
     }
+    for (const char *shape : {"0", "1"})
+        reporter.PrintRatios(std::string("BackslashValues/8000/") + shape, std::string("BackslashValues/16000/") + shape);
     benchmark::Shutdown();
     return 0;
 }

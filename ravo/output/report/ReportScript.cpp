@@ -22,22 +22,22 @@ constexpr char16_t kPercent = u'%';
 // Every piece of a script is read the first time it runs and kept for the rest of the run, so a
 // loop body is read once however often it runs.
 
-// A run of plain text, a placeholder, or a placeholder that the literal ends in.
-struct TLiteralPart
+// A "%" of a literal that may open a placeholder, and the placeholder it opens, read the first
+// time it does. Whether it opens one depends on the output before it, so a literal is expanded
+// in one pass that decides at each of these; the field's text and end do not depend on it.
+struct TOpening
 {
-    QString text;
-    std::optional<TReportField> field;
-    bool unterminated = false;
-    // Where the placeholder's "%" stands in the literal, and whether a placeholder comes right
-    // before it: its value decides whether this "%" opens a placeholder at all.
     qsizetype at = 0;
-    bool afterField = false;
+    bool read = false;
+    TReportField field;
+    qsizetype end = 0; // the closing "%", or the literal's size when the literal ends first
+    QString unterminated; // the field text of a placeholder that the literal ends in
 };
 
 struct TLiteral
 {
     QString text;
-    std::optional<std::vector<TLiteralPart>> parts;
+    std::optional<std::vector<TOpening>> openings;
 };
 
 struct TScript;
@@ -58,43 +58,32 @@ struct TScript
     std::optional<std::vector<std::variant<TLiteral, TLoop>>> items;
 };
 
-// Reads a literal's text from position from into its parts; a "%" opens a placeholder unless
-// the output so far ends in a backslash (afterBackslash at the start).
-std::vector<TLiteralPart> ReadLiteral(QStringView text, qsizetype from, bool afterBackslash)
+// The "%" characters that can open a placeholder: within plain text the output ends in the
+// literal's own previous character, so a "%" after a backslash of the literal never opens one;
+// right after a placeholder the previous character is its closing "%", so the next one may.
+std::vector<TOpening> Openings(QStringView text)
 {
-    std::vector<TLiteralPart> parts;
-    bool afterField = false;
-    for (qsizetype i = from; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != kPercent || afterBackslash) {
-            if (parts.empty() || parts.back().field)
-                parts.emplace_back();
-            parts.back().text.append(c);
-            afterBackslash = c == kBackslash;
-            afterField = false;
-            continue;
-        }
-        TLiteralPart part;
-        part.at = i;
-        part.afterField = afterField;
-        QString fieldText;
-        // A "%" first in the field text, or after a backslash in it, belongs to the field.
-        for (++i; i < text.size(); ++i) {
-            if (text[i] == kPercent && !fieldText.isEmpty() && fieldText.back() != kBackslash)
-                break;
-            fieldText.append(text[i]);
-        }
-        if (i >= text.size()) {
-            part.unterminated = true;
-            part.text = fieldText;
-            parts.push_back(std::move(part));
-            return parts;
-        }
-        part.field = ParseReportField(fieldText);
-        parts.push_back(std::move(part));
-        afterField = true;
+    std::vector<TOpening> openings;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == kPercent && (i == 0 || text[i - 1] != kBackslash))
+            openings.push_back(TOpening{i});
     }
-    return parts;
+    return openings;
+}
+
+// The field text runs to the next "%" that is neither its first character nor after a backslash.
+void ReadOpening(QStringView text, TOpening &opening)
+{
+    qsizetype end = opening.at + 1;
+    while (end < text.size() && !(text[end] == kPercent && end > opening.at + 1 && text[end - 1] != kBackslash))
+        ++end;
+    const QString fieldText = text.mid(opening.at + 1, end - opening.at - 1).toString();
+    opening.end = end;
+    if (end < text.size())
+        opening.field = ParseReportField(fieldText);
+    else
+        opening.unterminated = fieldText;
+    opening.read = true;
 }
 
 class TInterpreter
@@ -255,33 +244,38 @@ bool TInterpreter::RunBody(TLoop &loop, const TReportContext &context)
 
 bool TInterpreter::ExpandText(TLiteral &literal, const TReportContext &context)
 {
-    if (!literal.parts)
-        literal.parts = ReadLiteral(literal.text, 0, false);
+    if (!literal.openings)
+        literal.openings = Openings(literal.text);
+    std::vector<TOpening> &openings = *literal.openings;
+    const QStringView text = literal.text;
     QString &out = m_run.Out();
     const qsizetype start = out.size();
-    std::vector<TLiteralPart> reread;
-    const std::vector<TLiteralPart> *parts = &*literal.parts;
-    for (size_t k = 0; k < parts->size(); ++k) {
-        const TLiteralPart &part = (*parts)[k];
-        if (part.afterField && out.size() > start && out.back() == kBackslash) {
-            // The value before this "%" ends in a backslash, so the "%" is plain text: read the
-            // rest of the literal again from there.
-            std::vector<TLiteralPart> rest = ReadLiteral(literal.text, part.at, true);
-            reread = std::move(rest);
-            parts = &reread;
-            k = size_t(-1);
+    size_t next = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        while (next < openings.size() && openings[next].at < i)
+            ++next;
+        const bool afterBackslash = out.size() > start && out.back() == kBackslash;
+        if (next < openings.size() && openings[next].at == i && !afterBackslash) {
+            TOpening &opening = openings[next];
+            if (!opening.read) {
+                ReadOpening(text, opening);
+                if (!m_run.Spend(opening.end - opening.at, text))
+                    return false;
+            }
+            if (opening.end >= text.size())
+                return Fail(u"Не закрыто поле знаком %: '", opening.unterminated);
+            if (!EvalField(m_run, opening.field, context) || !m_run.CheckOutput(text))
+                return false;
+            i = opening.end + 1;
             continue;
         }
-        if (part.unterminated)
-            return Fail(u"Не закрыто поле знаком %: '", part.text);
-        if (part.field) {
-            if (!EvalField(m_run, *part.field, context))
-                return false;
-        } else {
-            out.append(part.text);
-        }
-        if (!m_run.CheckOutput(literal.text))
+        // Plain text up to the next "%" that may open a placeholder.
+        const size_t after = next < openings.size() && openings[next].at == i ? next + 1 : next;
+        const qsizetype to = after < openings.size() ? openings[after].at : text.size();
+        out.append(text.mid(i, to - i));
+        if (!m_run.Spend(1, text) || !m_run.CheckOutput(text))
             return false;
+        i = to;
     }
     return true;
 }

@@ -74,6 +74,9 @@ const TCase kCases[] = {
     {R"~(C(T,2,2,"%TAKEN%"))~", "5"},
     // a value ending in a backslash turns the next "%" into plain text
     {R"~(C(T,3,3,"%TOWN%%QQ%QQ%"))~", R"~(Юг\%QQ36)~"},
+    {R"~(C(T,3,3,"%TOWN%%%TOWN%%|"))~", R"~(Юг\%Юг\%|)~"},
+    {R"~("%QS\x[1,1]%%%QS\x[1,1]%%")~", R"~(\%\%)~"},
+    {R"~("%QS\x[1,2]%%QQ%QQ%|%QS\x[3,2]%|%QQ%")~", R"~(\%QQ36|x|36)~"},
     // errors of the script's form
     {R"~(c(T,0,0,"x"))~", "должен начинаться", true},
     {R"~("")~", "Не закрыта кавычка", true},
@@ -168,6 +171,20 @@ TEST(ReportScriptTest, WorkBudgetEndsALongRun)
     EXPECT_TRUE(error.contains(QStringLiteral("слишком много работы"))) << error.toStdString();
     EXPECT_FALSE(GenerateReport(*game, QStringLiteral("C(T,1,1,C(Q,1,30,\"%TAKEN%\"))"), 0, result, error, 0, limits));
     EXPECT_TRUE(error.contains(QStringLiteral("'TAKEN'"))) << error.toStdString();
+}
+
+// Reading each placeholder and copying each stretch of text between them is work too.
+TEST(ReportScriptTest, TheLiteralsTextCountsAgainstTheBudget)
+{
+    const auto game = FixtureGame();
+    TReportLimits limits;
+    limits.maxSteps = 2000;
+    QString result;
+    QString error;
+    EXPECT_TRUE(GenerateReport(*game, u'"' + QStringLiteral("%QQ%;").repeated(300) + u'"', 0, result, error, 0, limits));
+    EXPECT_EQ(result, QStringLiteral("36;").repeated(300));
+    EXPECT_FALSE(GenerateReport(*game, u'"' + QStringLiteral("%QQ%;").repeated(1000) + u'"', 0, result, error, 0, limits));
+    EXPECT_TRUE(error.contains(QStringLiteral("слишком много работы"))) << error.toStdString();
 }
 
 // A place that several view teams claim (a game edited since its count) goes to the first.
