@@ -117,6 +117,29 @@ QString DecodeUtf16Le(QByteArrayView bytes)
     return text;
 }
 
+QString DecodeUtf16Be(QByteArrayView bytes)
+{
+    QString text(bytes.size() / 2, Qt::Uninitialized);
+    qFromBigEndian<char16_t>(bytes.data(), text.size(), text.data());
+    return text;
+}
+
+// Whether single-byte text begins with a declaration that names UTF-8. The declaration is
+// plain ASCII whatever the encoding, so it is read before the text is decoded.
+bool DeclaresUtf8(QByteArrayView bytes)
+{
+    constexpr qsizetype kLongestDeclaration = 512;
+    const QByteArrayView head = bytes.first(std::min(bytes.size(), kLongestDeclaration)).trimmed();
+    if (head.size() < 5 || qstrnicmp(head.data(), "<?xml", 5) != 0)
+        return false;
+    const qsizetype end = head.indexOf("?>");
+    if (end < 0)
+        return false;
+    const QString encoding = DeclaredEncoding(QString::fromLatin1(head.sliced(1, end)));
+    return encoding.compare(QLatin1String("utf-8"), Qt::CaseInsensitive) == 0
+           || encoding.compare(QLatin1String("utf8"), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 K_XMLParser::K_XMLParser()
@@ -171,8 +194,18 @@ std::optional<QString> K_XMLParser::decode_file_bytes(const QByteArray &bytes)
         return DecodeUtf8(view.sliced(3));
     if (view.startsWith("\xFF\xFE"))
         return DecodeUtf16Le(view.sliced(2));
+    if (view.startsWith("\xFE\xFF"))
+        return DecodeUtf16Be(view.sliced(2));
     if (view.size() >= 2 && view[1] == '\0')
         return DecodeUtf16Le(view);
+    // A "<" in big-endian UTF-16 without a mark.
+    if (view.startsWith(QByteArrayView("\0<", 2)))
+        return DecodeUtf16Be(view);
+    // A file that declares UTF-8 but whose bytes are not is read as the files of old were.
+    if (DeclaresUtf8(view)) {
+        if (std::optional<QString> text = DecodeUtf8(view))
+            return text;
+    }
     return Cp1251ToUnicode(bytes);
 }
 

@@ -50,7 +50,9 @@ public:
     QString get_xml_string() const override;
 
     // The text of a file's bytes: UTF-16LE when the second byte is 0 or after a UTF-16LE mark,
-    // UTF-8 after its mark, else Windows-1251; nothing when the bytes cannot be decoded.
+    // UTF-16BE after its mark or when the first byte is 0 before a "<", UTF-8 after its mark or
+    // when a declaration names it and the bytes are UTF-8, else Windows-1251; nothing when the
+    // bytes cannot be decoded.
     static std::optional<QString> decode_file_bytes(const QByteArray &bytes);
     static QByteArray encode_file_text(const QString &text);
 

@@ -8,7 +8,8 @@
 #include <optional>
 
 // Text files from other programs (question tables and the like): a byte-order mark selects
-// UTF-8, UTF-16LE or UTF-16BE; without one the bytes are Windows-1251.
+// UTF-8, UTF-16LE or UTF-16BE; without one the bytes are UTF-8 when they are valid UTF-8 with
+// at least one character beyond ASCII, else Windows-1251.
 QString DecodeTextFile(const QByteArray &bytes);
 
 // Lines end at CR LF, LF or CR; a line end at the very end of the text adds no line, so an

@@ -8,6 +8,16 @@
 
 namespace {
 
+QByteArray Utf16Be(const QString &text)
+{
+    QByteArray bytes;
+    for (const QChar c : text) {
+        bytes += char(c.unicode() >> 8);
+        bytes += char(c.unicode() & 0xFF);
+    }
+    return bytes;
+}
+
 QByteArray Utf16Le(const QString &text)
 {
     return K_XMLParser::encode_file_text(text);
@@ -123,6 +133,10 @@ TEST_F(K_XMLParserFileTest, FileEncodingFollowsTheFirstBytes)
         {"UTF-16LE with mark", QByteArray("\xFF\xFE", 2) + Utf16Le(xml)},
         {"UTF-8 with mark", QByteArray("\xEF\xBB\xBF") + xml.toUtf8()},
         {"Windows-1251", QByteArray("<a v=\"\xA8\xE6\xAA\"/>")},
+        {"UTF-8 declared", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + xml.toUtf8()},
+        {"UTF-8 declared, Windows-1251 written", QByteArray("<?xml encoding='utf-8'?><a v=\"\xA8\xE6\xAA\"/>")},
+        {"UTF-16BE with mark", QByteArray("\xFE\xFF", 2) + Utf16Be(xml)},
+        {"UTF-16BE", Utf16Be(xml)},
     };
     for (const auto &c : cases) {
         K_XMLParser document;

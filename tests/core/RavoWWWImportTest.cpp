@@ -79,7 +79,7 @@ TEST_F(ImportTest, QuestionTableReadsEveryEncodingAlike)
         utf16le += char(c.unicode() & 0xFF);
         utf16le += char(c.unicode() >> 8);
     }
-    for (const QByteArray &bytes : {"\xEF\xBB\xBF" + kTable.toUtf8(), utf16le, UnicodeToCp1251(kTable)}) {
+    for (const QByteArray &bytes : {"\xEF\xBB\xBF" + kTable.toUtf8(), kTable.toUtf8(), utf16le, UnicodeToCp1251(kTable)}) {
         TWWWGameData game;
         ASSERT_TRUE(game.ImportFileCSV(WriteFile("t.csv", bytes)));
         ASSERT_EQ(game.GetQTAll(), 2);
@@ -228,6 +228,36 @@ TEST_F(ImportTest, JWizardGameWithGroupsTeamsAndAnswers)
     EXPECT_EQ(game.GetTeamDataAll(1)->GetGroup(), game.GetGroup(0));
     EXPECT_EQ(Answers(game, 0), "001010000001");
     EXPECT_EQ(Answers(game, 1), "000000000000");
+}
+
+// A declared encoding is honoured; a file that declares UTF-8 in Windows-1251 bytes, or declares
+// nothing, is read as Windows-1251.
+TEST_F(ImportTest, JWizardFileInItsDeclaredEncoding)
+{
+    const QString declared = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\r\n") + W3W().Text();
+    QByteArray utf16be;
+    for (const QChar c : declared.arg(QStringLiteral("UTF-16"))) {
+        utf16be += char(c.unicode() >> 8);
+        utf16be += char(c.unicode() & 0xFF);
+    }
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"UTF-8", declared.arg(QStringLiteral("utf-8")).toUtf8()},
+        {"UTF-16 big-endian", utf16be},
+        {"UTF-8 declared, Windows-1251 written", UnicodeToCp1251(declared.arg(QStringLiteral("utf-8")))},
+        {"Windows-1251", UnicodeToCp1251(declared.arg(QStringLiteral("windows-1251")))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TWWWGameData game;
+        ASSERT_TRUE(game.ImportFileW3W(WriteFile("g.w3w", c.bytes)));
+        EXPECT_EQ(game.GetGameName(), QStringLiteral("Кубок"));
+        EXPECT_EQ(game.GetGroup(1)->GetName(), QStringLiteral("Первая"));
+        EXPECT_EQ(game.GetTeamDataAll(0)->Town, QStringLiteral("Москва"));
+    }
 }
 
 TEST_F(ImportTest, JWizardTeamWithoutGroupOnlyInAGameWithoutGroups)

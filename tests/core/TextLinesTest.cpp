@@ -69,8 +69,10 @@ TEST(TextLinesTest, ByteOrderMarkSelectsTheEncoding)
     }
     const QByteArray utf8 = "\xEF\xBB\xBF" + text.toUtf8();
     const QByteArray windows1251("1;\xC7\xED\xE0\xF2\xEE\xEA\xE8;\xCC\xEE\xF1\xEA\xE2\xE0\r\n\xA8\xB8\xB9");
-    for (const QByteArray &bytes : {utf8, utf16le, utf16be, windows1251})
+    // Without a mark, bytes that are valid UTF-8 with a letter beyond ASCII are UTF-8.
+    for (const QByteArray &bytes : {utf8, utf16le, utf16be, windows1251, text.toUtf8()})
         EXPECT_EQ(DecodeTextFile(bytes), text);
+    EXPECT_EQ(DecodeTextFile("1;a\r\n"), QStringLiteral("1;a\r\n"));
     EXPECT_EQ(DecodeTextFile(QByteArray("\xFF\xFE" "a", 3)), "");
 }
 
