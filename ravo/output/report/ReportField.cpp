@@ -151,7 +151,7 @@ bool TFieldEval::Question(const std::optional<qint64> &index, qint64 &question)
     question = *chosen;
     if (question >= 0 && question < m_run.QuestionCount())
         return true;
-    return Fail(QStringLiteral("Вопрос %1 за пределами тура из %2 вопросов: ").arg(question + 1).arg(m_run.QuestionCount()));
+    return Fail(m_run.QuestionBeyond(question + 1));
 }
 
 bool TFieldEval::TeamAt(const std::optional<qint64> &index, const TWWWTeamData *&team)
@@ -160,7 +160,7 @@ bool TFieldEval::TeamAt(const std::optional<qint64> &index, const TWWWTeamData *
     if (!chosen)
         return Fail(MissingContext());
     if (*chosen < 0 || *chosen >= m_run.TeamCount())
-        return Fail(QStringLiteral("Команда %1 за пределами списка из %2 команд: ").arg(*chosen + 1).arg(m_run.TeamCount()));
+        return Fail(m_run.TeamBeyond(*chosen + 1));
     team = &m_run.Team(*chosen);
     return true;
 }

@@ -39,6 +39,16 @@ bool TReportRun::CheckOutput(QStringView part)
     return Fail(QStringLiteral("Отчет длиннее %1 символов: '%2'").arg(m_limits.maxOutput).arg(QuoteScript(part)));
 }
 
+QString TReportRun::QuestionBeyond(qint64 number) const
+{
+    return QStringLiteral("Вопрос %1 за пределами тура из %2 вопросов: ").arg(number).arg(m_quest_count);
+}
+
+QString TReportRun::TeamBeyond(qint64 number) const
+{
+    return QStringLiteral("Команда %1 за пределами списка из %2 команд: ").arg(number).arg(m_team_count);
+}
+
 const QString &TReportRun::QuestionRating(qint64 question)
 {
     QString &rating = m_ratings[size_t(question)];

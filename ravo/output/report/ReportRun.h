@@ -44,6 +44,10 @@ public:
     // False (with the error naming part) once the output has grown beyond its limit.
     bool CheckOutput(QStringView part);
 
+    // The errors of a 1-based question or team number outside the current tour or the view.
+    QString QuestionBeyond(qint64 number) const;
+    QString TeamBeyond(qint64 number) const;
+
     // The question's rating as text.
     const QString &QuestionRating(qint64 question);
     // The first view team at each occupied sort position, by position.

@@ -207,10 +207,22 @@ bool TInterpreter::ExecCycle(TLoop &loop, const TReportContext &context)
     if (!teamLoop && context.q)
         return Fail(u"Цикл по вопросам внутри цикла по вопросам: '", loop.item);
     const qint64 count = teamLoop ? m_run.TeamCount() : m_run.QuestionCount();
-    qint64 from = loop.from == 0 ? 1 : loop.from;
-    qint64 to = loop.to == 0 ? count : loop.to;
+    const qint64 from = loop.from == 0 ? 1 : loop.from;
+    const qint64 to = loop.to == 0 ? count : loop.to;
     const int step = to > from ? 1 : -1;
     TReportContext inner = context;
+    if (loop.kind != u'P') {
+        // An empty view or tour has nothing to run over from the first to the last.
+        if (count == 0 && from == 1 && loop.to == 0)
+            return true;
+        // The bounds are checked before the body runs, naming the first number beyond them.
+        const auto beyond = [count](qint64 number) { return number < 1 || number > count; };
+        if (beyond(from) || beyond(to)) {
+            const qint64 first = beyond(from) ? from : (to > count ? count + 1 : 0);
+            return m_run.Fail((teamLoop ? m_run.TeamBeyond(first) : m_run.QuestionBeyond(first)) + u'\''
+                              + QuoteScript(loop.item) + u'\'');
+        }
+    }
     if (loop.kind == u'P') {
         // Only occupied places add anything: walk those within the range, in its direction.
         const auto &places = m_run.Places();

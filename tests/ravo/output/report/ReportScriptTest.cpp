@@ -105,13 +105,19 @@ const TCase kCases[] = {
     {R"~(C(T,1,1,"%QS%"))~", "Поле QS", true},
     {R"~(C(T,1,50,"%TEAM%"))~", "Команда 5 за пределами списка из 4 команд", true},
     {R"~(C(T,1,1,C(Q,36,37,"%QS%")))~", "Вопрос 37 за пределами тура из 36 вопросов", true},
+    // loop bounds are checked before the body runs, naming the first number beyond them
+    {R"~(C(T,1,5,"x"))~", "Команда 5 за пределами списка из 4 команд: 'C(T,1,5,\"x\")'", true},
+    {R"~(C(T,0,9,"x"))~", "Команда 5 за пределами", true},
+    {R"~(C(T,6,1,"x"))~", "Команда 6 за пределами", true},
+    {R"~(C(T,2,-3,"x"))~", "Команда 0 за пределами", true},
+    {R"~(C(Q,0,37,"%QQ%;"))~", "Вопрос 37 за пределами тура из 36 вопросов", true},
+    {R"~(C(Q,-1,3,"%QQ%;"))~", "Вопрос -1 за пределами", true},
     {R"~("%TAKEN[3,1,2]%")~", "Неверный диапазон вопросов", true},
     {R"~("%TAKEN[1,37,2]%")~", "Неверный диапазон вопросов", true},
     // an earlier field's error comes before the literal's unclosed placeholder
     {R"~("%FOO% %QQ")~", "Неизвестное поле", true},
     // limits
     {R"~("%QQ:4097%")~", "Ширина поля больше 4096", true},
-    {R"~(C(Q,1,2000000,"%:4096%"))~", "Отчет длиннее", true},
 };
 
 TEST(ReportScriptTest, ScriptsGiveTheirOutputOrError)
@@ -141,6 +147,10 @@ TEST(ReportScriptTest, WidestFormatAndGameWithoutData)
     QString error;
     ASSERT_TRUE(GenerateReport(*game, QStringLiteral("\"%QQ:4096%\""), 0, result, error, 0));
     EXPECT_EQ(result.size(), 4096);
+    TReportLimits limits;
+    limits.maxOutput = 100000;
+    EXPECT_FALSE(GenerateReport(*game, QStringLiteral("C(T,0,0,C(Q,0,0,\"%:4096%\"))"), 0, result, error, 0, limits));
+    EXPECT_TRUE(error.contains(QStringLiteral("Отчет длиннее"))) << error.toStdString();
 
     TWWWGameData empty;
     EXPECT_FALSE(GenerateReport(empty, QStringLiteral("\"x\""), 0, result, error, 0));
@@ -166,8 +176,10 @@ TEST(ReportScriptTest, WorkBudgetEndsALongRun)
     limits.maxSteps = 1000;
     QString result;
     QString error;
-    EXPECT_TRUE(GenerateReport(*game, QStringLiteral("C(Q,1,500,)C(T,1,4,\"%TAKEN%\")"), 0, result, error, 0, limits));
-    EXPECT_FALSE(GenerateReport(*game, QStringLiteral("C(T,1,2000000000,)"), 0, result, error, 0, limits));
+    // Four teams by 36 questions: 148 body runs.
+    const QString grid = QStringLiteral("C(T,0,0,C(Q,0,0,))");
+    EXPECT_TRUE(GenerateReport(*game, grid.repeated(6), 0, result, error, 0, limits)) << error.toStdString();
+    EXPECT_FALSE(GenerateReport(*game, grid.repeated(7), 0, result, error, 0, limits));
     EXPECT_TRUE(error.contains(QStringLiteral("слишком много работы"))) << error.toStdString();
     EXPECT_FALSE(GenerateReport(*game, QStringLiteral("C(T,1,1,C(Q,1,30,\"%TAKEN%\"))"), 0, result, error, 0, limits));
     EXPECT_TRUE(error.contains(QStringLiteral("'TAKEN'"))) << error.toStdString();
@@ -185,6 +197,25 @@ TEST(ReportScriptTest, TheLiteralsTextCountsAgainstTheBudget)
     EXPECT_EQ(result, QStringLiteral("36;").repeated(300));
     EXPECT_FALSE(GenerateReport(*game, u'"' + QStringLiteral("%QQ%;").repeated(1000) + u'"', 0, result, error, 0, limits));
     EXPECT_TRUE(error.contains(QStringLiteral("слишком много работы"))) << error.toStdString();
+}
+
+// Over an empty view the natural range runs nothing, and any number is beyond the view.
+TEST(ReportScriptTest, LoopsOverAnEmptyView)
+{
+    auto game = FixtureGame();
+    game->AddGroup(std::make_unique<TGroupData>(QStringLiteral("Пустая")));
+    ASSERT_TRUE(game->SetCurGroup(2));
+    ASSERT_EQ(game->GetQT(), 0);
+    for (const char *script : {R"~(C(T,0,0,"x")"|")~", R"~(C(T,1,0,"x")"|")~", R"~(C(P,0,0,"x")"|")~"}) {
+        QString result;
+        QString error;
+        EXPECT_TRUE(GenerateReport(*game, QString::fromUtf8(script), 0, result, error, 0)) << error.toStdString();
+        EXPECT_EQ(result, QStringLiteral("|")) << script;
+    }
+    QString result;
+    QString error;
+    EXPECT_FALSE(GenerateReport(*game, QStringLiteral("C(T,1,1,\"x\")"), 0, result, error, 0));
+    EXPECT_TRUE(error.contains(QStringLiteral("Команда 1 за пределами списка из 0 команд"))) << error.toStdString();
 }
 
 // A place that several view teams claim (a game edited since its count) goes to the first.
