@@ -71,7 +71,8 @@ std::optional<QString> TakeIndices(QString &text, TReportField &field)
 TReportFieldKind KindOf(const QString &name, const TFieldFormat &format)
 {
     const QString upper = AsciiUpper(name);
-    if (upper.startsWith(QStringLiteral("QS")) && name.size() <= 4)
+    // The brackets belong to the index part: they never serve as signs.
+    if (upper.startsWith(QStringLiteral("QS")) && name.size() <= 4 && !name.contains(u'[') && !name.contains(u']'))
         return TReportFieldKind::Sign;
     if (name.isEmpty())
         return format.minWidth >= 1 ? TReportFieldKind::Spaces : TReportFieldKind::Unknown;

@@ -45,8 +45,11 @@ struct TScript;
 struct TLoop
 {
     QString item;
-    bool read = false;
+    // The kind is read first: a loop nested where it may not stand is refused before its bounds
+    // are read.
     QChar kind;
+    qsizetype boundsAt = 0; // where the bounds start in the item
+    bool read = false;
     int from = 0;
     int to = 0;
     std::unique_ptr<TScript> body;
@@ -96,7 +99,9 @@ public:
 private:
     bool SplitItems(TScript &script);
     bool ExecCycle(TLoop &loop, const TReportContext &context);
-    bool ReadLoop(TLoop &loop);
+    bool ReadKind(TLoop &loop);
+    bool ReadBounds(TLoop &loop);
+    bool FailSyntax(const TLoop &loop);
     bool RunBody(TLoop &loop, const TReportContext &context);
     bool ExpandText(TLiteral &literal, const TReportContext &context);
     bool Fail(const char16_t *text, QStringView part)
@@ -163,24 +168,35 @@ bool TInterpreter::ExecScript(TScript &script, const TReportContext &context)
     return true;
 }
 
-bool TInterpreter::ReadLoop(TLoop &loop)
+bool TInterpreter::FailSyntax(const TLoop &loop)
+{
+    return m_run.Fail(QStringLiteral("Ошибка в записи цикла: '") + QuoteScript(loop.item) + u'\'');
+}
+
+bool TInterpreter::ReadKind(TLoop &loop)
 {
     const QStringView item = loop.item;
-    const QString syntax = QStringLiteral("Ошибка в записи цикла: '") + QuoteScript(item) + u'\'';
     QStringView rest = TrimmedView(item.mid(2, item.size() - 3));
     if (rest.isEmpty())
-        return m_run.Fail(syntax);
-    loop.kind = QChar(AsciiUpper(rest.left(1))[0]);
-    if (loop.kind != u'Q' && loop.kind != u'T' && loop.kind != u'P')
+        return FailSyntax(loop);
+    const QChar kind = QChar(AsciiUpper(rest.left(1))[0]);
+    if (kind != u'Q' && kind != u'T' && kind != u'P')
         return Fail(u"Неизвестный вид цикла (нужен Q, T или P): '", rest.left(1));
     rest = TrimmedView(rest.mid(1));
     if (rest.isEmpty() || rest[0] != u',')
-        return m_run.Fail(syntax);
-    rest = rest.mid(1);
+        return FailSyntax(loop);
+    loop.kind = kind;
+    loop.boundsAt = rest.data() + 1 - item.data();
+    return true;
+}
+
+bool TInterpreter::ReadBounds(TLoop &loop)
+{
+    const QStringView rest = QStringView(loop.item).first(loop.item.size() - 1).sliced(loop.boundsAt);
     const qsizetype fromEnd = rest.indexOf(u',');
     const qsizetype toEnd = fromEnd < 0 ? -1 : rest.indexOf(u',', fromEnd + 1);
     if (toEnd < 0)
-        return m_run.Fail(syntax);
+        return FailSyntax(loop);
     const QStringView fromText = TrimmedView(rest.left(fromEnd));
     const QStringView toText = TrimmedView(rest.mid(fromEnd + 1, toEnd - fromEnd - 1));
     const std::optional<int> from = ParseReportInt(fromText);
@@ -199,13 +215,15 @@ bool TInterpreter::ReadLoop(TLoop &loop)
 
 bool TInterpreter::ExecCycle(TLoop &loop, const TReportContext &context)
 {
-    if (!loop.read && !ReadLoop(loop))
+    if (loop.kind.isNull() && !ReadKind(loop))
         return false;
     const bool teamLoop = loop.kind != u'Q';
     if (teamLoop && context.t)
         return Fail(u"Цикл по командам или местам внутри цикла по командам: '", loop.item);
     if (!teamLoop && context.q)
         return Fail(u"Цикл по вопросам внутри цикла по вопросам: '", loop.item);
+    if (!loop.read && !ReadBounds(loop))
+        return false;
     const qint64 count = teamLoop ? m_run.TeamCount() : m_run.QuestionCount();
     const qint64 from = loop.from == 0 ? 1 : loop.from;
     const qint64 to = loop.to == 0 ? count : loop.to;
