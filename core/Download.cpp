@@ -76,6 +76,21 @@ bool RequestWasNotSent(CURLcode code)
         || code == CURLE_COULDNT_CONNECT;
 }
 
+TRequestFailure FailureOf(CURLcode code)
+{
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return TRequestFailure::NoConnection;
+    case CURLE_COULDNT_CONNECT:
+        return TRequestFailure::Refused;
+    case CURLE_OPERATION_TIMEDOUT:
+        return TRequestFailure::TimedOut;
+    default:
+        return TRequestFailure::Broken;
+    }
+}
+
 // "name=value" pieces joined by "&" become an application/x-www-form-urlencoded body; empty
 // pieces (a doubled or trailing "&") are left out.
 QByteArray FormBody(const QString &fields)
@@ -295,13 +310,19 @@ bool TDownloadThread::Perform(void *curl, int maxAttempts)
     for (Attempts = 1;; ++Attempts) {
         ResponseStream.clear();
         const CURLcode code = curl_easy_perform(curl);
+        long requestBytes = 0;
+        curl_easy_getinfo(curl, CURLINFO_REQUEST_SIZE, &requestBytes);
+        RequestSent = requestBytes > 0;
         if (code == CURLE_OK) {
-            long status = 0;
-            curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-            if (status >= 200 && status < 300)
+            curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &HttpStatus);
+            if (HttpStatus >= 200 && HttpStatus < 300) {
+                Failure = TRequestFailure::None;
                 return true;
+            }
+            Failure = TRequestFailure::ServerError;
             break;
         }
+        Failure = FailureOf(code);
         if (!RequestWasNotSent(code) || Attempts >= maxAttempts || !PauseBeforeRetry())
             break;
     }

@@ -9,6 +9,17 @@
 
 struct ifaddrs;
 
+// Why a request brought no reply to use, so that the user can be told what happened.
+enum class TRequestFailure
+{
+    None,
+    NoConnection, // the server's name could not be looked up: no network, or a wrong address
+    Refused,      // the server's computer refused the connection
+    TimedOut,     // no connection in time, or the reply stopped coming
+    Broken,       // the connection broke off before the reply was whole
+    ServerError,  // the server answered with an error status
+};
+
 // The user-agent text of the game-server requests (job 2). Set once by the main window at
 // start, before any request; a thread takes its own copy when it is created.
 void SetDownloadUserAgent(const QString &userAgent);
@@ -61,6 +72,10 @@ public:
     qsizetype SizeDownloaded = 0;
     QByteArray ResponseStream; // the reply body as received
     int Attempts = 0;          // requests tried (job 2 repeats those that could not be sent)
+    TRequestFailure Failure = TRequestFailure::None; // of the last attempt
+    long HttpStatus = 0;       // the server's status, when it answered
+    // Whether the last attempt sent its request: only then may the server have carried it out.
+    bool RequestSent = false;
 
 private:
     void Execute();

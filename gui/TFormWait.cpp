@@ -124,6 +124,9 @@ void TFormWait::Timer1Timer()
     if (m_thread && !m_thread->Threading) {
         m_result = m_thread->StringDownloaded;
         m_request_ok = m_thread->ThreadResult;
+        m_failure = m_thread->Failure;
+        m_http_status = m_thread->HttpStatus;
+        m_request_sent = m_thread->RequestSent;
         m_thread.reset();
         m_do_close = true;
         CancelButton->setEnabled(false);

@@ -4,6 +4,7 @@
 // painting and hands back the reply text. Cancel asks the worker to stop; the dialog closes
 // only when the worker has ended, so no request outlives it.
 
+#include "Download.h"
 #include "Drawing.h"
 #include "TFormTransmitter.h"
 
@@ -39,6 +40,11 @@ public:
     // Whether the request went through and the server answered it with success; a reply that
     // cannot be used is still a reply, and a request that failed is no reply at all.
     bool m_request_ok = false;
+    // Why a request brought no reply, and whether it was sent (the server may have carried it
+    // out although its reply was lost).
+    TRequestFailure m_failure = TRequestFailure::None;
+    long m_http_status = 0;
+    bool m_request_sent = false;
     // Whether the user stopped the request with Cancel.
     bool m_cancelled = false;
 

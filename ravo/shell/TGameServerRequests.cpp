@@ -5,6 +5,7 @@
 #include "MessagePrompter.h"
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
+#include "RequestFailureTexts.h"
 #include "StyleColours.h"
 #include "TFormMain.h"
 #include "TFormWait.h"
@@ -50,8 +51,8 @@ TCredentials TGameServerRequests::TakeCredentials()
     return m_dialogs.AskCredentials();
 }
 
-std::optional<QString> TGameServerRequests::Send(const QString &waitText, const QString &path,
-                                                 const QString &fields)
+std::optional<TGameServerRequests::TSent> TGameServerRequests::Send(const QString &waitText, const QString &path,
+                                                                   const QString &fields)
 {
     TFormWait wait(&m_main, &m_main, StyleGradient(m_main.StyleIndex()));
     wait.InfoText->setText(waitText);
@@ -60,15 +61,18 @@ std::optional<QString> TGameServerRequests::Send(const QString &waitText, const 
     wait.exec();
     if (wait.m_cancelled)
         return std::nullopt;
-    return wait.m_result;
+    return TSent{wait.m_result, wait.m_request_ok, wait.m_failure, wait.m_http_status, wait.m_request_sent};
 }
 
-bool TGameServerRequests::AskRepeat(const TRequestKind &kind, const TServerReply &reply)
+bool TGameServerRequests::AskRepeat(const TRequestKind &kind, const TServerReply &reply, const TSent &sent)
 {
     QString text;
     switch (reply.Kind) {
     case TServerReplyKind::Unreadable:
-        text = kind.isSave ? UnreadableText + u'\n' + MayBeStoredText : UnreadableText;
+        text = sent.answered ? UnreadableText : RequestFailureText(sent.failure, sent.httpStatus);
+        // Only a request that reached the server may have stored the game.
+        if (kind.isSave && (sent.answered || sent.requestSent))
+            text += u'\n' + MayBeStoredText;
         break;
     case TServerReplyKind::Refused:
         text = reply.Text;
@@ -95,16 +99,16 @@ std::optional<TServerReply> TGameServerRequests::Exchange(const TRequestKind &ki
         const std::optional<QString> fields = fieldsOf(envelope);
         if (!fields)
             return std::nullopt;
-        const std::optional<QString> replyText = Send(kind.waitText, kind.path, *fields);
-        if (!replyText)
+        const std::optional<TSent> sent = Send(kind.waitText, kind.path, *fields);
+        if (!sent)
             return std::nullopt;
-        const TServerReply reply = ClassifyServerReply(*replyText, kind.successRoot);
+        const TServerReply reply = ClassifyServerReply(sent->reply, kind.successRoot);
         if (reply.Kind == TServerReplyKind::Accepted) {
             LoginWasShown = true;
             accepted = credentials;
             return reply;
         }
-        if (!AskRepeat(kind, reply))
+        if (!AskRepeat(kind, reply, *sent))
             return std::nullopt;
         if (reply.Kind == TServerReplyKind::Unreadable && kind.isSave)
             LoginWasShown = false;

@@ -5,6 +5,7 @@
 // there. Every request repeats only when the user says so.
 
 #include "GameServerReply.h"
+#include "Download.h"
 #include "IOnlineDialogs.h"
 
 #include <QString>
@@ -56,9 +57,18 @@ private:
                                          const std::function<TCredentials()> &credentialsOf,
                                          TCredentials &accepted);
     TCredentials TakeCredentials();
-    // The reply text; none when the user cancelled the wait.
-    std::optional<QString> Send(const QString &waitText, const QString &path, const QString &fields);
-    bool AskRepeat(const TRequestKind &kind, const TServerReply &reply);
+    // What came of one request.
+    struct TSent
+    {
+        QString reply;
+        bool answered = false; // the server answered with success; its reply may still be unusable
+        TRequestFailure failure = TRequestFailure::None;
+        long httpStatus = 0;
+        bool requestSent = false;
+    };
+    // None when the user cancelled the wait.
+    std::optional<TSent> Send(const QString &waitText, const QString &path, const QString &fields);
+    bool AskRepeat(const TRequestKind &kind, const TServerReply &reply, const TSent &sent);
     void ApplySaved(const TServerReply &reply);
 
     TFormMain &m_main;

@@ -6,6 +6,7 @@
 #include "GameServerWire.h"
 #include "IRavoMainServices.h"
 #include "RavoSettingsKeys.h"
+#include "RequestFailureTexts.h"
 #include "TKelSettings.h"
 
 #include <QTimer>
@@ -93,6 +94,8 @@ void TUpdateCheck::Poll()
         return;
     const bool ok = m_dthread->ThreadResult;
     const QString reply = m_dthread->StringDownloaded;
+    const TRequestFailure failure = m_dthread->Failure;
+    const long httpStatus = m_dthread->HttpStatus;
     m_dthread.reset();
     if (m_step == TStep::TestingConnection) {
         ConnectionTested(ok);
@@ -100,7 +103,19 @@ void TUpdateCheck::Poll()
     }
     m_poll->stop();
     m_step = TStep::Idle;
-    ShowUpdateReminder(reply.trimmed());
+    if (ok)
+        ShowUpdateReminder(reply.trimmed());
+    else
+        RequestFailed(failure, httpStatus);
+}
+
+// A request that brought no reply says why, in the panel, and in a message when the user asked.
+void TUpdateCheck::RequestFailed(TRequestFailure failure, long httpStatus)
+{
+    m_parts.showStatus(RequestFailureStatus(failure, httpStatus));
+    if (ForceCheckUpdates)
+        m_parts.services.OutMessage(RequestFailureText(failure, httpStatus), OnlineCaption);
+    ForceCheckUpdates = false;
 }
 
 void TUpdateCheck::ConnectionTested(bool connected)

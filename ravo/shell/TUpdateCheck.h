@@ -4,6 +4,7 @@
 // then the version text, then the report. The steps follow each other on a timer, so the window
 // stays usable, one check runs at a time, and closing the window ends a check at any step.
 
+#include "Download.h"
 #include "IOnlineDialogs.h"
 
 #include <QObject>
@@ -70,6 +71,7 @@ private:
     void Poll();
     void ConnectionTested(bool connected);
     void ShowUpdateReminder(const QString &serverVersion);
+    void RequestFailed(TRequestFailure failure, long httpStatus);
     void Finish(const QString &status);
 
     TParts m_parts;

@@ -112,6 +112,8 @@ struct AttemptCase
     int attempts;
     bool result;
     const char *text;
+    TRequestFailure failure;
+    bool sent;
 };
 
 void PrintTo(const AttemptCase &c, std::ostream *out)
@@ -139,16 +141,31 @@ TEST_P(DownloadAttemptTest, RepeatsOnlyRequestsThatWereNotSent)
     EXPECT_EQ(thread.ThreadResult, c.result);
     EXPECT_EQ(thread.StringDownloaded, QString::fromUtf8(c.text));
     EXPECT_EQ(server.Requests().size(), c.refused ? 0u : 1u);
+    EXPECT_EQ(thread.Failure, c.failure);
+    EXPECT_EQ(thread.RequestSent, c.sent);
+    EXPECT_EQ(thread.HttpStatus, c.refused || c.kind == Reply::Kind::Drop ? 0 : c.status);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DownloadAttemptTest,
-    ::testing::Values(AttemptCase{"ConnectionRefused", true, Reply::Kind::Answer, 200, 6, false, ""},
-                      AttemptCase{"ServerError", false, Reply::Kind::Answer, 500, 1, false, ""},
-                      AttemptCase{"NotFound", false, Reply::Kind::Answer, 404, 1, false, ""},
-                      AttemptCase{"DroppedConnection", false, Reply::Kind::Drop, 200, 1, false, ""},
-                      AttemptCase{"Success", false, Reply::Kind::Answer, 200, 1, true, "reply"}),
+    ::testing::Values(
+        AttemptCase{"ConnectionRefused", true, Reply::Kind::Answer, 200, 6, false, "", TRequestFailure::Refused, false},
+        AttemptCase{"ServerError", false, Reply::Kind::Answer, 500, 1, false, "", TRequestFailure::ServerError, true},
+        AttemptCase{"NotFound", false, Reply::Kind::Answer, 404, 1, false, "", TRequestFailure::ServerError, true},
+        AttemptCase{"DroppedConnection", false, Reply::Kind::Drop, 200, 1, false, "", TRequestFailure::Broken, true},
+        AttemptCase{"Success", false, Reply::Kind::Answer, 200, 1, true, "reply", TRequestFailure::None, true}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A server whose name cannot be looked up (the reserved top-level name never resolves) is no
+// connection, and nothing was sent.
+TEST_F(DownloadTest, AnAddressThatDoesNotResolveIsNoConnection)
+{
+    TDownloadThread thread(TDownloadThread::GetOrPostRequest);
+    Run(thread, QStringLiteral("http://ravo-game-server.invalid/save"));
+    EXPECT_FALSE(thread.ThreadResult);
+    EXPECT_EQ(thread.Failure, TRequestFailure::NoConnection);
+    EXPECT_FALSE(thread.RequestSent);
+}
 
 TEST_F(DownloadTest, ReplyIsDecodedByItsCharset)
 {

@@ -11,6 +11,7 @@
 #include "GameServerRequest.h"
 #include "GameServerWire.h"
 #include "LoopbackHttpServer.h"
+#include "RealDialogs.h"
 #include "RavoSettingsKeys.h"
 #include "TByteStream.h"
 #include "TFormAccess.h"
@@ -46,6 +47,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <optional>
 
 using namespace RavoPlatform;
 namespace W = GameServerWire;
@@ -620,6 +622,76 @@ TEST_F(OnlineCommandsTest, UpdateCheckReports)
         check.Timer1Timer();
         EXPECT_FALSE(check.IsRunning());
     }
+}
+
+// (g) A request without a reply to use says what happened, in a real message box; only a save
+// that reached the server says that the game may be stored there already.
+TEST_F(OnlineCommandsTest, FailedRequestsSayWhatHappened)
+{
+    m_realDialogs = true;
+    TFormMain &window = StartOnline();
+    StartGame(window);
+    StoreCredentials(window);
+    const QString refusing = QStringLiteral("http://127.0.0.1:%1/").arg(LoopbackHttpServer::ClosedPort());
+    LoopbackHttpServer::Reply serverError = Text("Internal Server Error");
+    serverError.status = 500;
+    const struct
+    {
+        const char *name;
+        QString url;
+        std::optional<LoopbackHttpServer::Reply> reply;
+        bool save;
+        const char *said;
+        bool mayBeStored;
+    } cases[] = {
+        {"no connection, save", QStringLiteral("http://ravo-game-server.invalid/"), {}, true, "Нет соединения с сервером",
+         false},
+        {"refused, save", refusing, {}, true, "Сервер отказал в соединении", false},
+        {"refused, games list", refusing, {}, false, "Сервер отказал в соединении", false},
+        {"server error, save", m_server.Url(), serverError, true, "Сервер ответил ошибкой 500", true},
+        {"unreadable reply, save", m_server.Url(), Text("Service Unavailable"), true, "Не удалось прочитать ответ сервера",
+         true},
+        {"unreadable reply, games list", m_server.Url(), Text("Service Unavailable"), false,
+         "Не удалось прочитать ответ сервера", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        window.Settings().SetStrParameter(RavoKeys::GamesServerUrl, c.url);
+        if (c.reply)
+            m_server.QueueReply(*c.reply);
+        QStringList said;
+        PressInMessageBox(QMessageBox::No, &said);
+        Click(window, c.save ? window.Actions().ActSaveOnline : window.Actions().ActGamesServer);
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_TRUE(said[0].startsWith(QString::fromUtf8(c.said))) << said[0].toStdString();
+        EXPECT_EQ(said[0].contains(QStringLiteral("могла уже сохраниться")), c.mayBeStored) << said[0].toStdString();
+        EXPECT_TRUE(said[0].endsWith(QStringLiteral("Повторить запрос?")));
+        EXPECT_EQ(window.Game().GetOnlineId(), 0);
+    }
+}
+
+// The update check says why the version could not be had: in its panel, and in a message when
+// the user asked.
+TEST_F(OnlineCommandsTest, FailedUpdateRequestsSayWhatHappened)
+{
+    TFormMain &window = StartOnline();
+    LoopbackHttpServer::Reply serverError = Text("Internal Server Error");
+    serverError.status = 500;
+    m_server.SetDefaultReply(serverError);
+    Click(window, window.Actions().ActCheckUpdates);
+    ASSERT_TRUE(CheckEnds(window));
+    EXPECT_EQ(window.PanelText(UpdatePanel), QStringLiteral("Ошибка сервера 500"));
+    ASSERT_EQ(m_prompter.messages.size(), 1);
+    EXPECT_EQ(m_prompter.messages[0], QStringLiteral("Сервер ответил ошибкой 500."));
+    EXPECT_TRUE(m_driver.reminders.isEmpty());
+
+    window.Settings().SetStrParameter(RavoKeys::UpdatesServerUrl,
+                                      QStringLiteral("http://127.0.0.1:%1/").arg(LoopbackHttpServer::ClosedPort()));
+    Click(window, window.Actions().ActCheckUpdates);
+    ASSERT_TRUE(CheckEnds(window));
+    EXPECT_EQ(window.PanelText(UpdatePanel), QStringLiteral("Сервер отказал"));
+    ASSERT_EQ(m_prompter.messages.size(), 2);
+    EXPECT_TRUE(m_prompter.messages[1].startsWith(QStringLiteral("Сервер отказал в соединении")));
 }
 
 // (e) Closing the window while the server keeps the reply back ends the check at once.
