@@ -22,16 +22,15 @@ const char kUploadFieldName[] = "source";
 const char kUploadFieldValue[] = "Ravo";
 const char kUploadContentType[] = "application/octet-stream";
 
-constexpr long kConnectTimeoutSeconds = 15;
-// A server that sends less than one byte a second for this long is given up on.
-constexpr long kStalledSeconds = 30;
 constexpr qsizetype kMaxReplyBytes = 32 * 1024 * 1024;
 constexpr int kRequestAttempts = 6;
 constexpr auto kRetryPause = std::chrono::milliseconds(200);
 constexpr auto kStopPollStep = std::chrono::milliseconds(20);
 
-std::mutex g_userAgentMutex;
+// Guards the settings that every new thread copies.
+std::mutex g_settingsMutex;
 QString g_userAgent;
+TTransferLimits g_limits;
 
 struct CurlEasyCleanup { void operator()(CURL *curl) const { curl_easy_cleanup(curl); } };
 struct CurlMimeFree { void operator()(curl_mime *mime) const { curl_mime_free(mime); } };
@@ -132,7 +131,7 @@ QString DecodeReply(const QByteArray &body, const QByteArray &charset)
 }
 
 bool PrepareRequest(CurlRequest &request, const QString &url, QByteArray *reply,
-                    const std::atomic<bool> *stop)
+                    const std::atomic<bool> *stop, const TTransferLimits &limits)
 {
     CURL *curl = request.easy.get();
     if (curl == nullptr)
@@ -145,9 +144,9 @@ bool PrepareRequest(CurlRequest &request, const QString &url, QByteArray *reply,
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, request.headers.get());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStalledSeconds);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, limits.connectSeconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, limits.slowestBytesPerSecond);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, limits.slowSeconds);
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(kMaxReplyBytes));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendReply);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &request.state);
@@ -182,8 +181,20 @@ bool SetUpMime(CurlRequest &request, const MultipartForm &form)
 
 void SetDownloadUserAgent(const QString &userAgent)
 {
-    const std::lock_guard lock(g_userAgentMutex);
+    const std::lock_guard lock(g_settingsMutex);
     g_userAgent = userAgent;
+}
+
+void SetTransferLimits(const TTransferLimits &limits)
+{
+    const std::lock_guard lock(g_settingsMutex);
+    g_limits = limits;
+}
+
+TTransferLimits TransferLimits()
+{
+    const std::lock_guard lock(g_settingsMutex);
+    return g_limits;
 }
 
 void DownloadGlobalInit()
@@ -214,8 +225,9 @@ TDownloadThread::TDownloadThread(int job_type)
     : m_job_type(job_type)
 {
     DownloadGlobalInit();
-    const std::lock_guard lock(g_userAgentMutex);
+    const std::lock_guard lock(g_settingsMutex);
     m_user_agent = g_userAgent;
+    m_limits = g_limits;
 }
 
 TDownloadThread::~TDownloadThread()
@@ -267,7 +279,7 @@ void TDownloadThread::JobCheckLocalAddress()
 void TDownloadThread::JobRequest()
 {
     CurlRequest request;
-    if (!PrepareRequest(request, m_url, &ResponseStream, &Stop))
+    if (!PrepareRequest(request, m_url, &ResponseStream, &Stop, m_limits))
         return;
     const QByteArray body = FormBody(m_headers);
     if (!body.isEmpty()) {
@@ -297,7 +309,7 @@ void TDownloadThread::JobUploadFile()
 void TDownloadThread::JobPostStream(const MultipartForm &form)
 {
     CurlRequest request;
-    if (!PrepareRequest(request, m_url, &ResponseStream, &Stop) || !SetUpMime(request, form)
+    if (!PrepareRequest(request, m_url, &ResponseStream, &Stop, m_limits) || !SetUpMime(request, form)
         || !Perform(request.easy.get(), 1))
         return;
     StringDownloaded = Cp1251ToUnicode(ResponseStream);

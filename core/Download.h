@@ -24,6 +24,19 @@ enum class TRequestFailure
 // start, before any request; a thread takes its own copy when it is created.
 void SetDownloadUserAgent(const QString &userAgent);
 
+// How slow a server may be before a request gives up as timed out: no connection within
+// connectSeconds, or fewer than slowestBytesPerSecond for slowSeconds on end (a server that
+// trickles its reply a byte at a time would otherwise hold a request for hours). Tests shorten
+// the times; a thread takes its own copy when it is created.
+struct TTransferLimits
+{
+    long connectSeconds = 15;
+    long slowestBytesPerSecond = 300;
+    long slowSeconds = 30;
+};
+void SetTransferLimits(const TTransferLimits &limits);
+TTransferLimits TransferLimits();
+
 // Prepares the HTTP library once per process; the program calls it at start-up, and every
 // thread object calls it again (harmlessly) so that no job runs unprepared.
 void DownloadGlobalInit();
@@ -90,5 +103,6 @@ private:
     QString m_url;
     QString m_headers;
     QString m_user_agent;
+    TTransferLimits m_limits;
     std::thread m_worker;
 };

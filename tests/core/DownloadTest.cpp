@@ -1,6 +1,7 @@
 #include "Download.h"
 #include "LoopbackHttpServer.h"
 #include "QtPrinters.h"
+#include "ShortTransferLimits.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -165,6 +166,23 @@ TEST_F(DownloadTest, AnAddressThatDoesNotResolveIsNoConnection)
     EXPECT_FALSE(thread.ThreadResult);
     EXPECT_EQ(thread.Failure, TRequestFailure::NoConnection);
     EXPECT_FALSE(thread.RequestSent);
+}
+
+// A server that trickles its reply more slowly than a few hundred bytes a second is given up on
+// as a time-out, however long the rest of the reply would take.
+TEST_F(DownloadTest, ATricklingReplyTimesOut)
+{
+    const TShortTransferLimits shortLimits;
+    Reply trickle = TextReply(QByteArray(400, 'x')); // 20 bytes a second: twenty seconds
+    trickle.kind = Reply::Kind::Trickle;
+    trickle.bytePause = std::chrono::milliseconds(50);
+    server.SetDefaultReply(trickle);
+    TDownloadThread thread(TDownloadThread::GetOrPostRequest);
+    Run(thread, server.Url(QStringLiteral("/slow")));
+    EXPECT_FALSE(thread.ThreadResult);
+    EXPECT_EQ(thread.Failure, TRequestFailure::TimedOut);
+    EXPECT_TRUE(thread.RequestSent);
+    EXPECT_EQ(thread.Attempts, 1);
 }
 
 TEST_F(DownloadTest, ReplyIsDecodedByItsCharset)

@@ -233,6 +233,14 @@ void LoopbackHttpServer::Handle(int client)
         + "\r\nContent-Type: " + contentType
         + "\r\nContent-Length: " + QByteArray::number(reply.body.size())
         + "\r\nConnection: close\r\n\r\n";
+    if (reply.kind == Reply::Kind::Trickle) {
+        SendAll(client, head);
+        for (const char byte : reply.body) {
+            if (!Wait(reply.bytePause) || !SendAll(client, QByteArray(1, byte)))
+                return;
+        }
+        return;
+    }
     if (reply.kind == Reply::Kind::Stall) {
         SendAll(client, head + reply.body.left(reply.body.size() / 2));
         Wait(std::chrono::hours(1));

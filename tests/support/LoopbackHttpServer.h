@@ -36,6 +36,7 @@ public:
             Answer, // status line, headers and the whole body
             Drop,   // the connection is closed without a reply
             Stall,  // headers and half the body, then silence until the server stops
+            Trickle, // headers, then the body a byte at a time, bytePause apart
         };
         int status = 200;
         QByteArray contentType = "text/plain";
@@ -43,6 +44,7 @@ public:
         QByteArray body;
         std::chrono::milliseconds delay{0}; // before anything is sent
         Kind kind = Kind::Answer;
+        std::chrono::milliseconds bytePause{100}; // of a trickle
     };
 
     struct FormPart

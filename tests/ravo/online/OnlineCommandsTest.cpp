@@ -12,6 +12,7 @@
 #include "GameServerWire.h"
 #include "LoopbackHttpServer.h"
 #include "RealDialogs.h"
+#include "ShortTransferLimits.h"
 #include "RavoSettingsKeys.h"
 #include "TByteStream.h"
 #include "TFormAccess.h"
@@ -635,6 +636,9 @@ TEST_F(OnlineCommandsTest, FailedRequestsSayWhatHappened)
     const QString refusing = QStringLiteral("http://127.0.0.1:%1/").arg(LoopbackHttpServer::ClosedPort());
     LoopbackHttpServer::Reply serverError = Text("Internal Server Error");
     serverError.status = 500;
+    const TShortTransferLimits shortLimits;
+    LoopbackHttpServer::Reply trickle = Xml("<saved id=\"9\"/>" + QByteArray(200, ' '));
+    trickle.kind = LoopbackHttpServer::Reply::Kind::Trickle;
     const struct
     {
         const char *name;
@@ -649,6 +653,7 @@ TEST_F(OnlineCommandsTest, FailedRequestsSayWhatHappened)
         {"refused, save", refusing, {}, true, "Сервер отказал в соединении", false},
         {"refused, games list", refusing, {}, false, "Сервер отказал в соединении", false},
         {"server error, save", m_server.Url(), serverError, true, "Сервер ответил ошибкой 500", true},
+        {"trickling reply, save", m_server.Url(), trickle, true, "Сервер не ответил вовремя", true},
         {"unreadable reply, save", m_server.Url(), Text("Service Unavailable"), true, "Не удалось прочитать ответ сервера",
          true},
         {"unreadable reply, games list", m_server.Url(), Text("Service Unavailable"), false,
@@ -692,6 +697,18 @@ TEST_F(OnlineCommandsTest, FailedUpdateRequestsSayWhatHappened)
     EXPECT_EQ(window.PanelText(UpdatePanel), QStringLiteral("Сервер отказал"));
     ASSERT_EQ(m_prompter.messages.size(), 2);
     EXPECT_TRUE(m_prompter.messages[1].startsWith(QStringLiteral("Сервер отказал в соединении")));
+
+    // A version that trickles in ends the panel's "Запрос версии..." as a time-out.
+    const TShortTransferLimits shortLimits;
+    LoopbackHttpServer::Reply trickle = Text("999.0.0.0" + QByteArray(200, ' '));
+    trickle.kind = LoopbackHttpServer::Reply::Kind::Trickle;
+    m_server.SetDefaultReply(trickle);
+    window.Settings().SetStrParameter(RavoKeys::UpdatesServerUrl, m_server.Url(QStringLiteral("/upd/")));
+    Click(window, window.Actions().ActCheckUpdates);
+    ASSERT_TRUE(CheckEnds(window));
+    EXPECT_EQ(window.PanelText(UpdatePanel), QStringLiteral("Время ожидания истекло"));
+    ASSERT_EQ(m_prompter.messages.size(), 3);
+    EXPECT_TRUE(m_prompter.messages[2].startsWith(QStringLiteral("Сервер не ответил вовремя")));
 }
 
 // (e) Closing the window while the server keeps the reply back ends the check at once.
