@@ -62,10 +62,12 @@ TLoginInfo LoginInfoOf(const TServerReply &reply)
     return info;
 }
 
-int SavedGameIdOf(const TServerReply &reply)
+std::optional<int> SavedGameIdOf(const TServerReply &reply)
 {
     const auto id = ServerDecimal(reply.Attributes.value(W::kSaveId));
-    return id && *id >= 1 && *id <= 65535 ? *id : 0;
+    if (id && *id >= 0 && *id <= 65535)
+        return id;
+    return std::nullopt;
 }
 
 bool SaveAsksForNotice(const TServerReply &reply)

@@ -45,8 +45,9 @@ struct TLoginInfo
 
 TLoginInfo LoginInfoOf(const TServerReply &reply);
 
-// The online id of a stored game: 0 when it is missing, no decimal number or outside 1 ... 65535.
-int SavedGameIdOf(const TServerReply &reply);
+// The online id of a stored game, 0 to 65535 (0: the server keeps the game without an id); none
+// when it is missing, no decimal number or beyond.
+std::optional<int> SavedGameIdOf(const TServerReply &reply);
 
 // Whether a stored game's reply asks for the notice about saved games.
 bool SaveAsksForNotice(const TServerReply &reply);

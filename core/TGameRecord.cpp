@@ -56,8 +56,10 @@ std::vector<TGameRecord> GamesOfSearchReply(const TServerReply &reply, const QSt
 {
     std::vector<TGameRecord> games;
     for (const QMap<QString, QString> &child : reply.Children) {
+        // Only a missing, unreadable or zero id leaves a game out: the list shows what the server
+        // has, and the id goes back to the server as it came.
         const int id = NumberOr0(child.value(W::kGameId));
-        if (id < 1 || id > 65535)
+        if (id == 0)
             continue;
         TGameRecord game;
         game.id = id;

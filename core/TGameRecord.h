@@ -30,8 +30,8 @@ struct TGameRecord
 // The day the server's dates count from: a date that is missing or no number.
 QDateTime ServerDayZero();
 
-// The games of an accepted search reply in document order; children without an id in
-// 1 ... 65535 are left out, numbers that cannot be read become 0.
+// The games of an accepted search reply in document order; children whose id is missing, no
+// number or 0 are left out, other numbers that cannot be read become 0.
 std::vector<TGameRecord> GamesOfSearchReply(const TServerReply &reply, const QString &login);
 
 // The table's columns, in order; the list sorts by any of them.

@@ -343,7 +343,7 @@ std::unique_ptr<TWWWGameData> TFormOnline::GameOf(const TServerReply &reply, con
         return nullptr;
     }
     // An own game stored before it had its id: a later save must not store it a second time.
-    if (game->GetOnlineId() == 0 && record.editable)
+    if (game->GetOnlineId() == 0 && record.editable && record.id >= 1 && record.id <= 65535)
         game->SetOnlineId(quint16(record.id));
     return game;
 }

@@ -154,18 +154,18 @@ void TGameServerRequests::ActSaveOnlineExecute()
 
 void TGameServerRequests::ApplySaved(const TServerReply &reply)
 {
-    const int id = SavedGameIdOf(reply);
-    if (id == 0) {
+    const std::optional<int> id = SavedGameIdOf(reply);
+    if (!id) {
         m_main.OutMessage(NoValidIdText, OnlineCaption);
         return;
     }
     TWWWGameData &game = m_main.Game();
-    if (game.GetOnlineId() != id) {
-        game.SetOnlineId(quint16(id));
+    if (game.GetOnlineId() != *id) {
+        game.SetOnlineId(quint16(*id));
         m_main.History().AddChangeData(game, SavedStepCaption);
     }
     m_main.History().StepSaved2();
-    m_main.SetActionOn(m_main.Actions().ActShowLink, true);
+    m_main.SetActionOn(m_main.Actions().ActShowLink, *id != 0);
     if (SaveAsksForNotice(reply))
         m_main.OutMessage(NoticeText, OnlineCaption);
 }

@@ -40,16 +40,16 @@ TEST(GameServerReplyTest, SavedIdMustBeAnIdOfAGame)
     const struct
     {
         QString reply;
-        int id;
+        std::optional<int> id;
         bool notice;
     } cases[] = {
         {QStringLiteral("<saved id=\"321\" notice=\"1\"/>"), 321, true},
         {QStringLiteral("<saved id=\"65535\" notice=\"0\"/>"), 65535, false},
-        {QStringLiteral("<saved id=\"65536\"/>"), 0, false},
         {QStringLiteral("<saved id=\"0\"/>"), 0, false},
-        {QStringLiteral("<saved id=\"-4\"/>"), 0, false},
-        {QStringLiteral("<saved id=\"12a\"/>"), 0, false},
-        {QStringLiteral("<saved notice=\"1\"/>"), 0, true},
+        {QStringLiteral("<saved id=\"65536\"/>"), std::nullopt, false},
+        {QStringLiteral("<saved id=\"-4\"/>"), std::nullopt, false},
+        {QStringLiteral("<saved id=\"12a\"/>"), std::nullopt, false},
+        {QStringLiteral("<saved notice=\"1\"/>"), std::nullopt, true},
     };
     for (const auto &c : cases) {
         const TServerReply reply = ClassifyServerReply(c.reply, W::kSaveRoot);

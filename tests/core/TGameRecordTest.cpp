@@ -40,8 +40,8 @@ TEST(TGameRecordTest, EveryAttributeOfAFoundGame)
     EXPECT_TRUE(g.pub);
 }
 
-// The reply is outside input: ids outside 1 ... 65535 leave the game out, unreadable numbers
-// and dates become 0, and only the exact owner may change a game.
+// The reply is outside input: a missing, unreadable or zero id leaves the game out, unreadable
+// numbers and dates become 0, and only the exact owner may change a game.
 TEST(TGameRecordTest, UnreadableValuesOfAFoundGame)
 {
     const struct
@@ -56,8 +56,8 @@ TEST(TGameRecordTest, UnreadableValuesOfAFoundGame)
     } cases[] = {
         {"<game/>", 0, 0, 0, false, false, true},
         {"<game id=\"0\"/>", 0, 0, 0, false, false, true},
-        {"<game id=\"65536\"/>", 0, 0, 0, false, false, true},
-        {"<game id=\"-3\"/>", 0, 0, 0, false, false, true},
+        {"<game id=\"65536\"/>", 65536, 0, 0, false, false, true},
+        {"<game id=\"-3\"/>", -3, 0, 0, false, false, true},
         {"<game id=\"4x\"/>", 0, 0, 0, false, false, true},
         {"<game id=\"99999999999999999999\"/>", 0, 0, 0, false, false, true},
         {"<game id=\"65535\" qq=\"x\" qt=\"\" pub=\"true\" owner=\"Ivan\" date=\"1e3\"/>", 65535, 0, 0, false,

@@ -473,6 +473,32 @@ TEST_F(OnlineCommandsTest, LoginOpensTheListWithTheAccount)
     EXPECT_EQ(RequestsTo(LoginPath).size(), 2u);
 }
 
+// A save reply's id may be 0, the server keeping the game without one: the game takes it, the
+// step is saved on the server, and the link is off.
+TEST_F(OnlineCommandsTest, SaveReplyWithIdZeroIsTakenAndTurnsTheLinkOff)
+{
+    TFormMain &window = StartOnline();
+    StartGame(window);
+    StoreCredentials(window);
+    m_server.QueueReply(Xml("<saved id=\"5\"/>"));
+    Click(window, window.Actions().ActSaveOnline);
+    ASSERT_EQ(window.Game().GetOnlineId(), 5);
+    ASSERT_TRUE(window.Actions().ActShowLink->isEnabled());
+
+    auto changed = window.GetDataCopy();
+    changed->SetGameName(QStringLiteral("Вторая"));
+    window.ChangeData(changed.get(), QStringLiteral("Правка"), false, false);
+    const int steps = window.History().GetStepCount();
+    m_server.QueueReply(Xml("<saved id=\"0\"/>"));
+    Click(window, window.Actions().ActSaveOnline);
+    EXPECT_EQ(window.Game().GetOnlineId(), 0);
+    EXPECT_EQ(window.History().GetStepCount(), steps + 1);
+    EXPECT_TRUE(window.History().IsLastStepSaved2());
+    EXPECT_FALSE(window.Actions().ActShowLink->isEnabled());
+    EXPECT_TRUE(m_prompter.messages.isEmpty());
+    EXPECT_TRUE(m_prompter.questions.isEmpty());
+}
+
 // (f) The link follows the game's online id through every replacement of the game, and its
 // dialog opens and copies the two links.
 TEST_F(OnlineCommandsTest, GameLinkFollowsTheOnlineId)

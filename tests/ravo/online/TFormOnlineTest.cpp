@@ -305,6 +305,21 @@ TEST_F(TFormOnlineTest, SearchSortRemoveAccessAndDownload)
         EXPECT_TRUE(request.envelopeOk) << request.path.toStdString();
 }
 
+// Only a game whose id is missing, no number or 0 is left out of the list.
+TEST_F(TFormOnlineTest, TheListLeavesOutOnlyGamesWithoutAUsableId)
+{
+    m_server.SetSearchReply(QStringLiteral("<game id=\"-3\" name=\"Минус три\" date=\"1700000000\"/>"
+                                           "<game id=\"0\" name=\"Ноль\"/><game name=\"Без номера\"/>"
+                                           "<game id=\"x\" name=\"Буква\"/>"
+                                           "<game id=\"70000\" name=\"Семьдесят тысяч\" date=\"1600000000\"/>"));
+    TFormMain &window = StartOnline();
+    OpenList(window, [&](TFormOnline &list) {
+        QTest::mouseClick(list.SearchButton, Qt::LeftButton);
+        EXPECT_EQ(Column(*list.Table, ColName),
+                  (QStringList{QStringLiteral("Минус три"), QStringLiteral("Семьдесят тысяч")}));
+    });
+}
+
 // The account's name and city and the games' names come from the server: markup in them shows as
 // text in the status panel and in the removal question.
 TEST_F(TFormOnlineTest, MarkupFromTheServerShowsAsText)
