@@ -54,6 +54,8 @@ TFormRegTeamsBase::TFormRegTeamsBase(QWidget *owner, IGameEditServices &services
 
     OKButton = MakeButton(QStringLiteral("ОК"), QString(), this);
     CancelButton = MakeButton(QStringLiteral("Отмена"), QString(), this);
+    // Enter in the game's fields finishes the registration; the cell editors keep Enter to themselves.
+    OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TFormRegTeamsBase::OKButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     auto *bottom = new QHBoxLayout;

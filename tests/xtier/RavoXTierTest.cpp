@@ -195,3 +195,23 @@ TEST_F(RavoXTierTest, KeypadKeysActOnTheQuestionUnderThePointer)
     }
     EXPECT_EQ(QuestionColumn(main.Game(), 0), QStringLiteral("100"));
 }
+
+// Enter in registration's own fields, the question count among them, finishes the registration as
+// OK does.
+TEST_F(RavoXTierTest, EnterInARegistrationFieldPressesOk)
+{
+    TFormMain &main = StartShown();
+    main.StartNewData(TwentyThreeTeams().get(), QStringLiteral("Старт"), false, false);
+    TActiveModal<TFormRegTeams> registration([&](TFormRegTeams &form) {
+        ASSERT_TRUE(XInput::Click(*form.EnterQQ));
+        ASSERT_TRUE(Eventually([&] { return form.EnterQQ->hasFocus(); }));
+        ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+a")}) && XInput::Type(QStringLiteral("15")));
+        ASSERT_TRUE(Eventually([&] { return form.EnterQQ->text() == QLatin1String("15"); }));
+        ASSERT_TRUE(XInput::Keys({QStringLiteral("Return")}));
+        EXPECT_TRUE(Eventually([&] { return !form.isVisible(); }));
+        EXPECT_TRUE(form.ResultIsOK);
+    });
+    ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+t")}));
+    ASSERT_TRUE(Eventually([&] { return registration.Finished(); }));
+    EXPECT_EQ(main.Game().GetQQ(), 15);
+}
