@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -106,4 +107,28 @@ TEST(WindowGeometryTest, WindowWithoutAnElementOpensAtTheDefaultSizeInTheMiddleO
     untouched->setGeometry(5, 6, 111, 99);
     RestoreWindowDimensions(nullptr, *untouched);
     EXPECT_EQ(QRect(untouched->pos(), untouched->size()), QRect(5, 6, 111, 99));
+}
+
+// A stored size from a larger screen, or a broken one, opens the window inside the screen it has
+// now, frame included, and is stored again at the size it opened with.
+TEST(WindowGeometryTest, AStoredSizeBeyondTheScreenOpensInsideItAndIsStoredAsShown)
+{
+    K_XMLParser document;
+    document.set_name(RootName);
+    AddElement(document, QStringLiteral("FormChamp"),
+               {{WidthAttribute, QStringLiteral("2147483647")}, {HeightAttribute, QStringLiteral("5000")},
+                {LeftAttribute, QStringLiteral("-2251")}, {TopAttribute, QStringLiteral("40")}});
+    auto window = Window(QStringLiteral("FormChamp"));
+    RestoreWindowDimensions(&document, *window);
+    window->show();
+    const QRect area = window->screen()->availableGeometry();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area.contains(window->frameGeometry()); }))
+        << window->frameGeometry().width() << "×" << window->frameGeometry().height() << " at "
+        << window->frameGeometry().x() << "," << window->frameGeometry().y();
+
+    StoreWindowDimensions(document, *window);
+    const K_XMLNode *element = FindWindowElement(document, QStringLiteral("FormChamp"));
+    EXPECT_LE(element->get_attribute_value(WidthAttribute).toInt(), area.width());
+    EXPECT_LE(element->get_attribute_value(HeightAttribute).toInt(), area.height());
+    EXPECT_GE(element->get_attribute_value(LeftAttribute).toInt(), area.left());
 }

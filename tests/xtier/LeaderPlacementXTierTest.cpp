@@ -1,0 +1,40 @@
+// The windows of RavoLeader32 and RavoLeaderFill32 on the smallest screen scorers use, 1024×600,
+// with the window manager's frame and clean settings: each frame lies inside the screen and the
+// buttons that close a window can be seen and pressed.
+#include "FormLeaderFill.h"
+#include "LeaderWindowFixture.h"
+#include "TLeaderActions.h"
+#include "WhollyOnTheScreen.h"
+#include "XInput.h"
+
+#include <QTest>
+
+namespace {
+
+using LeaderPlacementXTierTest = LeaderWindowFixture;
+
+// Shows the main window over the small game and opens each command's window in turn.
+void ExpectEveryWindowOnTheScreen(Leader::TFormMain &main, const QString &file, const std::vector<QAction *> &commands)
+{
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main, XInput::WaitMs));
+    ExpectWhollyOnTheScreen(main, main.windowTitle());
+    main.OpenFile(file);
+    ExpectEachCommandsWindowOnTheScreen(main, commands);
+}
+
+} // namespace
+
+TEST_F(LeaderPlacementXTierTest, EveryWindowOfTheLeaderProgramLiesInsideTheSmallScreen)
+{
+    Leader::TFormMain &main = Start();
+    const Leader::TLeaderActions &a = main.Actions();
+    ExpectEveryWindowOnTheScreen(main, WriteGame(*SmallGame(), QStringLiteral("cup.cgkl")),
+                                 {a.ActRegister, a.ActFillData, a.ActOutResult, a.ActOutputSettings});
+}
+
+TEST_F(LeaderPlacementXTierTest, EveryWindowOfTheLiteProgramLiesInsideTheSmallScreen)
+{
+    LeaderFill::TFormMain &main = StartAs<LeaderFill::TFormMain>(QStringLiteral("RavoLeaderFill32"));
+    ExpectEveryWindowOnTheScreen(main, WriteGame(*SmallGame(), QStringLiteral("cup.cgkl")), {main.Actions().ActFillData});
+}
