@@ -57,10 +57,13 @@ TResultTableType TFormPrint::SelectedItem() const
     return TResultTableType(SelectedIndex());
 }
 
-// The main window's game is counted and redrawn; the exports keep to the chooser's own copy.
+// The main window's game is counted and redrawn, and the exports take their copy of it as counted
+// now: the copy taken when the chooser opened was counted up to another last question when that
+// has changed since (over the bus, without a recount).
 TTextExportSource TFormPrint::CountedSource()
 {
     m_services.RunCountAction();
+    m_data = m_services.GetDataCopy();
     TKelSettings &settings = m_services.Settings();
     TTextExportSource source;
     source.game = m_data.get();

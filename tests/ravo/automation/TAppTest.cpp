@@ -2,6 +2,8 @@
 #include "ModalScript.h"
 
 #include "IAutomationOutputs.h"
+#include "Cp1251.h"
+#include "FileBytes.h"
 #include "RavoSettingsKeys.h"
 #include "TApp.h"
 #include "TAutomationOutputs.h"
@@ -292,6 +294,24 @@ TEST_F(TAppTest, OutputsTakeTypesOneToFourAsTablesZeroToThreeAndIgnoreTheRest)
                                             QStringLiteral("printer 3 landscape"), QStringLiteral("file 3 ") + file}));
     EXPECT_EQ(m_app->OutResultFile(2, QStringLiteral("out.txt")).fault, TAppFault::InvalidArgs);
     EXPECT_EQ(m_app->OutResultFile(0, QStringLiteral("out.txt")).fault, TAppFault::None);
+}
+
+// The text file heads its table with the last question and counts up to it, even when the last
+// question was set over the bus after the last count.
+TEST_F(TAppTest, TheTextFileCountsUpToTheLastQuestionItNames)
+{
+    TAutomationOutputs outputs(*m_window);
+    TApp app(*m_window, m_automationPrompter, outputs);
+    // After question 2 the first team leads; after all six, the second.
+    const QString game = GameFile("game.cgk");
+    ASSERT_TRUE(MakeGame({6}, {"110000", "001111"})->SaveFile(game, 0));
+    ASSERT_TRUE(app.OpenFile(game).Ok());
+    ASSERT_TRUE(app.SetLastQuestion(2).Ok());
+    const QString file = GameFile("results.txt");
+    ASSERT_TRUE(app.OutResultFile(1, file).Ok());
+    const QString text = Cp1251ToUnicode(ReadFileBytes(file));
+    EXPECT_TRUE(text.contains(QStringLiteral("Результаты после вопроса 2"))) << text.toStdString();
+    EXPECT_LT(text.indexOf(TeamAll(0).Team), text.indexOf(TeamAll(1).Team)) << text.toStdString();
 }
 
 TEST_F(TAppTest, RealOutputsWriteTheTextFileAndAnswerFailuresWithoutABox)
