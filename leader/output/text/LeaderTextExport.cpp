@@ -42,6 +42,25 @@ void AppendResults(QString &out, const TFLGameData &game, quint8 placeMode)
     }
 }
 
+// Row number, name and town in exactly RowPrefix characters, so that the answers stand in their
+// columns: a longer name is cut and ends in "…", a town shorter than two letters is padded.
+void AppendRowPrefix(QString &out, int number, const TFLTeamData &team)
+{
+    PadInt(out, number, NumberField);
+    out += QLatin1Char('.');
+    if (team.Team.size() > NameField) {
+        AppendOneLine(out, QStringView(team.Team).first(NameField - 1));
+        out += QChar(0x2026);
+    } else {
+        PadChar(out, team.Team, QLatin1Char('.'), NameField);
+    }
+    out += QLatin1Char('(');
+    const qsizetype town = out.size();
+    AppendTown2(out, team.Town);
+    PadFrom(out, town, QLatin1Char(' '), 2);
+    out += QLatin1Char(')');
+}
+
 // Every theme number above the space and five signs of its column.
 void AppendThemeNumbers(QString &out, int first, int count)
 {
@@ -65,12 +84,7 @@ void AppendCheckSheet(QString &out, const TFLGameData &game, bool leaderAnswers)
         AppendThemeNumbers(out, first + 1, count);
         for (int i = 0; i < game.GetQT(); ++i) {
             const TFLTeamData &team = *AsFLTeamData(game.GetTeamData(quint16(i)));
-            PadInt(out, i + 1, NumberField);
-            out += QLatin1Char('.');
-            PadChar(out, team.Team, QLatin1Char('.'), NameField);
-            out += QLatin1Char('(');
-            AppendTown2(out, team.Town);
-            out += QLatin1Char(')');
+            AppendRowPrefix(out, i + 1, team);
             for (int t = first; t < first + count; ++t) {
                 const TFLThemeQuest *set = leaderAnswers ? team.GetLeaderTheme(quint16(t)) : team.GetTeamTheme(quint16(t));
                 out += QLatin1Char(' ');

@@ -94,6 +94,36 @@ TEST(LeaderTextExportTest, CheckSheetsSetEveryThemeNumberAboveItsAnswers)
     EXPECT_EQ(numbers.indexOf(QLatin1Char('2')), (prefix + QStringLiteral(" +-000 0")).size() - 1);
 }
 
+TEST(LeaderTextExportTest, CheckSheetRowsKeepTheirAnswersInColumnsWhateverTheNameAndTown)
+{
+    const QString name25 = QStringLiteral("Команда с именем ровно 25");
+    ASSERT_EQ(name25.size(), 25);
+    const QString name26 = name25 + QLatin1Char('!');
+    const QString name40 = QStringLiteral("Очень длинное название команды знатоков");
+    auto game = MakeLeaderGame({{QStringLiteral("Первая")}, {QStringLiteral("Вторая")}},
+                               {{name25, {QStringLiteral("+++++"), QStringLiteral("-----")}},
+                                {name26, {QStringLiteral("+++++"), QStringLiteral("-----")}},
+                                {name40, {QStringLiteral("+++++"), QStringLiteral("-----")}},
+                                {QStringLiteral("Альфа"), {QStringLiteral("+++++"), QStringLiteral("-----")}},
+                                {QStringLiteral("Бета"), {QStringLiteral("+++++"), QStringLiteral("-----")}}});
+    LeaderTeamAt(*game, 3).Town = QStringLiteral("Х");
+    LeaderTeamAt(*game, 4).Town.clear();
+    const QStringList lines = LeaderResultText(lokTeamCheck, *game, 0, true).split(QStringLiteral("\r\n"));
+    const QStringList rows = lines.mid(7, 5);
+    const QStringList expected = {
+        QStringLiteral("1  .") + name25 + QStringLiteral("(Ко)"),
+        QStringLiteral("2  .") + name25.left(24) + QStringLiteral("…(Ко)"),
+        QStringLiteral("3  .") + name40.left(24) + QStringLiteral("…(Оч)"),
+        QStringLiteral("4  .Альфа") + Dots(20) + QStringLiteral("(Х )"),
+        QStringLiteral("5  .Бета") + Dots(21) + QStringLiteral("(  )"),
+    };
+    ASSERT_EQ(rows.size(), expected.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i], expected[i] + QStringLiteral(" +++++ -----")) << i;
+    // The theme numbers still stand above every row's answers.
+    EXPECT_EQ(lines[6].indexOf(QLatin1Char('2')), rows[2].indexOf(QLatin1Char('-')));
+}
+
 TEST(LeaderTextExportTest, ThemesGoInBlocksOfFortySixWithAnEmptyLineBetween)
 {
     for (const int themes : {46, 47}) {
