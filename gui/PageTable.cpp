@@ -8,8 +8,16 @@ void TTablePage::Band()
 
 void TTablePage::Headings(const std::vector<TPageColumn> &columns)
 {
-    for (const TPageColumn &column : columns)
-        Canvas.TextOut(column.TextX, Frame.BandTextY(), column.Heading);
+    const TCanvasFont font = Canvas.Font();
+    TCanvasFont fitted = font;
+    for (const TPageColumn &column : columns) {
+        const int width = column.Right - column.TextX;
+        fitted.Height = std::max(HeightToFit(Canvas, width, column.Heading), int(RoundRatio(qint64(font.Height) * 3, 4)));
+        Canvas.SetFont(fitted);
+        const bool fits = Canvas.TextWidth(column.Heading) <= width;
+        Canvas.TextOut(column.TextX, Frame.BandTextY(), fits ? column.Heading : FitText(Canvas, width, column.Heading));
+        Canvas.SetFont(font);
+    }
     Frame.EndBand(Canvas);
 }
 

@@ -49,7 +49,8 @@ struct TTablePage
     void Band(int left, int right) { Frame.BeginBand(Canvas, left, right); }
     // The usual band, inside the frame.
     void Band();
-    // The headings in the band, then the rows' font and colours.
+    // The headings in the band, each kept to its cell: smaller down to three quarters of the
+    // font, then shortened with "..."; then the rows' font and colours.
     void Headings(const std::vector<TPageColumn> &columns);
     void Row(int row, const std::vector<TPageColumn> &columns, const std::vector<QString> &texts);
     // The name shortened to the cell, so that the first two characters of the town in brackets
@@ -70,6 +71,9 @@ public:
     int Xf(int hundredths) const;
     // Numbered column j of the page, from 1.
     int Xc(int j) const;
+    // Where the place cell ends: as far before the first numbered column as the team part's
+    // cells end before the next, so that a place never runs into the first sign.
+    int PlaceRight() const { return Xc(1) - (Xf(1) - Xf(0)); }
     // The page's numbered columns: from First() + 1, Shown() of them.
     int First() const { return m_first; }
     int Shown() const { return m_shown; }

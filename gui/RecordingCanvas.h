@@ -1,10 +1,13 @@
 #pragma once
 
 // A page canvas that keeps what is drawn on it instead of drawing, with fixed metrics: every
-// character is half the font height wide and a text is as high as its font. Layout tests read
-// exact coordinates from it; the benchmarks draw on it without a painter.
+// character is half the font height wide, unless given a width of its own, and a text is as high
+// as its font. Layout tests read exact coordinates from it; the benchmarks draw on it without a
+// painter.
 
 #include "PageCanvas.h"
+
+#include <QHash>
 
 #include <optional>
 #include <vector>
@@ -41,7 +44,15 @@ public:
 
     void SetFont(const TCanvasFont &font) override { m_font = font; }
     const TCanvasFont &Font() const override { return m_font; }
-    int TextWidth(const QString &text) override { return int(text.size()) * CharWidth(m_font.Height); }
+    int TextWidth(const QString &text) override
+    {
+        if (WidthPercent.isEmpty())
+            return int(text.size()) * CharWidth(m_font.Height);
+        int width = 0;
+        for (const QChar c : text)
+            width += WidthPercent.contains(c) ? m_font.Height * WidthPercent.value(c) / 100 : CharWidth(m_font.Height);
+        return width;
+    }
     int TextHeight(const QString &) override { return m_font.Height; }
     void SetPen(const QColor &colour, int width) override
     {
@@ -79,6 +90,9 @@ public:
                 return &drawn;
         return nullptr;
     }
+
+    // Characters as wide as these hundredths of the font height, as a print font's signs are.
+    QHash<QChar, int> WidthPercent;
 
     std::vector<TRecordedText> Texts;
     std::vector<TRecordedRect> Rects;

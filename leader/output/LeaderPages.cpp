@@ -90,8 +90,8 @@ void TLeaderPages::DrawCheckSheet(TTablePage &page) const
         {NumberHeading, f.TableLeft(), table.Xf(7), table.Xf(1), Figures},
         {TeamHeading, table.Xf(8), table.Xf(44), table.Xf(8)},
         {ScoreHeading, table.Xf(45), table.Xf(57), table.Xf(45), Figures},
-        // The answers cover the place cell's part beyond the first theme column.
-        {PlaceHeading, table.Xf(58), table.Xc(1), table.Xf(58), Figures},
+        // The place cell ends before the first theme column, a gap short of the answers.
+        {PlaceHeading, table.Xf(58), table.PlaceRight(), table.Xf(58), Figures},
     };
     page.Band();
     table.DrawNumbers(page);

@@ -181,8 +181,8 @@ void TResultPages::DrawPlusMinus(TPage &page) const
         {NumberHeading, f.TableLeft(), table.Xf(7), table.Xf(1), Figures},
         {TeamHeading, table.Xf(8), table.Xf(44), table.Xf(8)},
         {ScoreHeading, table.Xf(45), table.Xf(57), table.Xf(45), Figures},
-        // The signs cover the place cell's part beyond the first question column.
-        {PlaceHeading, table.Xf(58), table.Xc(1), table.Xf(58), Figures},
+        // The place cell ends before the first question column, a gap short of the signs.
+        {PlaceHeading, table.Xf(58), table.PlaceRight(), table.Xf(58), Figures},
     };
     const int first = table.First();
     const int shown = table.Shown();

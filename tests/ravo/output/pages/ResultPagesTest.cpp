@@ -1,6 +1,7 @@
 #include "ResultPages.h"
 
 #include "IChampionshipResults.h"
+#include "PageBoxes.h"
 #include "QtPrinters.h"
 #include "RecordingCanvas.h"
 #include "TestGames.h"
@@ -294,4 +295,33 @@ TEST(ResultPagesTest, ATeamWithMoreLinesThanAPageHoldsGoesOnOnTheNextPage)
     EXPECT_TRUE(secondLines[0].startsWith(QStringLiteral("433(")));
     EXPECT_TRUE(secondLines[11].endsWith(QStringLiteral("540(2)")));
     EXPECT_EQ(second.Find(QStringLiteral("2."))->Y, RowY(13));
+}
+
+TEST(ResultPagesTest, EveryTextKeepsToItsCellWithTheWidestPlacesAndNames)
+{
+    // 100 teams on places 1 to 100, then 60 sharing places 101-160; the first with a name longer
+    // than any cell, the second from a town of one letter.
+    QStringList rows;
+    for (int i = 0; i < 160; ++i)
+        rows << QString(std::max(0, 100 - i), QLatin1Char('1')) + QString(std::min(100, i), QLatin1Char('0'));
+    auto game = MakeGame({100}, rows);
+    game->SetGameName(QString(80, QChar(0x0416)));
+    game->GetTeamData(0)->Team = QString(60, QChar(0x0416));
+    game->GetTeamData(0)->Capt = QString(60, QChar(0x0416));
+    game->GetTeamData(1)->Town = QStringLiteral("Х");
+    game->CountResult(0, 0, false, false);
+    FakeChampionship champ;
+    champ.Rows = {{QString(60, QChar(0x0416)), QString(60, QChar(0x0416)), "", "", 65535, 65535, 65535, 65535, 65535}};
+    for (const TResultTableType type : {rttTourResults, rttPlusMinus, rttChampionship}) {
+        for (const bool landscape : {false, true}) {
+            TResultPages pages(type, {game.get(), 2, 0, 0, &champ}, 5);
+            const int count = pages.CountPages(landscape);
+            const TPageMetrics metrics = landscape ? Landscape : Portrait;
+            for (int page = 1; page <= count; ++page) {
+                const QStringList faults = CrowdedTexts(Draw(pages, metrics, page, count), metrics.FHCommon / 10);
+                EXPECT_TRUE(faults.isEmpty()) << type << (landscape ? " landscape" : " portrait") << " page " << page << ": "
+                                              << faults.join(QStringLiteral("; ")).toStdString();
+            }
+        }
+    }
 }
