@@ -96,10 +96,14 @@ void TLeaderPages::DrawCheckSheet(TTablePage &page) const
     page.Band();
     table.DrawNumbers(page);
     page.Headings(columns);
-    // Five signs a theme: in a font that keeps them inside their column with a gap to the next.
+    // Five signs a theme: in a font that keeps the widest five of one sign inside their column,
+    // with a quarter of it free before the next theme.
     TCanvasFont answers = page.Canvas.Font();
     const int pitch = table.Xc(2) - table.Xc(1);
-    answers.Height = std::min(answers.Height, HeightToFit(page.Canvas, pitch - pitch / 4, QStringLiteral("+-0+-")));
+    for (const char sign : {'+', '-', '0'}) {
+        const QString five(TFLThemeQuest::kQuestCount, QLatin1Char(sign));
+        answers.Height = std::min(answers.Height, HeightToFit(page.Canvas, pitch - pitch / 4, five));
+    }
     const int end = table.TeamEnd(m_game.GetQT());
     for (int i = table.TeamStart(); i < end; ++i) {
         const TFLTeamData &team = *AsFLTeamData(m_game.GetTeamData(quint16(i)));

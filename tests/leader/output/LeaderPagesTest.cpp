@@ -1,6 +1,7 @@
 #include "LeaderPages.h"
 
 #include "LeaderRanking.h"
+#include "PageBoxes.h"
 #include "RecordingCanvas.h"
 #include "TestLeaderGames.h"
 
@@ -96,6 +97,40 @@ TEST(LeaderPagesTest, ResultsRankByTeamAndLeaderAndShowTheLeaderWithTheThreeSums
             EXPECT_EQ(canvas.Find(QStringLiteral("Иванов")), nullptr);
             EXPECT_NE(canvas.Find(QStringLiteral("20")), nullptr);
             EXPECT_EQ(canvas.Find(QStringLiteral("60")), nullptr);
+        }
+    }
+}
+
+TEST(LeaderPagesTest, EveryTextKeepsToItsCellAndThemesStandApartWithTheWidestPlacesAndNames)
+{
+    // Team 1 takes every question of every theme, its neighbour none; the other 118 share places
+    // 2-119 and 120; team 1 has a name longer than any cell, team 2 a town of one letter.
+    auto game = GameOf(120, 13);
+    for (quint16 theme = 0; theme < 13; ++theme) {
+        SetLeaderAnswers(*LeaderTeamAt(*game, 0).GetTeamTheme(theme), QStringLiteral("+++++"));
+        SetLeaderAnswers(*LeaderTeamAt(*game, 0).GetLeaderTheme(theme), QStringLiteral("+++++"));
+        SetLeaderAnswers(*LeaderTeamAt(*game, 1).GetTeamTheme(theme), QStringLiteral("-----"));
+    }
+    game->SetGameName(QString(80, QChar(0x0416)));
+    LeaderTeamAt(*game, 0).Team = QString(60, QChar(0x0416));
+    LeaderTeamAt(*game, 0).Leader = QString(60, QChar(0x0416));
+    LeaderTeamAt(*game, 1).Town = QStringLiteral("Х");
+    game->SetLeaderOn(true);
+    CountForPrinting(*game, true);
+    for (const TLeaderOutputKind kind : {lokResults, lokTeamCheck, lokLeaderCheck}) {
+        for (const bool landscape : {false, true}) {
+            TLeaderPages pages(kind, *game, 2);
+            const int count = pages.CountPages(landscape);
+            const TPageMetrics metrics = landscape ? Landscape : Portrait;
+            for (int page = 1; page <= count; ++page) {
+                // The signs as wide as in the print font: "+" twice as wide as "-".
+                TRecordingCanvas canvas;
+                canvas.WidthPercent = {{QLatin1Char('+'), 84}, {QLatin1Char('-'), 42}, {QLatin1Char('0'), 70}};
+                pages.DrawPage(canvas, metrics, page, count);
+                const QStringList faults = CrowdedTexts(canvas, metrics.FHCommon / 10);
+                EXPECT_TRUE(faults.isEmpty()) << kind << (landscape ? " landscape" : " portrait") << " page " << page << ": "
+                                              << faults.join(QStringLiteral("; ")).toStdString();
+            }
         }
     }
 }
