@@ -344,7 +344,7 @@ void TFormMain::ChangeData(const TGameData *Dat, const QString &Comment, bool St
     const TFLGameData *game = AsFLGameData(Dat);
     if (!game)
         return;
-    m_data = TakeFLGameData(game->GetCopy());
+    SetGame(TakeFLGameData(game->GetCopy()));
     PushStep(*m_data, Comment, StepSaved, false);
     RecountWhenAuto();
     OutTable();
@@ -462,7 +462,7 @@ void TFormMain::ActNewExecute()
     if (!AskSaveQuestion())
         return;
     SaveFileName.clear();
-    m_data = NewGame();
+    SetGame(NewGame());
     m_undo_redo->ClearData();
     for (QAction *action : m_actions->GameCommands())
         SetActionOn(action, action == m_actions->ActSaveAsFile);
@@ -515,7 +515,7 @@ bool TFormMain::OpenFile(const QString &fileName)
 
 void TFormMain::StartOpenedGame(std::unique_ptr<TFLGameData> game, const QString &fileName)
 {
-    m_data = std::move(game);
+    SetGame(std::move(game));
     m_undo_redo->ClearData();
     // Only a leader game file is one a plain save may write back to.
     PushStep(*m_data, OpenCaption, !fileName.isEmpty(), false);
@@ -582,8 +582,16 @@ bool TFormMain::Write(const QString &fileName)
 
 TGameData &TFormMain::TakeHistoryStep(std::unique_ptr<TGameData> step)
 {
-    m_data = TakeFLGameData(std::move(step));
+    SetGame(TakeFLGameData(std::move(step)));
     return *m_data;
+}
+
+void TFormMain::SetGame(std::unique_ptr<TFLGameData> game)
+{
+    m_data = std::move(game);
+    // The tick is the window's rule for whatever game it shows; a step or a file keeps the filter
+    // of its own time.
+    m_data->SetOfficialOnly(m_actions->ActOfficialOnly->isChecked());
 }
 
 void TFormMain::ShowGroupGone(const QString &groupName)

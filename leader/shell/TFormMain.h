@@ -142,6 +142,8 @@ private:
     bool Write(const QString &fileName);
     void ShowGroupRefused(const QString &groupName);
     static std::unique_ptr<TFLGameData> NewGame();
+    // Makes the game the one shown, under the window's official-only rule.
+    void SetGame(std::unique_ptr<TFLGameData> game);
 
     TFormMainEnv m_env;
     const TLeaderProfile &m_profile;

@@ -334,6 +334,9 @@ void TFormMain::StartNewData(const TGameData *Dat, const QString &Comment, bool 
 void TFormMain::SetGame(std::unique_ptr<TWWWGameData> game)
 {
     m_data = std::move(game);
+    // The tick is the window's rule for whatever game it shows; a step or a file keeps the filter
+    // of its own time.
+    m_data->SetOfficialOnly(m_actions->ActOfficialOnly->isChecked());
     SetActionOn(m_actions->ActShowLink, m_data->GetOnlineId() != 0);
 }
 

@@ -15,6 +15,8 @@
 #include <QGuiApplication>
 #include <QSpinBox>
 
+#include <functional>
+
 using TFormMainEditTest = MainWindowFixture;
 
 namespace {
@@ -287,4 +289,37 @@ TEST_F(TFormMainEditTest, TheCaptionNamesTheShownGameAndTourAfterEveryRebuild)
     window.Actions().ActNew->trigger();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ravo"));
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), displayName);
+}
+
+// "Только в зачет" ticked holds for every game the window shows next: the restored step of an
+// undo, the game of a redo and an opened one leave the unofficial team out as the tick says.
+TEST_F(TFormMainEditTest, OnlyOfficialTeamsStayTheRuleForEveryGameShownNext)
+{
+    TFormMain &window = Start();
+    window.FormShow();
+    auto game = MakeGame({2}, {"11", "10", "00"});
+    Team(*game, 0).Official = false;
+    const QString file = m_tmp.filePath(QStringLiteral("game.cgk"));
+    ASSERT_TRUE(game->SaveFile(file, 0));
+    window.StartNewData(game.get(), QStringLiteral("Старт"), false, false);
+    window.ChangeData(game.get(), QStringLiteral("Правка"), false, false);
+    window.Actions().ActOfficialOnly->trigger();
+    ASSERT_EQ(window.Game().GetQT(), 2);
+
+    const std::pair<const char *, std::function<void()>> steps[] = {
+        {"undo", [&] { window.Actions().ActUndo->trigger(); }},
+        {"redo", [&] { window.Actions().ActRedo->trigger(); }},
+        {"open", [&] {
+             // No to saving the game, to a file and on the server.
+             m_prompter.answers = {7, 7};
+             m_chooser.Choose(file);
+             window.Actions().ActOpenFile->trigger();
+         }},
+    };
+    for (const auto &[name, step] : steps) {
+        step();
+        EXPECT_TRUE(window.Actions().ActOfficialOnly->isChecked()) << name;
+        EXPECT_EQ(window.Game().GetQT(), 2) << name << ": the unofficial team stays out of the view";
+        EXPECT_EQ(Team(window.Game(), 1).PlaceMin, 1) << name;
+    }
 }

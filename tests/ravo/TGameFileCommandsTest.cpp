@@ -306,7 +306,6 @@ TEST_F(TGameFileCommandsTest, JoinRefusalsChangeNothing)
     // The current game's first team is out of the official-only view; the check still sees it.
     auto current = MakeGame({2, 2}, {"1010", "0101"});
     current->GetTeamDataAll(0)->Official = false;
-    current->SetOfficialOnly(true);
     auto sameTeam = MakeGame({2, 2}, {"1111"});
     sameTeam->GetTeamDataAll(0)->Team = QStringLiteral("t1");
     sameTeam->GetTeamDataAll(0)->Town = QStringLiteral("c1");
@@ -327,6 +326,7 @@ TEST_F(TGameFileCommandsTest, JoinRefusalsChangeNothing)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         TFormMain &window = StartWith(*current);
+        window.Actions().ActOfficialOnly->trigger();
         ASSERT_EQ(window.Game().GetQT(), 1);
         m_chooser.Choose(c.file);
         window.Actions().ActMix->trigger();

@@ -22,6 +22,8 @@
 #include <QTabBar>
 #include <QTimer>
 
+#include <functional>
+
 using namespace Leader;
 using namespace RavoPlatform;
 
@@ -527,4 +529,35 @@ TEST_F(TLeaderFormMainTest, MarkupInGameAndGroupNamesShowsAsText)
     EXPECT_EQ(ReadableText(*tip), markup.Around(QStringLiteral("Высшая")));
     EXPECT_FALSE(DrawsMarkupPicture(*tip));
     QToolTip::hideText();
+}
+
+// "Только в зачет" ticked holds for every game the window shows next: an undo's step, a redo's
+// and an opened file leave the unofficial team out as the tick says.
+TEST_F(TLeaderFormMainTest, OnlyOfficialTeamsStayTheRuleForEveryGameShownNext)
+{
+    auto game = SmallGame();
+    game->GetTeamDataAll(2)->Official = false; // Гамма, who leads the team tab
+    const QString path = WriteGame(*game, "cup.cgkl");
+    TFormMain &window = Start();
+    m_chooser.Choose(path);
+    window.Actions().ActOpenFile->trigger();
+    window.ChangeData(game.get(), QStringLiteral("Правка"), false, false);
+    window.Actions().ActOfficialOnly->trigger();
+    ASSERT_EQ(window.Game().GetQT(), 2);
+
+    const std::pair<const char *, std::function<void()>> steps[] = {
+        {"undo", [&] { window.Actions().ActUndo->trigger(); }},
+        {"redo", [&] { window.Actions().ActRedo->trigger(); }},
+        {"open", [&] {
+             m_prompter.answers = {7}; // no save
+             m_chooser.Choose(path);
+             window.Actions().ActOpenFile->trigger();
+         }},
+    };
+    for (const auto &[name, step] : steps) {
+        step();
+        EXPECT_TRUE(window.Actions().ActOfficialOnly->isChecked()) << name;
+        EXPECT_EQ(window.Game().GetQT(), 2) << name << ": the unofficial team stays out of the view";
+        EXPECT_NE(window.Table().GridLayout().CellText({1, 1}), "Гамма") << name;
+    }
 }
