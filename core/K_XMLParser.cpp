@@ -1,9 +1,9 @@
 #include "K_XMLParser.h"
 
 #include "Cp1251.h"
+#include "RegularFile.h"
 #include "TransCodes.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QtEndian>
@@ -246,14 +246,18 @@ bool K_XMLParser::save_to_file(const QString &file_name, bool owner_only)
 bool K_XMLParser::load_from_file(const QString &file_name, const K_XMLElementKeeper &keep)
 {
     clear_data();
-    QFile file(file_name);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(kCannotOpen.arg(file_name));
-    if (file.size() > kMaxFileBytes)
+    QByteArray bytes;
+    switch (ReadRegularFile(file_name, kMaxFileBytes, bytes)) {
+    case TFileRead::Read:
+        break;
+    case TFileRead::TooLarge:
         return fail(kTooLarge.arg(file_name));
-    if (file.size() < 2)
+    default:
+        return fail(kCannotOpen.arg(file_name));
+    }
+    if (bytes.size() < 2)
         return fail(kTooShort.arg(file_name));
-    std::optional<QString> text = decode_file_bytes(file.readAll());
+    std::optional<QString> text = decode_file_bytes(bytes);
     if (!text)
         return fail(kUndecodable.arg(file_name));
     m_buf = std::move(*text);

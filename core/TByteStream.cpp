@@ -2,8 +2,8 @@
 
 #include "RangeError.h"
 #include "RavoConstants.h"
+#include "RegularFile.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -180,14 +180,11 @@ bool TByteStream::RemoveData(qint32 start, qint32 length)
 
 bool TByteStream::OpenFile(const QString &file_name)
 {
-    QFile file(file_name);
-    if (!file.exists() || file.size() > kMaxStreamSize || !file.open(QIODevice::ReadOnly))
+    std::vector<quint8> bytes;
+    if (ReadRegularFile(file_name, kMaxStreamSize, bytes) != TFileRead::Read)
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxStreamSize)
-        return false;
-    m_data.assign(bytes.cbegin(), bytes.cend());
-    m_size = static_cast<qint32>(bytes.size());
+    m_data = std::move(bytes);
+    m_size = static_cast<qint32>(m_data.size());
     m_pos = 0;
     return true;
 }

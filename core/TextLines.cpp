@@ -1,8 +1,8 @@
 #include "TextLines.h"
 
 #include "Cp1251.h"
+#include "RegularFile.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -12,7 +12,6 @@ namespace {
 
 // Far above any question table; a larger file is not one.
 constexpr qint64 kMaxTextFileBytes = 64 * 1024 * 1024;
-constexpr qint64 kReadPieceBytes = 64 * 1024;
 
 struct ByteOrderMark
 {
@@ -66,19 +65,8 @@ QList<QStringView> SplitTextLines(QStringView text)
 
 bool LoadTextFile(const QString &fileName, QString &text)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // In pieces: a single read of the largest size would allocate all of it for every file. The
-    // room for the whole file is taken at once, or every piece would copy all before it again.
     QByteArray bytes;
-    bytes.reserve(qMin(file.size(), kMaxTextFileBytes + 1));
-    for (QByteArray piece = file.read(kReadPieceBytes); !piece.isEmpty(); piece = file.read(kReadPieceBytes)) {
-        bytes.append(piece);
-        if (bytes.size() > kMaxTextFileBytes)
-            return false;
-    }
-    if (file.error() != QFileDevice::NoError)
+    if (ReadRegularFile(fileName, kMaxTextFileBytes, bytes) != TFileRead::Read)
         return false;
     text = DecodeTextFile(bytes);
     return true;

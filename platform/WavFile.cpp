@@ -1,6 +1,7 @@
 #include "WavFile.h"
 
-#include <QFile>
+#include "RegularFile.h"
+
 #include <QtEndian>
 
 namespace RavoPlatform {
@@ -90,12 +91,9 @@ bool ParseWav(const QByteArray &bytes, TWavLayout &layout)
 bool LoadWavFile(const QString &fname, QByteArray &data)
 {
     data.clear();
-    QFile file(fname);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxWavFileSize)
-        return false;
-    QByteArray bytes = file.read(kMaxWavFileSize + 1);
+    QByteArray bytes;
     TWavLayout layout;
-    if (bytes.size() > kMaxWavFileSize || !ParseWav(bytes, layout))
+    if (ReadRegularFile(fname, kMaxWavFileSize, bytes) != TFileRead::Read || !ParseWav(bytes, layout))
         return false;
     data = std::move(bytes);
     return true;

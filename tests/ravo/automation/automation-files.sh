@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Ravo32 serving the bus when the files it is given are not plain files: each is refused with
+# its reason and the program keeps serving with its game.
+# Usage: automation-files.sh RAVO32
+set -euo pipefail
+ravo=$1
+
+if [ -z "${RAVO_FILES_DIR:-}" ]; then
+  work=$(mktemp -d)
+  trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+  export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
+  mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  export QT_QPA_PLATFORM=offscreen RAVO_AUTOMATION_IDLE_MS=600000 RAVO_FILES_DIR=$work
+  dbus-run-session -- bash "$0" "$@"
+  exit
+fi
+work=$RAVO_FILES_DIR
+failures=0
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# expect WANT METHOD ARGS...: the reply (or error) of one call within ten seconds.
+expect() {
+  local want=$1 got
+  shift
+  got=$(LC_ALL=C.UTF-8 gdbus call --session --timeout 10 --dest org.ravo.Ravo32 --object-path /App \
+    --method "org.ravo.IRavo.$1" "${@:2}" 2>&1) || true
+  [ "$got" = "$want" ] || fail "$1 ${*:2}: got [$got], wanted [$want]"
+}
+
+owned() {
+  gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+    --method org.freedesktop.DBus.NameHasOwner org.ravo.Ravo32
+}
+
+# Under a memory limit, so that a device read without end ends the program, not the machine.
+(ulimit -v 4000000 && exec "$ravo" --automation) &
+pid=$!
+for _ in $(seq 100); do
+  [ "$(owned)" = "(true,)" ] && break
+  sleep 0.1
+done
+[ "$(owned)" = "(true,)" ] || fail "Ravo32 does not serve the bus"
+
+error=GDBus.Error:org.ravo.Ravo32.Error
+expect "()" NewGame "'Кубок'" 4 "'2024-03-09'" "'Ведущий'"
+expect "()" AddTeam "'Альфа'" "'Москва'" "''" "''" "''"
+
+# The targets that are not plain files.
+ln -s /dev/zero "$work/device.cgk"
+mkfifo "$work/pipe.cgk"
+mkdir "$work/folder.cgk"
+python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$work/socket.cgk"
+truncate -s 2147483648 "$work/oversized.cgk"
+for target in device pipe folder socket oversized; do
+  file=$work/$target.cgk
+  expect "Error: $error.FileUnreadable: Не удалось прочитать игру из файла \"$file\"." OpenFile "'$file'"
+  expect "('Кубок',)" GetGameName
+done
+
+kill -0 "$pid" 2>/dev/null || fail "Ravo32 has ended"
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+
+[ "$failures" = 0 ] && echo "files passed"
+exit "$failures"
