@@ -5,6 +5,7 @@
 #include "WindowFit.h"
 
 #include <clocale>
+#include <csignal>
 
 namespace RavoPlatform {
 
@@ -25,6 +26,9 @@ TRavoApplication::TRavoApplication(int &argc, char **argv)
     // formatted by Qt and keep the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     installEventFilter(new TWindowFit(this));
+    // A write past the process's file-size limit would end the program with the unsaved game;
+    // ignored, it fails as a write does on a full disk, and the save says so.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void TRavoApplication::SetErrorReport(ErrorReport report)

@@ -14,6 +14,8 @@ TEST(RavoLeader32SmokeTest, StartsWithAGameFileAndClosesCleanlyOnSigterm)
 
     TOffscreenProgram leader(QStringLiteral(LEADER_BINARY), tmp, {QStringLiteral("--open"), game});
     ASSERT_TRUE(leader.RunsWithConfig(QStringLiteral("RavoLeader32")));
+    // A write past the file-size limit fails as a write instead of ending the program.
+    EXPECT_TRUE(leader.IgnoresSignal(SIGXFSZ));
     EXPECT_TRUE(leader.StopsCleanly());
     // The close handler ran: settings and window geometry are kept for the next start.
     const QString config = leader.ConfigFolder(QStringLiteral("RavoLeader32"));

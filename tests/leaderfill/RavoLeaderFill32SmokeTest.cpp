@@ -10,6 +10,8 @@ TEST(RavoLeaderFill32SmokeTest, StartsWithItsOwnNineKeySettingsAndClosesCleanlyO
     QTemporaryDir tmp;
     TOffscreenProgram lite(QStringLiteral(LEADERFILL_BINARY), tmp, {});
     ASSERT_TRUE(lite.RunsWithConfig(QStringLiteral("RavoLeaderFill32")));
+    // A write past the file-size limit fails as a write instead of ending the program.
+    EXPECT_TRUE(lite.IgnoresSignal(SIGXFSZ));
     EXPECT_TRUE(lite.StopsCleanly());
 
     const QString config = lite.ConfigFolder(QStringLiteral("RavoLeaderFill32"));

@@ -18,6 +18,8 @@ TEST(Ravo32SmokeTest, StartsWithAGameFileAndClosesCleanlyOnSigterm)
 
     TOffscreenProgram ravo(QStringLiteral(RAVO32_BINARY), tmp, {QStringLiteral("--open"), game});
     ASSERT_TRUE(ravo.RunsWithConfig(QStringLiteral("Ravo32")));
+    // A write past the file-size limit fails as a write instead of ending the program.
+    EXPECT_TRUE(ravo.IgnoresSignal(SIGXFSZ));
     EXPECT_TRUE(ravo.StopsCleanly());
     // The close handler ran: settings and window geometry are kept for the next start.
     const QString config = ravo.ConfigFolder(QStringLiteral("Ravo32"));

@@ -3,10 +3,13 @@
 // A program of the suite run as the desktop runs it, but offscreen and with its data and
 // configuration folders in a temporary folder, then stopped as a desktop session does at logout.
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 class TOffscreenProgram
 {
@@ -19,6 +22,9 @@ public:
         environment.insert(QStringLiteral("XDG_DATA_HOME"), tmp.filePath(QStringLiteral("data")));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), tmp.filePath(QStringLiteral("config")));
         process.setProcessEnvironment(environment);
+        // A desktop starts programs with the signals at their defaults, whatever this test
+        // program ignores.
+        process.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); });
         process.start(binary, arguments);
     }
 
@@ -45,6 +51,19 @@ public:
         process.terminate();
         return process.waitForFinished(15000) && process.exitStatus() == QProcess::NormalExit
                && process.exitCode() == 0;
+    }
+
+    // Whether the running program ignores the signal, as the system shows it.
+    bool IgnoresSignal(int signal) const
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(process.processId()));
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (line.startsWith("SigIgn:"))
+                return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+        }
+        return false;
     }
 
     QProcess process;

@@ -37,8 +37,9 @@ owned() {
     --method org.freedesktop.DBus.NameHasOwner org.ravo.Ravo32
 }
 
-# Under a memory limit, so that a device read without end ends the program, not the machine.
-(ulimit -v 4000000 && exec "$ravo" --automation) &
+# Under a memory limit, so that a device read without end ends the program, not the machine, and
+# under a file-size limit of 64 KB, which a small game fits and a large one passes.
+(ulimit -v 4000000 -f 64 && exec "$ravo" --automation) &
 pid=$!
 for _ in $(seq 100); do
   [ "$(owned)" = "(true,)" ] && break
@@ -61,6 +62,18 @@ for target in device pipe folder socket oversized; do
   expect "Error: $error.FileUnreadable: Не удалось прочитать игру из файла \"$file\"." OpenFile "'$file'"
   expect "('Кубок',)" GetGameName
 done
+
+# A save past the file-size limit fails as a write does: the old file stays whole and the
+# program keeps serving with its game.
+game=$work/game.cgk
+expect "()" SaveFile "'$game'" false
+before=$(md5sum <"$game")
+long=$(printf 'Я%.0s' $(seq 20000))
+expect "()" AddTeam "'Б$long'" "'Тверь'" "''" "''" "''"
+expect "()" AddTeam "'В$long'" "'Тверь'" "''" "''" "''"
+expect "Error: $error.NotSaved: Не удалось записать игру в файл \"$game\"." SaveFile "'$game'" true
+[ "$(md5sum <"$game")" = "$before" ] || fail "the old game file has changed"
+expect "(3,)" GetTeamCount
 
 kill -0 "$pid" 2>/dev/null || fail "Ravo32 has ended"
 kill "$pid" 2>/dev/null || true
