@@ -1,10 +1,10 @@
 #include "K_XMLParser.h"
 
 #include "Cp1251.h"
+#include "FileWriter.h"
 #include "RegularFile.h"
 #include "TransCodes.h"
 
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QtEndian>
 
@@ -218,17 +218,15 @@ QByteArray K_XMLParser::encode_file_text(const QString &text)
 
 bool K_XMLParser::save_to_file(const QString &file_name, bool owner_only)
 {
-    QSaveFile file(file_name);
-    if (!file.open(QIODevice::WriteOnly))
+    TFileWriter file(file_name);
+    if (!file.Open(owner_only))
         return fail(kCannotCreate.arg(file_name));
-    if (owner_only)
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // Written in pieces: a document of a hundred thousand teams need not be held as one text
     // and again as one block of bytes.
     bool written = true;
     const auto write = [&](QString &text) {
         const QByteArray bytes = encode_file_text(text);
-        written = written && file.write(bytes) == bytes.size();
+        written = written && file.Write(bytes.constData(), bytes.size());
         text.resize(0);
     };
     QString text;
@@ -237,7 +235,7 @@ bool K_XMLParser::save_to_file(const QString &file_name, bool owner_only)
             write(gathered);
     });
     write(text);
-    if (!written || !file.commit())
+    if (!written || !file.Commit())
         return fail(kCannotWrite.arg(file_name));
     m_last_error.clear();
     return true;

@@ -4,7 +4,6 @@
 #include "RavoConstants.h"
 #include "RegularFile.h"
 
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -189,23 +188,9 @@ bool TByteStream::OpenFile(const QString &file_name)
     return true;
 }
 
-bool TByteStream::SaveFile(const QString &file_name) const
+bool TByteStream::SaveFile(const QString &file_name, QString *reason) const
 {
-    return SaveBytesToFile(file_name, reinterpret_cast<const char *>(m_data.data()), m_size);
-}
-
-bool SaveBytesToFile(const QString &file_name, const char *data, qint64 size)
-{
-    QSaveFile file(file_name);
-    // Unbuffered, so that a short write (a full disk, a size limit) shows in the count written:
-    // through the buffer it went unnoticed and a cut file replaced the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(data, size) != size) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SaveBytesToFile(file_name, reinterpret_cast<const char *>(m_data.data()), m_size, reason);
 }
 
 QString TByteStream::GetString() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileWriter.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtEndian>
@@ -69,8 +71,9 @@ public:
 
     // False when the file is missing, unreadable or too large for a stream.
     bool OpenFile(const QString &file_name);
-    // All or nothing: a failed write keeps the old file and gives False.
-    bool SaveFile(const QString &file_name) const;
+    // All or nothing: a failed write keeps the old file and gives False, with the system's
+    // reason in reason when given.
+    bool SaveFile(const QString &file_name, QString *reason = nullptr) const;
 
     // The text form of the image (a game travelling to and from the game server): one character
     // per byte, the character's code equal to the byte.
@@ -90,13 +93,6 @@ private:
     qint32 m_pos = 0;
 };
 
-// Writes the bytes as the file's whole content, all or nothing: a failed write keeps the old
-// file and gives False.
-bool SaveBytesToFile(const QString &file_name, const char *data, qint64 size);
-inline bool SaveBytesToFile(const QString &file_name, const QByteArray &bytes)
-{
-    return SaveBytesToFile(file_name, bytes.constData(), bytes.size());
-}
 
 template <typename T>
 bool TByteStream::AppendValue(T value)

@@ -1,12 +1,12 @@
 #include "ServiceRegistration.h"
 
 #include "CommandLine.h"
+#include "FileWriter.h"
 #include "TAutomationServer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -29,11 +29,7 @@ bool Register(const QString &programFile)
     const QString fileName = ServiceFileName();
     if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
         return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(ServiceFileText(programFile).toUtf8());
-    return file.commit();
+    return SaveBytesToFile(fileName, ServiceFileText(programFile).toUtf8());
 }
 
 bool Unregister()

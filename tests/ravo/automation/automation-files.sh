@@ -5,8 +5,14 @@
 set -euo pipefail
 ravo=$1
 
+# Permissions bind only a user who is not root: as root the test runs as nobody.
+if [ "$(id -u)" = 0 ] && [ -z "${RAVO_FILES_USER:-}" ]; then
+  export RAVO_FILES_USER=nobody
+  exec setpriv --reuid=65534 --regid=65534 --clear-groups bash "$0" "$@"
+fi
 if [ -z "${RAVO_FILES_DIR:-}" ]; then
   work=$(mktemp -d)
+  export HOME=$work
   trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
   export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
   mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
@@ -74,6 +80,25 @@ expect "()" AddTeam "'В$long'" "'Тверь'" "''" "''" "''"
 expect "Error: $error.NotSaved: Не удалось записать игру в файл \"$game\"." SaveFile "'$game'" true
 [ "$(md5sum <"$game")" = "$before" ] || fail "the old game file has changed"
 expect "(3,)" GetTeamCount
+
+# Write targets: what is refused stays as it was; a writable file in a folder that takes no new
+# file is written in place.
+expect "()" DeleteTeam 3
+expect "()" DeleteTeam 2
+mkfifo "$work/pipe-out.cgk"
+echo old >"$work/readonly.cgk" && chmod 444 "$work/readonly.cgk"
+mkdir "$work/closed" && echo old >"$work/closed/inplace.cgk" && chmod 555 "$work/closed"
+notsaved="Error: $error.NotSaved: Не удалось записать игру в файл"
+expect "$notsaved \"$work/pipe-out.cgk\"." SaveFile "'$work/pipe-out.cgk'" true
+[ -p "$work/pipe-out.cgk" ] || fail "the named pipe has been replaced"
+expect "$notsaved \"$work/readonly.cgk\"." SaveFile "'$work/readonly.cgk'" true
+[ "$(cat "$work/readonly.cgk")" = old ] || fail "the read-only file has changed"
+expect "$notsaved \"$work/closed/new.cgk\"." SaveFile "'$work/closed/new.cgk'" true
+expect "$notsaved \"$work/gone/new.cgk\"." SaveFile "'$work/gone/new.cgk'" true
+expect "()" SaveFile "'$work/closed/inplace.cgk'" true
+expect "()" OpenFile "'$work/closed/inplace.cgk'"
+expect "(1,)" GetTeamCount
+chmod 755 "$work/closed"
 
 kill -0 "$pid" 2>/dev/null || fail "Ravo32 has ended"
 kill "$pid" 2>/dev/null || true

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Writes a file's whole content. It goes to a new file beside the target that then takes the
+// target's name, so that a failed write leaves the old file whole; the new file gets the old
+// one's permissions. Only a regular file is ever replaced: a pipe, a device, a socket or a folder
+// under the target's name is refused before anything is written. When the folder takes no new
+// file but the target itself may be written, the content goes into the target in place.
+class TFileWriter
+{
+public:
+    explicit TFileWriter(const QString &fileName);
+    ~TFileWriter();
+    TFileWriter(const TFileWriter &) = delete;
+    TFileWriter &operator=(const TFileWriter &) = delete;
+
+    // ownerOnly: a file that only its owner may read (settings, suggestions, window places).
+    bool Open(bool ownerOnly = false);
+    bool Write(const char *data, qint64 size);
+    // Gives the content the target's name; False (the old file kept unless written in place) on
+    // any failure since Open.
+    bool Commit();
+
+    // Why the last step failed, as the system said it, in Russian; empty after success.
+    QString Reason() const { return m_reason; }
+
+private:
+    bool Fail(int error);
+    bool FailWith(const QString &reason);
+    bool OpenBeside(int mode, bool keepMode);
+    bool OpenInPlace();
+    void Discard();
+
+    QString m_fileName;
+    QByteArray m_target;    // where the content ends up, a link followed
+    QByteArray m_temporary; // empty when writing in place
+    int m_fd = -1;
+    qint64 m_written = 0;
+    bool m_failed = false;
+    QString m_reason;
+};
+
+// The reason for a system error number, in Russian.
+QString FileErrorReason(int error);
+
+// Writes the bytes as the file's whole content through TFileWriter; the reason of a failure goes
+// to reason when given.
+bool SaveBytesToFile(const QString &file_name, const char *data, qint64 size, QString *reason = nullptr);
+inline bool SaveBytesToFile(const QString &file_name, const QByteArray &bytes, QString *reason = nullptr)
+{
+    return SaveBytesToFile(file_name, bytes.constData(), bytes.size(), reason);
+}
