@@ -489,11 +489,11 @@ bool TWWWGameData::OpenFile(const QString &FName)
     return read;
 }
 
-bool TWWWGameData::SaveFile(const QString &FName, int format) const
+bool TWWWGameData::SaveFile(const QString &FName, int format, QString *reason) const
 {
     if (format == kFormatRatingCsv)
-        return SaveRatingCsv(*this, FName);
-    return WriteToStream(format)->SaveFile(FName);
+        return SaveRatingCsv(*this, FName, reason);
+    return WriteToStream(format)->SaveFile(FName, reason);
 }
 
 std::unique_ptr<TByteStream> TWWWGameData::GetByteStream() const

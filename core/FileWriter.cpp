@@ -67,6 +67,16 @@ QString FileErrorReason(int error)
     }
 }
 
+QString ReasonLine(const QString &reason)
+{
+    return reason.isEmpty() ? QString() : QStringLiteral("\nПричина: %1.").arg(reason);
+}
+
+QString ReasonAfterColon(const QString &reason)
+{
+    return reason.isEmpty() ? QString() : QStringLiteral(": ") + reason;
+}
+
 TFileWriter::TFileWriter(const QString &fileName)
     : m_fileName(fileName)
 {

@@ -44,6 +44,10 @@ private:
 
 // The reason for a system error number, in Russian.
 QString FileErrorReason(int error);
+// The last line of a failure's message that names the reason; empty when there is none.
+QString ReasonLine(const QString &reason);
+// The reason after a colon, for a one-line message; empty when there is none.
+QString ReasonAfterColon(const QString &reason);
 
 // Writes the bytes as the file's whole content through TFileWriter; the reason of a failure goes
 // to reason when given.

@@ -78,12 +78,12 @@ QStringList TWWWGameData::BuildRatingCsv() const
     return lines;
 }
 
-bool SaveRatingCsv(const TWWWGameData &game, const QString &file_name)
+bool SaveRatingCsv(const TWWWGameData &game, const QString &file_name, QString *reason)
 {
     if (!RatingExportProblem(game).isEmpty())
         return false;
     QByteArray bytes;
     for (const QString &line : game.BuildRatingCsv())
         bytes += UnicodeToCp1251(line) + "\r\n";
-    return SaveBytesToFile(file_name, bytes);
+    return SaveBytesToFile(file_name, bytes, reason);
 }

@@ -14,4 +14,4 @@ class TWWWGameData;
 QString RatingExportProblem(const TWWWGameData &game);
 
 // All or nothing; False when the game cannot be exported or the file was not written.
-bool SaveRatingCsv(const TWWWGameData &game, const QString &file_name);
+bool SaveRatingCsv(const TWWWGameData &game, const QString &file_name, QString *reason = nullptr);

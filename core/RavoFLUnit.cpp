@@ -466,9 +466,9 @@ bool TFLGameData::OpenFile(const QString &FName)
     return ok;
 }
 
-bool TFLGameData::SaveFile(const QString &FName) const
+bool TFLGameData::SaveFile(const QString &FName, QString *reason) const
 {
-    return GetByteStream()->SaveFile(FName);
+    return GetByteStream()->SaveFile(FName, reason);
 }
 
 std::unique_ptr<TByteStream> TFLGameData::GetByteStream() const

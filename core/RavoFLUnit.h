@@ -136,7 +136,8 @@ public:
     // whether it succeeded or not.
     bool OpenFile(const QString &FName);
     // Writes the newest generation, all or nothing. Saving changes nothing in the game.
-    bool SaveFile(const QString &FName) const;
+    // The system's reason of a failed write goes to reason when given.
+    bool SaveFile(const QString &FName, QString *reason = nullptr) const;
     std::unique_ptr<TByteStream> GetByteStream() const;
     bool ReadFromStream(TByteStream &stream);
     QString GetSaveOnlineString() const;

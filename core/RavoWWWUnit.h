@@ -48,7 +48,8 @@ public:
     // OpenFile takes the file's name on success; saving changes nothing in the game.
     bool OpenFile(const QString &FName);
     // format: ClassicFileFormat (0 the newest generation, 1 "Ravo 2009", 2 the rating export).
-    bool SaveFile(const QString &FName, int format) const;
+    // The system's reason of a failed write goes to reason when given.
+    bool SaveFile(const QString &FName, int format, QString *reason = nullptr) const;
     std::unique_ptr<TByteStream> GetByteStream() const override;
     // The image of format 0 or 1.
     std::unique_ptr<TByteStream> WriteToStream(int format) const;

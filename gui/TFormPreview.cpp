@@ -290,8 +290,9 @@ void TFormPreview::FileButtonClick()
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     // A bitmap whatever the name's extension.
-    if (!m_picture.save(&buffer, "BMP") || !SaveBytesToFile(choice->fileName, bytes))
-        m_services.OutMessage(SaveFailed.arg(choice->fileName), SaveCaption);
+    QString reason;
+    if (!m_picture.save(&buffer, "BMP") || !SaveBytesToFile(choice->fileName, bytes, &reason))
+        m_services.OutMessage(SaveFailed.arg(choice->fileName) + ReasonLine(reason), SaveCaption);
 }
 
 void TFormPreview::done(int result)

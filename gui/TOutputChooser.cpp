@@ -1,6 +1,7 @@
 #include "TOutputChooser.h"
 
 #include "FileChooser.h"
+#include "FileWriter.h"
 #include "IDialogServices.h"
 #include "SheetLayout.h"
 #include "TextFrame.h"
@@ -116,11 +117,11 @@ RavoPlatform::TFileRequest TOutputChooser::TextFileRequest(const QString &name)
     return request;
 }
 
-bool TOutputChooser::ReportTextWrite(TTextWriteResult result, const QString &fileName)
+bool TOutputChooser::ReportTextWrite(const TTextWriteResult &result, const QString &fileName)
 {
-    switch (result) {
+    switch (result.kind) {
     case TTextWriteResult::Failed:
-        m_dialogs.OutMessage(WriteFailedText.arg(fileName), WriteFailedCaption);
+        m_dialogs.OutMessage(WriteFailedText.arg(fileName) + ReasonLine(result.reason), WriteFailedCaption);
         return false;
     case TTextWriteResult::WrittenWithReplacements:
         m_dialogs.OutMessage(ReplacedText.arg(fileName), ReplacedCaption);

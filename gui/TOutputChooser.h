@@ -18,7 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 struct TSheetExport;
-enum class TTextWriteResult;
+struct TTextWriteResult;
 
 namespace RavoPlatform {
 class IUrlOpener;
@@ -53,7 +53,7 @@ protected:
     static RavoPlatform::TFileRequest TextFileRequest(const QString &name);
     // The message of a text write that failed or replaced characters; true when the file was
     // written.
-    bool ReportTextWrite(TTextWriteResult result, const QString &fileName);
+    bool ReportTextWrite(const TTextWriteResult &result, const QString &fileName);
     // The workbook handed to the desktop's spreadsheet program, or the reason it was not
     // written; true when it was written.
     bool ReportSheetExport(const TSheetExport &written, RavoPlatform::IUrlOpener &opener);

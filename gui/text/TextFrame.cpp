@@ -56,7 +56,8 @@ TTextWriteResult WriteTextFile(const QString &fileName, const QString &text)
     if (text.isEmpty())
         return TTextWriteResult::Failed;
     const TEncodedText encoded = EncodeText(text);
-    if (!SaveBytesToFile(fileName, encoded.bytes))
-        return TTextWriteResult::Failed;
+    QString reason;
+    if (!SaveBytesToFile(fileName, encoded.bytes, &reason))
+        return {TTextWriteResult::Failed, reason};
     return encoded.replaced ? TTextWriteResult::WrittenWithReplacements : TTextWriteResult::Written;
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <utility>
+
 inline constexpr int TextLineWidth = 80;
 
 // The opening line of a game's results, whichever program writes them.
@@ -34,7 +36,16 @@ struct TEncodedText
 
 TEncodedText EncodeText(const QString &text);
 
-enum class TTextWriteResult { Written, WrittenWithReplacements, Failed };
+struct TTextWriteResult
+{
+    enum Kind { Written, WrittenWithReplacements, Failed };
+    TTextWriteResult(Kind k, QString why = {}) : kind(k), reason(std::move(why)) {}
+    bool operator==(Kind other) const { return kind == other; }
+
+    Kind kind;
+    // Why a write failed, as the system said it; empty for a missing table.
+    QString reason;
+};
 
 // An empty text is a missing table and writes nothing; a failed write leaves an existing file as
 // it was.

@@ -5,6 +5,7 @@
 #include "Drawing.h"
 #include "FileChooser.h"
 #include "FileVersion.h"
+#include "FileWriter.h"
 #include "K_XMLParser.h"
 #include "LeaderRanking.h"
 #include "LeaderOutputCommands.h"
@@ -574,9 +575,10 @@ void TFormMain::ActSaveAsFileExecute()
 
 bool TFormMain::Write(const QString &fileName)
 {
-    if (m_data->SaveFile(fileName))
+    QString reason;
+    if (m_data->SaveFile(fileName, &reason))
         return true;
-    OutMessage(Lines(WriteFailedText, fileName), SaveTitle);
+    OutMessage(Lines(WriteFailedText, fileName) + ReasonLine(reason), SaveTitle);
     return false;
 }
 

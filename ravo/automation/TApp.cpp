@@ -2,6 +2,7 @@
 
 #include "AutomationDate.h"
 #include "ClassicGameFile.h"
+#include "FileWriter.h"
 #include "IAutomationOutputs.h"
 #include "K_XMLNode.h"
 #include "RangeError.h"
@@ -38,7 +39,7 @@ const QString BusyText = QStringLiteral("Открыто окно Ravo, кото�
 const QString UnreadableText = QStringLiteral("Не удалось прочитать игру из файла \"%1\".");
 const QString ExistsText = QStringLiteral("Файл \"%1\" уже есть, а перезапись не разрешена.");
 const QString NoTeamsText = QStringLiteral("Игра не сохранена: в ней не показано ни одной команды.");
-const QString WriteFailedText = QStringLiteral("Не удалось записать игру в файл \"%1\".");
+const QString WriteFailedText = QStringLiteral("Не удалось записать игру в файл \"%1\"%2.");
 const QString BadDateText = QStringLiteral("Не удалось прочитать дату \"%1\".");
 
 bool InRange(qint64 value, qint64 low, qint64 high)
@@ -167,8 +168,9 @@ TAppStatus TApp::SaveFile(const QString &strFileName, bool bOverwrite)
     const std::unique_ptr<TWWWGameData> copy = m_main.GetDataCopy();
     if (copy->GetQT() == 0)
         return TAppStatus::Failure(TAppFault::NotSaved, NoTeamsText);
-    if (!copy->SaveFile(strFileName, kFormatNewest))
-        return TAppStatus::Failure(TAppFault::NotSaved, WriteFailedText.arg(strFileName));
+    QString reason;
+    if (!copy->SaveFile(strFileName, kFormatNewest, &reason))
+        return TAppStatus::Failure(TAppFault::NotSaved, WriteFailedText.arg(strFileName, ReasonAfterColon(reason)));
     m_main.SetActionOn(m_main.Actions().ActSaveFile, false);
     return TAppStatus::Success();
 }

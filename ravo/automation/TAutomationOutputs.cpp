@@ -1,12 +1,13 @@
 #include "TAutomationOutputs.h"
 
+#include "FileWriter.h"
 #include "ResultPreview.h"
 #include "TFormMain.h"
 #include "TFormPrint.h"
 
 namespace {
 
-const QString WriteFailedText = QStringLiteral("Не удалось записать файл \"%1\".");
+const QString WriteFailedText = QStringLiteral("Не удалось записать файл \"%1\"%2.");
 
 } // namespace
 
@@ -35,7 +36,8 @@ TAppStatus TAutomationOutputs::OutResultFile(TResultTableType type, const QStrin
 {
     TFormPrint form(&m_main, m_main);
     form.SelectItem(type);
-    if (form.OutResultFile(fileName) == TTextWriteResult::Failed)
-        return TAppStatus::Failure(TAppFault::NotSaved, WriteFailedText.arg(fileName));
+    const TTextWriteResult result = form.OutResultFile(fileName);
+    if (result == TTextWriteResult::Failed)
+        return TAppStatus::Failure(TAppFault::NotSaved, WriteFailedText.arg(fileName, ReasonAfterColon(result.reason)));
     return TAppStatus::Success();
 }

@@ -284,8 +284,9 @@ void TFormReport::ExportButtonClick()
     QString text;
     for (QTextBlock block = Result->document()->begin(); block.isValid(); block = block.next())
         text += block.text() + QStringLiteral("\r\n");
-    if (!SaveBytesToFile(choice->fileName, UnicodeToCp1251(text)))
-        m_services.OutMessage(ExportFailedText.arg(choice->fileName), ReportTexts::Caption);
+    QString reason;
+    if (!SaveBytesToFile(choice->fileName, UnicodeToCp1251(text), &reason))
+        m_services.OutMessage(ExportFailedText.arg(choice->fileName) + ReasonLine(reason), ReportTexts::Caption);
 }
 
 void TFormReport::CopyButtonClick()

@@ -2,6 +2,7 @@
 
 #include "ClassicGameFile.h"
 #include "FileChooser.h"
+#include "FileWriter.h"
 #include "MessagePrompter.h"
 #include "RatingExport.h"
 #include "RavoFLUnit.h"
@@ -265,9 +266,10 @@ void TGameFileCommands::ActSaveAsFileExecute()
 
 bool TGameFileCommands::Write(const QString &fileName, int format)
 {
-    if (m_window.Game().SaveFile(fileName, format))
+    QString reason;
+    if (m_window.Game().SaveFile(fileName, format, &reason))
         return true;
-    m_window.OutMessage(Lines(WriteFailedText, fileName), SaveTitle);
+    m_window.OutMessage(Lines(WriteFailedText, fileName) + ReasonLine(reason), SaveTitle);
     return false;
 }
 

@@ -133,7 +133,7 @@ TEST_F(SpecialFilesTest, OpenRefusesWhatIsNotAPlainFileOfItsFormatAndKeepsTheGam
 }
 
 // Save As never turns a pipe, a device, a socket or a folder into a file; a file keeps its
-// permissions; a save that cannot be written says so and leaves the old file and the game.
+// permissions; a save that cannot be written says why and leaves the old file and the game.
 TEST_F(SpecialFilesTest, SaveReplacesOnlyARegularFileAndKeepsItsPermissions)
 {
     struct Case
@@ -157,15 +157,15 @@ TEST_F(SpecialFilesTest, SaveReplacesOnlyARegularFileAndKeepsItsPermissions)
     int socketFd = -1;
     const Case cases[] = {
         {"named pipe", [&] { return PlantSpecial(TSpecialKind::Pipe, m_tmp.filePath("pipe.cgk")) ? m_tmp.filePath("pipe.cgk") : QString(); },
-         false, QStringLiteral("pipe"), "это не обычный файл"},
+         false, QStringLiteral("pipe"), "это не обычный файл, а папка, канал, устройство или сокет"},
         {"device", [&] {
              const QByteArray name = QFile::encodeName(m_tmp.filePath("null.cgk"));
              return ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0 ? m_tmp.filePath("null.cgk") : QString();
-         }, false, QStringLiteral("device"), "это не обычный файл"},
+         }, false, QStringLiteral("device"), "это не обычный файл, а папка, канал, устройство или сокет"},
         {"socket", [&] { return PlantSpecial(TSpecialKind::Socket, m_tmp.filePath("s.cgk"), 0, &socketFd) ? m_tmp.filePath("s.cgk") : QString(); },
-         false, QStringLiteral("socket"), "это не обычный файл"},
+         false, QStringLiteral("socket"), "это не обычный файл, а папка, канал, устройство или сокет"},
         {"folder", [&] { return PlantSpecial(TSpecialKind::Folder, m_tmp.filePath("f.cgk")) ? m_tmp.filePath("f.cgk") : QString(); },
-         false, QStringLiteral("folder"), "это не обычный файл"},
+         false, QStringLiteral("folder"), "это не обычный файл, а папка, канал, устройство или сокет"},
         {"file of the group", [&] {
              const QString path = plantOld(m_tmp.filePath("shared.cgk"));
              return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup)
@@ -202,6 +202,8 @@ TEST_F(SpecialFilesTest, SaveReplacesOnlyARegularFileAndKeepsItsPermissions)
         }
         ASSERT_EQ(m_prompter.messages.size(), 1);
         EXPECT_TRUE(m_prompter.messages.first().startsWith(QStringLiteral("Не удалось записать игру в файл")));
+        EXPECT_TRUE(m_prompter.messages.first().endsWith(QStringLiteral("Причина: %1.").arg(QString::fromUtf8(c.reason))))
+            << m_prompter.messages.first().toStdString();
         EXPECT_NE(window.SaveFileName, path);
         EXPECT_EQ(window.Game().GetQTAll(), 10);
         if (c.typeAfter.startsWith(QStringLiteral("file"))) {

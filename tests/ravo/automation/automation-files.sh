@@ -77,7 +77,7 @@ before=$(md5sum <"$game")
 long=$(printf 'Я%.0s' $(seq 20000))
 expect "()" AddTeam "'Б$long'" "'Тверь'" "''" "''" "''"
 expect "()" AddTeam "'В$long'" "'Тверь'" "''" "''" "''"
-expect "Error: $error.NotSaved: Не удалось записать игру в файл \"$game\"." SaveFile "'$game'" true
+expect "Error: $error.NotSaved: Не удалось записать игру в файл \"$game\": файл больше, чем позволено." SaveFile "'$game'" true
 [ "$(md5sum <"$game")" = "$before" ] || fail "the old game file has changed"
 expect "(3,)" GetTeamCount
 
@@ -89,13 +89,16 @@ mkfifo "$work/pipe-out.cgk"
 echo old >"$work/readonly.cgk" && chmod 444 "$work/readonly.cgk"
 mkdir "$work/closed" && echo old >"$work/closed/inplace.cgk" && chmod 555 "$work/closed"
 notsaved="Error: $error.NotSaved: Не удалось записать игру в файл"
-expect "$notsaved \"$work/pipe-out.cgk\"." SaveFile "'$work/pipe-out.cgk'" true
+expect "$notsaved \"$work/pipe-out.cgk\": это не обычный файл, а папка, канал, устройство или сокет." SaveFile "'$work/pipe-out.cgk'" true
 [ -p "$work/pipe-out.cgk" ] || fail "the named pipe has been replaced"
-expect "$notsaved \"$work/readonly.cgk\"." SaveFile "'$work/readonly.cgk'" true
+expect "$notsaved \"$work/readonly.cgk\": нет прав на запись." SaveFile "'$work/readonly.cgk'" true
 [ "$(cat "$work/readonly.cgk")" = old ] || fail "the read-only file has changed"
-expect "$notsaved \"$work/closed/new.cgk\"." SaveFile "'$work/closed/new.cgk'" true
-expect "$notsaved \"$work/gone/new.cgk\"." SaveFile "'$work/gone/new.cgk'" true
+expect "$notsaved \"$work/closed/new.cgk\": нет прав на запись." SaveFile "'$work/closed/new.cgk'" true
+expect "$notsaved \"$work/gone/new.cgk\": такой папки нет." SaveFile "'$work/gone/new.cgk'" true
 expect "()" SaveFile "'$work/closed/inplace.cgk'" true
+# The text export, refused and written in place alike.
+expect "Error: $error.NotSaved: Не удалось записать файл \"$work/pipe-out.cgk\": это не обычный файл, а папка, канал, устройство или сокет." OutResultFile 1 "'$work/pipe-out.cgk'"
+expect "Error: $error.NotSaved: Не удалось записать файл \"$work/closed/new.txt\": нет прав на запись." OutResultFile 1 "'$work/closed/new.txt'"
 expect "()" OpenFile "'$work/closed/inplace.cgk'"
 expect "(1,)" GetTeamCount
 chmod 755 "$work/closed"
