@@ -1,6 +1,7 @@
 #include "PreviewPrinter.h"
 
 #include "FileChooser.h"
+#include "GameFileName.h"
 #include "PagePrinter.h"
 
 std::unique_ptr<RavoPlatform::IPagePrinter> CreatePreviewPrinter(QWidget *owner, RavoPlatform::IFileChooser &chooser,
@@ -13,8 +14,7 @@ std::unique_ptr<RavoPlatform::IPagePrinter> CreatePreviewPrinter(QWidget *owner,
         request.title = QStringLiteral("Печать в файл PDF");
         request.filters = {{QStringLiteral("Документы PDF"), {QStringLiteral("pdf")}}};
         request.defaultSuffix = QStringLiteral("pdf");
-        // A slash in the name would offer another folder.
-        request.fileName = name.isEmpty() ? QString() : QString(name).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".pdf");
+        request.fileName = name.isEmpty() ? QString() : GameFileNameStem(name, QStringLiteral("Ravo"), 4) + QStringLiteral(".pdf");
         const auto choice = chooser.ChooseSaveFile(owner, request);
         return choice ? choice->fileName : QString();
     });

@@ -1,5 +1,6 @@
 #include "SheetLayout.h"
 
+#include "GameFileName.h"
 #include "XlsxWorkbook.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@ namespace {
 // The widest column a spreadsheet allows.
 constexpr int MaxColumnWidth = 255;
 const QString StampFormat = QStringLiteral("yyyy-MM-dd HH-mm-ss");
+// " (1000).xlsx": the number that tells two workbooks of one second apart and the extension.
+constexpr qsizetype kNumberAndExtensionBytes = 12;
 const QString TooWideText = QStringLiteral("Таблица шире листа Excel: она доходит до столбца %1, а лист кончается "
                                            "столбцом %2.");
 const QString TooLongText = QStringLiteral("Таблица длиннее листа Excel: в ней %1 строк, а на листе их %2.");
@@ -122,7 +125,9 @@ TSheetExport WriteSheetWorkbook(const TSheetTable &table, const QString &folder,
     const QString name = RavoPlatform::ValidSheetName(table.SheetName, FallbackSheetName);
     RavoPlatform::TXlsxWorkbook book(folder, name);
     WriteSheetLayout(book, table);
-    const QString path = book.Save(name + QLatin1Char(' ') + stamp.toString(StampFormat));
+    // The file's name hides no file: a sheet named "." is a workbook the user can see.
+    const QString fileStamp = QLatin1Char(' ') + stamp.toString(StampFormat);
+    const QString path = book.Save(GameFileNameStem(name, FallbackSheetName, fileStamp.size() + kNumberAndExtensionBytes) + fileStamp);
     if (path.isEmpty())
         return {QString(), WriteFailedText.arg(book.ErrorText())};
     return {path, QString()};

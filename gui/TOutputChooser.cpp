@@ -2,6 +2,7 @@
 
 #include "FileChooser.h"
 #include "FileWriter.h"
+#include "GameFileName.h"
 #include "IDialogServices.h"
 #include "SheetLayout.h"
 #include "TextFrame.h"
@@ -112,8 +113,7 @@ RavoPlatform::TFileRequest TOutputChooser::TextFileRequest(const QString &name)
     request.title = SaveTitle;
     request.filters = {{QStringLiteral("Текстовые файлы"), {QStringLiteral("txt")}}};
     request.defaultSuffix = QStringLiteral("txt");
-    // A slash in the name would offer another folder.
-    request.fileName = name.isEmpty() ? QString() : QString(name).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".txt");
+    request.fileName = name.isEmpty() ? QString() : GameFileNameStem(name, QStringLiteral("Ravo"), 4) + QStringLiteral(".txt");
     return request;
 }
 

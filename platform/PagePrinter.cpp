@@ -1,5 +1,7 @@
 #include "PagePrinter.h"
 
+#include "GameFileName.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -80,16 +82,21 @@ std::unique_ptr<IPagePrinter> CreatePdfPrinter(TPdfNameSource pdfName)
     return std::make_unique<TQtPagePrinter>(QPrinterInfo(), std::move(pdfName));
 }
 
+namespace {
+// " (99999).pdf"
+constexpr qsizetype kNumberAndExtensionBytes = 12;
+} // namespace
+
 QString GeneratedPdfName(const QString &baseName)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty())
         folder = QDir::homePath();
     QDir().mkpath(folder);
-    // A name from a game must not lead into another folder.
-    QString base = baseName.isEmpty() ? QStringLiteral("Ravo") : baseName;
-    base.replace(QLatin1Char('/'), QLatin1Char('-'));
-    const QString stem = QDir(folder).filePath(base + QDateTime::currentDateTime().toString(QStringLiteral(" yyyy-MM-dd HH-mm-ss")));
+    // Room for the stamp, a number that tells two printouts of one second apart and the extension.
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral(" yyyy-MM-dd HH-mm-ss"));
+    const QString base = GameFileNameStem(baseName, QStringLiteral("Ravo"), stamp.size() + kNumberAndExtensionBytes);
+    const QString stem = QDir(folder).filePath(base + stamp);
     QString name = stem + QStringLiteral(".pdf");
     for (int n = 2; QFileInfo::exists(name); ++n)
         name = stem + QStringLiteral(" (%1).pdf").arg(n);

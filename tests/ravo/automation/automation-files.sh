@@ -103,6 +103,25 @@ expect "()" OpenFile "'$work/closed/inplace.cgk'"
 expect "(1,)" GetTeamCount
 chmod 755 "$work/closed"
 
+# Printouts named after the game (no printer: PDF files in the documents folder) fit the file
+# system's 255 bytes, cut on a letter, and none is hidden.
+long=$(printf 'Я%.0s' $(seq 200))
+for name in "$long" "." ".Кубок"; do
+  expect "()" NewGame "'$name'" 2 "'2024-03-09'" "''"
+  expect "()" AddTeam "'Альфа'" "'Москва'" "''" "''" "''"
+  expect "()" OutResultPrinter 1 false
+done
+printouts=$(ls -A "$work/Documents" 2>/dev/null || true)
+[ "$(echo "$printouts" | grep -c .)" = 3 ] || fail "printouts: [$printouts]"
+while read -r printout; do
+  [ -n "$printout" ] || continue
+  [ "$(printf %s "$printout" | wc -c)" -le 255 ] || fail "printout name of $(printf %s "$printout" | wc -c) bytes"
+  case $printout in .*) fail "hidden printout: $printout" ;; esac
+  printf %s "$printout" | iconv -f UTF-8 -t UTF-8 >/dev/null 2>&1 || fail "printout name cut inside a letter"
+done <<<"$printouts"
+echo "$printouts" | grep -q "^ЯЯЯЯ.*\.pdf$" || fail "no printout named after the long game: [$printouts]"
+echo "$printouts" | grep -q "^Кубок .*\.pdf$" || fail "no printout named after .Кубок: [$printouts]"
+
 kill -0 "$pid" 2>/dev/null || fail "Ravo32 has ended"
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
