@@ -11,6 +11,12 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 
+namespace {
+
+const QString AlreadyServedText = QStringLiteral("другая копия Ravo32 уже обслуживает %1 на шине сеанса.");
+
+} // namespace
+
 TAutomationServer::TAutomationServer(TFormMain &main, TAutomationPrompter &prompter)
     : m_main(main)
     , m_outputs(std::make_unique<TAutomationOutputs>(main))
@@ -45,7 +51,8 @@ bool TAutomationServer::Start(QString &failure)
         return false;
     }
     if (!bus.registerService(ServiceName())) {
-        failure = bus.lastError().message();
+        // The bus gives the name to one program only and refuses the next one without an error.
+        failure = bus.lastError().isValid() ? bus.lastError().message() : AlreadyServedText.arg(ServiceName());
         bus.unregisterObject(ObjectPath());
         return false;
     }

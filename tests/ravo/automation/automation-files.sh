@@ -122,6 +122,13 @@ done <<<"$printouts"
 echo "$printouts" | grep -q "^ЯЯЯЯ.*\.pdf$" || fail "no printout named after the long game: [$printouts]"
 echo "$printouts" | grep -q "^Кубок .*\.pdf$" || fail "no printout named after .Кубок: [$printouts]"
 
+# A second instance leaves the bus to the first one and says so.
+second=0
+said=$(timeout 20 "$ravo" --automation 2>&1) || second=$?
+[ "$second" != 0 ] && [ "$second" != 124 ] || fail "the second instance ended with $second"
+[ "$said" = "Ravo32: другая копия Ravo32 уже обслуживает org.ravo.Ravo32 на шине сеанса." ] || fail "the second instance said [$said]"
+expect "(1,)" GetTeamCount
+
 kill -0 "$pid" 2>/dev/null || fail "Ravo32 has ended"
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
