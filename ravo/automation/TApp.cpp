@@ -171,7 +171,8 @@ TAppStatus TApp::SaveFile(const QString &strFileName, bool bOverwrite)
     QString reason;
     if (!copy->SaveFile(strFileName, kFormatNewest, &reason))
         return TAppStatus::Failure(TAppFault::NotSaved, WriteFailedText.arg(strFileName, ReasonAfterColon(reason)));
-    m_main.SetActionOn(m_main.Actions().ActSaveFile, false);
+    // A copy in the client's file leaves the game's own file and its saved mark as they were, so
+    // the save command stays as the history has it: "Да" at close must still save the game.
     return TAppStatus::Success();
 }
 

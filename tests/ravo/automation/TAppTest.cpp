@@ -235,6 +235,23 @@ TEST_F(TAppTest, OpenFileKeepsTheHistoryAndMakesThePlainSaveWriteAGameFile)
     EXPECT_TRUE(m_prompter.messages.isEmpty());
 }
 
+// A copy saved over the bus leaves the scorer's own file to save: "Да" in the question at close
+// writes the game into it.
+TEST_F(TAppTest, AfterACopySavedOverTheBusYesAtCloseStillSavesTheGamesOwnFile)
+{
+    const QString own = GameFile("own.cgk");
+    ASSERT_TRUE(MakeGame({3}, {"101", "010"})->SaveFile(own, 0));
+    ASSERT_TRUE(m_app->OpenFile(own).Ok());
+    ASSERT_TRUE(m_app->SetPresenter(QStringLiteral("Ведущий")).Ok());
+    ASSERT_TRUE(m_app->SaveFile(GameFile("copy.cgk"), false).Ok());
+    ASSERT_TRUE(m_app->ShowWindow().Ok());
+    m_prompter.answers = {6}; // save
+    ASSERT_TRUE(Close());
+    TWWWGameData read;
+    ASSERT_TRUE(read.OpenFile(own));
+    EXPECT_EQ(read.GetGamePresenter(), QStringLiteral("Ведущий"));
+}
+
 TEST_F(TAppTest, SaveFileRefusesAnExistingFileAnEmptyViewAndARelativeName)
 {
     const QString file = GameFile("saved.cgk");
@@ -243,7 +260,7 @@ TEST_F(TAppTest, SaveFileRefusesAnExistingFileAnEmptyViewAndARelativeName)
     Take(MakeGame({3}, {"101", "010"}));
     m_window->SaveFileName = QStringLiteral("/elsewhere.cgk");
     ASSERT_TRUE(m_app->SaveFile(file, false).Ok());
-    EXPECT_FALSE(m_window->Actions().ActSaveFile->isEnabled());
+    EXPECT_TRUE(m_window->Actions().ActSaveFile->isEnabled()) << "the game's own file is still to be saved";
     EXPECT_EQ(m_window->SaveFileName, QStringLiteral("/elsewhere.cgk"));
     EXPECT_FALSE(m_window->History().IsLastStepSaved());
     TWWWGameData read;
