@@ -61,21 +61,41 @@ TEST(BusMethodsTest, TheInterfaceFileListsEveryMethodInOrderWithTheSignaturesThe
     EXPECT_TRUE(TRavoBusObject::InterfaceXml().trimmed().endsWith(QStringLiteral("</interface>")));
 }
 
-using BusMethodsCallTest = MainWindowFixture;
+// The window as an automation client finds it, and a call of a method by its name as the bus
+// makes it, its values in out.
+class BusMethodsCallTest : public MainWindowFixture
+{
+protected:
+    TFormMain &StartAutomated()
+    {
+        m_prompterOverride = &m_automationPrompter;
+        TFormMain &window = Start({QStringLiteral("--automation")});
+        window.FormShow();
+        m_outputs = std::make_unique<TAutomationOutputs>(window);
+        m_app = std::make_unique<TApp>(window, m_automationPrompter, *m_outputs);
+        return window;
+    }
+    void TearDown() override
+    {
+        m_app.reset();
+        m_outputs.reset();
+        MainWindowFixture::TearDown();
+    }
+    TAppStatus call(const char *name, const QVariantList &in)
+    {
+        out.clear();
+        return FindBusMethod(QString::fromLatin1(name))->invoke(*m_app, in, out);
+    }
+
+    TAutomationPrompter m_automationPrompter{m_prompter};
+    std::unique_ptr<TAutomationOutputs> m_outputs;
+    std::unique_ptr<TApp> m_app;
+    QVariantList out;
+};
 
 TEST_F(BusMethodsCallTest, ACallUnpacksItsArgumentsAndPacksTheValue)
 {
-    TAutomationPrompter prompter(m_prompter);
-    m_prompterOverride = &prompter;
-    TFormMain &window = Start({QStringLiteral("--automation")});
-    window.FormShow();
-    TAutomationOutputs outputs(window);
-    TApp app(window, prompter, outputs);
-    QVariantList out;
-    const auto call = [&app, &out](const char *name, const QVariantList &in) {
-        out.clear();
-        return FindBusMethod(QString::fromLatin1(name))->invoke(app, in, out);
-    };
+    TFormMain &window = StartAutomated();
     ASSERT_TRUE(call("NewGame", {QStringLiteral("Игра"), 3, QStringLiteral("2024-05-01"), QStringLiteral("Ведущий")}).Ok());
     EXPECT_TRUE(out.isEmpty());
     ASSERT_TRUE(call("AddTeam", {QStringLiteral("Альфа"), QStringLiteral("Тверь"), QString(), QString(), QStringLiteral("7")}).Ok());
@@ -104,17 +124,7 @@ TEST_F(BusMethodsCallTest, ACallUnpacksItsArgumentsAndPacksTheValue)
 // refusal names the argument.
 TEST_F(BusMethodsCallTest, TextsWithControlCharactersAreRefusedNamingTheArgument)
 {
-    TAutomationPrompter prompter(m_prompter);
-    m_prompterOverride = &prompter;
-    TFormMain &window = Start({QStringLiteral("--automation")});
-    window.FormShow();
-    TAutomationOutputs outputs(window);
-    TApp app(window, prompter, outputs);
-    QVariantList out;
-    const auto call = [&app, &out](const char *name, const QVariantList &in) {
-        out.clear();
-        return FindBusMethod(QString::fromLatin1(name))->invoke(app, in, out);
-    };
+    TFormMain &window = StartAutomated();
     ASSERT_TRUE(call("NewGame", {QStringLiteral("Игра"), 3, QStringLiteral("2024-05-01"), QString()}).Ok());
     const int steps = window.History().GetStepCount();
     const struct

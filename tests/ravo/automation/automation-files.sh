@@ -22,26 +22,7 @@ if [ -z "${RAVO_FILES_DIR:-}" ]; then
   exit
 fi
 work=$RAVO_FILES_DIR
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-# expect WANT METHOD ARGS...: the reply (or error) of one call within ten seconds.
-expect() {
-  local want=$1 got
-  shift
-  got=$(LC_ALL=C.UTF-8 gdbus call --session --timeout 10 --dest org.ravo.Ravo32 --object-path /App \
-    --method "org.ravo.IRavo.$1" "${@:2}" 2>&1) || true
-  [ "$got" = "$want" ] || fail "$1 ${*:2}: got [$got], wanted [$want]"
-}
-
-owned() {
-  gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-    --method org.freedesktop.DBus.NameHasOwner org.ravo.Ravo32
-}
+source "$(dirname "$0")/bus-calls.sh"
 
 # Under a memory limit, so that a device read without end ends the program, not the machine, and
 # under a file-size limit of 64 KB, which a small game fits and a large one passes.

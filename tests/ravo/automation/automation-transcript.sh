@@ -18,26 +18,7 @@ if [ -z "${RAVO_TRANSCRIPT_DIR:-}" ]; then
   exit
 fi
 work=$RAVO_TRANSCRIPT_DIR
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-# expect WANT METHOD ARGS...: the reply (or error) of one call, as gdbus prints it. The program
-# runs in the test run's locale; gdbus's own words ("Error:") are kept in English.
-expect() {
-  local want=$1 got
-  shift
-  got=$(LC_ALL=C.UTF-8 gdbus call --session --dest org.ravo.Ravo32 --object-path /App --method "org.ravo.IRavo.$1" "${@:2}" 2>&1) || true
-  [ "$got" = "$want" ] || fail "$1 ${*:2}: got [$got], wanted [$want]"
-}
-
-owned() {
-  gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-    --method org.freedesktop.DBus.NameHasOwner org.ravo.Ravo32
-}
+source "$(dirname "$0")/bus-calls.sh"
 
 service=$XDG_DATA_HOME/dbus-1/services/org.ravo.Ravo32.service
 "$ravo" --regserver || fail "--regserver ended with $?"
