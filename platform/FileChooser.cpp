@@ -1,5 +1,7 @@
 #include "FileChooser.h"
 
+#include "FileListColumns.h"
+
 #include <QComboBox>
 #include <QFileDialog>
 
@@ -20,6 +22,7 @@ std::optional<std::pair<QStringList, int>> RunDialog(QWidget *parent, const TFil
 {
     QFileDialog dialog(parent, request.title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    ShowRussianFileColumns(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(files);
     // The captions already name their extensions; the pattern list is for the dialog only.

@@ -1,8 +1,13 @@
 #include "FileChooser.h"
+#include "FileListColumns.h"
 
 #include "RealDialogs.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTreeView>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -78,4 +83,65 @@ TEST(FileChooserTest, TheRealDialogSpeaksRussianAndCancelGivesNothing)
     });
     EXPECT_FALSE(TFileDialogChooser().ChooseSaveFile(nullptr, ThreeFormats()).has_value());
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Сохранение игры"), QStringLiteral("Сохранить"), QStringLiteral("Отмена")}));
+}
+
+// Qt's file list takes size units and type names from outside its translations; the columns must
+// read in Russian and show their texts whole in the list as it first opens.
+TEST(FileChooserTest, TheFileListShowsSizeTypeAndDateInRussianAndUncut)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("Игры")));
+    QFile game(tmp.filePath(QStringLiteral("game.cgk")));
+    ASSERT_TRUE(game.open(QIODevice::WriteOnly));
+    game.write(QByteArray(2190, 'x'));
+    game.close();
+
+    QList<QStringList> rows;
+    WhenModal<QFileDialog>([&rows](QFileDialog &dialog) {
+        auto *list = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        const QAbstractItemModel *model = list->model();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(list->rootIndex()) == 2; }));
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+            QStringList texts;
+            for (int column = 0; column < model->columnCount(list->rootIndex()); ++column) {
+                const QString text = model->index(row, column, list->rootIndex()).data().toString();
+                texts << text;
+                EXPECT_GE(list->header()->sectionSize(column), list->fontMetrics().horizontalAdvance(text) + 2 * margin)
+                    << text.toStdString();
+            }
+            rows << texts;
+        }
+        dialog.reject();
+    });
+    TFileRequest request = ThreeFormats();
+    request.fileName = tmp.filePath(QStringLiteral("game.cgk"));
+    EXPECT_FALSE(TFileDialogChooser().ChooseOpenFile(nullptr, request).has_value());
+
+    std::sort(rows.begin(), rows.end(), [](const QStringList &a, const QStringList &b) { return a.constFirst() < b.constFirst(); });
+    const QLocale russian(QLocale::Russian);
+    const auto modified = [&](const QString &name) {
+        return russian.toString(QFileInfo(tmp.filePath(name)).lastModified(), QStringLiteral("dd.MM.yyyy HH:mm"));
+    };
+    EXPECT_EQ(rows, (QList<QStringList>{
+                        {QStringLiteral("game.cgk"), QStringLiteral("2,14 КБ"), QStringLiteral("Файл CGK"),
+                         modified(QStringLiteral("game.cgk"))},
+                        {QStringLiteral("Игры"), QString(), QStringLiteral("Папка"), modified(QStringLiteral("Игры"))},
+                    }));
+}
+
+TEST(FileChooserTest, RussianDataSizeStepsThroughTheUnits)
+{
+    const std::pair<qint64, QString> cases[] = {
+        {0, QStringLiteral("0 байт")},
+        {1023, QStringLiteral("1023 байт")},
+        {1024, QStringLiteral("1,00 КБ")},
+        {5 * 1024 * 1024 + 512 * 1024, QStringLiteral("5,50 МБ")},
+        {qint64(3) << 40, QStringLiteral("3,00 ТБ")},
+        {std::numeric_limits<qint64>::max(), QStringLiteral("8192,00 ПБ")},
+    };
+    for (const auto &[bytes, text] : cases)
+        EXPECT_EQ(RussianDataSize(bytes), text) << bytes;
 }
