@@ -9,6 +9,7 @@ namespace EntryTexts {
 
 inline const QString ErrorCaption = QStringLiteral("Ошибка");
 inline const QString NewNumberTitle = QStringLiteral("Новый номер команды");
+inline const QString NewThemeNumberTitle = QStringLiteral("Новый номер темы");
 inline const QString NumberOutOfRange = QStringLiteral("Номер вне допустимого диапазона.");
 inline const QString NumberNotChanged = QStringLiteral("Не удалось изменить номер.");
 inline const QString NotWholeNumber = QStringLiteral("Введите целое число.");

@@ -176,7 +176,7 @@ void TFormThemes::ChangeThemeButtonClick()
     if (!DataTemp || !IsItemRow(row))
         return;
     const std::optional<int> target =
-        AskNewNumber(this, m_services, EntryTexts::NewNumberTitle, row + 1, DataTemp->GetThemeCount());
+        AskNewNumber(this, m_services, EntryTexts::NewThemeNumberTitle, row + 1, DataTemp->GetThemeCount());
     if (!target)
         return;
     if (!DataTemp->SwapThemes(quint16(row), quint16(*target - 1))) {

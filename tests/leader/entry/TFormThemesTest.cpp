@@ -79,6 +79,7 @@ protected:
 TEST_F(ThemesFixture, EachStepChangesTheListAndMovesBothAnswerGridsWithTheThemes)
 {
     TFormThemes &form = Show();
+    QStringList promptTexts;
     const struct
     {
         const char *step;
@@ -110,7 +111,8 @@ TEST_F(ThemesFixture, EachStepChangesTheListAndMovesBothAnswerGridsWithTheThemes
         {"a new number swaps two themes with every answer to them",
          [&] {
              form.OpenCell(1, 0);
-             WhenModal<TDForm>([](TDForm &prompt) {
+             WhenModal<TDForm>([&promptTexts](TDForm &prompt) {
+                 promptTexts = {prompt.windowTitle(), prompt.OkButton->text(), prompt.CancelButton->text()};
                  prompt.EnterValue->setText("2");
                  prompt.OkButton->click();
              });
@@ -133,6 +135,7 @@ TEST_F(ThemesFixture, EachStepChangesTheListAndMovesBothAnswerGridsWithTheThemes
         EXPECT_EQ(Themes(*form.DataTemp), step.themes);
         EXPECT_EQ(form.Table->rowCount(), step.themes.size() + 1) << "one empty row for a new theme";
     }
+    EXPECT_EQ(promptTexts, (QStringList{"Новый номер темы", "ОК", "Отмена"}));
     EXPECT_EQ(m_services.Messages, QStringList{"Удалить тему Музыка ?"});
     EXPECT_FALSE(form.DelThemeButton->isEnabled());
     EXPECT_EQ(Themes(*m_game).size(), 2) << "the caller's game waits for OK";
