@@ -11,6 +11,16 @@
 
 namespace MainWindowParts {
 
+QString GameCaption(const QString &appName, const QString &gameName, const QString &fileName)
+{
+    QString caption = appName;
+    if (!gameName.trimmed().isEmpty())
+        caption += QStringLiteral(" - ") + gameName;
+    if (!fileName.isEmpty())
+        caption += QStringLiteral(" (") + fileName + QLatin1Char(')');
+    return caption;
+}
+
 QList<QLabel *> AddStatusPanels(QStatusBar &bar, std::span<const int> widths, bool centred)
 {
     QList<QLabel *> panels;

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the programs' main windows do alike: the status bar's panels, feeding and clearing the
-// team suggestions, and forgetting the stored window geometry.
+// What the programs' main windows do alike: the caption, the status bar's panels, feeding and
+// clearing the team suggestions, and forgetting the stored window geometry.
 
 #include <QList>
 #include <QString>
@@ -16,6 +16,9 @@ class TGameData;
 class TSuggestRavoData;
 
 namespace MainWindowParts {
+
+// "App - game (file)"; a game without a name or file leaves out that part with its separator.
+QString GameCaption(const QString &appName, const QString &gameName, const QString &fileName);
 
 // One label per panel, sharing the bar in the proportions of widths (their widths in a window of
 // the start size), so that a narrow window narrows them rather than laying one over the other.

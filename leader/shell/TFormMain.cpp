@@ -648,8 +648,7 @@ QString TFormMain::GetAppName() const
 
 void TFormMain::ShowGameCaption()
 {
-    SetCaption(GetAppName() + QStringLiteral(" - ") + m_data->GetCurGameName() + QStringLiteral(" (") + SaveFileName
-               + QLatin1Char(')'));
+    SetCaption(MainWindowParts::GameCaption(GetAppName(), m_data->GetCurGameName(), SaveFileName));
 }
 
 void TFormMain::SetCaption(const QString &text)

@@ -219,8 +219,7 @@ void TFormMain::ShowGameCaption(bool gameShown)
         SetCaption(GetAppName());
         return;
     }
-    SetCaption(GetAppName() + QStringLiteral(" - ") + m_data->GetCurGameName() + QStringLiteral(" (")
-               + SaveFileName + QLatin1Char(')'));
+    SetCaption(MainWindowParts::GameCaption(GetAppName(), m_data->GetCurGameName(), SaveFileName));
 }
 
 void TFormMain::FormCreate()

@@ -285,6 +285,18 @@ TEST_F(TFormMainEditTest, TheCaptionNamesTheShownGameAndTourAfterEveryRebuild)
     EXPECT_EQ(window.windowTitle(), captions[2]);
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), displayName);
 
+    // A game without a name or file leaves out the empty parts with their separators.
+    auto unnamed = MakeGame({2}, {"10"});
+    window.StartNewData(unnamed.get(), QStringLiteral("Старт"), false, false);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Ravo"));
+    window.SaveFileName = QStringLiteral("/games/cup.cgk");
+    window.OutTable();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Ravo (/games/cup.cgk)"));
+    window.SaveFileName.clear();
+    game->SetGameName(QStringLiteral("Кубок"));
+    window.StartNewData(game.get(), QStringLiteral("Старт"), false, false);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Ravo - Кубок"));
+
     m_prompter.answers = {RavoPlatform::AnswerNo, RavoPlatform::AnswerNo};
     window.Actions().ActNew->trigger();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ravo"));

@@ -154,7 +154,7 @@ TEST_F(TLeaderFormMainTest, ClassicAndJWizardFilesGiveTeamsOnlyAndNoFileName)
         EXPECT_EQ(window.Game().GetThemeCount(), 0);
         EXPECT_TRUE(window.SaveFileName.isEmpty());
         EXPECT_FALSE(window.History().IsLastStepSaved());
-        EXPECT_TRUE(window.windowTitle().endsWith("()"));
+        EXPECT_EQ(window.windowTitle(), "Ravo Лидер") << "the teams come without a game name or file";
     }
     // A plain save has no file to write to: it asks for one.
     window.Actions().ActSaveFile->trigger();
