@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int SplashWidth = 302;
@@ -20,7 +22,8 @@ constexpr int TicksShown = 30;
 // The subtitle keeps clear of the window's edges; a line too long for the width wraps.
 constexpr int SubtitleMargin = 10;
 constexpr int TitlePixelSize = 54;
-// The version text stands this far right of the start of its label.
+// The version text stands this far right of the start of its label, or further when the label's
+// font is wider, a space's width after its colon.
 constexpr int VersionTextOffset = 46;
 
 } // namespace
@@ -58,7 +61,8 @@ void TAboutForm::PlaceVersion(QLabel &label, QPoint at)
     label.adjustSize();
     label.move(at);
     VersLabel->adjustSize();
-    VersLabel->move(at + QPoint(VersionTextOffset, 0));
+    const int afterLabel = label.sizeHint().width() + label.fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    VersLabel->move(at + QPoint(std::max(VersionTextOffset, afterLabel), 0));
 }
 
 void TAboutForm::LineUpVersion(QLabel &label)

@@ -1,6 +1,7 @@
 #include "TAboutForm.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -23,5 +24,25 @@ TEST(TAboutFormTest, TheTitleAndSubtitleStayClearOfBothEdges)
                 ASSERT_LT(pixel.lightness(), 200) << "text at (" << x << ", " << y << ")";
             }
         }
+    }
+}
+
+// The version stands clear of "Версия:" whatever the font, placed or laid out.
+TEST(TAboutFormTest, TheVersionStandsClearOfItsLabel)
+{
+    TAboutLook placed;
+    placed.versionAt = QPoint(15, 205);
+    for (const TAboutLook &look : {TAboutLook(), placed}) {
+        TAboutForm about(QStringLiteral("10.20.30.40"), nullptr, look);
+        about.Timer->stop();
+        about.show();
+        QLabel *label = nullptr;
+        for (QLabel *candidate : about.findChildren<QLabel *>())
+            if (candidate->text() == QStringLiteral("Версия:"))
+                label = candidate;
+        ASSERT_NE(label, nullptr);
+        const int labelEnd = label->x() + label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_GT(about.VersLabel->x(), labelEnd) << "placed: " << look.versionAt.has_value();
+        EXPECT_EQ(about.VersLabel->y(), label->y());
     }
 }
