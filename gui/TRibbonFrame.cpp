@@ -145,6 +145,9 @@ QMenu *TRibbonFrame::AddStyleMenu(QMenu *parent, QAction *wideHilight)
         item->setCheckable(true);
         styleGroup->addAction(item);
         m_style_items.append(item);
+        // The looks come in families: the Windows ones, Terminal, then Office 2003, 2007 and 2010.
+        if (index == 2 || index == 3 || index == 7 || index == 10)
+            m_style_menu->addSeparator();
     }
     m_style_menu->addSeparator();
     m_style_menu->addAction(wideHilight);

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QMenu>
 
 #include <sys/stat.h>
 
@@ -135,6 +136,20 @@ TEST_F(TFormMainSettingsTest, StoredStyleIsAppliedAtStartAndTheStyleMenuStoresIt
     EXPECT_EQ(outOfRange.StylerIndex(), RavoPlatform::DefaultStyleIndex);
     for (QAction *item : outOfRange.Ribbon().StyleItems())
         EXPECT_FALSE(item->isChecked());
+}
+
+// Separators part the looks' families, and one more sets the wide highlight apart.
+TEST_F(TFormMainSettingsTest, TheStyleMenuPartsTheFamiliesOfLooks)
+{
+    TFormMain &window = Start();
+    QStringList entries;
+    for (QAction *entry : window.Ribbon().StyleMenu()->actions())
+        entries << (entry->isSeparator() ? QStringLiteral("-") : entry->text().left(14));
+    EXPECT_EQ(entries.join(QLatin1Char('|')),
+              QStringLiteral("MS Windows XP|MS Windows Vis|MS Windows 7|-|Terminal|-|MS Office 2003|MS Office 2003|"
+                             "MS Office 2003|MS Office 2003|-|MS Office 2007|MS Office 2007|MS Office 2007|-|"
+                             "MS Office 2010|MS Office 2010|MS Office 2010|-|")
+                  + window.Actions().ActWideHilight->text().left(14));
 }
 
 TEST_F(TFormMainSettingsTest, GeometryIsStoredAtCloseRestoredAtStartAndReset)
