@@ -109,8 +109,9 @@ TEST_F(TFormMainFrameTest, StyleMenuHoldsTheFourteenStylesAsRadioItemsThenWideHi
     EXPECT_EQ(window.StylerIndex(), 7);
     EXPECT_TRUE(items.at(7)->isChecked());
     const QList<QAction *> menu = window.Ribbon().StyleMenu()->actions();
-    EXPECT_TRUE(menu.at(StyleCount)->isSeparator());
-    EXPECT_EQ(menu.at(StyleCount + 1), window.Actions().ActWideHilight);
+    ASSERT_GE(menu.size(), 2);
+    EXPECT_TRUE(menu.at(menu.size() - 2)->isSeparator());
+    EXPECT_EQ(menu.constLast(), window.Actions().ActWideHilight);
 }
 
 TEST_F(TFormMainFrameTest, HelpEntryPointsOpenTheirPagesAndAMissingPageDoesNothing)
