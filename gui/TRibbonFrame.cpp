@@ -60,10 +60,13 @@ TRibbonFrame::TRibbonFrame(const QString &appButtonText, const QString &caption,
     setObjectName(QStringLiteral("RibbonPager"));
     setAttribute(Qt::WA_StyledBackground);
     // The small print of a ribbon, whatever the desktop's font, so that the pages keep fitting
-    // the window's start size.
+    // the window's start size. A font set on the ribbon alone is lost on its children once the
+    // window takes another style sheet, so the ribbon's own sheet keeps it for all of them; a
+    // widget with a print of its own names itself in that sheet as well.
     QFont small = font();
     small.setPointSizeF(RibbonPointSize);
     setFont(small);
+    setStyleSheet(QStringLiteral("#RibbonPager, #RibbonPager QWidget { font-size: %1pt; }").arg(RibbonPointSize));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(0);
@@ -171,6 +174,14 @@ void TRibbonFrame::FitPagesHeight()
                                       + scroller->horizontalScrollBar()->sizeHint().height());
     }
     m_pages->setFixedHeight(height);
+}
+
+void TRibbonFrame::showEvent(QShowEvent *event)
+{
+    // Only a shown ribbon has every widget in the window's style sheet, which later changes of
+    // style measure as well: fitted again here, the pages keep their height through them.
+    FitPagesHeight();
+    QWidget::showEvent(event);
 }
 
 QWidget *TRibbonFrame::CurrentPage() const

@@ -6,12 +6,15 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TRibbon::TRibbon(TMainActions &actions, QWidget *parent)
     : TRibbonFrame(QStringLiteral("Ravo"), QStringLiteral("Ravo Online"),
@@ -40,10 +43,19 @@ void TRibbon::BuildTimerGroup(QWidget *page, TMainActions &a)
     TimerLabel = new QLabel(timer);
     TimerLabel->setObjectName(QStringLiteral("TimerLabel"));
     TimerLabel->setAlignment(Qt::AlignCenter);
+    // The ribbon's sheet sets the print of every widget on it; the countdown's is larger.
     QFont timerFont(QStringLiteral("Arial"));
     timerFont.setBold(true);
     timerFont.setPixelSize(35);
-    TimerLabel->setFont(timerFont);
+    setStyleSheet(styleSheet() + QStringLiteral(" #RibbonPager #TimerLabel { font: bold %1px \"%2\"; }")
+                                     .arg(timerFont.pixelSize())
+                                     .arg(timerFont.family()));
+    // Room for four figures from the start, so that a long countdown moves no button of the page.
+    const QFontMetrics figures(timerFont);
+    int widestFigure = 0;
+    for (char figure = '0'; figure <= '9'; ++figure)
+        widestFigure = std::max(widestFigure, figures.horizontalAdvance(QLatin1Char(figure)));
+    TimerLabel->setMinimumWidth(4 * widestFigure + figures.horizontalAdvance(QLatin1Char(' ')));
     Body(timer)->addWidget(TimerLabel, 0, 0, RowsPerColumn, 1);
     ChooseTimerModeButton = new QToolButton(timer);
     ChooseTimerModeButton->setObjectName(QStringLiteral("ChooseTimerModeButton"));

@@ -263,3 +263,32 @@ TEST_F(TRibbonTest, StatusPanelsNeverOverlapAtTheStartSizeNorInASmallWindow)
         EXPECT_EQ(panels.size(), 6);
     }
 }
+
+// Where every command of the shown page stands, with the ribbon's size and print.
+QStringList ButtonPlaces(const TRibbon &ribbon)
+{
+    QStringList places{QStringLiteral("ribbon %1x%2, font %3").arg(ribbon.width()).arg(ribbon.height()).arg(ribbon.font().pointSizeF())};
+    for (QToolButton *button : ribbon.findChildren<QToolButton *>()) {
+        if (button->isVisibleTo(const_cast<TRibbon *>(&ribbon)) && !button->text().isEmpty()) {
+            const QRect at = RectIn(button, const_cast<TRibbon *>(&ribbon));
+            places << QStringLiteral("%1 %2,%3 %4x%5 %6").arg(button->text()).arg(at.x()).arg(at.y())
+                          .arg(at.width()).arg(at.height()).arg(button->font().pointSizeF());
+        }
+    }
+    return places;
+}
+
+// A person's hand stays over the button it aimed at: neither a new look chosen while the program
+// runs nor a countdown of four figures moves or resizes anything on the ribbon.
+TEST_F(TRibbonTest, TheRibbonKeepsItsSizeAndPlacesWhenTheStyleOrTheTimerChanges)
+{
+    TFormMain &window = StartWithFullGame();
+    const QStringList before = ButtonPlaces(window.Ribbon());
+    for (int style : {13, 3, 0, RavoPlatform::DefaultStyleIndex}) {
+        ChooseStyle(window, style);
+        EXPECT_EQ(ButtonPlaces(window.Ribbon()), before) << "style " << style;
+    }
+    window.Ribbon().TimerLabel->setText(QStringLiteral("1000"));
+    QApplication::processEvents();
+    EXPECT_EQ(ButtonPlaces(window.Ribbon()), before) << "four figures on the timer";
+}

@@ -19,8 +19,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 
@@ -559,5 +561,35 @@ TEST_F(TLeaderFormMainTest, OnlyOfficialTeamsStayTheRuleForEveryGameShownNext)
         EXPECT_TRUE(window.Actions().ActOfficialOnly->isChecked()) << name;
         EXPECT_EQ(window.Game().GetQT(), 2) << name << ": the unofficial team stays out of the view";
         EXPECT_NE(window.Table().GridLayout().CellText({1, 1}), "Гамма") << name;
+    }
+}
+
+// A look chosen while the program runs keeps the ribbon's small print: the page still fits the
+// window, with no scroll bar under it, and no button moves.
+TEST_F(TLeaderFormMainTest, AnotherStyleKeepsTheRibbonsPrintAndPlaces)
+{
+    TFormMain &window = Start();
+    window.resize(1024, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto places = [&window] {
+        QStringList found;
+        for (QToolButton *button : window.Ribbon().findChildren<QToolButton *>())
+            if (button->isVisibleTo(&window))
+                found << QStringLiteral("%1 %2,%3 %4x%5")
+                             .arg(button->text())
+                             .arg(button->mapTo(&window, QPoint()).x())
+                             .arg(button->mapTo(&window, QPoint()).y())
+                             .arg(button->width())
+                             .arg(button->height());
+        return found;
+    };
+    const QStringList before = places();
+    for (int style : {13, 3, 0}) {
+        window.Ribbon().StyleItems().at(style)->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(places().join(" | ").toStdString(), before.join(" | ").toStdString()) << "style " << style;
+        for (QScrollBar *bar : window.Ribbon().findChildren<QScrollBar *>())
+            EXPECT_FALSE(bar->isVisibleTo(&window)) << "style " << style;
     }
 }
