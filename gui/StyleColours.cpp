@@ -25,21 +25,31 @@ QString Selectors(const QString &scope, const QStringList &types, const QString 
     return selectors.join(QStringLiteral(", "));
 }
 
+// The tick of a checked box in the text colour's lightness: light text, light tick.
+QString TickImage(const QColor &text)
+{
+    return text.lightness() > 127 ? QStringLiteral(":/marks/tick-light.png") : QStringLiteral(":/marks/tick-dark.png");
+}
+
 // The captions under `scope` in `text`, or `off` when disabled. The boxes of check boxes and the
-// circles of radio buttons lie on `under`, framed in the text colour and filled with it when on,
-// so that they show on a dark window as on a light one.
+// circles of radio buttons lie on `under`, framed in the text colour, so that they show on a dark
+// window as on a light one; a checked box shows a tick of the text's lightness, a chosen circle is
+// filled with the text colour.
 QString CaptionRules(const QString &scope, const QColor &text, const QColor &off, const QColor &under)
 {
     const QStringList marks = {QStringLiteral("QCheckBox::indicator"), QStringLiteral("QRadioButton::indicator")};
+    const QStringList circles = {QStringLiteral("QRadioButton::indicator")};
+    const QStringList boxes = {QStringLiteral("QCheckBox::indicator")};
     return QStringLiteral("%1 { color: %2; } %3 { color: %4; }"
                           " %5 { width: 10px; height: 10px; border: 1px solid %2; background: %6; }"
                           " %7 { border-color: %4; } %8 { background: %2; } %9 { background: %4; }")
-        .arg(Selectors(scope, Captions(), QString()), text.name(),
-             Selectors(scope, Captions(), QStringLiteral(":disabled")), off.name(), Selectors(scope, marks, QString()),
-             under.name(), Selectors(scope, marks, QStringLiteral(":disabled")),
-             Selectors(scope, marks, QStringLiteral(":checked")))
-        .arg(Selectors(scope, marks, QStringLiteral(":checked:disabled"))) +
-           QStringLiteral(" %1QRadioButton::indicator { border-radius: 6px; } ").arg(scope);
+               .arg(Selectors(scope, Captions(), QString()), text.name(),
+                    Selectors(scope, Captions(), QStringLiteral(":disabled")), off.name(),
+                    Selectors(scope, marks, QString()), under.name(), Selectors(scope, marks, QStringLiteral(":disabled")),
+                    Selectors(scope, circles, QStringLiteral(":checked")))
+               .arg(Selectors(scope, circles, QStringLiteral(":checked:disabled")))
+           + QStringLiteral(" %1 { image: url(%2); }").arg(Selectors(scope, boxes, QStringLiteral(":checked")), TickImage(text))
+           + QStringLiteral(" %1QRadioButton::indicator { border-radius: 6px; } ").arg(scope);
 }
 
 // The main window's style sheet, which reaches its dialogs, gives their controls the standard

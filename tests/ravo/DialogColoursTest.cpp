@@ -16,6 +16,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -129,4 +131,35 @@ TEST_F(DialogColoursTest, CaptionsReadOnTheMainWindowsColourInDarkAndLightStyles
             }
         }
     }
+}
+
+// A ticked box on a dark window shows a tick: inside its frame both the window's colour and the
+// text's, where a box filled with the text colour would read as neither on nor off.
+TEST_F(DialogColoursTest, ATickedBoxShowsATickOnADarkWindow)
+{
+    TFormMain &main = Start();
+    main.show();
+    main.Ribbon().StyleItems().at(13)->trigger();
+    TFormResultOptions dialog(&main, main, RavoResultOptionsKeys());
+    dialog.ScrOptShowProgress->setChecked(true);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QCheckBox &box = *dialog.ScrOptShowProgress;
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    const QRect mark = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+    const QImage picture = box.grab().toImage();
+    const QColor text = box.palette().color(QPalette::WindowText);
+    const QColor under = dialog.palette().color(QPalette::Window);
+    int textPixels = 0;
+    int underPixels = 0;
+    for (int y = mark.top() + 2; y < mark.bottom() - 1; ++y) {
+        for (int x = mark.left() + 2; x < mark.right() - 1; ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            textPixels += RavoPlatform::ContrastRatio(pixel, text) < 1.5;
+            underPixels += RavoPlatform::ContrastRatio(pixel, under) < 1.5;
+        }
+    }
+    EXPECT_GT(textPixels, 3);
+    EXPECT_GT(underPixels, 3);
 }
