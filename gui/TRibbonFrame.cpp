@@ -176,14 +176,6 @@ void TRibbonFrame::FitPagesHeight()
     m_pages->setFixedHeight(height);
 }
 
-void TRibbonFrame::showEvent(QShowEvent *event)
-{
-    // Only a shown ribbon has every widget in the window's style sheet, which later changes of
-    // style measure as well: fitted again here, the pages keep their height through them.
-    FitPagesHeight();
-    QWidget::showEvent(event);
-}
-
 QWidget *TRibbonFrame::CurrentPage() const
 {
     return static_cast<QScrollArea *>(m_pages->currentWidget())->widget();

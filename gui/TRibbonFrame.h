@@ -57,8 +57,6 @@ signals:
     void HelpClicked();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-
     // A ribbon group shows its commands in columns of this many small buttons.
     static constexpr int RowsPerColumn = 3;
     // The grid of a group's commands.

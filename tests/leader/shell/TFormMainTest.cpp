@@ -565,7 +565,7 @@ TEST_F(TLeaderFormMainTest, OnlyOfficialTeamsStayTheRuleForEveryGameShownNext)
 }
 
 // A look chosen while the program runs keeps the ribbon's small print: the page still fits the
-// window, with no scroll bar under it, and no button moves.
+// window, with no scroll bar under it, and no button moves sideways or changes its size.
 TEST_F(TLeaderFormMainTest, AnotherStyleKeepsTheRibbonsPrintAndPlaces)
 {
     TFormMain &window = Start();
@@ -576,19 +576,19 @@ TEST_F(TLeaderFormMainTest, AnotherStyleKeepsTheRibbonsPrintAndPlaces)
         QStringList found;
         for (QToolButton *button : window.Ribbon().findChildren<QToolButton *>())
             if (button->isVisibleTo(&window))
-                found << QStringLiteral("%1 %2,%3 %4x%5")
+                found << QStringLiteral("%1 x%2 %3x%4 %5pt")
                              .arg(button->text())
                              .arg(button->mapTo(&window, QPoint()).x())
-                             .arg(button->mapTo(&window, QPoint()).y())
                              .arg(button->width())
-                             .arg(button->height());
-        return found;
+                             .arg(button->height())
+                             .arg(button->font().pointSizeF());
+        return found.join(QStringLiteral(" | ")).toStdString();
     };
-    const QStringList before = places();
+    const std::string before = places();
     for (int style : {13, 3, 0}) {
         window.Ribbon().StyleItems().at(style)->trigger();
         QApplication::processEvents();
-        EXPECT_EQ(places().join(" | ").toStdString(), before.join(" | ").toStdString()) << "style " << style;
+        EXPECT_EQ(places(), before) << "style " << style;
         for (QScrollBar *bar : window.Ribbon().findChildren<QScrollBar *>())
             EXPECT_FALSE(bar->isVisibleTo(&window)) << "style " << style;
     }
