@@ -25,8 +25,12 @@ work=$RAVO_FILES_DIR
 source "$(dirname "$0")/bus-calls.sh"
 
 # Under a memory limit, so that a device read without end ends the program, not the machine, and
-# under a file-size limit of 64 KB, which a small game fits and a large one passes.
-(ulimit -v 4000000 -f 64 && exec "$ravo" --automation) &
+# under a file-size limit of 64 KB, which a small game fits and a large one passes. A program built
+# with AddressSanitizer reserves terabytes of address space at its start: it runs without the
+# memory limit.
+memory=(-v 4000000)
+ldd "$ravo" | grep -q libasan && memory=()
+(ulimit "${memory[@]}" -f 64 && exec "$ravo" --automation) &
 pid=$!
 for _ in $(seq 100); do
   [ "$(owned)" = "(true,)" ] && break
