@@ -34,17 +34,6 @@ const QString FontFace = QStringLiteral("DejaVu Sans");
 const QColor TakenColor(0, 150, 0);
 const QColor MissedColor(210, 0, 0);
 
-QKeySequence Keypad(Qt::Key key)
-{
-    return QKeySequence(QKeyCombination(Qt::KeypadModifier, key));
-}
-
-bool IsKeypadLineKey(const QKeyEvent &event)
-{
-    const int key = event.key();
-    return (event.modifiers() & Qt::KeypadModifier)
-           && (key == Qt::Key_Plus || key == Qt::Key_Minus || key == Qt::Key_Asterisk);
-}
 
 int LargestTeamNumber(const TGameData &game)
 {
@@ -195,17 +184,18 @@ QWidget *TDigForm::BuildControls()
 }
 
 // The whole-line keys act wherever a number is typed; as shortcuts they also work with another
-// keyboard layout.
+// keyboard layout. The keypad's keys are no shortcuts: X's shortcut matching drops the keypad
+// modifier, so they are taken as they are typed (KeypadLineButton).
 void TDigForm::AddLineShortcuts()
 {
-    const std::pair<QList<QKeySequence>, QPushButton *> keys[] = {
-        {{Keypad(Qt::Key_Plus), QKeySequence(QStringLiteral("Ctrl+P"))}, AllButton},
-        {{Keypad(Qt::Key_Minus), QKeySequence(QStringLiteral("Ctrl+M"))}, NoneButton},
-        {{Keypad(Qt::Key_Asterisk), QKeySequence(QStringLiteral("Ctrl+I"))}, InvButton},
+    const std::pair<QKeySequence, QPushButton *> keys[] = {
+        {QKeySequence(QStringLiteral("Ctrl+P")), AllButton},
+        {QKeySequence(QStringLiteral("Ctrl+M")), NoneButton},
+        {QKeySequence(QStringLiteral("Ctrl+I")), InvButton},
     };
-    for (const auto &[sequences, button] : keys) {
+    for (const auto &[sequence, button] : keys) {
         auto *action = new QAction(this);
-        action->setShortcuts(sequences);
+        action->setShortcut(sequence);
         action->setShortcutContext(Qt::WidgetShortcut);
         connect(action, &QAction::triggered, button, &QPushButton::click);
         for (QWidget *field : {static_cast<QWidget *>(EnterQ), static_cast<QWidget *>(EnterT),
@@ -436,16 +426,33 @@ void TDigForm::keyPressEvent(QKeyEvent *event)
     }
 }
 
+// The keypad's +, - and * over the number fields and the team's name: the line's buttons.
+QPushButton *TDigForm::KeypadLineButton(const QKeyEvent &event) const
+{
+    if (!(event.modifiers() & Qt::KeypadModifier))
+        return nullptr;
+    switch (event.key()) {
+    case Qt::Key_Plus:
+        return AllButton;
+    case Qt::Key_Minus:
+        return NoneButton;
+    case Qt::Key_Asterisk:
+        return InvButton;
+    default:
+        return nullptr;
+    }
+}
+
 bool TDigForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride && IsKeypadLineKey(*static_cast<QKeyEvent *>(event))) {
-        // A line edit claims every printable key; these belong to the whole-line shortcuts.
-        event->ignore();
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress && (watched == EnterQ || watched == EnterT)) {
-        const QString text = static_cast<QKeyEvent *>(event)->text();
-        if (!text.isEmpty() && text.front().isPrint() && !AcceptsKeyChar(text.front()))
+    if (event->type() == QEvent::KeyPress && (watched == EnterQ || watched == EnterT || watched == OutTeam)) {
+        const auto &key = *static_cast<QKeyEvent *>(event);
+        if (QPushButton *button = KeypadLineButton(key)) {
+            button->click();
+            return true;
+        }
+        const QString text = key.text();
+        if (watched != OutTeam && !text.isEmpty() && text.front().isPrint() && !AcceptsKeyChar(text.front()))
             return true;
     }
     return TEntryDialog::eventFilter(watched, event);

@@ -14,6 +14,7 @@
 
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -76,6 +77,7 @@ private:
     void ImClick();
     void EnterButtonClick(DigitRules::TField field);
     void LineAction(TQuestionAction action);
+    QPushButton *KeypadLineButton(const QKeyEvent &event) const;
     void Step(DigitRules::TField field, int delta);
     void ShowQuestion();
     void ShowTeam();

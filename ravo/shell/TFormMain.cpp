@@ -19,6 +19,7 @@
 #include "TAboutForm.h"
 #include "TGameFileCommands.h"
 #include "TKelSettings.h"
+#include "TKeypadNamesMenu.h"
 #include "TMainActions.h"
 #include "TMainTimer.h"
 #include "TOnlineCommands.h"

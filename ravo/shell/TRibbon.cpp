@@ -1,6 +1,7 @@
 #include "TRibbon.h"
 
 #include "RibbonIcons.h"
+#include "TKeypadNamesMenu.h"
 #include "TMainActions.h"
 
 #include <QComboBox>
@@ -162,7 +163,8 @@ void TRibbon::BuildAppMenu(TMainActions &a)
     view->addSeparator();
     AddStyleMenu(view, a.ActWideHilight);
 
-    QMenu *entry = AdvPreviewMenu->addMenu(QStringLiteral("Ввод данных"));
+    auto *entry = new TKeypadNamesMenu(QStringLiteral("Ввод данных"), AdvPreviewMenu);
+    AdvPreviewMenu->addMenu(entry);
     entry->addActions({a.ActRegister, a.ActDigEnter, a.ActAllPlus, a.ActAllMinus, a.ActInverse});
     QMenu *results = AdvPreviewMenu->addMenu(QStringLiteral("Результаты"));
     results->addActions({a.ActCount, a.ActOutResult, a.ActScrResults, a.ActStatAll, a.ActStatTeam, a.ActChamp,
@@ -183,7 +185,7 @@ void TRibbon::BuildAppMenu(TMainActions &a)
 
 void TRibbon::BuildGridMenu(TMainActions &a)
 {
-    GridPopupMenu = new QMenu(this);
+    GridPopupMenu = new TKeypadNamesMenu(this);
     GridPopupMenu->setObjectName(QStringLiteral("GridPopupMenu"));
     GridPopupMenu->addActions({a.ActAllPlus, a.ActAllMinus, a.ActInverse});
     GridPopupMenu->addSeparator();

@@ -8,6 +8,7 @@
 class QComboBox;
 class QLabel;
 class QMenu;
+class TKeypadNamesMenu;
 class QSpinBox;
 class QToolButton;
 class TMainActions;
@@ -19,7 +20,7 @@ class TRibbon : public TRibbonFrame
 public:
     TRibbon(TMainActions &actions, QWidget *parent);
 
-    QMenu *GridPopupMenu = nullptr;
+    TKeypadNamesMenu *GridPopupMenu = nullptr;
     QAction *AppMenuHelp = nullptr;
     QLabel *TimerLabel = nullptr;
     // Its menu ChooseTimerMenu holds the timer modes; its face shows the chosen one.

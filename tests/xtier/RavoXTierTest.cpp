@@ -5,6 +5,8 @@
 #include "MainWindowFixture.h"
 #include "TDigForm.h"
 #include "TFormRegTeams.h"
+#include "TKeypadNamesMenu.h"
+#include "TMainActions.h"
 #include "TRegGrid.h"
 #include "TResultsGrid.h"
 #include "TRibbon.h"
@@ -14,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -137,6 +141,43 @@ TEST_F(RavoXTierTest, DigitEntryTakesKeypadDigitsAndKeypadEnter)
     EXPECT_TRUE(QTest::qWaitForWindowActive(&main, XInput::WaitMs));
 }
 
+// The keypad's +, − and * in digit entry take, clear and invert the whole line of the page: the
+// question for every team on the first page, every question for the team on the second; their
+// characters never reach the field.
+TEST_F(RavoXTierTest, DigitEntryKeypadKeysActOnTheWholeLine)
+{
+    TFormMain &main = StartShown();
+    main.StartNewData(TwentyThreeTeams().get(), QStringLiteral("Старт"), false, false);
+    TActiveModal<TDigForm> entry([&](TDigForm &form) {
+        const struct
+        {
+            const char *key;
+            int question6Takers;
+            int firstTeamTaken;
+        } presses[] = {{"KP_Add", 23, 6}, {"KP_Multiply", 0, 5}, {"KP_Add", 23, 6}, {"KP_Subtract", 0, 5}};
+        for (const auto &press : presses) {
+            ASSERT_TRUE(XInput::Keys({QLatin1String(press.key)}));
+            EXPECT_TRUE(Eventually([&] { return form.Data().QuestTeams(5) == press.question6Takers; })) << press.key;
+            EXPECT_EQ(form.Data().TeamQuestByNTeam(1), press.firstTeamTaken) << press.key;
+            EXPECT_EQ(form.EnterT->text(), QStringLiteral("1")) << press.key;
+        }
+        // The second page: team 2's questions, from its question field.
+        ASSERT_TRUE(XInput::ClickAt(*form.Pages->tabBar(), form.Pages->tabBar()->tabRect(1).center()));
+        ASSERT_TRUE(Eventually([&] { return form.CurrentPage() == DigitRules::TPage::Teams; }));
+        ASSERT_TRUE(XInput::Click(*form.EnterT) && XInput::Keys({QStringLiteral("ctrl+a"), QStringLiteral("KP_2"),
+                                                                 QStringLiteral("KP_Enter")}));
+        ASSERT_TRUE(Eventually([&] { return form.CT == 2; }));
+        ASSERT_TRUE(XInput::Click(*form.EnterQ) && XInput::Keys({QStringLiteral("KP_Add")}));
+        EXPECT_TRUE(Eventually([&] { return form.Data().TeamQuestByNTeam(2) == 12; }));
+        EXPECT_EQ(form.Data().QuestTeams(5), 1);
+        EXPECT_FALSE(form.EnterQ->text().contains(QLatin1Char('+')));
+        ClickAway(form, *form.OKButton);
+    });
+    ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+d")}));
+    ASSERT_TRUE(Eventually([&] { return entry.Finished(); }));
+    EXPECT_EQ(main.Game().QuestTeams(0), 2);
+}
+
 // Each entry window opens with the focus where a scorer starts typing, and gives it back to the
 // main window when it closes.
 TEST_F(RavoXTierTest, EntryWindowsOpenWithTheFocusWhereTypingStarts)
@@ -214,4 +255,23 @@ TEST_F(RavoXTierTest, EnterInARegistrationFieldPressesOk)
     ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+t")}));
     ASSERT_TRUE(Eventually([&] { return registration.Finished(); }));
     EXPECT_EQ(main.Game().GetQQ(), 15);
+}
+
+// The grid's context menu names the keypad keys of its commands as the keys are labelled.
+TEST_F(RavoXTierTest, TheGridMenuNamesTheKeypadKeysReadably)
+{
+    TFormMain &main = StartShown();
+    main.StartNewData(MakeGame({2}, {"10", "01"}).get(), QStringLiteral("Старт"), false, false);
+    auto *grid = qobject_cast<TResultsGrid *>(main.centralWidget());
+    ASSERT_NE(grid, nullptr);
+    const QPoint cell(grid->GridLayout().FixedCols() + 1, grid->GridLayout().FixedRows());
+    ASSERT_TRUE(XInput::ClickAt(*grid->viewport(), grid->CellRect(cell).center(), 3));
+    TKeypadNamesMenu &menu = *main.Ribbon().GridPopupMenu;
+    ASSERT_TRUE(Eventually([&] { return menu.isVisible(); }));
+    const TMainActions &a = main.Actions();
+    EXPECT_EQ(menu.ShownText(a.ActAllPlus), QStringLiteral("\"Взяли все\"\tNum +"));
+    EXPECT_EQ(menu.ShownText(a.ActAllMinus), QStringLiteral("\"Гроб\"\tNum -"));
+    EXPECT_EQ(menu.ShownText(a.ActInverse), QStringLiteral("Инверсия\tNum *"));
+    ASSERT_TRUE(XInput::Keys({QStringLiteral("Escape")}));
+    EXPECT_TRUE(Eventually([&] { return !menu.isVisible(); }));
 }

@@ -59,7 +59,12 @@ bool Click(const QWidget &widget)
     const QRect onWidget(widget.mapToGlobal(QPoint(0, 0)), widget.size());
     const QRect onScreen = onWidget.intersected(widget.screen()->geometry());
     const QPoint middle = onScreen.isEmpty() ? widget.rect().center() : widget.mapFromGlobal(onScreen.center());
-    return MoveTo(widget, middle) && RunXdotool({QStringLiteral("click"), QStringLiteral("1")});
+    return ClickAt(widget, middle);
+}
+
+bool ClickAt(const QWidget &widget, QPoint at, int button)
+{
+    return MoveTo(widget, at) && RunXdotool({QStringLiteral("click"), QString::number(button)});
 }
 
 } // namespace XInput

@@ -24,5 +24,7 @@ bool MoveTo(const QWidget &widget, QPoint at);
 // Moves the pointer to the middle of the widget (of its part on the screen) and clicks the left
 // button there.
 bool Click(const QWidget &widget);
+// Moves the pointer to the point of the widget and clicks a button there: 1 left, 3 right.
+bool ClickAt(const QWidget &widget, QPoint at, int button = 1);
 
 } // namespace XInput

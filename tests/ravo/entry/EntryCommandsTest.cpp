@@ -9,6 +9,7 @@
 #include "TResultsGrid.h"
 #include "TRibbon.h"
 #include "TStatAllForm.h"
+#include "TKeypadNamesMenu.h"
 #include "TStatTeamForm.h"
 #include "TestGames.h"
 #include "TMainActions.h"
