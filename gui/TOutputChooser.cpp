@@ -5,11 +5,13 @@
 #include "GameFileName.h"
 #include "IDialogServices.h"
 #include "SheetLayout.h"
+#include "TByteStream.h"
 #include "TextFrame.h"
 #include "UrlOpener.h"
 
 #include <QButtonGroup>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -28,8 +30,11 @@ const QString ReplacedText = QStringLiteral("Файл \"%1\" записан, н�
 const QString ReplacedCaption = QStringLiteral("Предупреждение");
 const QString ExcelFailedCaption = QStringLiteral("Ошибка экспорта в Excel");
 const QString NotOpenedText = QStringLiteral("Книга Excel записана в файл \"%1\", но открыть ее не удалось: "
-                                             "не найдена программа для файлов .xlsx. Откройте файл сами.");
+                                             "не найдена программа для файлов .xlsx.\n\nСохранить копию книги в другом месте?");
 const QString NotOpenedCaption = QStringLiteral("Экспорт в Excel");
+const QString WorkbookSaveTitle = QStringLiteral("Сохранение книги Excel");
+const int YesNoButtons = 4;
+const int YesAnswer = 6;
 
 } // namespace
 
@@ -133,14 +138,35 @@ bool TOutputChooser::ReportTextWrite(const TTextWriteResult &result, const QStri
 }
 
 // The workbook is written whole into the cache folder and handed to the desktop's spreadsheet
-// program; the user saves it where he wants from there.
-bool TOutputChooser::ReportSheetExport(const TSheetExport &written, RavoPlatform::IUrlOpener &opener)
+// program; the user saves it where he wants from there. Without such a program the cache folder
+// is no place to look for it, so a copy is offered.
+bool TOutputChooser::ReportSheetExport(const TSheetExport &written, RavoPlatform::IUrlOpener &opener,
+                                       RavoPlatform::IFileChooser &chooser)
 {
     if (written.Path.isEmpty()) {
         m_dialogs.OutMessage(written.Error, ExcelFailedCaption);
         return false;
     }
-    if (!opener.OpenUrl(QUrl::fromLocalFile(written.Path)))
-        m_dialogs.OutMessage(NotOpenedText.arg(QDir::toNativeSeparators(written.Path)), NotOpenedCaption);
-    return true;
+    if (opener.OpenUrl(QUrl::fromLocalFile(written.Path)))
+        return true;
+    if (m_dialogs.OutDialog(NotOpenedText.arg(QDir::toNativeSeparators(written.Path)), NotOpenedCaption, YesNoButtons)
+        == YesAnswer)
+        SaveWorkbookCopy(written.Path, chooser);
+    return false;
+}
+
+void TOutputChooser::SaveWorkbookCopy(const QString &workbook, RavoPlatform::IFileChooser &chooser)
+{
+    RavoPlatform::TFileRequest request;
+    request.title = WorkbookSaveTitle;
+    request.filters = {{QStringLiteral("Книги Excel"), {QStringLiteral("xlsx")}}};
+    request.defaultSuffix = QStringLiteral("xlsx");
+    request.fileName = QFileInfo(workbook).fileName();
+    const std::optional<RavoPlatform::TFileChoice> choice = chooser.ChooseSaveFile(this, request);
+    if (!choice)
+        return;
+    TByteStream copy;
+    QString reason;
+    if (!copy.OpenFile(workbook) || !copy.SaveFile(choice->fileName, &reason))
+        m_dialogs.OutMessage(WriteFailedText.arg(choice->fileName) + ReasonLine(reason), WriteFailedCaption);
 }

@@ -21,6 +21,7 @@ struct TSheetExport;
 struct TTextWriteResult;
 
 namespace RavoPlatform {
+class IFileChooser;
 class IUrlOpener;
 struct TFileRequest;
 } // namespace RavoPlatform
@@ -54,14 +55,17 @@ protected:
     // The message of a text write that failed or replaced characters; true when the file was
     // written.
     bool ReportTextWrite(const TTextWriteResult &result, const QString &fileName);
-    // The workbook handed to the desktop's spreadsheet program, or the reason it was not
-    // written; true when it was written.
-    bool ReportSheetExport(const TSheetExport &written, RavoPlatform::IUrlOpener &opener);
+    // The workbook handed to the desktop's spreadsheet program; true when a program took it.
+    // Otherwise the user is told why: it was not written, or where it lies, with a copy offered
+    // through the file chooser.
+    bool ReportSheetExport(const TSheetExport &written, RavoPlatform::IUrlOpener &opener,
+                           RavoPlatform::IFileChooser &chooser);
 
     IDialogServices &m_dialogs;
 
 private:
     QToolButton *AddButton(const QString &text, const QString &hint, const QString &name);
+    void SaveWorkbookCopy(const QString &workbook, RavoPlatform::IFileChooser &chooser);
 
     QButtonGroup *m_items = nullptr;
 };

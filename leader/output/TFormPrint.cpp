@@ -90,7 +90,7 @@ void TFormPrint::ExcelButtonClick()
     RunMainCount();
     const TSheetExport written = WriteSheetWorkbook(LeaderSheetTable(*m_data, PlaceMode()), RavoPlatform::GetCacheFolder(),
                                                     QDateTime::currentDateTime());
-    if (ReportSheetExport(written, *m_env.opener))
+    if (ReportSheetExport(written, *m_env.opener, *m_env.chooser))
         accept();
 }
 

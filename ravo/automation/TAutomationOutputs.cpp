@@ -16,7 +16,7 @@ TAutomationOutputs::TAutomationOutputs(TFormMain &main)
 {
 }
 
-// A message the export shows on the way (nothing written, no program to open it) becomes the
+// A message or question of the export (nothing written, no program to open it) becomes the
 // call's failure through the automation prompter.
 TAppStatus TAutomationOutputs::OutResultExcel(TResultTableType type)
 {

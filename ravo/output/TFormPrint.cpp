@@ -83,7 +83,7 @@ bool TFormPrint::OutResultExcel()
 {
     return ReportSheetExport(WriteSheetWorkbook(ResultSheetTable(SelectedItem(), CountedSource()), RavoPlatform::GetCacheFolder(),
                                                 QDateTime::currentDateTime()),
-                             m_services.UrlOpener());
+                             m_services.UrlOpener(), m_services.FileChooser());
 }
 
 void TFormPrint::ExcelButtonClick()

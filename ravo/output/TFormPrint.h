@@ -32,7 +32,7 @@ public:
     // Counts the main window's game, then writes the chosen table to the file.
     TTextWriteResult OutResultFile(const QString &FileName);
     // Counts the game, writes the chosen table's workbook and hands it to the desktop; false when
-    // nothing was written (the reason is shown).
+    // nothing was written or no program took it (the user is told).
     bool OutResultExcel();
 
 protected:

@@ -37,6 +37,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -54,7 +55,8 @@ const QString HelpContentsTopic = QStringLiteral("contents.html");
 const QString HelpPagePrefix = QStringLiteral("page");
 const QString HelpPageSuffix = QStringLiteral(".html");
 const QString HelpCaption = QStringLiteral("Справка");
-const QString NoBrowserText = QStringLiteral("Не удалось открыть справку: не найден браузер, который показал бы её страницу.");
+const QString NoBrowserText = QStringLiteral("Не удалось открыть справку: не найден браузер, который показал бы её страницу.\n\n"
+                                             "Страница справки лежит в файле \"%1\".");
 
 const QString PanelProgramText = QStringLiteral("Ravo: подсчет результатов");
 const QString PanelVersionPrefix = QStringLiteral("Версия: ");
@@ -512,8 +514,9 @@ void TFormMain::ActAboutExecute()
 void TFormMain::ShowHelpTopic(const QString &topic)
 {
     using RavoPlatform::THelpShown;
-    if (RavoPlatform::ShowHelpTopic(RavoPlatform::HelpFolder(PathMain), topic, *m_env.urlOpener) == THelpShown::NoBrowser)
-        OutMessage(NoBrowserText, HelpCaption);
+    const QString folder = RavoPlatform::HelpFolder(PathMain);
+    if (RavoPlatform::ShowHelpTopic(folder, topic, *m_env.urlOpener) == THelpShown::NoBrowser)
+        OutMessage(NoBrowserText.arg(QDir::toNativeSeparators(folder + topic)), HelpCaption);
 }
 
 void TFormMain::ActTimerSettExecute()

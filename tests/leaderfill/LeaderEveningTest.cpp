@@ -4,6 +4,7 @@
 // and puts the results out on every road; the saved game opens again as it was. Every figure is
 // worked out here from the answers the scorers entered.
 
+#include "FakeLauncher.h"
 #include "FileBytes.h"
 #include "FillDataClicks.h"
 #include "FormLeaderFill.h"
@@ -27,7 +28,6 @@
 #include "Cp1251.h"
 #include "TByteStream.h"
 
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -397,20 +397,6 @@ QString GridRows(Leader::TFormMain &window)
     return Lines(rows);
 }
 
-// Records the pages the programs hand to the desktop to open, the workbook among them.
-class TOpenedFiles : public QObject
-{
-    Q_OBJECT
-
-public:
-    TOpenedFiles() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
-    ~TOpenedFiles() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-
-    Q_INVOKABLE void Open(const QUrl &url) { paths << url.toLocalFile(); }
-
-    QStringList paths;
-};
-
 // ---------------------------------------------------------------------------------------------
 // The outputs as they must read
 
@@ -655,10 +641,10 @@ TEST_F(LeaderEveningTest, TwoScorersOneEvening)
 
     // The workbook, made while the teams' tab is shown, is read back strictly.
     ClickTab(main.TabMode(), Own);
-    TOpenedFiles opened;
+    const TFakeLauncher launcher(0);
     InChooser(Leader::lokResults, &Leader::TFormPrint::ExcelButton);
-    ASSERT_EQ(opened.paths.size(), 1);
-    const TXlsxSheet sheet = ReadXlsxSheet(opened.paths[0]);
+    ASSERT_FALSE(launcher.Handed().isEmpty());
+    const TXlsxSheet sheet = ReadXlsxSheet(launcher.Handed());
     ASSERT_TRUE(sheet.Read);
     EXPECT_TRUE(sheet.Cells.at("A2").Text.startsWith(GameName + QStringLiteral(" ("))) << sheet.Cells.at("A2").Text.toStdString();
     QStringList sheetRows;
@@ -702,4 +688,3 @@ TEST_F(LeaderEveningTest, TwoScorersOneEvening)
     EXPECT_EQ(GridRows(again), RankedGrid(eveningAnswers, Own, 2));
 }
 
-#include "LeaderEveningTest.moc"

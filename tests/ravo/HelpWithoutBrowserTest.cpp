@@ -25,4 +25,6 @@ TEST_F(HelpWithoutBrowserTest, F1SaysWhenNoBrowserCouldOpenTheHelp)
     EXPECT_EQ(m_opener.opened.size(), 2);
     ASSERT_EQ(m_prompter.messages.size(), 1);
     EXPECT_TRUE(m_prompter.messages.first().contains(QStringLiteral("браузер"))) << m_prompter.messages.first().toStdString();
+    EXPECT_TRUE(m_prompter.messages.first().contains(help + QStringLiteral("main.html")))
+        << m_prompter.messages.first().toStdString();
 }

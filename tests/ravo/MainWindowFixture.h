@@ -2,7 +2,7 @@
 
 // A main window on a temporary program folder and configuration folder, with a scripted prompter
 // and file chooser (or, with m_realDialogs, Qt's own message boxes and file dialogs) and a
-// recording browser; the splash only counts its showings.
+// recording browser (or the one m_openerOverride names); the splash only counts its showings.
 
 #include "ScriptedFileChooser.h"
 #include "ScriptedServices.h"
@@ -49,7 +49,7 @@ protected:
         env.prompter = m_prompterOverride ? m_prompterOverride
                        : m_realDialogs    ? static_cast<RavoPlatform::IMessagePrompter *>(&m_boxes)
                                           : &m_prompter;
-        env.urlOpener = &m_opener;
+        env.urlOpener = m_openerOverride ? m_openerOverride : &m_opener;
         env.soundPlayer = &m_player;
         env.showSplash = [this](QWidget *) { ++m_splashes; };
         env.sysRoot = m_tmp.filePath(QStringLiteral("sys"));
@@ -75,6 +75,8 @@ protected:
     bool m_realDialogs = false;
     // A prompter of the test's own in place of the two above.
     RavoPlatform::IMessagePrompter *m_prompterOverride = nullptr;
+    // The desktop's opener, or one of the test's own, in place of the recording one.
+    RavoPlatform::IUrlOpener *m_openerOverride = nullptr;
     TScriptedPrompter m_prompter;
     RavoPlatform::TMessageBoxPrompter m_boxes;
     TScriptedFileChooser m_chooser;

@@ -2,6 +2,7 @@
 // the window manager gives it.
 #include "ActiveModal.h"
 #include "EntryCommands.h"
+#include "FakeLauncher.h"
 #include "MainWindowFixture.h"
 #include "TDigForm.h"
 #include "TFormRegTeams.h"
@@ -11,9 +12,14 @@
 #include "TResultsGrid.h"
 #include "TRibbon.h"
 #include "TestGames.h"
+#include "UrlOpener.h"
 #include "XInput.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -274,4 +280,29 @@ TEST_F(RavoXTierTest, TheGridMenuNamesTheKeypadKeysReadably)
     EXPECT_EQ(menu.ShownText(a.ActInverse), QStringLiteral("Инверсия\tNum *"));
     ASSERT_TRUE(XInput::Keys({QStringLiteral("Escape")}));
     EXPECT_TRUE(Eventually([&] { return !menu.isVisible(); }));
+}
+
+// F1 where the desktop's launcher finds no program for the help page: a box says so and names
+// the page's file.
+TEST_F(RavoXTierTest, HelpWithoutABrowserSaysSoAndWhereThePageIs)
+{
+    const QString page = m_tmp.filePath(QStringLiteral("bin/help/main.html"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(page).path()));
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const TFakeLauncher launcher(3);
+    RavoPlatform::TDesktopUrlOpener opener;
+    m_openerOverride = &opener;
+    m_realDialogs = true;
+    StartShown();
+    QString text;
+    TActiveModal<QMessageBox> box([&](QMessageBox &shown) {
+        text = shown.text();
+        ClickAway(shown, *qobject_cast<QPushButton *>(shown.button(QMessageBox::Ok)));
+    });
+    ASSERT_TRUE(XInput::Keys({QStringLiteral("F1")}));
+    ASSERT_TRUE(Eventually([&] { return box.Finished(); }));
+    EXPECT_EQ(launcher.Handed(), page);
+    EXPECT_TRUE(text.contains(page)) << text.toStdString();
 }

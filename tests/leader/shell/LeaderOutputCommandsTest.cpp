@@ -1,7 +1,9 @@
 #include "LeaderOutputCommands.h"
 
+#include "FakeLauncher.h"
 #include "LeaderWindowFixture.h"
 #include "ModalScript.h"
+#include "RealDialogs.h"
 #include "SharedSettingsKeys.h"
 #include "TFormPrint.h"
 #include "TFormResultOptions.h"
@@ -9,10 +11,13 @@
 #include "TKelSettings.h"
 #include "TLeaderActions.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QToolButton>
 #include <QTest>
 
 using LeaderOutputCommandsTest = LeaderWindowFixture;
@@ -65,4 +70,37 @@ TEST_F(LeaderOutputCommandsTest, OutputSettingsStoreTheRowsAndThePlaceModeAndRed
     main.Actions().ActOutputSettings->trigger();
     EXPECT_EQ(main.Settings().GetIntParameter(RavoKeys::PlaceMode), 2);
     EXPECT_EQ(main.Settings().GetIntParameter(RavoKeys::ResultsPerPage), 20);
+}
+
+// A desktop whose launcher finds no program for the workbook: the user learns where it lies, may
+// keep a copy where he wants, and the chooser stays open for another output.
+TEST_F(LeaderOutputCommandsTest, AWorkbookNoProgramOpensIsOfferedForSavingAndTheChooserStaysOpen)
+{
+    m_realDialogs = true;
+    const TFakeLauncher launcher(3);
+    Leader::TFormMain &main = Start();
+    main.OpenFile(WriteGame(*SmallGame(), "cup.cgkl"));
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    const QString copy = m_tmp.filePath(QStringLiteral("Кубок.xlsx"));
+    QStringList texts;
+    bool openAfterExport = false;
+    WhenModal<Leader::TFormPrint>([&](Leader::TFormPrint &chooser) {
+        PressInMessageBox(QMessageBox::Yes, &texts);
+        FillFileDialog(copy);
+        QTest::mouseClick(chooser.ExcelButton, Qt::LeftButton);
+        openAfterExport = chooser.isVisible();
+        QTest::keyClick(&chooser, Qt::Key_Escape);
+    });
+    QTest::keyClick(&main, Qt::Key_P, Qt::ControlModifier);
+
+    EXPECT_TRUE(openAfterExport);
+    const QString workbook = launcher.Handed();
+    EXPECT_TRUE(workbook.startsWith(m_tmp.filePath(QStringLiteral("cache/"))) && workbook.endsWith(QStringLiteral(".xlsx")))
+        << workbook.toStdString();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].contains(QDir::toNativeSeparators(workbook))) << texts[0].toStdString();
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(QFileInfo(copy).size(), QFileInfo(workbook).size());
 }

@@ -9,7 +9,13 @@ ravo=$1 dump=$2 xml=$3
 if [ -z "${RAVO_TRANSCRIPT_DIR:-}" ]; then
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
-  export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
+  export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run XDG_CACHE_HOME=$work/cache
+  # The desktop's launcher, first on the path the bus starts Ravo32 with: it notes what it was
+  # handed and ends with the status that the file launcher-status holds.
+  mkdir -p "$work/bin"
+  printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>%q\nexit "$(cat %q)"\n' "$work/handed" "$work/launcher-status" >"$work/bin/xdg-open"
+  chmod +x "$work/bin/xdg-open"
+  export PATH=$work/bin:$PATH
   # The bus watches the services folder only when it is there at its start.
   mkdir -p "$XDG_DATA_HOME/dbus-1/services" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
@@ -50,6 +56,16 @@ expect "Error: $error.InvalidArgs: Имя файла должно быть по�
 expect "Error: $error.Unexpected: Не удалось прочитать дату \"30.02.2024\"." SetGameDate "'30.02.2024'"
 expect "Error: $error.FileUnreadable: Не удалось прочитать игру из файла \"$work/none.cgk\"." OpenFile "'$work/none.cgk'"
 expect "('Кубок города',)" GetGameName
+
+# The workbook goes to the desktop's launcher, whose exit status is the answer: opened, or the
+# error that names where the workbook lies.
+echo 0 >"$work/launcher-status"
+expect "()" OutResultExcel 2
+echo 3 >"$work/launcher-status"
+got=$(reply OutResultExcel 2)
+[[ "$got" == "Error: $error.Unexpected: Книга Excel записана в файл \"$work/cache/ravo/"*".xlsx\", но открыть ее не удалось"* ]] ||
+  fail "OutResultExcel without a program: got [$got]"
+[ "$(wc -l <"$work/handed")" = 2 ] || fail "the launcher was handed: $(cat "$work/handed" 2>&1)"
 
 # The methods as the interface file lists them, in its order.
 want=$(grep -o '<method name="[A-Za-z]*"' "$xml" | cut -d'"' -f2)

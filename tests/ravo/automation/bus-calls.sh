@@ -7,13 +7,18 @@ fail() {
   failures=$((failures + 1))
 }
 
-# expect WANT METHOD ARGS...: the reply (or error) of one call within ten seconds, as gdbus prints
-# it. The program runs in the test run's locale; gdbus's own words ("Error:") are kept in English.
+# reply METHOD ARGS...: the reply (or error) of one call within ten seconds, as gdbus prints it.
+# The program runs in the test run's locale; gdbus's own words ("Error:") are kept in English.
+reply() {
+  LC_ALL=C.UTF-8 gdbus call --session --timeout 10 --dest org.ravo.Ravo32 --object-path /App \
+    --method "org.ravo.IRavo.$1" "${@:2}" 2>&1 || true
+}
+
+# expect WANT METHOD ARGS...: the reply of the call is WANT.
 expect() {
   local want=$1 got
   shift
-  got=$(LC_ALL=C.UTF-8 gdbus call --session --timeout 10 --dest org.ravo.Ravo32 --object-path /App \
-    --method "org.ravo.IRavo.$1" "${@:2}" 2>&1) || true
+  got=$(reply "$@")
   [ "$got" = "$want" ] || fail "$1 ${*:2}: got [$got], wanted [$want]"
 }
 

@@ -2,13 +2,17 @@
 
 #include "MainWindowFixture.h"
 #include "ModalScript.h"
+#include "RealDialogs.h"
 #include "TFormPrint.h"
 #include "TMainActions.h"
 #include "TRibbon.h"
 #include "TestGames.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QTest>
 
 class OutputCommandsTest : public MainWindowFixture
@@ -62,4 +66,37 @@ TEST_F(OutputCommandsTest, APartCountAsksFirstAndNoStops)
 
     window.Actions().ActOutResult->trigger();
     EXPECT_EQ(shown, 1);
+}
+
+// No program on the desktop takes the workbook: the user learns where it lies, may keep a copy
+// where he wants, and the chooser stays open for another output.
+TEST_F(OutputCommandsTest, AWorkbookNoProgramOpensIsOfferedForSavingAndTheChooserStaysOpen)
+{
+    m_realDialogs = true;
+    m_opener.opens = false;
+    TFormMain &window = StartWithGame();
+    const QString copy = m_tmp.filePath(QStringLiteral("Открытие.xlsx"));
+    QStringList texts;
+    bool openAfterCopy = false;
+    bool openAfterRefusal = false;
+    WhenModal<TFormPrint>([&](TFormPrint &chooser) {
+        PressInMessageBox(QMessageBox::Yes, &texts);
+        FillFileDialog(copy);
+        QTest::mouseClick(chooser.ExcelButton, Qt::LeftButton);
+        openAfterCopy = chooser.isVisible();
+        PressInMessageBox(QMessageBox::No, &texts);
+        QTest::mouseClick(chooser.ExcelButton, Qt::LeftButton);
+        openAfterRefusal = chooser.isVisible();
+        QTest::keyClick(&chooser, Qt::Key_Escape);
+    });
+    QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+
+    EXPECT_TRUE(openAfterCopy);
+    EXPECT_TRUE(openAfterRefusal);
+    ASSERT_EQ(m_opener.opened.size(), 2);
+    const QString workbook = m_opener.opened[0].toLocalFile();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_TRUE(texts[0].contains(QDir::toNativeSeparators(workbook))) << texts[0].toStdString();
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(QFileInfo(copy).size(), QFileInfo(workbook).size());
 }

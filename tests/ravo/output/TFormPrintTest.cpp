@@ -193,17 +193,31 @@ TEST_F(TFormPrintExcelTest, TheChosenTableBecomesAWorkbookThatTheDesktopOpens)
     EXPECT_TRUE(sheet.Cells.at("A10").Bold);
 }
 
+// Without a program for the workbook the chooser stays open, the question names the workbook's
+// file, and a copy that cannot be written is reported.
 TEST_F(TFormPrintExcelTest, WithoutAProgramForTheWorkbookTheUserIsToldWhereItIs)
 {
     m_main.Opener.opens = false;
+    m_main.Answers = {7, 6};
+    m_main.Chooser.Choose(Path(QStringLiteral("missing/copy.xlsx")));
     TFormPrint form(nullptr, m_main);
-    WhenModal<TFormPrint>([](TFormPrint &shown) { QTest::mouseClick(shown.ExcelButton, Qt::LeftButton); });
+    bool open = false;
+    WhenModal<TFormPrint>([&](TFormPrint &shown) {
+        QTest::mouseClick(shown.ExcelButton, Qt::LeftButton);
+        QTest::mouseClick(shown.ExcelButton, Qt::LeftButton);
+        open = shown.isVisible();
+        QTest::keyClick(&shown, Qt::Key_Escape);
+    });
 
-    EXPECT_EQ(form.exec(), QDialog::Accepted);
+    EXPECT_EQ(form.exec(), QDialog::Rejected);
+    EXPECT_TRUE(open);
+    ASSERT_EQ(m_main.Questions.size(), 2);
+    ASSERT_EQ(m_main.Opener.opened.size(), 2);
+    EXPECT_TRUE(m_main.Questions[0].contains(m_main.Opener.opened[0].toLocalFile())) << m_main.Questions[0].toStdString();
+    ASSERT_EQ(m_main.Chooser.requests.size(), 1) << "a copy only when asked for";
+    EXPECT_EQ(m_main.Chooser.requests[0].filters.value(0).extensions, QStringList{QStringLiteral("xlsx")});
     ASSERT_EQ(m_main.Messages.size(), 1);
-    ASSERT_EQ(Workbooks().size(), 1);
-    EXPECT_TRUE(m_main.Messages[0].contains(Path(QStringLiteral("cache/ravo/")) + Workbooks()[0]))
-        << m_main.Messages[0].toStdString();
+    EXPECT_TRUE(m_main.Messages[0].contains(Path(QStringLiteral("missing/copy.xlsx")))) << m_main.Messages[0].toStdString();
 }
 
 TEST_F(TFormPrintExcelTest, AFailedWriteLeavesNoFileAndKeepsTheChooserOpen)
