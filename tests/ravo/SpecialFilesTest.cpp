@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "RealDialogs.h"
+
 #include "SpecialFiles.h"
 #include "TGameFileCommands.h"
 #include "TMainActions.h"
@@ -214,4 +216,26 @@ TEST_F(SpecialFilesTest, SaveReplacesOnlyARegularFileAndKeepsItsPermissions)
     }
     if (socketFd >= 0)
         ::close(socketFd);
+}
+
+// As a scorer meets it: a named pipe chosen in Qt's own file dialog is refused in Qt's own message
+// box at once, and the game stays.
+TEST_F(SpecialFilesTest, APipeChosenInTheFileDialogIsRefusedInAMessageBox)
+{
+    m_realDialogs = true;
+    TFormMain &window = StartWithGame(*MakeGame({2}, {"10", "01", "11"}));
+    const QString path = m_tmp.filePath(QStringLiteral("pipe.cgk"));
+    ASSERT_TRUE(PlantSpecial(TSpecialKind::Pipe, path, 0, nullptr));
+    QStringList texts;
+    FillFileDialog(path);
+    PressInMessageBox(QMessageBox::Ok, &texts);
+    {
+        TPipeWatchdog watchdog(path);
+        window.Actions().ActOpenFile->trigger();
+        EXPECT_FALSE(watchdog.Blocked()) << "the opening waited for a writer";
+    }
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts.first().startsWith(QStringLiteral("Не удалось прочитать игру из файла"))) << texts.first().toStdString();
+    EXPECT_EQ(window.Game().GetQTAll(), 3);
+    EXPECT_EQ(window.History().GetStepCount(), 1);
 }

@@ -95,7 +95,7 @@ protected:
 
 TEST_F(BusMethodsCallTest, ACallUnpacksItsArgumentsAndPacksTheValue)
 {
-    TFormMain &window = StartAutomated();
+    StartAutomated();
     ASSERT_TRUE(call("NewGame", {QStringLiteral("Игра"), 3, QStringLiteral("2024-05-01"), QStringLiteral("Ведущий")}).Ok());
     EXPECT_TRUE(out.isEmpty());
     ASSERT_TRUE(call("AddTeam", {QStringLiteral("Альфа"), QStringLiteral("Тверь"), QString(), QString(), QStringLiteral("7")}).Ok());
