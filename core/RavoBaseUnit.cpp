@@ -409,6 +409,10 @@ double TGameData::GetDate() const
 
 QString TGameData::DateAsStr() const
 {
+    // Day 0 is what a game holds until someone gives it a date (registration does); it names no
+    // real evening.
+    if (m_date == 0)
+        return {};
     return UserLocale().toString(OleDayToDate(m_date), QLocale::ShortFormat);
 }
 

@@ -131,6 +131,7 @@ public:
     // Dates are OLE Automation day numbers (day 0 = 30 December 1899); only whole days are kept.
     void SetDate(double d);
     double GetDate() const;
+    // Empty for a game that was never given a date (day 0).
     QString DateAsStr() const;
     QString GetFileName() const;
 

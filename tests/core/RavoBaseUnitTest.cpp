@@ -440,7 +440,8 @@ TEST(RavoBaseUnitTest, DateTextIsRussianUnlessTheUserChoseALanguage)
     };
     const Case cases[] = {
         {QLocale::c(), 45360, QStringLiteral("09.03.2024")},
-        {QLocale::c(), 0, QStringLiteral("30.12.1899")},
+        {QLocale::c(), 0, QString()},
+        {QLocale::c(), 1, QStringLiteral("31.12.1899")},
         {QLocale(QLocale::German, QLocale::Germany), 45360, QStringLiteral("09.03.24")},
     };
     PlainGame game;

@@ -97,6 +97,20 @@ TEST(TFormResultsTest, KeysAndTheWheelPage)
     EXPECT_TRUE(form.isVisible());
 }
 
+// The title strip shows the game's date only when the game has one; a game never registered
+// (day 0 of the date count) shows none.
+TEST(TFormResultsTest, TitleShowsTheDateOnlyWhenTheGameHasOne)
+{
+    for (const double day : {0.0, 45360.0}) {
+        FakeMainServices services;
+        services.Game = GameOf(2);
+        services.Game->SetDate(day);
+        TFormResults form(nullptr, services, 2);
+        ShowActive(form);
+        EXPECT_EQ(form.Title().Date.isEmpty(), day == 0) << form.Title().Date.toStdString();
+    }
+}
+
 TEST(TFormResultsTest, EnterEscF10AndAClickClose)
 {
     const std::function<void(TFormResults &)> closers[] = {

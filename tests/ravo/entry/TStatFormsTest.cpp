@@ -100,6 +100,18 @@ TEST(TStatFormsTest, BothWindowsOpenOnAnEmptyView)
     }
 }
 
+// A game taken in from elsewhere and never registered has no date: its field stays empty rather
+// than showing the first day of the date count.
+TEST(TStatFormsTest, AGameWithoutADateShowsNone)
+{
+    FakeMainServices services;
+    services.Game = MakeGame({2}, {QStringLiteral("10")});
+    ASSERT_EQ(services.Game->GetDate(), 0);
+    auto form = Show<TStatAllForm>(services);
+    EXPECT_TRUE(form->OutDate->text().isEmpty()) << form->OutDate->text().toStdString();
+    EXPECT_TRUE(form->OutDate->toolTip().isEmpty());
+}
+
 // The game's identity comes from its file: markup in it shows as text in the fields' tips.
 TEST(TStatFormsTest, MarkupInTheGameNameShowsAsTextInItsTip)
 {
