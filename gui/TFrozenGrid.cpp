@@ -3,6 +3,7 @@
 #include "StyleColours.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -236,30 +237,39 @@ void TFrozenGrid::DrawFixedCell(QPainter &painter, QPoint cell, const QRect &rec
     DrawFixedText(painter, m_layout->CellText(cell), bold, rect.adjusted(header ? 3 : 2, 2, 0, 0));
 }
 
-void TFrozenGrid::DrawFixedText(QPainter &painter, const QString &text, bool bold, const QRect &rect) const
+QStaticText TFrozenGrid::ShapedText(const QString &text, bool bold, int cut_width) const
 {
     // Team names and towns come and go with the games; the cache stays small all the same.
     constexpr qsizetype MaxShapedTexts = 20000;
-    const QFont &font = bold ? m_bold_font : m_font;
-    QHash<QString, QStaticText> &shaped = m_shaped[bold ? 1 : 0];
-    auto found = shaped.constFind(text);
-    if (found == shaped.cend()) {
-        if (shaped.size() >= MaxShapedTexts)
-            shaped.clear();
-        QStaticText fresh(text);
-        fresh.setTextFormat(Qt::PlainText);
-        fresh.prepare(QTransform(), font);
-        found = shaped.insert(text, fresh);
-    }
-    painter.setFont(font);
-    const QSizeF size = found->size();
+    auto &shaped = m_shaped[bold ? 1 : 0];
+    const std::pair<QString, int> key(text, cut_width);
+    if (const auto found = shaped.constFind(key); found != shaped.cend())
+        return *found;
+    if (shaped.size() >= MaxShapedTexts)
+        shaped.clear();
+    const QFont &font = CellFont(bold);
+    QStaticText fresh(cut_width == WholeText ? text
+                                             : QFontMetrics(font).elidedText(text, Qt::ElideRight, cut_width));
+    fresh.setTextFormat(Qt::PlainText);
+    fresh.prepare(QTransform(), font);
+    return *shaped.insert(key, fresh);
+}
+
+void TFrozenGrid::DrawFixedText(QPainter &painter, const QString &text, bool bold, const QRect &rect) const
+{
+    QStaticText shown = ShapedText(text, bold, WholeText);
+    // A cut number would read as a smaller one: what does not fit ends in "…".
+    if (shown.size().width() > rect.width())
+        shown = ShapedText(text, bold, rect.width());
+    painter.setFont(CellFont(bold));
+    const QSizeF size = shown.size();
     const bool fits = size.width() <= rect.width() && size.height() <= rect.height();
-    // Clipping costs more than the drawing itself, so only texts too long for their cell get it.
+    // Clipping costs more than the drawing itself, so only texts too big for their cell get it.
     if (!fits) {
         painter.save();
         painter.setClipRect(rect, Qt::IntersectClip);
     }
-    painter.drawStaticText(rect.topLeft(), *found);
+    painter.drawStaticText(rect.topLeft(), shown);
     if (!fits)
         painter.restore();
 }

@@ -113,6 +113,9 @@ private:
     std::vector<TShownCell> VisibleCells() const;
     void DrawFixedCell(QPainter &painter, QPoint cell, const QRect &rect) const;
     void DrawFixedText(QPainter &painter, const QString &text, bool bold, const QRect &rect) const;
+    static constexpr int WholeText = -1;
+    // text shaped in the cells' font, or cut with "…" to cut_width pixels.
+    QStaticText ShapedText(const QString &text, bool bold, int cut_width) const;
     void UpdateScrollRanges();
     int ColumnLeft(int col) const;
     int FixedWidth() const;
@@ -123,8 +126,9 @@ private:
     int m_row_height;
     QFont m_font;
     QFont m_bold_font;
-    // The fixed cells' texts, shaped once (plain, bold) rather than at every repaint.
-    mutable std::array<QHash<QString, QStaticText>, 2> m_shaped;
+    // The fixed cells' texts, whole or cut to a width, shaped once (plain, bold) rather than at
+    // every repaint.
+    mutable std::array<QHash<std::pair<QString, int>, QStaticText>, 2> m_shaped;
     int m_style_key = 0;
     TGradientStyler m_styler;
     QColor m_fixed_text = Qt::black;

@@ -163,6 +163,34 @@ TEST_F(TResultsGridTest, BlockedOrEmptyGridDrawsNothing)
     EXPECT_EQ(canvas.pixelColor(3, 8), TGridLayout::PlainColor);
 }
 
+// A number too wide for its fixed cell ends in "…" instead of losing its last digits unseen; the
+// dots of "…" are the only ink low in the text's last column, where any digit reaches higher.
+TEST_F(TResultsGridTest, AFixedCellTooNarrowForItsNumberEndsInAnEllipsis)
+{
+    const QPoint score(2, 2); // the first row's "О" cell
+    struct Case {
+        qint32 value;
+        bool cut;
+    };
+    for (const Case c : {Case{65535, true}, Case{99, false}}) {
+        AsWWWTeamData(game->GetTeamData(quint16(grid.GridLayout().TeamOfRow(score.y()))))->Score = c.value;
+        Rebuild();
+        const QRect cell = grid.CellRect(score);
+        const QImage image = grid.viewport()->grab().toImage();
+        QRect ink;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if (image.pixelColor(x, y).lightness() < 128)
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty()) << c.value;
+        int highest = ink.bottom();
+        for (int y = ink.top(); y <= ink.bottom(); ++y)
+            if (image.pixelColor(ink.right(), y).lightness() < 128)
+                highest = std::min(highest, y);
+        EXPECT_EQ(highest > ink.center().y(), c.cut) << c.value;
+    }
+}
+
 TEST_F(TResultsGridTest, RebuildRepaintsOnlyTheCellsThatChanged)
 {
     const QPoint answer(5, 4); // question 3 of the team in row 4
