@@ -1,10 +1,14 @@
 #include "MessagePrompter.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QMessageBox>
+#include <QScreen>
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace RavoPlatform {
@@ -43,11 +47,83 @@ private:
     std::vector<QPointer<QWidget>> m_windows;
 };
 
+// The room a window manager's title bar takes besides the title: its icon, buttons and margins,
+// in lines of the title's font.
+constexpr int TitleBarRoomInLines = 8;
+constexpr QChar BreakOpportunity(0x200B);
+
+QFont TitleFont()
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return font;
+}
+
+int TitleBarWidth(const QString &title)
+{
+    const QFontMetrics metrics(TitleFont());
+    return metrics.horizontalAdvance(title) + TitleBarRoomInLines * metrics.height();
+}
+
+// A word wider than limit (a long file or game name) gets a place to break between every two
+// characters, so that the box wraps it instead of growing past the screen.
+QString BreakableText(const QString &text, const QFontMetrics &metrics, int limit)
+{
+    QString result;
+    result.reserve(text.size());
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !text.at(end).isSpace())
+            ++end;
+        const QString word = text.mid(start, end - start);
+        if (metrics.horizontalAdvance(word) > limit) {
+            for (const QChar c : word)
+                result += QString(c) + BreakOpportunity;
+        } else {
+            result += word;
+        }
+        while (end < text.size() && text.at(end).isSpace())
+            result += text.at(end++);
+        start = end;
+    }
+    return result;
+}
+
+// A message box at least as wide as its title bar needs, so that the title is read whole, and
+// never wider than the screen's free area; a text too long for that wraps.
+class TFittedMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+    static int MaxWidth(const QWidget *near)
+    {
+        const QScreen *screen = near ? near->screen() : QGuiApplication::primaryScreen();
+        return screen->availableGeometry().width();
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        // The box fixes its own size here; the title and the screen correct it.
+        QMessageBox::showEvent(event);
+        const int frame = frameGeometry().width() - geometry().width();
+        const int width = std::min(std::max(this->width(), TitleBarWidth(windowTitle())), MaxWidth(this) - frame);
+        if (width == this->width())
+            return;
+        layout()->activate();
+        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : this->height();
+        setFixedSize(width, height);
+    }
+};
+
 int RunBox(QWidget *parent, const QString &text, const QString &caption, QMessageBox::StandardButtons buttons,
            QMessageBox::StandardButton escape)
 {
     TTopMostPause pause;
-    QMessageBox box(QMessageBox::NoIcon, caption, text, buttons, parent);
+    TFittedMessageBox box(QMessageBox::NoIcon, caption, {}, buttons, parent);
+    box.setText(BreakableText(text, box.fontMetrics(), TFittedMessageBox::MaxWidth(parent) / 2));
     // Texts come from files and servers too: a tag in one is shown, never obeyed.
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(escape);

@@ -1,7 +1,11 @@
 #include "MessagePrompter.h"
 #include "ModalScript.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QPushButton>
 #include <QTest>
 
@@ -103,4 +107,39 @@ TEST(MessagePrompterTest, TopMostWindowIsLetDownWhileTheBoxIsShownAndPutBackAfte
     TMessageBoxPrompter().Message(nullptr, QStringLiteral("Текст"), QStringLiteral("Ravo"));
     EXPECT_FALSE(topMostDuringBox);
     EXPECT_TRUE(board.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+// A short text does not make the box narrower than its title bar needs: the title is read whole.
+TEST(MessagePrompterTest, ANarrowBoxIsAsWideAsItsTitleNeeds)
+{
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    for (const QString &caption : {QStringLiteral("Присоединение игры"), QStringLiteral("Сколько вопросов оставить в туре?"),
+                                   QStringLiteral("Ravo Игры онлайн")}) {
+        int width = 0;
+        WhenModal<QMessageBox>([&width](QMessageBox &box) {
+            width = box.width();
+            box.button(QMessageBox::Ok)->click();
+        });
+        TMessageBoxPrompter().Message(nullptr, QStringLiteral("Да"), caption);
+        // The title and at least the room of four buttons of its height beside it.
+        EXPECT_GE(width, title.horizontalAdvance(caption) + 4 * title.height()) << caption.toStdString();
+    }
+}
+
+// A 200-letter game name in a question keeps the box inside the screen: the name wraps.
+TEST(MessagePrompterTest, ALongNameWrapsInsideTheScreen)
+{
+    const QString text = QStringLiteral("Удалить игру «%1» из чемпионата?").arg(QString(200, QChar(0x0416)));
+    WhenModal<QMessageBox>([&text](QMessageBox &box) {
+        EXPECT_LE(box.frameGeometry().width(), box.screen()->availableGeometry().width());
+        const QLabel *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_LE(label->geometry().right(), box.width());
+        EXPECT_GE(label->height(), 2 * label->fontMetrics().height());
+        EXPECT_EQ(box.text().remove(QChar(0x200B)), text);
+        box.button(QMessageBox::No)->click();
+    });
+    TMessageBoxPrompter().Dialog(nullptr, text, QStringLiteral("Ravo"), ButtonsYesNo);
 }
