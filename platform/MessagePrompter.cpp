@@ -100,7 +100,7 @@ public:
     static int MaxWidth(const QWidget *near)
     {
         const QScreen *screen = near ? near->screen() : QGuiApplication::primaryScreen();
-        return screen->availableGeometry().width();
+        return screen ? screen->availableGeometry().width() : QWIDGETSIZE_MAX;
     }
 
 protected:
