@@ -98,6 +98,11 @@ QString ColumnLetters(int column)
     return letters;
 }
 
+QString SheetGameTitle(const QString &gameName, const QString &date)
+{
+    return date.isEmpty() ? gameName : gameName + QStringLiteral(" (") + date + QLatin1Char(')');
+}
+
 int LastTableRow(const TSheetTable &table)
 {
     return SheetTableRow + int(table.Rows.size()) - 1;

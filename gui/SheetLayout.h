@@ -33,6 +33,9 @@ inline constexpr int SheetTableRow = 5;
 // The letters of a 1-based column in A1 notation: 1 "A", 26 "Z", 27 "AA", 53 "BA".
 QString ColumnLetters(int column);
 
+// The title row of a game's sheet: the game's name, and its date in brackets when it has one.
+QString SheetGameTitle(const QString &gameName, const QString &date);
+
 // The last row of the table (the footer starts two rows below it).
 int LastTableRow(const TSheetTable &table);
 

@@ -28,7 +28,7 @@ TSheetTable LeaderSheetTable(const TFLGameData &game, quint8 placeMode)
     TSheetTable table;
     table.SheetName = SheetName;
     table.Caption = Caption;
-    table.Title = game.GetCurGameName() + QStringLiteral(" (") + game.DateAsStr() + QLatin1Char(')');
+    table.Title = SheetGameTitle(game.GetCurGameName(), game.DateAsStr());
     table.Columns = 5;
     table.Footer1 = Footer1;
     table.Footer2 = Footer2;

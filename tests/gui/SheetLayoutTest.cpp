@@ -42,6 +42,13 @@ TEST(SheetLayoutTest, ColumnLettersCountInBijectiveBase26)
         EXPECT_EQ(ColumnLetters(column), letters) << column;
 }
 
+// A game never given a date has its name alone in the title, not empty brackets.
+TEST(SheetLayoutTest, TheGamesTitleHoldsItsDateOnlyWhenItHasOne)
+{
+    EXPECT_EQ(SheetGameTitle(QStringLiteral("Кубок"), QStringLiteral("14.12.2026")), QStringLiteral("Кубок (14.12.2026)"));
+    EXPECT_EQ(SheetGameTitle(QStringLiteral("Кубок"), QString()), QStringLiteral("Кубок"));
+}
+
 TEST(SheetLayoutTest, TitleTableFooterAndWidths)
 {
     TRecordingSheet sheet;

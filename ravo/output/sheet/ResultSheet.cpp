@@ -152,7 +152,7 @@ TSheetTable ResultSheetTable(TResultTableType type, const TTextExportSource &sou
     }
     if (!source.game)
         return table;
-    table.Title = source.game->GetCurGameName() + QStringLiteral(" (") + source.game->DateAsStr() + QLatin1Char(')');
+    table.Title = SheetGameTitle(source.game->GetCurGameName(), source.game->DateAsStr());
     switch (type) {
     case rttTourResults:
         AddTourResults(table, source);

@@ -32,7 +32,7 @@ TEST(LeaderSheetTest, ResultsInPlaceOrderWithTheirPointsByTheLeadersFlag)
         TRecordingSheet sheet;
         WriteSheetLayout(sheet, LeaderSheetTable(*game, 0));
         EXPECT_EQ(sheet.Text(QStringLiteral("A1")), QStringLiteral("Результаты игры «Гонка за Лидером» (места, команды и очки):"));
-        EXPECT_TRUE(sheet.Text(QStringLiteral("A2")).startsWith(QStringLiteral("Финал (")));
+        EXPECT_EQ(sheet.Text(QStringLiteral("A2")), QStringLiteral("Финал")) << "a game without a date has its name alone";
         EXPECT_EQ(sheet.Text(QStringLiteral("D5")), c.leaders ? QStringLiteral("Лидер") : QStringLiteral("Капитан"));
         EXPECT_EQ(sheet.Text(QStringLiteral("E5")), c.heading);
         for (int column = 1; column <= 5; ++column) {

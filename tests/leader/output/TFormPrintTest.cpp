@@ -131,7 +131,7 @@ TEST_F(LeaderPrintTest, TheResultsSheetKeepsThePlacesOfTheTabShownEvenAfterAText
     const TXlsxSheet sheet = ReadXlsxSheet(m_opener.opened[0].toLocalFile());
     ASSERT_TRUE(sheet.Read) << sheet.Error.toStdString();
     EXPECT_EQ(sheet.Cells.at("A1").Text, QStringLiteral("Результаты игры «Гонка за Лидером» (места, команды и очки):"));
-    EXPECT_TRUE(sheet.Cells.at("A2").Text.startsWith(QStringLiteral("Финал (")));
+    EXPECT_EQ(sheet.Cells.at("A2").Text, QStringLiteral("Финал")) << "a game without a date has its name alone";
     EXPECT_EQ(sheet.Cells.at("D5").Text, QStringLiteral("Лидер"));
     EXPECT_EQ(sheet.Cells.at("B6").Text, QStringLiteral("Бета"));
     EXPECT_EQ(sheet.Cells.at("E6").Text, QStringLiteral("20/0/20"));

@@ -182,7 +182,7 @@ TEST_F(TFormPrintExcelTest, TheChosenTableBecomesAWorkbookThatTheDesktopOpens)
     ASSERT_TRUE(sheet.Read) << sheet.Error.toStdString();
     EXPECT_EQ(sheet.Name, QStringLiteral("Итоговая таблица"));
     EXPECT_EQ(sheet.Merges, (QStringList{"A1:I1", "A2:I3", "A10:I10", "A11:I11"}));
-    EXPECT_TRUE(sheet.Cells.at("A2").Text.startsWith(QStringLiteral("Кубок (")));
+    EXPECT_EQ(sheet.Cells.at("A2").Text, QStringLiteral("Кубок")) << "a game without a date has its name alone";
     EXPECT_EQ(sheet.LastCell, QStringLiteral("I11"));
     const TXlsxCell &sign = sheet.Cells.at("H7");
     EXPECT_EQ(sign.Text, QStringLiteral("+"));
