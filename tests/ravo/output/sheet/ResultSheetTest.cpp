@@ -109,7 +109,8 @@ TEST_F(ResultSheetTest, EveryTableTypeLaysOutItsSheet)
         for (const auto &[column, width] : c.widths)
             EXPECT_EQ(sheet.Widths[column], width) << column;
     }
-    EXPECT_EQ(Write(rttTourResults).Text("A2"), QStringLiteral("Кубок (") + m_game->DateAsStr() + QLatin1Char(')'));
+    // The game was never given a date: its name stands alone.
+    EXPECT_EQ(Write(rttTourResults).Text("A2"), QStringLiteral("Кубок"));
 }
 
 TEST_F(ResultSheetTest, AnEmptyGameHasItsHeadingsAndTheFooterRightBelow)
