@@ -27,9 +27,9 @@ source "$(dirname "$0")/bus-calls.sh"
 # Under a memory limit, so that a device read without end ends the program, not the machine, and
 # under a file-size limit of 64 KB, which a small game fits and a large one passes. A program built
 # with AddressSanitizer reserves terabytes of address space at its start: it runs without the
-# memory limit.
+# memory limit. (Its output is matched whole: under pipefail, "grep -q" leaving early fails the pipe.)
 memory=(-v 4000000)
-ldd "$ravo" | grep -q libasan && memory=()
+case "$(ldd "$ravo")" in *libasan*) memory=() ;; esac
 (ulimit "${memory[@]}" -f 64 && exec "$ravo" --automation) &
 pid=$!
 for _ in $(seq 100); do
@@ -104,8 +104,8 @@ while read -r printout; do
   case $printout in .*) fail "hidden printout: $printout" ;; esac
   printf %s "$printout" | iconv -f UTF-8 -t UTF-8 >/dev/null 2>&1 || fail "printout name cut inside a letter"
 done <<<"$printouts"
-echo "$printouts" | grep -q "^ЯЯЯЯ.*\.pdf$" || fail "no printout named after the long game: [$printouts]"
-echo "$printouts" | grep -q "^Кубок .*\.pdf$" || fail "no printout named after .Кубок: [$printouts]"
+grep -q "^ЯЯЯЯ.*\.pdf$" <<<"$printouts" || fail "no printout named after the long game: [$printouts]"
+grep -q "^Кубок .*\.pdf$" <<<"$printouts" || fail "no printout named after .Кубок: [$printouts]"
 
 # A second instance leaves the bus to the first one and says so.
 second=0
