@@ -19,7 +19,7 @@ sudo_cmd=()
 
 # Scorers run Ravo in Russian, so the normal test run does too.
 ensure_russian_locale() {
-  locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$' && return 0
+  locale -a 2>/dev/null | grep -i '^ru_RU\.utf-\?8$' >/dev/null && return 0
   "${sudo_cmd[@]}" sed -i 's/^# *\(ru_RU\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   grep -q '^ru_RU\.UTF-8 UTF-8' /etc/locale.gen || echo 'ru_RU.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
   "${sudo_cmd[@]}" locale-gen >/dev/null
@@ -27,7 +27,7 @@ ensure_russian_locale() {
 
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep 'install ok installed' >/dev/null || missing+=("$p")
 done
 if [ ${#missing[@]} -eq 0 ]; then
   ensure_russian_locale
