@@ -545,3 +545,11 @@ bool TGameData::InView(const TTeamData &team, const TGroupData *group) const
         return true;
     return team.GetGroup() && team.GetGroup()->GetName() == group->GetName();
 }
+
+bool GroupHoldsNoTeam(const TGameData &game, quint16 group)
+{
+    if (group == 0)
+        return false;
+    const TGroupData *data = game.GetGroup(quint16(group - 1));
+    return !data || game.GetGroupTeamsCount(data) == 0;
+}

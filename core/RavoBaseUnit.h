@@ -183,6 +183,10 @@ private:
     quint16 m_online_id = 0;
 };
 
+// A group (1-based; 0 is all teams) that the game lacks or that holds no team: it cannot be
+// shown.
+bool GroupHoldsNoTeam(const TGameData &game, quint16 group);
+
 // The key under which team ids stand in the key/value lists of older game files and of the
 // suggestion file: empty until a program's main window sets it at start.
 QString GetIdKey();

@@ -23,6 +23,12 @@ TUndoRedo::TUndoRedo(TUndoRedoControls *controls)
 
 TUndoRedo::~TUndoRedo() = default;
 
+void TUndoRedo::SetControls(TUndoRedoControls *controls)
+{
+    m_controls = controls;
+    Changed();
+}
+
 void TUndoRedo::KeepEntries(int first, int count)
 {
     m_data_array.erase(m_data_array.begin() + first + count, m_data_array.end());

@@ -53,6 +53,9 @@ public:
     TUndoRedo(const TUndoRedo &) = delete;
     TUndoRedo &operator=(const TUndoRedo &) = delete;
 
+    // The window's controls follow the history from now on (none: no window); not owned.
+    void SetControls(TUndoRedoControls *controls);
+
     // Records a copy of data as the new current state; the redo steps are dropped.
     void AddChangeData(const TGameData &data, const QString &Comment);
     // A copy of the state before (after) the current one, which becomes current; null at the end.

@@ -141,10 +141,3 @@ std::vector<TInfoColumn> ShownColumns(const std::vector<TColumnSwitch> &switches
     return columns;
 }
 
-bool GroupHoldsNoTeam(const TGameData &game, quint16 group)
-{
-    if (group == 0)
-        return false;
-    const TGroupData *data = game.GetGroup(quint16(group - 1));
-    return !data || game.GetGroupTeamsCount(data) == 0;
-}

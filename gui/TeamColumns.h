@@ -33,9 +33,6 @@ QString TeamInfoText(TInfoColumn column, const TTeamData &team, quint8 place_mod
 // exactly 0 .. n-1; a view changed since the last count would give two teams one row, so then,
 // as without sorting by places, the rows follow the team numbers.
 std::vector<int> TeamRows(const TGameData &game, bool sort_by_places);
-// A group (1-based; 0 is all teams) that the game lacks or that holds no team: it cannot be
-// shown.
-bool GroupHoldsNoTeam(const TGameData &game, quint16 group);
 
 // The rows of the view teams both ways: the data row (from 0) of a view team and the view team
 // of a data row, -1 for none.
