@@ -6,15 +6,32 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+QPushButton *MakeOkButton(QWidget *parent)
+{
+    auto *ok = new QPushButton(QStringLiteral("ОК"), parent);
+    ok->setObjectName(QStringLiteral("OKButton"));
+    ok->setDefault(true);
+    return ok;
+}
+
+QPushButton *MakeCancelButton(QWidget *parent)
+{
+    auto *cancel = new QPushButton(QStringLiteral("Отмена"), parent);
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    // A dialog makes a focused button its default for the time it holds the focus, and on showing
+    // makes the first one after the focus its default for good.
+    cancel->setAutoDefault(false);
+    return cancel;
+}
+
 QDialogButtonBox *OkCancelButtons(QDialog &dialog, const std::function<void()> &onOk,
                                   const std::function<void()> &onCancel)
 {
     auto *buttons = new QDialogButtonBox(&dialog);
-    QPushButton *ok = buttons->addButton(QStringLiteral("ОК"), QDialogButtonBox::AcceptRole);
-    QPushButton *cancel = buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
-    ok->setObjectName(QStringLiteral("OKButton"));
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    ok->setDefault(true);
+    QPushButton *ok = MakeOkButton(buttons);
+    QPushButton *cancel = MakeCancelButton(buttons);
+    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
+    buttons->addButton(cancel, QDialogButtonBox::RejectRole);
     QObject::connect(ok, &QPushButton::clicked, &dialog, onOk);
     if (onCancel)
         QObject::connect(cancel, &QPushButton::clicked, &dialog, onCancel);

@@ -15,6 +15,13 @@ class QGroupBox;
 class QPushButton;
 class QWidget;
 
+// "ОК", the dialog's default button: Enter presses it wherever the focus stands, unless the
+// focused widget keeps Enter to itself.
+QPushButton *MakeOkButton(QWidget *parent);
+// "Отмена", which Enter never presses, not even with the focus on it: a dialog full of typed work
+// is only dropped by a deliberate Esc or click.
+QPushButton *MakeCancelButton(QWidget *parent);
+
 // "ОК" (default, runs onOk) and "Отмена" (runs onCancel, or rejects when none is given).
 QDialogButtonBox *OkCancelButtons(QDialog &dialog, const std::function<void()> &onOk,
                                   const std::function<void()> &onCancel = {});

@@ -2,8 +2,10 @@
 
 #include "EntryGrid.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTableWidget>
 
 namespace {
@@ -17,10 +19,24 @@ bool LeftEditor(const QEvent &event)
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
+// A key that writes a character, not one that moves, commits or commands.
+bool IsTyped(const QKeyEvent &key)
+{
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = key.text();
+    return !text.isEmpty() && text.at(0).category() != QChar::Other_Control;
+}
+
 } // namespace
 
-TCellOverlay::TCellOverlay(QTableWidget &table) : QObject(&table), m_table(table)
+TCellOverlay::TCellOverlay(QTableWidget &table, TCellOpener open)
+    : QObject(&table), m_table(table), m_open(std::move(open))
 {
+    table.installEventFilter(this);
+    // A click soon after the last one on the same cell comes as a double click.
+    for (auto clicked : {&QTableWidget::cellClicked, &QTableWidget::cellDoubleClicked})
+        connect(&table, clicked, this, [this](int row, int column) { m_open(column, row); });
 }
 
 void TCellOverlay::AddEditor(QWidget *editor, TKeyHandler onKey)
@@ -46,13 +62,36 @@ void TCellOverlay::Show(QWidget *editor, int column, int row)
 void TCellOverlay::HideAll()
 {
     for (const auto &[editor, onKey] : m_editors)
-        editor->hide();
+        Hide(editor);
+}
+
+void TCellOverlay::Hide(QWidget *editor)
+{
+    // Hiding the focused editor would pass the focus on along the window's chain, into a field
+    // whose text the next keys would replace.
+    if (editor->hasFocus())
+        m_table.setFocus(Qt::OtherFocusReason);
+    editor->hide();
 }
 
 void TCellOverlay::Drop(QWidget *editor)
 {
-    editor->hide();
     m_table.setFocus(Qt::OtherFocusReason);
+    editor->hide();
+}
+
+void TCellOverlay::TypeIntoCurrentCell(const QKeyEvent &key)
+{
+    const int row = m_table.currentRow();
+    const int column = m_table.currentColumn();
+    if (row < 0 || column < 0)
+        return;
+    m_open(column, row);
+    // Only a one-line editor starts with the character; a list takes it as a choice.
+    if (auto *editor = qobject_cast<QLineEdit *>(Shown())) {
+        QKeyEvent typed(QEvent::KeyPress, key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), key.count());
+        QCoreApplication::sendEvent(editor, &typed);
+    }
 }
 
 void TCellOverlay::FollowCell()
@@ -71,6 +110,12 @@ QWidget *TCellOverlay::Shown() const
 
 bool TCellOverlay::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == &m_table) {
+        if (event->type() != QEvent::KeyPress || !IsTyped(*static_cast<QKeyEvent *>(event)))
+            return false;
+        TypeIntoCurrentCell(*static_cast<QKeyEvent *>(event));
+        return true;
+    }
     for (const auto &[editor, onKey] : m_editors) {
         if (watched != editor)
             continue;

@@ -1,5 +1,6 @@
 #include "TEntryGridForm.h"
 
+#include "DialogButtons.h"
 #include "EntryGrid.h"
 #include "EntryTexts.h"
 #include "IDialogServices.h"
@@ -26,7 +27,7 @@ TEntryGridForm::TEntryGridForm(QWidget *owner, IDialogServices &services, const 
     Table->setColumnCount(int(headers.size()));
     Table->setHorizontalHeaderLabels(headers);
     Table->viewport()->installEventFilter(this);
-    m_overlay = new TCellOverlay(*Table);
+    m_overlay = new TCellOverlay(*Table, [this](int column, int row) { TableSelectCell(column, row); });
     connect(Table, &QTableWidget::currentCellChanged, this,
             [this](int row, int column, int, int) { TableSelectCell(column, row); });
 
@@ -35,8 +36,8 @@ TEntryGridForm::TEntryGridForm(QWidget *owner, IDialogServices &services, const 
     EnterValue->setFrame(false);
     m_overlay->AddEditor(EnterValue, [this](QKeyEvent &key) { return EnterValueKeyPress(&key); });
 
-    OKButton = new QPushButton(QStringLiteral("ОК"), this);
-    CancelButton = new QPushButton(QStringLiteral("Отмена"), this);
+    OKButton = MakeOkButton(this);
+    CancelButton = MakeCancelButton(this);
     connect(OKButton, &QPushButton::clicked, this, &TEntryGridForm::OKButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &TEntryGridForm::CancelButtonClick);
 }

@@ -1,5 +1,6 @@
 #include "TFormRegTeamsBase.h"
 
+#include "DialogButtons.h"
 #include "EntryTexts.h"
 #include "IGameEditServices.h"
 #include "MessagePrompter.h"
@@ -52,10 +53,9 @@ TFormRegTeamsBase::TFormRegTeamsBase(QWidget *owner, IGameEditServices &services
     m_tools->addWidget(MakeGameInfoGroup());
     m_tools->addWidget(MakeTeamsGroup());
 
-    OKButton = MakeButton(QStringLiteral("ОК"), QString(), this);
-    CancelButton = MakeButton(QStringLiteral("Отмена"), QString(), this);
     // Enter in the game's fields finishes the registration; the cell editors keep Enter to themselves.
-    OKButton->setDefault(true);
+    OKButton = MakeOkButton(this);
+    CancelButton = MakeCancelButton(this);
     connect(OKButton, &QPushButton::clicked, this, &TFormRegTeamsBase::OKButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     auto *bottom = new QHBoxLayout;

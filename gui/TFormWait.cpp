@@ -1,5 +1,6 @@
 #include "TFormWait.h"
 
+#include "DialogButtons.h"
 #include "Download.h"
 #include "MultipartForm.h"
 #include "PlainText.h"
@@ -56,7 +57,7 @@ TFormWait::TFormWait(QWidget *owner, const ITimerActionSource *timer, const TGra
     InfoText = new QLabel(this);
     ShowPlainText(*InfoText);
     InfoText->setWordWrap(true);
-    CancelButton = new QPushButton(QStringLiteral("Отмена"), this);
+    CancelButton = MakeCancelButton(this);
     connect(CancelButton, &QPushButton::clicked, this, &TFormWait::CancelButtonClick);
 
     auto *texts = new QVBoxLayout;

@@ -1,5 +1,7 @@
 #include "TKelEnterValueDialog.h"
 
+#include "DialogButtons.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QValidator>
@@ -59,10 +61,9 @@ TDForm::TDForm(QWidget *parent) : QDialog(parent)
         editor->setGeometry(8, 16, 273, 21);
         editor->hide();
     }
-    OkButton = new QPushButton(QStringLiteral("ОК"), this);
+    OkButton = MakeOkButton(this);
     OkButton->setGeometry(125, 52, 75, 25);
-    OkButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("Отмена"), this);
+    CancelButton = MakeCancelButton(this);
     CancelButton->setGeometry(206, 52, 75, 25);
     connect(OkButton, &QPushButton::clicked, this, &TDForm::OkButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &TDForm::CancelButtonClick);

@@ -42,7 +42,7 @@ TRegGrid::TRegGrid(QWidget *parent, const TRegColumns &map, TSuggestRavoData &st
     Table = new QTableWidget(parent);
     SetUpEntryTable(*Table);
     Table->setColumnCount(m_map.Count());
-    m_overlay = new TCellOverlay(*Table);
+    m_overlay = new TCellOverlay(*Table, [this](int column, int row) { TableSelectCell(column, row + 1); });
 
     EnterValue = new QLineEdit(Table->viewport());
     EnterValue->setObjectName(QStringLiteral("EnterValue"));
@@ -57,7 +57,6 @@ TRegGrid::TRegGrid(QWidget *parent, const TRegColumns &map, TSuggestRavoData &st
 
     connect(Table, &QTableWidget::currentCellChanged, this,
             [this](int row, int column) { TableSelectCell(column, row + 1); });
-    connect(Table, &QTableWidget::cellClicked, this, [this](int row, int column) { TableSelectCell(column, row + 1); });
     connect(ChooseValue, &QComboBox::currentIndexChanged, this, &TRegGrid::ChooseValueChange);
     connect(ChooseYesNo, &QComboBox::currentIndexChanged, this, &TRegGrid::ChooseYesNoChange);
 }

@@ -1,5 +1,6 @@
 #include "TFormData.h"
 
+#include "DialogButtons.h"
 #include "ILeaderMainServices.h"
 #include "RavoFLUnit.h"
 #include "StyleColours.h"
@@ -78,11 +79,8 @@ void TFormData::BuildControls()
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    OKButton = new QPushButton(QStringLiteral("ОК"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("Отмена"), this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    OKButton = MakeOkButton(this);
+    CancelButton = MakeCancelButton(this);
     buttons->addWidget(OKButton);
     buttons->addWidget(CancelButton);
     layout->addLayout(buttons);
