@@ -1,17 +1,20 @@
-// Typing into the grids of Ravo32's entry dialogs (registration, groups, tours) on a real X
-// server: Esc and Enter never lose the typed work, and a letter typed on the grid stays in its row.
+// Keys in Ravo32's dialogs on a real X server: Enter never presses Cancel, Esc and Enter in the
+// grids of the entry dialogs (registration, groups, tours) never lose the typed work, and a
+// letter typed on such a grid stays in its row.
 #include "EntryCommands.h"
 #include "FakeDialogServices.h"
-#include "GridDialogKeys.h"
+#include "DialogKeys.h"
 #include "MainWindowFixture.h"
 #include "TEntryGridForm.h"
 #include "TFormGroups.h"
 #include "TFormTours.h"
+#include "TFormResultOptions.h"
+#include "TKelEnterValueDialog.h"
 #include "TestGames.h"
 
 namespace {
 
-using namespace GridDialogKeys;
+using namespace DialogKeys;
 
 class GridDialogsXTierTest : public MainWindowFixture
 {
@@ -29,15 +32,22 @@ protected:
         m_game = std::move(game);
     }
 
-    // The three dialogs with a grid: registration from the main window's command, the group and
-    // tour editors as registration runs them, on the game above.
-    std::vector<TGridDialog> Dialogs()
+    // The main window over a copy of the game, shown and given the focus by the window manager.
+    TFormMain &StartShown()
     {
         TFormMain &main = Start();
         BindEntryCommands(main);
         main.StartNewData(m_game.get(), QStringLiteral("Старт"), false, false);
         main.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&main, XInput::WaitMs));
+        return main;
+    }
+
+    // The three dialogs with a grid: registration from the main window's command, the group and
+    // tour editors as registration runs them, on the game above.
+    std::vector<TGridDialog> Dialogs()
+    {
+        TFormMain &main = StartShown();
         const auto teamNames = [&main] {
             return QStringList{main.Game().GetTeamDataAll(0)->Team, main.Game().GetTeamDataAll(1)->Team};
         };
@@ -84,4 +94,35 @@ TEST_F(GridDialogsXTierTest, ALetterTypedOnTheGridOpensTheCurrentCell)
         });
         EXPECT_EQ(dialog.names(), (QStringList{QStringLiteral("Вася"), SecondItem}));
     }
+}
+
+// Enter with the focus on "Отмена", in each way the dialogs make their buttons: the dialog closes
+// as with OK. Registration's first cell is open and keeps Tab to itself until Esc drops it.
+TEST_F(GridDialogsXTierTest, EnterWithTheFocusOnCancelPressesOk)
+{
+    bool prompted = false;
+    const struct
+    {
+        const char *what;
+        std::function<void()> open;
+        QStringList firstKeys;
+    } dialogs[] = {
+        {"number prompt", [&] { Later([&] { prompted = TKelEnterValueDialog().Execute(); }); }, {}},
+        {"board options",
+         [this] { Later([this] { TFormResultOptions(nullptr, m_services, RavoResultOptionsKeys()).exec(); }); }, {}},
+        {"groups", [this] { Later([this] { RunEntryEditor<TFormGroups>(nullptr, m_services, *m_game); }); }, {}},
+        {"registration", [] { XInput::Keys({QStringLiteral("ctrl+t")}); }, {QStringLiteral("Escape")}},
+    };
+    StartShown();
+    // A count of rows the options accept, as a program's settings hold one.
+    m_services.SettingsStore.SetIntParameter(RavoKeys::ResultsPerPage, 20);
+    for (const auto &dialog : dialogs) {
+        SCOPED_TRACE(dialog.what);
+        OnDialog({dialog.what, dialog.open, 0, {}}, [&](QDialog &shown) {
+            ASSERT_TRUE(dialog.firstKeys.isEmpty() || XInput::Keys(dialog.firstKeys));
+            EnterOnCancelPressesOk(shown);
+        });
+    }
+    EXPECT_TRUE(prompted);
+    EXPECT_EQ(m_services.Messages, QStringList());
 }

@@ -1,16 +1,18 @@
-// Typing into the grids of RavoLeader32's entry dialogs (registration, themes) on a real X
-// server: Esc and Enter never lose the typed work, a letter typed on the grid stays in its row,
-// and Enter after the leader goes on to the captain.
+// Keys in RavoLeader32's dialogs on a real X server: Esc and Enter in the grids of the entry
+// dialogs (registration, themes) never lose the typed work, a letter typed on such a grid stays in
+// its row, Enter after the leader goes on to the captain, and Enter never presses Cancel.
 #include "FakeDialogServices.h"
-#include "GridDialogKeys.h"
+#include "FillDataClicks.h"
+#include "DialogKeys.h"
 #include "LeaderRegColumns.h"
 #include "LeaderWindowFixture.h"
+#include "TFormData.h"
 #include "TFormRegTeams.h"
 #include "TFormThemes.h"
 
 namespace {
 
-using namespace GridDialogKeys;
+using namespace DialogKeys;
 
 class LeaderGridDialogsXTierTest : public LeaderWindowFixture
 {
@@ -116,4 +118,19 @@ TEST_F(LeaderGridDialogsXTierTest, EnterAfterTheLeaderGoesOnToTheCaptain)
     EXPECT_EQ(team.Leader, QStringLiteral("Сидоров"));
     EXPECT_EQ(team.Capt, QStringLiteral("Капитан"));
     EXPECT_EQ(main.Game().GetGameName(), QStringLiteral("Кубок лидеров"));
+}
+
+// Enter with the focus on "Отмена" in the result entry: the answer set is handed back as with OK.
+TEST_F(LeaderGridDialogsXTierTest, EnterWithTheFocusOnCancelInTheResultEntryPressesOk)
+{
+    Leader::TFormMain &main = StartShown();
+    TActiveModal<Leader::TFormData> entry([&](Leader::TFormData &form) {
+        // The first team's first question of the first theme taken.
+        ASSERT_TRUE(XInput::ClickAt(*form.Table->viewport(), GlyphCentre(*form.Table, QPoint(1, 1), 0)));
+        ASSERT_TRUE(Eventually([&] { return form.Table->GridLayout().Answer(QPoint(1, 1)) == kAnswerRight; }));
+        EnterOnCancelPressesOk(form);
+    });
+    ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+e")}));
+    ASSERT_TRUE(Eventually([&] { return entry.Finished(); }));
+    EXPECT_EQ(LeaderTeamAt(main.Game(), 0).GetTeamTheme(0)->Quest[0], kAnswerRight);
 }

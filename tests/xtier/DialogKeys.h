@@ -1,9 +1,9 @@
 #pragma once
 
-// Keys a scorer types into the grid of an entry dialog (registration, groups, tours, themes), as
-// X delivers them: every such grid names its table "Table" and its one-line cell editor
-// "EnterValue". Each script runs while the dialog is up and has the focus; it leaves the dialog
-// closed with OK when all went well.
+// Keys a scorer presses in the dialogs, as X delivers them: Tab and Enter over the buttons, and
+// typing into the grid of an entry dialog (registration, groups, tours, themes; every such grid
+// names its table "Table" and its one-line cell editor "EnterValue"). Each script runs while the
+// dialog is up and has the focus; it leaves the dialog closed with OK when all went well.
 
 #include "ActiveModal.h"
 #include "QtPrinters.h"
@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -21,7 +22,7 @@
 
 #include <functional>
 
-namespace GridDialogKeys {
+namespace DialogKeys {
 
 // Waits (bounded) until the condition holds, letting X's events in meanwhile.
 template <typename Condition>
@@ -72,12 +73,55 @@ inline TGrid GridOf(const QDialog &dialog)
 }
 
 // The button a person presses to accept: the one labelled "ОК".
-inline const QPushButton *OkButtonOf(const QDialog &dialog)
+inline const QPushButton *ButtonOf(const QDialog &dialog, const QString &text)
 {
     for (const QPushButton *button : dialog.findChildren<QPushButton *>())
-        if (button->text() == QStringLiteral("ОК"))
+        if (button->text() == text && button->window() == &dialog)
             return button;
     return nullptr;
+}
+
+inline const QPushButton *OkButtonOf(const QDialog &dialog)
+{
+    return ButtonOf(dialog, QStringLiteral("ОК"));
+}
+
+// Counts the releases of a key anywhere in the program: once it is released, its press has been
+// handled.
+class TReleasedKeys : public QObject
+{
+public:
+    explicit TReleasedKeys(int key) : m_key(key) { QCoreApplication::instance()->installEventFilter(this); }
+    int Count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Once to the window, then to each widget on its way.
+        if (event->type() == QEvent::KeyRelease && watched->isWindowType()
+            && static_cast<QKeyEvent *>(event)->key() == m_key)
+            ++m_count;
+        return false;
+    }
+
+private:
+    int m_key;
+    int m_count = 0;
+};
+
+// Tab until "Отмена" has the focus, then Enter: the dialog closes as with OK, since Enter never
+// presses Cancel, wherever the focus stands.
+inline void EnterOnCancelPressesOk(QDialog &dialog)
+{
+    const QPushButton *cancel = ButtonOf(dialog, QStringLiteral("Отмена"));
+    ASSERT_NE(cancel, nullptr);
+    const TReleasedKeys released(Qt::Key_Tab);
+    for (int tabs = 1; tabs <= 40 && !cancel->hasFocus(); ++tabs)
+        ASSERT_TRUE(XInput::Keys({QStringLiteral("Tab")}) && Eventually([&] { return released.Count() == tabs; }));
+    ASSERT_TRUE(cancel->hasFocus());
+    ASSERT_TRUE(XInput::Keys({QStringLiteral("Return")}));
+    EXPECT_TRUE(Eventually([&] { return !dialog.isVisible(); }));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 // Clicks the cell and waits until its one-line editor is open over it.
@@ -140,4 +184,4 @@ inline void TypingOnTheGridStaysInTheRow(QDialog &dialog, int row, int nameColum
     EXPECT_TRUE(Eventually([&] { return !dialog.isVisible(); }));
 }
 
-} // namespace GridDialogKeys
+} // namespace DialogKeys
