@@ -7,6 +7,7 @@
 #include "MainWindowFixture.h"
 #include "TEntryGridForm.h"
 #include "TFormGroups.h"
+#include "TFormRegTeams.h"
 #include "TFormTours.h"
 #include "TFormResultOptions.h"
 #include "TKelEnterValueDialog.h"
@@ -125,4 +126,28 @@ TEST_F(GridDialogsXTierTest, EnterWithTheFocusOnCancelPressesOk)
     }
     EXPECT_TRUE(prompted);
     EXPECT_EQ(m_services.Messages, QStringList());
+}
+
+// Enter through every cell of a team's row in a game with groups, the group list among them: the
+// next team's name opens, and the keys never reach the game's own fields.
+TEST_F(GridDialogsXTierTest, EnterThroughARegistrationRowStaysInTheGrid)
+{
+    TFormMain &main = StartShown();
+    const QString gameName = main.Game().GetGameName();
+    TActiveModal<TFormRegTeams> registration([&](TFormRegTeams &form) {
+        const TGrid grid = GridOf(form);
+        // Name, town, ID, captain, coach, group, official.
+        ASSERT_TRUE(XInput::Keys(QStringList(7, QStringLiteral("Return"))));
+        EXPECT_TRUE(Eventually([&] { return grid.table->currentRow() == 1 && grid.table->currentColumn() == 1; }));
+        EXPECT_TRUE(Eventually([&] { return grid.editor->isVisible() && grid.editor->hasFocus(); }));
+        ASSERT_TRUE(XInput::Type(QStringLiteral("Гамма")) && XInput::Keys({QStringLiteral("Return")}));
+        ASSERT_TRUE(Eventually([&] { return grid.table->item(1, 1)->text() == QStringLiteral("Гамма"); }));
+        ASSERT_TRUE(XInput::Click(*form.OKButton));
+        EXPECT_TRUE(Eventually([&] { return !form.isVisible(); }));
+    });
+    ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+t")}));
+    ASSERT_TRUE(Eventually([&] { return registration.Finished(); }));
+    EXPECT_EQ(main.Game().GetTeamDataAll(1)->Team, QStringLiteral("Гамма"));
+    EXPECT_EQ(main.Game().GetGameName(), gameName);
+    EXPECT_EQ(main.Game().GetTeamDataAll(0)->GetGroup()->GetName(), FirstItem);
 }
