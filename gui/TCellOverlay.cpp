@@ -113,7 +113,10 @@ bool TCellOverlay::eventFilter(QObject *watched, QEvent *event)
     if (watched == &m_table) {
         if (event->type() != QEvent::KeyPress || !IsTyped(*static_cast<QKeyEvent *>(event)))
             return false;
-        TypeIntoCurrentCell(*static_cast<QKeyEvent *>(event));
+        // A character an open editor let through to its grid reopens nothing; it only must not
+        // start the grid's own search of its rows.
+        if (m_table.hasFocus())
+            TypeIntoCurrentCell(*static_cast<QKeyEvent *>(event));
         return true;
     }
     for (const auto &[editor, onKey] : m_editors) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The one way the entry grids (registration, groups, tours) edit a cell: the grid itself is never
+// The one way the entry grids (registration, groups, tours, themes) edit a cell: the grid itself is never
 // edited in place; an editor (a one-line edit or a drop-down list, a child of the grid's viewport)
 // is laid exactly over the cell and gets the focus. Leaving it for another widget drops what was
 // typed; the window losing the activation, or the list dropping down, keeps it. The keys pressed
