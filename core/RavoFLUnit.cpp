@@ -419,26 +419,9 @@ void MergeGrid(std::vector<TFLThemeQuest> &own, const std::vector<TFLThemeQuest>
 
 } // namespace
 
-bool TFLGameData::MatchesForMerge(const TFLGameData &game) const
-{
-    if (game.GetQTAll() != GetQTAll() || game.GetThemeCount() != GetThemeCount())
-        return false;
-    for (quint16 t = 0; t < GetThemeCount(); ++t) {
-        if (game.m_themes[t]->Name != m_themes[t]->Name)
-            return false;
-    }
-    for (quint16 i = 0; i < GetQTAll(); ++i) {
-        const TTeamData *own = GetTeamDataAll(i);
-        const TTeamData *other = game.GetTeamDataAll(i);
-        if (own->Team != other->Team || own->Town != other->Town)
-            return false;
-    }
-    return true;
-}
-
 std::optional<TFLMergeCounts> TFLGameData::AddData(const TFLGameData *game)
 {
-    if (!game || !MatchesForMerge(*game))
+    if (!game || game->GetQTAll() != GetQTAll() || game->GetThemeCount() != GetThemeCount())
         return std::nullopt;
     TFLMergeCounts counts;
     for (quint16 i = 0; i < GetQTAll(); ++i) {

@@ -145,12 +145,10 @@ public:
     bool InitFromOnlineString(const QString &str);
 
     // Takes in the answers of a copy of this game filled in elsewhere: empty answers take the
-    // other game's, set answers are kept. Refused (nothing changed) when the other game does
-    // not have the same teams (names and towns by position) and the same themes.
+    // other game's, set answers are kept. Teams and themes are matched by position, names
+    // unseen: a name corrected in one game must not stop the merge. Refused (nothing changed)
+    // when the other game has another number of teams (all, not the view) or of themes.
     std::optional<TFLMergeCounts> AddData(const TFLGameData *game);
-
-private:
-    bool MatchesForMerge(const TFLGameData &game) const;
 
     std::vector<std::unique_ptr<TFLThemeData>> m_themes;
     bool m_with_leader = false;

@@ -7,6 +7,7 @@
 #include "FileVersion.h"
 #include "FileWriter.h"
 #include "K_XMLParser.h"
+#include "LeaderMergeCheck.h"
 #include "LeaderRanking.h"
 #include "LeaderOutputCommands.h"
 #include "MainWindowParts.h"
@@ -69,9 +70,6 @@ const QString TeamsNotTakenText = QStringLiteral("Не удалось взять
 const QString OnlyLeaderFilesText = QStringLiteral("Открыть можно только игру \"Ravo Лидер\" (*.cgkl):");
 const QString WriteFailedText = QStringLiteral("Не удалось записать игру в файл:");
 const QString MixCaption = QStringLiteral("Добавление результатов");
-const QString MixThemesDiffer = QStringLiteral("Результаты не добавлены: темы игр не совпадают.");
-const QString MixTeamsDiffer = QStringLiteral(
-    "Результаты не добавлены: команды игр не совпадают (названия и города по порядку).");
 const QString MixDoneText = QStringLiteral("Добавлено ответов: %1.\nОставлено своих ответов, которые отличаются от добавляемых: %2.");
 const QString EmptyGroupText = QStringLiteral("В группе \"%1\" нет ни одной команды.\nВыбор группы не изменен.");
 const QString EmptyGroupCaption = QStringLiteral("Группа");
@@ -122,16 +120,6 @@ TFileRequest LeaderFileRequest(const QString &title)
 QString Lines(const QString &first, const QString &second)
 {
     return first + QLatin1Char('\n') + second;
-}
-
-bool ThemesMatch(const TFLGameData &game, const TFLGameData &other)
-{
-    if (game.GetThemeCount() != other.GetThemeCount())
-        return false;
-    for (quint16 t = 0; t < game.GetThemeCount(); ++t)
-        if (game.GetThemeByIndex(t)->Name != other.GetThemeByIndex(t)->Name)
-            return false;
-    return true;
 }
 
 } // namespace
@@ -536,10 +524,13 @@ void TFormMain::ActMixExecute()
         OutMessage(Lines(FileUnreadableText, choice->fileName), MixCaption);
         return;
     }
+    const QString question = MergeNamesQuestion(*m_data, other);
+    if (!question.isEmpty() && OutDialog(question, MixCaption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
+        return;
     std::unique_ptr<TFLGameData> merged = GetDataCopy();
     const std::optional<TFLMergeCounts> counts = merged->AddData(&other);
     if (!counts) {
-        OutMessage(ThemesMatch(*m_data, other) ? MixTeamsDiffer : MixThemesDiffer, MixCaption);
+        OutMessage(MergeCountsRefusal(*m_data, other), MixCaption);
         return;
     }
     ChangeData(merged.get(), MixCaption, false, false);

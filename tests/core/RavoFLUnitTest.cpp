@@ -455,9 +455,6 @@ TEST(FLGameDataTest, MergeOfAnotherGameIsRefusedAndChangesNothing)
     const std::vector<RefusedMergeCase> cases = {
         {"team count", [](TFLGameData &g) { g.AddTeam(g.CreateTeamData()); }},
         {"theme count", [](TFLGameData &g) { g.RemoveTheme(2); }},
-        {"theme name", [](TFLGameData &g) { g.GetThemeByIndex(1)->Name = QStringLiteral("x"); }},
-        {"team name", [](TFLGameData &g) { g.GetTeamDataAll(1)->Team = QStringLiteral("x"); }},
-        {"town", [](TFLGameData &g) { g.GetTeamDataAll(0)->Town = QStringLiteral("x"); }},
     };
     for (const RefusedMergeCase &c : cases) {
         auto game = ThreeThemeGame();
@@ -469,6 +466,21 @@ TEST(FLGameDataTest, MergeOfAnotherGameIsRefusedAndChangesNothing)
     }
     auto game = ThreeThemeGame();
     EXPECT_FALSE(game->AddData(nullptr));
+}
+
+TEST(FLGameDataTest, MergeMatchesByPositionWhateverTheNames)
+{
+    const std::vector<ThemeSpec> themes = {{QStringLiteral("t0")}};
+    auto game = MakeGame(themes, {{"a", {"00000"}, {"00000"}}, {"b", {"00000"}, {"00000"}}});
+    auto filled = MakeGame({{QStringLiteral("renamed")}},
+                           {{"b", {"+0000"}, {"00000"}}, {"a2", {"0-000"}, {"00000"}}});
+    filled->GetTeamDataAll(0)->Town = QStringLiteral("Тверь");
+
+    ASSERT_TRUE(game->AddData(filled.get()));
+    EXPECT_EQ(Grid(TeamAt(*game, 0), false), QStringList{"+0000"});
+    EXPECT_EQ(Grid(TeamAt(*game, 1), false), QStringList{"0-000"});
+    EXPECT_EQ(game->GetTeamDataAll(0)->Team, "a");
+    EXPECT_EQ(game->GetThemeByIndex(0)->Name, "t0");
 }
 
 TEST(FLGameDataTest, MergeFillsEmptyAnswersAndKeepsSetOnes)

@@ -192,7 +192,7 @@ TEST_F(TLeaderFormMainTest, MergeTakesTheFilledCopyAsOneUndoStepAndRefusesAnothe
     const QString base = WriteGame(*empty, "base.cgkl");
     const QString filled = WriteGame(*SmallGame(), "filled.cgkl");
     auto other = SmallGame();
-    other->GetThemeByIndex(1)->Name = QStringLiteral("Музыка");
+    other->RemoveTheme(1);
     const QString otherThemes = WriteGame(*other, "other.cgkl");
 
     TFormMain &window = Start();
@@ -200,7 +200,8 @@ TEST_F(TLeaderFormMainTest, MergeTakesTheFilledCopyAsOneUndoStepAndRefusesAnothe
     m_chooser.Choose(otherThemes);
     window.Actions().ActMix->trigger();
     ASSERT_EQ(m_prompter.messages.size(), 1);
-    EXPECT_EQ(m_prompter.messages.takeFirst(), "Результаты не добавлены: темы игр не совпадают.");
+    EXPECT_EQ(m_prompter.messages.takeFirst(), "Результаты не добавлены: в игре тем 2, а в файле 1.");
+    EXPECT_TRUE(m_prompter.questions.isEmpty());
     EXPECT_EQ(window.History().GetStepCount(), 1);
 
     m_chooser.Choose(filled);
@@ -219,6 +220,67 @@ TEST_F(TLeaderFormMainTest, MergeTakesTheFilledCopyAsOneUndoStepAndRefusesAnothe
     EXPECT_EQ(window.History().GetStep(), 0);
     window.Actions().ActRedo->trigger();
     EXPECT_EQ(LeaderTeamAt(window.Game(), 2).GetTeamTheme(0)->GetString(), "+++++");
+}
+
+namespace {
+
+// Answers the next box with answer, then arms what comes after it. A box without that button
+// is closed all the same, so that a plain message in place of a question fails on its text.
+void AnswerNextBox(QMessageBox::StandardButton answer, QStringList &texts, std::function<void()> then = {})
+{
+    WhenModal<QMessageBox>([answer, &texts, then](QMessageBox &box) {
+        texts.append(box.text());
+        if (then)
+            then();
+        if (QAbstractButton *button = box.button(answer))
+            button->click();
+        else
+            box.close();
+    });
+}
+
+} // namespace
+
+// The main scorer corrected a team's name after handing out the copy: the copy still merges by
+// position once the scorer says so, and "Нет" leaves the game as it was.
+TEST_F(TLeaderFormMainTest, MergeOfACopyWithOtherNamesAsksFirstAndGoesByPositionOnYes)
+{
+    auto corrected = SmallGame();
+    for (quint16 t = 0; t < corrected->GetQTAll(); ++t)
+        for (quint16 theme = 0; theme < corrected->GetThemeCount(); ++theme)
+            LeaderTeamAt(*corrected, t).GetTeamTheme(theme)->SetQuestAll(kAnswerNone);
+    corrected->GetTeamDataAll(2)->Team = QStringLiteral("Гамма3");
+    const QString base = WriteGame(*corrected, "base.cgkl");
+    const QString filled = WriteGame(*SmallGame(), "filled.cgkl");
+
+    m_realDialogs = true;
+    TFormMain &window = Start();
+    FillFileDialog(base);
+    window.Actions().ActOpenFile->trigger();
+    ASSERT_EQ(window.Game().GetQTAll(), 3);
+    const QString before = Image(window.Game());
+
+    QStringList texts;
+    FillFileDialog(filled);
+    AnswerNextBox(QMessageBox::No, texts);
+    window.Actions().ActMix->trigger();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts.first().contains("Команда 3: «Гамма3» — «Гамма»")) << texts.first().toStdString();
+    EXPECT_EQ(texts.first().count(u'\n'), 2) << "one difference between the head and the question";
+    EXPECT_EQ(Image(window.Game()), before);
+    EXPECT_EQ(window.History().GetStepCount(), 1);
+
+    texts.clear();
+    FillFileDialog(filled);
+    // The box that tells what was taken comes only once the question is answered.
+    AnswerNextBox(QMessageBox::Yes, texts, [&texts] { PressInMessageBox(QMessageBox::Ok, &texts); });
+    window.Actions().ActMix->trigger();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_TRUE(texts[1].startsWith("Добавлено ответов: 9.")) << texts[1].toStdString();
+    EXPECT_EQ(window.History().GetStepCount(), 2);
+    EXPECT_EQ(LeaderTeamAt(window.Game(), 2).Team, "Гамма3");
+    EXPECT_EQ(LeaderTeamAt(window.Game(), 2).GetTeamTheme(0)->GetString(), "+++++");
+    EXPECT_EQ(LeaderTeamAt(window.Game(), 0).GetTeamTheme(0)->GetString(), "++000");
 }
 
 TEST_F(TLeaderFormMainTest, SaveQuestionGoesOnOnlyAfterARealSave)
