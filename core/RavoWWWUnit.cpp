@@ -1,6 +1,7 @@
 #include "RavoWWWUnit.h"
 
 #include "RangeError.h"
+#include "TByteStream.h"
 
 #include <algorithm>
 #include <limits>
@@ -655,12 +656,19 @@ bool TWWWGameData::SetTourQQ(quint16 index, quint16 count)
     return true;
 }
 
+QString SplitTourName(const QString &name)
+{
+    return name + kSplitTourSuffix;
+}
+
 bool TWWWGameData::SplitTour(quint16 index, quint16 quest_leave)
 {
     std::vector<Tour> tours = Tours();
     if (index >= tours.size() || quest_leave < 1 || quest_leave >= tours[index].length)
         return false;
-    const Tour rest{tours[index].name + kSplitTourSuffix, quint16(tours[index].length - quest_leave)};
+    const Tour rest{SplitTourName(tours[index].name), quint16(tours[index].length - quest_leave)};
+    if (!FitsStringWide(rest.name))
+        return false;
     tours[index].length = quest_leave;
     tours.insert(tours.begin() + index + 1, rest);
     Rearrange(std::move(tours), nullptr);

@@ -102,6 +102,8 @@ public:
     bool InsertTour(quint16 index, quint16 count, const QString &name);
     bool RemoveTour(quint16 index);
     bool SetTourQQ(quint16 index, quint16 count);
+    // The later questions become the next tour, named by SplitTourName; refused as well when
+    // that name would be longer than a game file holds.
     bool SplitTour(quint16 index, quint16 quest_leave);
     bool UniteTours(quint16 index, quint16 count);
     bool ChangeTourOrder(quint16 index_from, quint16 index_to);
@@ -138,6 +140,9 @@ private:
 };
 
 // The object as the classic kind; none stays none, another kind is a RangeError.
+// The name of the tour that a split makes of the later questions of the tour named name.
+QString SplitTourName(const QString &name);
+
 TWWWTeamData *AsWWWTeamData(TTeamData *team);
 const TWWWTeamData *AsWWWTeamData(const TTeamData *team);
 TWWWGameData *AsWWWGameData(TGameData *game);

@@ -7,6 +7,7 @@
 #include "NumberPrompt.h"
 #include "RangeError.h"
 #include "RavoWWWUnit.h"
+#include "StorableTexts.h"
 #include "TextLines.h"
 
 #include <QGridLayout>
@@ -26,6 +27,7 @@ const QString NameHeader = QStringLiteral("Название тура");
 const QString DeleteQuestion = QStringLiteral("Удалить тур?");
 const QString DeleteWarning = QStringLiteral("Ответы команд на вопросы этого тура будут потеряны.");
 const QString SplitTitle = QStringLiteral("Сколько вопросов оставить в туре?");
+const QString NotSplitText = QStringLiteral("Тур не разбит.");
 const QString ChangeTitle = QStringLiteral("Новый номер тура");
 const QString SameNamesText = QStringLiteral("Два тура называются одинаково: ");
 const QString HelpTopic = QStringLiteral("tours.html");
@@ -190,6 +192,11 @@ void TFormTours::SplitButtonClick()
         return;
     if (*leave < 1 || *leave > length) {
         m_services.OutMessage(EntryTexts::NumberOutOfRange, EntryTexts::ErrorCaption);
+        return;
+    }
+    const QString tooLong = *leave < length ? SplitTourTooLongText(*DataTemp, tour) : QString();
+    if (!tooLong.isEmpty()) {
+        m_services.OutMessage(tooLong + QLatin1Char('\n') + NotSplitText, EntryTexts::ErrorCaption);
         return;
     }
     DataTemp->SplitTour(tour, quint16(*leave));

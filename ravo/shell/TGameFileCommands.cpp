@@ -7,6 +7,7 @@
 #include "RatingExport.h"
 #include "RavoFLUnit.h"
 #include "RavoWWWUnit.h"
+#include "StorableTexts.h"
 #include "TFormMain.h"
 #include "TMainActions.h"
 #include "TUndoRedo.h"
@@ -50,7 +51,6 @@ const QString MixRefusals[] = {
     QStringLiteral("В играх разные туры."),
     QStringLiteral("Одна и та же команда есть в обеих играх."),
 };
-const QString NameJoint = QStringLiteral(" / ");
 
 // The open dialog's filters: the first shows every file the program opens.
 const QList<TFileFilter> &OpenFilters()
@@ -75,11 +75,6 @@ const QList<TFileFilter> &SaveFilters()
         {QStringLiteral("Экспорт для рейтинга МАК (*.csv)"), {QStringLiteral("csv")}},
     };
     return filters;
-}
-
-QString Joined(const QString &current, const QString &other)
-{
-    return current == other ? current : current + NameJoint + other;
 }
 
 QString Lines(const QString &first, const QString &second)
@@ -114,8 +109,8 @@ TMixCheck CompareGamesForMix(const TWWWGameData &current, const TWWWGameData &ot
 
 void JoinGames(TWWWGameData &game, const TWWWGameData &other)
 {
-    game.SetGameName(Joined(game.GetGameName(), other.GetGameName()));
-    game.SetGamePresenter(Joined(game.GetGamePresenter(), other.GetGamePresenter()));
+    game.SetGameName(JoinedText(game.GetGameName(), other.GetGameName()));
+    game.SetGamePresenter(JoinedText(game.GetGamePresenter(), other.GetGamePresenter()));
     for (quint16 t = 0; t < other.GetQTAll(); ++t) {
         const TWWWTeamData *org = AsWWWTeamData(other.GetTeamDataAll(t));
         const int position = game.AddTeam(org->GetCopy(&game));
@@ -310,6 +305,10 @@ void TGameFileCommands::ActMixExecute()
     const TMixCheck check = CompareGamesForMix(m_window.Game(), other);
     if (check != MixCompatible) {
         m_window.OutMessage(Lines(MixRefusals[check], JoinRefusedLine), JoinTitle);
+        return;
+    }
+    if (const QString tooLong = JoinTooLongText(m_window.Game(), other); !tooLong.isEmpty()) {
+        m_window.OutMessage(Lines(tooLong, JoinRefusedLine), JoinTitle);
         return;
     }
     // Joined on a copy: a join that runs past the team or group limit leaves the game as it was.

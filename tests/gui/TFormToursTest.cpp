@@ -227,3 +227,40 @@ TEST(TFormToursTest, CancelLeavesTheGameAndOkTakesTheEdits)
         EXPECT_EQ(answers, "011100000");
     }
 }
+
+// The later half of a split tour is named after it with " (2)": a name that would outgrow what a
+// game file holds is refused with the field named, and the edited game can always be saved.
+TEST(TFormToursTest, ASplitWhoseNewNameNoFileCouldHoldIsRefused)
+{
+    const QString limit(32767, u'Я');
+    struct Case
+    {
+        const char *what;
+        QString name;
+        bool splits;
+    };
+    const Case cases[] = {
+        {"name of the new tour exactly at the limit", limit.left(32763), true},
+        {"one character more", limit.left(32764), false},
+        {"name at the limit", limit, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Editor editor({"5:" + c.name, "2:Б"});
+        editor.form.OpenCell(0, 0);
+        AnswerPrompt(QStringLiteral("2"));
+        editor.form.SplitButton->click();
+        const TWWWGameData &edited = *editor.form.DataTemp;
+        ASSERT_EQ(edited.GetToursCount(), c.splits ? 3 : 2);
+        if (c.splits) {
+            EXPECT_TRUE(editor.services.Messages.isEmpty());
+            EXPECT_EQ(edited.GetTourName(1), c.name + " (2)");
+        } else {
+            ASSERT_EQ(editor.services.Messages.size(), 1);
+            EXPECT_TRUE(editor.services.Messages.first().contains("«Название тура»"));
+            EXPECT_TRUE(editor.services.Messages.first().endsWith("Тур не разбит."));
+            EXPECT_EQ(edited.GetTourQQ(0), 5);
+        }
+        EXPECT_FALSE(Image(edited).isEmpty());
+    }
+}

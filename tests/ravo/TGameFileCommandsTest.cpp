@@ -368,6 +368,58 @@ TEST_F(TGameFileCommandsTest, JoinAppendsTheTeamsAfterTheHighestNumberWithTheirA
     EXPECT_FALSE(window.History().IsLastStepSaved());
 }
 
+// A joined name or presenter is the current one, " / " and the second game's: at the length a
+// file holds, the join is refused before anything changes, naming the field.
+TEST_F(TGameFileCommandsTest, RealDialogsRefuseAJoinWhoseNameOrPresenterNoFileCouldHold)
+{
+    m_realDialogs = true;
+    const QString limit(32767, u'Я');
+    struct Case
+    {
+        const char *what;
+        QString name, otherName, presenter, otherPresenter;
+        const char *field; // none: joined
+    };
+    const Case cases[] = {
+        {"name at the limit", limit, "Осень", "", "", "«Название игры»"},
+        {"presenter one past the limit", "Кубок", "Кубок", limit.left(32764), "Б", "«Ведущий»"},
+        {"name exactly at the limit", limit.left(32763), "Б", "Иванов", "Иванов", nullptr},
+        {"the same long name is kept", limit, limit, "", "Петров", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto current = FourTeams();
+        current->SetGameName(c.name);
+        current->SetGamePresenter(c.presenter);
+        auto other = MakeGame({2}, {"11"});
+        other->GetTeamDataAll(0)->Team = QStringLiteral("Гости");
+        other->SetGameName(c.otherName);
+        other->SetGamePresenter(c.otherPresenter);
+        TFormMain &window = StartWith(*current);
+        const QString before = window.Game().GetByteStream()->GetString();
+        QStringList texts;
+        FillFileDialog(WriteGame(QStringLiteral("other.cgk"), *other));
+        if (c.field)
+            PressInMessageBox(QMessageBox::Ok, &texts);
+        window.Actions().ActMix->trigger();
+        if (c.field) {
+            ASSERT_EQ(texts.size(), 1);
+            EXPECT_TRUE(texts.first().contains(QString::fromUtf8(c.field))) << texts.first().toStdString();
+            EXPECT_TRUE(texts.first().endsWith("Игра не присоединена.")) << texts.first().toStdString();
+            EXPECT_EQ(window.Game().GetByteStream()->GetString(), before);
+            EXPECT_EQ(window.History().GetStepCount(), 1);
+            continue;
+        }
+        ASSERT_EQ(window.Game().GetQTAll(), 5);
+        EXPECT_EQ(window.Game().GetGameName().size(), std::min<qsizetype>(32767, c.name.size() + 4));
+        TWWWGameData saved;
+        ASSERT_TRUE(window.Game().SaveFile(Path(QStringLiteral("joined.cgk")), 0));
+        ASSERT_TRUE(saved.OpenFile(Path(QStringLiteral("joined.cgk"))));
+        EXPECT_EQ(saved.GetGameName(), window.Game().GetGameName());
+        EXPECT_EQ(saved.GetGamePresenter(), window.Game().GetGamePresenter());
+    }
+}
+
 TEST_F(TGameFileCommandsTest, NewGameAsksOnlyAboutTeamsAndThenOpensRegistration)
 {
     struct Case
