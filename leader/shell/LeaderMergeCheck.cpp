@@ -2,6 +2,8 @@
 
 #include "RavoFLUnit.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString TeamCountsText = QStringLiteral("Результаты не добавлены: в игре команд %1, а в файле %2.");
