@@ -1,7 +1,8 @@
 #pragma once
 
-// Dates as an automation client writes them: the locale's short date, the same with a four-digit
-// year, or ISO yyyy-MM-dd. Only dates a game file can hold are taken.
+// Dates as an automation client writes them: the locale's short date with a two- or four-digit
+// year, or ISO yyyy-MM-dd. A two-digit year is read the same under every locale: 00–49 are
+// 2000–2049, 50–99 are 1950–1999. Only dates a game file can hold are taken.
 
 #include <QDate>
 #include <QString>

@@ -10,6 +10,7 @@
 #include "TUndoRedo.h"
 #include "TestGames.h"
 
+#include <QFile>
 #include <QXmlStreamReader>
 
 namespace {
@@ -40,7 +41,49 @@ std::vector<TXmlMethod> MethodsOfInterfaceFile()
     return methods;
 }
 
+// The comment that stands right before a method of the interface file.
+QString CommentBeforeMethod(const QString &name)
+{
+    QXmlStreamReader xml(TRavoBusObject::InterfaceFile());
+    QString comment;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::Comment)
+            comment = xml.text().toString().simplified();
+        else if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("method")
+                 && xml.attributes().value(QLatin1String("name")) == name)
+            return comment;
+        else if (token != QXmlStreamReader::Characters)
+            comment.clear();
+    }
+    return {};
+}
+
+QString ReadmeSection(const QString &heading)
+{
+    QFile file(QStringLiteral(RAVO_README));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    const qsizetype from = text.indexOf(QStringLiteral("\n## ") + heading + QLatin1Char('\n'));
+    if (from < 0)
+        return {};
+    const qsizetype to = text.indexOf(QStringLiteral("\n## "), from + 1);
+    return text.mid(from, to < 0 ? -1 : to - from).simplified();
+}
+
 } // namespace
+
+// A client that deletes by a position FindTeam gave deletes another team when a group is chosen;
+// the interface keeps that index, so both places a client reads say so.
+TEST(BusMethodsTest, TheInterfaceFileAndTheReadmeSayThatDeleteTeamCountsOverAllTeams)
+{
+    const QString comment = CommentBeforeMethod(QStringLiteral("DeleteTeam"));
+    EXPECT_TRUE(comment.contains(QStringLiteral("counts over all teams of the game"))) << comment.toStdString();
+    EXPECT_TRUE(comment.contains(QStringLiteral("FindTeam"))) << comment.toStdString();
+    const QString automation = ReadmeSection(QStringLiteral("Automation"));
+    EXPECT_TRUE(automation.contains(QStringLiteral("`DeleteTeam` counts over all teams of the game")))
+        << automation.toStdString();
+}
 
 TEST(BusMethodsTest, TheInterfaceFileListsEveryMethodInOrderWithTheSignaturesTheCallsTake)
 {

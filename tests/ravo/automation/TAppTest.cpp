@@ -413,6 +413,49 @@ TEST_F(TAppTest, NewGameReadsTheDateInThreeFormsAndRefusesAnUnreadableOne)
     EXPECT_EQ(OleDayToDate(m_window->Game().GetDate()), QDate(2025, 1, 2));
 }
 
+// A client's "24" means 2024 under every desktop language, also where the parser's own century
+// would make it 1924 (an English short date) and where the short date has a four-digit year.
+TEST_F(TAppTest, TwoDigitYearsFrom00To49AreThisCenturysAndFrom50To99TheLastOnes)
+{
+    struct Case
+    {
+        const char *text;
+        QDate day;
+    };
+    const struct
+    {
+        QLocale locale;
+        std::vector<Case> cases;
+    } locales[] = {
+        {QLocale(QLocale::Russian, QLocale::Russia),
+         {{"09.03.24", {2024, 3, 9}}, {"31.12.49", {2049, 12, 31}}, {"01.01.50", {1950, 1, 1}},
+          {"29.02.00", {2000, 2, 29}}, {"09.03.2024", {2024, 3, 9}}}},
+        {QLocale(QLocale::English, QLocale::UnitedStates),
+         {{"3/9/24", {2024, 3, 9}}, {"12/31/99", {1999, 12, 31}}, {"2/29/00", {2000, 2, 29}},
+          {"3/9/2024", {2024, 3, 9}}, {"2024-03-09", {2024, 3, 9}}}},
+    };
+    Take(MakeGame({2}, {"10"}));
+    const struct TDefaultLocaleBack
+    {
+        QLocale before;
+        ~TDefaultLocaleBack() { QLocale::setDefault(before); }
+    } back;
+    for (const auto &l : locales) {
+        QLocale::setDefault(l.locale);
+        for (const Case &c : l.cases) {
+            SCOPED_TRACE(c.text);
+            ASSERT_TRUE(m_app->NewGame(QStringLiteral("Кубок"), 12, QString::fromUtf8(c.text), {}).Ok());
+            EXPECT_EQ(OleDayToDate(m_window->Game().GetDate()), c.day);
+            ASSERT_TRUE(m_app->SetGameDate(QStringLiteral("2010-01-01")).Ok());
+            ASSERT_TRUE(m_app->SetGameDate(QString::fromUtf8(c.text)).Ok());
+            EXPECT_EQ(OleDayToDate(m_window->Game().GetDate()), c.day);
+        }
+        // The other half of a two-digit date stays the locale's: a day that is no date is refused.
+        EXPECT_EQ(m_app->SetGameDate(QStringLiteral("29.02.01")).fault, TAppFault::Unexpected);
+        EXPECT_EQ(m_app->SetGameDate(QStringLiteral("2/29/01")).fault, TAppFault::Unexpected);
+    }
+}
+
 TEST_F(TAppTest, AnswersAndTeamFieldsChangeOnlyInsideTheirRanges)
 {
     Take(MakeGame({2, 3}, {"10|000", "01|111"}));
