@@ -41,12 +41,24 @@ const QString RemoveQuestion = QStringLiteral("Отчет «%1» будет уд
 const QString RemoveConfirm = QStringLiteral("Удалить отчет?");
 const QString ExportFailedText = QStringLiteral("Не удалось записать файл:\n%1");
 
+// The report's own count, over the whole current tour: the question loops and the taken-count
+// field read every question of the tour, so places from the window's count up to its last
+// question would stand beside scores of another count.
+std::unique_ptr<TWWWGameData> ReportData(IRavoMainServices &services)
+{
+    std::unique_ptr<TWWWGameData> game = services.GetDataCopy();
+    const TKelSettings &settings = services.Settings();
+    game->CountResult(0, static_cast<quint8>(settings.GetIntParameter(RavoKeys::RatingType)),
+                      settings.GetBoolParameter(RavoKeys::HiRating), settings.GetBoolParameter(RavoKeys::SortByRating));
+    return game;
+}
+
 } // namespace
 
 TFormReport::TFormReport(QWidget *owner, IRavoMainServices &services, const QString &configFolder,
                          RavoPlatform::IFileChooser *chooser)
     : TFormTransmitter(owner, &services), m_services(services), m_chooser(chooser),
-      m_data(services.GetDataCopy()), m_file(configFolder + TReportsFile::FileName)
+      m_data(ReportData(services)), m_file(configFolder + TReportsFile::FileName)
 {
     if (!m_chooser) {
         m_own_chooser = std::make_unique<RavoPlatform::TFileDialogChooser>();

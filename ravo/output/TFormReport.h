@@ -1,7 +1,7 @@
 #pragma once
 
 // The report list: the user's named report scripts, run on a copy of the game taken when the
-// window opens; the output is shown, saved to a text file or copied. Every change of the list
+// window opens and counted over the whole current tour; the output is shown, saved to a text file or copied. Every change of the list
 // is written to the reports file at once.
 
 #include "ReportsFile.h"

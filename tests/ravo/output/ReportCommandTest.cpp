@@ -5,11 +5,17 @@
 #include "ModalScript.h"
 #include "ReportsFile.h"
 #include "TMainActions.h"
+#include "TRibbon.h"
 #include "TestGames.h"
 
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
 
 using ReportCommandTest = MainWindowFixture;
 
@@ -32,4 +38,47 @@ TEST_F(ReportCommandTest, ReportCommandOpensTheReportList)
     EXPECT_EQ(title, QStringLiteral("Отчеты"));
     EXPECT_EQ(rows, int(TReportsFile::DefaultReports().size()));
     EXPECT_TRUE(QFileInfo::exists(ConfigFolder() + TReportsFile::FileName));
+}
+
+// With the window counting only the first four questions (the first four teams share place 1),
+// a built-in report shows, next to each place, the questions taken in the count that gave it.
+TEST_F(ReportCommandTest, BuiltInReportsShowPlacesAndTakenQuestionsOfOneCount)
+{
+    TFormMain &main = Start();
+    BindReportCommands(main);
+    main.StartGame(MakeGame({8}, {QStringLiteral("11111111"), QStringLiteral("11111110"), QStringLiteral("11111100"),
+                                  QStringLiteral("11111100"), QStringLiteral("00001000")}),
+                   QStringLiteral("test"), false, false, QString());
+    QSpinBox *lastQuestion = main.Ribbon().EnterQ;
+    lastQuestion->selectAll();
+    QTest::keyClicks(lastQuestion, QStringLiteral("4"));
+    ASSERT_EQ(main.QRes, 4);
+    ASSERT_EQ(main.Game().GetTeamData(1)->PlaceMin, 1);
+
+    // Place and questions taken of each team line, in the report's order.
+    const QRegularExpression teamLine(QStringLiteral("^(\\d+)\\s+T\\d\\s.*\\s(\\d+)$"));
+    for (const QString &report : {QStringLiteral("Места команд"), QStringLiteral("Плюсы и минусы")}) {
+        SCOPED_TRACE(report.toStdString());
+        QString output;
+        WhenModal<TFormReport>([&](TFormReport &form) {
+            const QList<QTableWidgetItem *> rows = form.Table->findItems(report, Qt::MatchExactly);
+            ASSERT_EQ(rows.size(), 1);
+            QTest::mouseClick(form.Table->viewport(), Qt::LeftButton, {},
+                              form.Table->visualItemRect(rows.first()).center());
+            QTest::mouseClick(form.GenerateButton, Qt::LeftButton);
+            output = form.Result->toPlainText();
+            form.OKButton->click();
+        });
+        main.Actions().ActReport->trigger();
+        QStringList placesAndTaken;
+        for (const QString &line : output.split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch match = teamLine.match(line.trimmed());
+            if (match.hasMatch())
+                placesAndTaken.append(match.captured(1) + QLatin1Char(':') + match.captured(2));
+        }
+        EXPECT_EQ(placesAndTaken.join(QLatin1Char(' ')), QStringLiteral("1:8 2:7 3:6 3:6 5:1")) << output.toStdString();
+    }
+    // The window goes on counting to its own last question.
+    EXPECT_EQ(main.QRes, 4);
+    EXPECT_EQ(main.Game().GetTeamData(1)->PlaceMin, 1);
 }
