@@ -84,6 +84,17 @@ bool TKelSettings::ParameterExists(const QString &Name) const
     return IndexOf(Name) >= 0;
 }
 
+QString TKelSettings::GetParameterName(int Index) const
+{
+    return ValidIndex(Index) ? FParamList[Index].Name : QString();
+}
+
+int TKelSettings::GetParameterType(const QString &Name) const
+{
+    const int index = IndexOf(Name);
+    return index >= 0 ? FParamList[index].ParamType : -1;
+}
+
 template <typename T>
 bool TKelSettings::Add(const QString &Name, quint8 type, T TKelParameter::*field, const T &content)
 {

@@ -73,6 +73,10 @@ public:
     void ClearParametersList();
     int Count() const { return int(FParamList.size()); }
     bool ParameterExists(const QString &Name) const;
+    // The name as stored; empty for an index beyond the last.
+    QString GetParameterName(int Index) const;
+    // The type of the parameter of that name (TKelParamType); -1 when it is absent.
+    int GetParameterType(const QString &Name) const;
 
 private:
     // Position of the parameter of that name, -1 when absent.

@@ -77,7 +77,10 @@ std::vector<TSwitchKey> SwitchKeys(const std::vector<TBoundKeyOf<Actions>> &keys
     return switches;
 }
 
-// Adds every one of keys that the store does not hold yet, with its default.
+// Readies a store just read from its file for the program's keys: a key held with another type
+// than its default's gives way to the default; when the keys missing would not fit, parameters
+// that are none of keys make room, the last first; then every key the store does not hold yet is
+// added with its default.
 void AddMissingKeys(TKelSettings &settings, const std::vector<TDefaultKey> &keys);
 
 } // namespace RavoKeys

@@ -136,8 +136,14 @@ void TMainWindowFrame::OpenConfiguration(const QString &programFile, const QStri
     m_settings->ReadParametersList();
 }
 
-void TMainWindowFrame::BindSwitches(std::vector<RavoKeys::TSwitchKey> switches)
+void TMainWindowFrame::TakeProgramKeys(std::vector<RavoKeys::TSwitchKey> switches,
+                                       const std::vector<RavoKeys::TDefaultKey> &defaults)
 {
+    std::vector<RavoKeys::TDefaultKey> keys;
+    for (const RavoKeys::TSwitchKey &bound : switches)
+        keys.push_back({bound.key, bound.defaultValue});
+    keys.insert(keys.end(), defaults.begin(), defaults.end());
+    RavoKeys::AddMissingKeys(*m_settings, keys);
     m_switches = std::move(switches);
     for (const RavoKeys::TSwitchKey &bound : m_switches) {
         m_checks.push_back(std::make_unique<TQActionCheck>(bound.action));

@@ -106,9 +106,10 @@ protected:
     // settings file read from there.
     void OpenConfiguration(const QString &programFile, const QString &programLevel, const QString &sysRoot,
                            const QString &settingsFileName);
-    // The switches take their stored states (their defaults when absent) and keep them in the
-    // settings from now on; only these commands are open before any handler is bound.
-    void BindSwitches(std::vector<RavoKeys::TSwitchKey> switches);
+    // The settings just read take the program's keys (AddMissingKeys); then the switches take
+    // their stored states and keep them in the settings from now on. Only these commands are open
+    // before any handler is bound.
+    void TakeProgramKeys(std::vector<RavoKeys::TSwitchKey> switches, const std::vector<RavoKeys::TDefaultKey> &defaults);
     // Stores the checked state of every settings switch in its key.
     void StoreSwitches();
     // The style of the settings, its item checked in the ribbon's style menu, which from now on

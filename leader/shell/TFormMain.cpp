@@ -269,8 +269,7 @@ std::unique_ptr<TFLGameData> TFormMain::NewGame()
 void TFormMain::LoadSettings()
 {
     OpenConfiguration(m_env.programFile, m_profile.programLevel, m_env.sysRoot, m_profile.settingsFileName);
-    BindSwitches(RavoKeys::SwitchKeys(m_profile.boundKeys, *m_actions));
-    RavoKeys::AddMissingKeys(*m_settings, m_profile.defaultKeys);
+    TakeProgramKeys(RavoKeys::SwitchKeys(m_profile.boundKeys, *m_actions), m_profile.defaultKeys);
     TakeStoredStyle(*m_ribbon);
     if (m_profile.suggestions)
         OpenSuggestions();

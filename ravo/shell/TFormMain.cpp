@@ -255,12 +255,11 @@ void TFormMain::LoadSettings()
     using namespace RavoKeys;
     DontReact = true;
     OpenConfiguration(m_env.programFile, ProgramLevel, m_env.sysRoot, SettingsFileName);
-    BindSwitches(SwitchKeys(BoundKeys(), *m_actions));
     if (m_settings->ParameterExists(ZeroRatingFlag)) {
         m_settings->SetIntParameter(RatingType, m_settings->GetBoolParameter(ZeroRatingFlag) ? 1 : 0);
         m_settings->DelParameter(ZeroRatingFlag);
     }
-    AddMissingDefaults(*m_settings, PathMain);
+    TakeProgramKeys(SwitchKeys(BoundKeys(), *m_actions), DefaultKeys(PathMain));
     m_ribbon->RatingComboBox->setCurrentIndex(m_settings->GetIntParameter(RatingType));
     TakeStoredStyle(*m_ribbon);
     m_actions->ActTimerStop->trigger();

@@ -6,10 +6,17 @@
 #include "TKelSettings.h"
 #include "TMainActions.h"
 #include "TRibbon.h"
+#include "ModalScript.h"
 #include "TSuggestRavoData.h"
+#include "TTimerForm.h"
 #include "WindowGeometry.h"
 
 #include <QComboBox>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -118,6 +125,70 @@ TEST_F(TFormMainSettingsTest, OldZeroRatingFlagBecomesTheRatingTypeAndIsRemoved)
         ASSERT_TRUE(Close());
         EXPECT_FALSE(ReadSettingsFile()->ParameterExists(ZeroRatingFlag));
     }
+}
+
+// A hand-edited file held the timer's seconds and a switch as texts: the timer showed "00", its
+// dialog's OK changed nothing and the choices never reached the file.
+TEST_F(TFormMainSettingsTest, AKnownKeyOfAnotherTypeTakesItsDefaultAndIsWrittenBackWithItsOwnType)
+{
+    WriteSettingsFile([](TKelSettings &s) {
+        s.AddStrParameter(Numbered(TimerTime, 1), QStringLiteral("45"));
+        s.AddStrParameter(ShowTown, QStringLiteral("0"));
+        s.AddIntParameter(WarnSoundOn, 1);
+        s.AddStrParameter(QStringLiteral("OtherProgramsKey"), QStringLiteral("kept"));
+    });
+    TFormMain &window = Start();
+    EXPECT_EQ(window.Ribbon().TimerLabel->text(), QStringLiteral("60"));
+    EXPECT_TRUE(window.Actions().ActOutTown->isChecked());
+    window.Actions().ActOutTown->trigger();
+    WhenModal<TTimerForm>([](TTimerForm &form) {
+        EXPECT_EQ(form.EnterAllTime->text(), QStringLiteral("60"));
+        EXPECT_TRUE(form.CheckWar->isChecked());
+        form.EnterAllTime->selectAll();
+        QTest::keyClicks(form.EnterAllTime, QStringLiteral("50"));
+        QPushButton *ok = nullptr;
+        for (QPushButton *button : form.findChildren<QPushButton *>())
+            ok = button->text() == QStringLiteral("ОК") ? button : ok;
+        ASSERT_NE(ok, nullptr);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    window.Actions().ActTimerSett->trigger();
+    EXPECT_EQ(window.Ribbon().TimerLabel->text(), QStringLiteral("50"));
+    ASSERT_TRUE(Close());
+
+    const auto settings = ReadSettingsFile();
+    EXPECT_EQ(settings->GetParameterType(Numbered(TimerTime, 1)), kParamInteger);
+    EXPECT_EQ(settings->GetIntParameter(Numbered(TimerTime, 1)), 50);
+    EXPECT_EQ(settings->GetParameterType(ShowTown), kParamBoolean);
+    EXPECT_FALSE(settings->GetBoolParameter(ShowTown, true));
+    EXPECT_TRUE(settings->GetBoolParameter(WarnSoundOn));
+    EXPECT_EQ(settings->GetStrParameter(QStringLiteral("OtherProgramsKey")), QStringLiteral("kept"));
+}
+
+// A file of 5,000 parameters of no use to the program filled the store, so the program's own
+// keys could never be added, nor written.
+TEST_F(TFormMainSettingsTest, AFileFullOfUnknownParametersMakesRoomForTheProgramsKeys)
+{
+    WriteSettingsFile([](TKelSettings &s) {
+        s.AddIntParameter(Numbered(TimerTime, 2), 40);
+        for (int i = 0; s.Count() < TKelSettings::kMaxParameters; ++i)
+            s.AddStrParameter(QStringLiteral("Unknown%1").arg(i), QStringLiteral("x"));
+    });
+    TFormMain &window = Start();
+    window.Actions().ActOutCapt->trigger();
+    ASSERT_TRUE(Close());
+
+    const auto settings = ReadSettingsFile();
+    EXPECT_LE(settings->Count(), TKelSettings::kMaxParameters);
+    for (const TBoundKey &bound : BoundKeys())
+        EXPECT_EQ(settings->GetParameterType(bound.key), kParamBoolean) << bound.key.toStdString();
+    for (const TDefaultKey &key : DefaultKeys(window.PathMain))
+        EXPECT_TRUE(settings->ParameterExists(key.key)) << key.key.toStdString();
+    EXPECT_TRUE(settings->GetBoolParameter(ShowCaptain));
+    EXPECT_EQ(settings->GetIntParameter(Numbered(TimerTime, 2)), 40);
+    // The unknown parameters that still fit stay, the first ones first.
+    EXPECT_TRUE(settings->ParameterExists(QStringLiteral("Unknown0")));
+    EXPECT_FALSE(settings->ParameterExists(QStringLiteral("Unknown4998")));
 }
 
 TEST_F(TFormMainSettingsTest, StoredStyleIsAppliedAtStartAndTheStyleMenuStoresItsChoice)

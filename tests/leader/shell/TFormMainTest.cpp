@@ -5,7 +5,10 @@
 #include "K_XMLParser.h"
 #include "MarkupText.h"
 #include "RealDialogs.h"
+#include "SharedSettingsKeys.h"
+#include "StyleTable.h"
 #include "TByteStream.h"
+#include "TKelSettings.h"
 #include "FillDataClicks.h"
 #include "TFormData.h"
 #include "TLeaderActions.h"
@@ -14,6 +17,7 @@
 #include "TUndoRedo.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -77,6 +81,36 @@ TEST_F(TLeaderFormMainTest, FirstStartWritesTheTwentyOneKeysAndTheGeometryInItsO
     ASSERT_TRUE(geometry.load_from_file(ConfigFolder() + "leader-windows.xml"));
     ASSERT_NE(geometry.get_child_node(0), nullptr);
     EXPECT_TRUE(geometry.get_child_node(0)->get_attribute_value(QStringLiteral("name")).contains("FormMain"));
+}
+
+// A hand-edited settings file: a switch stored as a text and the store filled with parameters of
+// no use to the program. The switch takes its default, and every key of the program is written.
+TEST_F(TLeaderFormMainTest, ADamagedSettingsFileGivesWayToTheProgramsKeysWithTheirTypes)
+{
+    QDir().mkpath(ConfigFolder());
+    TKelSettings stored;
+    stored.SetFileName(ConfigFolder() + "leader-settings.xml");
+    stored.AddStrParameter(RavoKeys::ShowTown, QStringLiteral("0"));
+    stored.AddStrParameter(RavoKeys::StyleIndex, QStringLiteral("3"));
+    for (int i = 0; stored.Count() < TKelSettings::kMaxParameters; ++i)
+        stored.AddStrParameter(QStringLiteral("Unknown%1").arg(i), QStringLiteral("x"));
+    ASSERT_TRUE(stored.WriteParametersList());
+
+    TFormMain &window = Start();
+    EXPECT_TRUE(window.Actions().ActOutTown->isChecked());
+    window.Actions().ActOutTown->trigger();
+    EXPECT_TRUE(Close());
+
+    TKelSettings written;
+    written.SetFileName(ConfigFolder() + "leader-settings.xml");
+    ASSERT_TRUE(written.ReadParametersList());
+    EXPECT_EQ(written.GetParameterType(RavoKeys::ShowTown), kParamBoolean);
+    EXPECT_FALSE(written.GetBoolParameter(RavoKeys::ShowTown, true));
+    EXPECT_EQ(written.GetIntParameter(RavoKeys::StyleIndex, -1), RavoPlatform::DefaultStyleIndex);
+    for (const QString &key : {RavoKeys::HiRating, RavoKeys::PlaceMode, RavoKeys::ResultsPerPage, RavoKeys::WideHilight,
+                               RavoKeys::TeamIdLookupUrl})
+        EXPECT_TRUE(written.ParameterExists(key)) << key.toStdString();
+    EXPECT_TRUE(written.ParameterExists(QStringLiteral("Unknown0")));
 }
 
 TEST_F(TLeaderFormMainTest, OpenedLeaderGameIsShownCountedAndSavedBackByteForByte)
