@@ -28,6 +28,7 @@
 #include "TRibbon.h"
 #include "TSuggestRavoData.h"
 #include "TTimerForm.h"
+#include "TTimerSettings.h"
 #include "TUndoMenuControls.h"
 #include "TUndoRedo.h"
 #include "TimeUnit.h"
@@ -247,7 +248,19 @@ void TFormMain::FormCreate()
     SetDownloadUserAgent(AppName + QLatin1Char('/') + RavoPlatform::ProgramVersion());
     SetCaption(GetAppName());
     RavoPlatform::TaskbarInit();
-    m_timer->LoadSounds();
+    ReportUnreadableSounds(m_timer->LoadSounds());
+}
+
+void TFormMain::ReportUnreadableSounds(const QStringList &files)
+{
+    if (files.isEmpty())
+        return;
+    // Started for an automation client, the hidden program has nobody to close a box.
+    if (m_automated) {
+        qWarning("%s", qPrintable(SoundUnreadableMessage(files)));
+        return;
+    }
+    OutMessage(SoundUnreadableMessage(files), GetAppName());
 }
 
 void TFormMain::LoadSettings()
@@ -526,7 +539,7 @@ void TFormMain::ActTimerSettExecute()
     env.pathMain = PathMain;
     TTimerForm form(this, std::move(env));
     if (form.exec() == QDialog::Accepted)
-        m_timer->SettingsChanged();
+        ReportUnreadableSounds(m_timer->SettingsChanged());
 }
 
 void TFormMain::ActHelpExecute()

@@ -173,6 +173,8 @@ private:
     TGameData &TakeHistoryStep(std::unique_ptr<TGameData> step) override;
     void ShowGroupGone(const QString &groupName) override;
     void LoadSettings();
+    // The standard error box names the signal files that cannot be loaded.
+    void ReportUnreadableSounds(const QStringList &files);
     void OpenCommandLineFile();
     bool HasTeams() const;
 

@@ -12,7 +12,6 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
-#include <QtDebug>
 
 namespace {
 
@@ -82,9 +81,10 @@ void TMainTimer::TimerForTimerTimer()
     m_countdown.Tick();
 }
 
-void TMainTimer::LoadSounds()
+QStringList TMainTimer::LoadSounds()
 {
     m_player.Stop();
+    QStringList unreadable;
     for (TTimerSound sound : {TTimerSound::Warn, TTimerSound::Tick, TTimerSound::End}) {
         QByteArray &data = m_sounds[size_t(sound)];
         data.clear();
@@ -92,17 +92,16 @@ void TMainTimer::LoadSounds()
         if (!m_settings.GetBoolParameter(keys.on))
             continue;
         const QString path = m_settings.GetStrParameter(keys.file);
-        if (RavoPlatform::LoadWavFile(path, data))
-            continue;
-        qWarning().noquote() << "Звуковой сигнал пропущен и выключен: нет файла WAV не больше 10 МБ:" << path;
-        m_settings.SetBoolParameter(keys.on, false);
+        if (!RavoPlatform::LoadWavFile(path, data))
+            unreadable.append(path);
     }
+    return unreadable;
 }
 
-void TMainTimer::SettingsChanged()
+QStringList TMainTimer::SettingsChanged()
 {
     m_countdown.ApplyValues(ReadTimerValues(m_settings));
-    LoadSounds();
+    return LoadSounds();
 }
 
 void TMainTimer::ShowTimerText(const QString &text)

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QStringList>
 
 #include <array>
 
@@ -42,11 +43,13 @@ public:
     // SetTimerMode1Click .. SetTimerMode3Click.
     void SetTimerModeClick(quint8 mode);
     void TimerForTimerTimer();
-    // Loads the switched-on signals; a signal that cannot be loaded is skipped, with one log
-    // line, and switched off so that the settings dialog shows it off.
-    void LoadSounds();
-    // After the settings dialog was closed with OK: the new values and signals take effect.
-    void SettingsChanged();
+    // Loads the switched-on signals and gives the files of those that cannot be loaded. Such a
+    // signal keeps no data and does not sound, but stays switched on: the file may be readable at
+    // the next start, or be chosen again in the settings dialog.
+    QStringList LoadSounds();
+    // After the settings dialog was closed with OK: the new values and signals take effect; gives
+    // the files of the signals that cannot be loaded.
+    QStringList SettingsChanged();
 
     TGameTimer &Countdown() { return m_countdown; }
     QTimer *TimerForTimer = nullptr;

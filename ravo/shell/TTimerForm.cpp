@@ -45,8 +45,6 @@ const QString WarnAboveTotalText = QStringLiteral(
     "Уменьшите предупреждение или увеличьте общее время.");
 const QString NegativeText = QStringLiteral("Время не может быть отрицательным.");
 const QString NotNumberText = QStringLiteral("Введите время целым числом секунд.");
-const QString SoundUnreadableText =
-    QStringLiteral("Не удалось прочитать звуковой сигнал: нужен файл WAV не больше 10 МБ.\n");
 const QString SoundFilter = QStringLiteral("Звуковые файлы (*.wav)");
 
 QString DefaultSoundChooser(QWidget *parent, const QString &folder)
@@ -288,7 +286,7 @@ void TTimerForm::TestButtonClick(const TSoundRow &row)
         return;
     StopTestSound();
     if (!RavoPlatform::LoadWavFile(row.path->text(), m_snd_data)) {
-        m_env.services->OutMessage(SoundUnreadableText + row.path->text(), FormCaption);
+        m_env.services->OutMessage(SoundUnreadableMessage({row.path->text()}), FormCaption);
         return;
     }
     if (m_env.player)

@@ -15,6 +15,14 @@ const TSoundKeys &SoundKeys(TTimerSound sound)
     return keys[size_t(sound)];
 }
 
+QString SoundUnreadableMessage(const QStringList &files)
+{
+    const QString text = files.size() == 1
+                             ? QStringLiteral("Не удалось прочитать звуковой сигнал: нужен файл WAV не больше 10 МБ.")
+                             : QStringLiteral("Не удалось прочитать звуковые сигналы: нужны файлы WAV не больше 10 МБ.");
+    return text + QLatin1Char('\n') + files.join(QLatin1Char('\n'));
+}
+
 TTimerValues ReadTimerValues(const TKelSettings &settings)
 {
     TTimerValues values;

@@ -6,6 +6,7 @@
 #include "TGameTimer.h"
 
 #include <QString>
+#include <QStringList>
 
 class TKelSettings;
 
@@ -18,4 +19,7 @@ struct TSoundKeys
 const TSoundKeys &SoundKeys(TTimerSound sound);
 
 TTimerValues ReadTimerValues(const TKelSettings &settings);
+
+// What the user is told of signal files that cannot be loaded: the files follow, one a line.
+QString SoundUnreadableMessage(const QStringList &files);
 void StoreTimerValues(TKelSettings &settings, const TTimerValues &values);

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "ModalScript.h"
+#include "RealDialogs.h"
 
 #include "RavoSettingsKeys.h"
 #include "TKelSettings.h"
@@ -31,6 +32,12 @@ protected:
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void WriteFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
     }
 };
 
@@ -90,26 +97,60 @@ TEST_F(TMainTimerTest, SignalsPlayOnlyWhenLoadedAndSwitchedOn)
     EXPECT_EQ(m_player.played, QList<QByteArray>{warning});
 }
 
-TEST_F(TMainTimerTest, ASignalThatCannotBeLoadedIsSkippedAndSwitchedOff)
+// At start a signal file that cannot be loaded is named in Qt's own message box; the window opens
+// all the same, the signal stays switched on and sounds again once its file can be read.
+TEST_F(TMainTimerTest, ASignalThatCannotBeLoadedAtStartIsToldInTheErrorBoxAndStaysSwitchedOn)
 {
-    TFormMain &window = Start();
-    TKelSettings &settings = window.Settings();
-    QFile cut(m_tmp.filePath("cut.wav"));
-    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
-    cut.write(FileBytes(window.PathMain + DefaultWarnSound).left(60));
-    cut.close();
-    settings.SetStrParameter(WarnSoundFile, cut.fileName());
-    settings.SetStrParameter(EndSoundFile, m_tmp.filePath("missing.wav"));
-    window.GameTimer().LoadSounds();
-    EXPECT_FALSE(settings.GetBoolParameter(WarnSoundOn));
-    EXPECT_FALSE(settings.GetBoolParameter(EndSoundOn));
-    EXPECT_TRUE(settings.GetBoolParameter(TickSoundOn));
-    EXPECT_TRUE(m_prompter.messages.isEmpty());
+    m_realDialogs = true;
+    const QString warnFile = m_tmp.filePath("cut.wav");
+    const QString endFile = m_tmp.filePath("missing.wav");
+    const QByteArray warning = FileBytes(m_tmp.filePath("bin/") + DefaultWarnSound);
+    const QByteArray tick = FileBytes(m_tmp.filePath("bin/") + DefaultTickSound);
+    const QByteArray end = FileBytes(m_tmp.filePath("bin/") + DefaultEndSound);
+    WriteFile(warnFile, warning.left(60));
+    QDir().mkpath(ConfigFolder());
+    TKelSettings stored;
+    stored.SetFileName(ConfigFolder() + QStringLiteral("settings.xml"));
+    stored.AddStrParameter(WarnSoundFile, warnFile);
+    stored.AddStrParameter(EndSoundFile, endFile);
+    ASSERT_TRUE(stored.WriteParametersList());
 
+    QStringList texts;
+    PressInMessageBox(QMessageBox::Ok, &texts);
+    TFormMain &window = Start();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Не удалось прочитать звуковые сигналы"))) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains(warnFile));
+    EXPECT_TRUE(texts[0].contains(endFile));
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(window.Settings().GetBoolParameter(WarnSoundOn));
+    EXPECT_TRUE(window.Settings().GetBoolParameter(EndSoundOn));
     window.Actions().ActTimerStart->trigger();
+    Ticks(62);
+    EXPECT_EQ(m_player.played, QList<QByteArray>{tick});
+    ASSERT_TRUE(Close());
+
+    WriteFile(warnFile, warning);
+    WriteFile(endFile, end);
+    TFormMain &again = Restart();
+    again.Actions().ActTimerStart->trigger();
     m_player.played.clear();
     Ticks(62);
-    EXPECT_EQ(m_player.played, QList<QByteArray>{FileBytes(window.PathMain + DefaultTickSound)});
+    EXPECT_EQ(m_player.played, (QList<QByteArray>{warning, end, tick}));
+}
+
+// A program started for an automation client stays hidden: a box there would wait for nobody.
+TEST_F(TMainTimerTest, AnAutomationStartShowsNoBoxForASignalThatCannotBeLoaded)
+{
+    QDir().mkpath(ConfigFolder());
+    TKelSettings stored;
+    stored.SetFileName(ConfigFolder() + QStringLiteral("settings.xml"));
+    stored.AddStrParameter(WarnSoundFile, m_tmp.filePath("missing.wav"));
+    ASSERT_TRUE(stored.WriteParametersList());
+    TFormMain &window = Start({QStringLiteral("--automation")});
+    EXPECT_TRUE(m_prompter.messages.isEmpty());
+    EXPECT_TRUE(window.Settings().GetBoolParameter(WarnSoundOn));
 }
 
 TEST_F(TMainTimerTest, LoweringTheTotalInTheDialogCutsTheSecondsLeft)
