@@ -42,14 +42,25 @@ const QString TeamsBufferQuestion = QStringLiteral(
 const QString TeamsBufferCaption = QStringLiteral("Очистка буфера команд");
 const QString TeamsBufferClearedText = QStringLiteral("Буфер команд очищен.");
 const QString SaveQuestionCaption = QStringLiteral("Сохранение игры");
+const QString FileSaveQuestionText = QStringLiteral("Игра не сохранена в файл. Сохранить ее?");
+const QString SaveQuestionCancelLine = QStringLiteral("«Отмена» — вернуться к игре.");
+const QString GroupGoneText = QStringLiteral("В группе \"%1\" этого состояния игры нет ни одной команды.\n"
+                                             "Показаны все команды.");
+const QString GroupCaption = QStringLiteral("Группа");
+const QString VersionPrefix = QStringLiteral("Версия: ");
+const QString NewGameName = QStringLiteral("Новая игра");
+const QString FileMissingText = QStringLiteral("Файл не существует:");
+const QString OpenCaption = QStringLiteral("Открытие игры");
 
 } // namespace
 
-TMainWindowFrame::TMainWindowFrame(RavoPlatform::IMessagePrompter *prompter, QString geometryFileName)
+TMainWindowFrame::TMainWindowFrame(RavoPlatform::IMessagePrompter *prompter, QString geometryFileName,
+                                   QString appName)
     : m_settings(std::make_unique<TKelSettings>())
     , m_styler_index(RavoPlatform::DefaultStyleIndex)
     , m_prompter(prompter)
     , m_geometry_file_name(std::move(geometryFileName))
+    , m_app_name(std::move(appName))
 {
 }
 
@@ -92,12 +103,106 @@ void TMainWindowFrame::SetActionOn(QAction *action, bool on)
 
 void TMainWindowFrame::BindCommand(QAction *action, std::function<void()> handler)
 {
-    m_commands.Bind(this, action, std::move(handler));
+    if (m_offers_all || m_offered.contains(action))
+        m_commands.Bind(this, action, std::move(handler));
+}
+
+void TMainWindowFrame::OfferOnly(QList<QAction *> offered)
+{
+    m_offered = std::move(offered);
+    m_offers_all = false;
+}
+
+void TMainWindowFrame::PrepareCommands(const QList<QAction *> &all, const QList<QAction *> &switches)
+{
+    for (const QAction *action : switches)
+        m_commands.MarkBuilt(action);
+    for (QAction *action : all)
+        SetActionOn(action, action->isEnabled());
+}
+
+void TMainWindowFrame::BindFrameCommands(const TFrameActions &actions)
+{
+    BindCommand(actions.undo, [this] { ActUndoExecute(); });
+    BindCommand(actions.redo, [this] { ActRedoExecute(); });
+    BindCommand(actions.resetWindows, [this] { ActResetSettWindowsExecute(); });
+    BindCommand(actions.resetTeamsBuffer, [this] { ActResetTeamsBufferExecute(); });
 }
 
 QString TMainWindowFrame::PanelText(int panel) const
 {
     return m_panels.value(panel) ? m_panels.value(panel)->text() : QString();
+}
+
+void TMainWindowFrame::InstallRibbon(TRibbonFrame *ribbon)
+{
+    m_ribbon_frame = ribbon;
+    setMenuWidget(ribbon);
+}
+
+void TMainWindowFrame::SetCaption(const QString &text)
+{
+    // Not the application's display name as well: the desktop appends that to every window's
+    // title, the dialogs' included.
+    setWindowTitle(text);
+    if (m_ribbon_frame)
+        m_ribbon_frame->SetCaption(text);
+}
+
+void TMainWindowFrame::ShowCaption(const QString &gameName, const QString &fileName)
+{
+    SetCaption(MainWindowParts::GameCaption(m_app_name, gameName, fileName));
+}
+
+void TMainWindowFrame::ShowProgramCaption()
+{
+    SetCaption(m_app_name);
+}
+
+void TMainWindowFrame::FillPanels(const QString &programText, const QString &programFile, const QString &thirdText)
+{
+    m_panels[0]->setText(programText);
+    m_panels[1]->setText(VersionPrefix + GetFileVersion(programFile));
+    m_panels[2]->setText(thirdText);
+    TTimeRecord now;
+    GetNowTimeRecord(now);
+    m_panels[3]->setText(TimeRecordToDateText(now));
+}
+
+void TMainWindowFrame::NameNewGame(TGameData &game)
+{
+    game.SetGameName(NewGameName);
+    game.SetGamePresenter(QString());
+}
+
+void TMainWindowFrame::RunFirstShow(const TFirstShow &show)
+{
+    Timer->stop();
+    if (show.splash)
+        show.splash(this);
+    // The program may have been closed while the splash was up.
+    if (m_closed)
+        return;
+    if (show.clock) {
+        Timer->start();
+        TimerTimer();
+    }
+    if (!show.file.isEmpty()) {
+        if (QFileInfo(show.file).isFile())
+            show.open(show.file);
+        else
+            OutMessage(FileMissingText + QLatin1Char('\n') + show.file, OpenCaption);
+    }
+    OutTable();
+}
+
+void TMainWindowFrame::CloseDown(bool storeGeometry)
+{
+    Timer->stop();
+    if (storeGeometry)
+        StoreWindowDimensions(this);
+    SaveSettings();
+    m_closed = true;
 }
 
 void TMainWindowFrame::TimerTimer()
@@ -155,6 +260,14 @@ void TMainWindowFrame::StoreSwitches()
 {
     for (size_t i = 0; i < m_switches.size() && i < m_checks.size(); ++i)
         m_settings->SetBoolParameter(m_switches[i].key, m_checks[i]->GetChecked());
+}
+
+void TMainWindowFrame::OnSwitch(QAction *action, std::function<void()> then)
+{
+    connect(action, &QAction::triggered, this, [this, then = std::move(then)] {
+        StoreSwitches();
+        then();
+    });
 }
 
 void TMainWindowFrame::TakeStoredStyle(TRibbonFrame &ribbon)
@@ -243,6 +356,13 @@ void TMainWindowFrame::CreateHistory(const TUndoMenuControls::TActions &actions,
     SetActionOn(actions.save, false);
 }
 
+void TMainWindowFrame::ClearHistoryForNewGame(const QList<QAction *> &gameCommands, QAction *saveAs)
+{
+    m_undo_redo->ClearData();
+    for (QAction *action : gameCommands)
+        SetActionOn(action, action == saveAs);
+}
+
 void TMainWindowFrame::PushStep(const TGameData &game, const QString &comment, bool stepSaved, bool stepSaved2)
 {
     m_undo_redo->AddChangeData(game, comment);
@@ -284,6 +404,22 @@ void TMainWindowFrame::StepThroughHistory(std::unique_ptr<TGameData> (TUndoRedo:
     // rebuild.
     if (groupGone)
         ShowGroupGone(groupName);
+}
+
+void TMainWindowFrame::ShowGroupGone(const QString &groupName)
+{
+    OutMessage(GroupGoneText.arg(groupName), GroupCaption);
+}
+
+TMainWindowFrame::TSaveQuestion TMainWindowFrame::FileSaveQuestion(QAction *save)
+{
+    return SaveQuestion(FileSaveQuestionText, save, &TUndoRedo::IsLastStepSaved);
+}
+
+TMainWindowFrame::TSaveQuestion TMainWindowFrame::SaveQuestion(const QString &text, QAction *save,
+                                                               bool (TUndoRedo::*saved)() const)
+{
+    return {text + QLatin1Char('\n') + SaveQuestionCancelLine, save, saved};
 }
 
 bool TMainWindowFrame::AskSaveQuestions(std::span<const TSaveQuestion> questions, bool hasTeams)

@@ -1,10 +1,10 @@
 #pragma once
 
-// What the programs' main windows are built on alike: the status bar's panels with the clock,
-// the commands that open only once bound to a handler, the first show and the close that the
-// window itself answers, the dialog services (messages through the prompter, the stored window
-// geometry, the settings and the style), the team suggestions, the undo history and the save
-// questions.
+// What the programs' main windows are built on alike: the ribbon's caption, the status bar's
+// panels with the clock, the commands that open only once bound to a handler and the settings
+// switches, the first show and the close that the window itself answers, the dialog services
+// (messages through the prompter, the stored window geometry, the settings and the style), the
+// team suggestions, the undo history and the save questions.
 
 #include "IDialogServices.h"
 #include "ITeamSuggestions.h"
@@ -70,9 +70,14 @@ public:
     // Enables or disables a command; a command whose window is not built yet stays disabled.
     void SetActionOn(QAction *action, bool on);
     // Connects a command to its handler; only such commands (and settings switches) are ever
-    // enabled.
+    // enabled. A command the program does not offer stays unbound, and so disabled.
     void BindCommand(QAction *action, std::function<void()> handler);
     QString PanelText(int panel) const;
+    // The window's title, also shown on the ribbon.
+    void SetCaption(const QString &text);
+    // "App - game (file)"; the program's name alone for no game shown.
+    void ShowCaption(const QString &gameName, const QString &fileName);
+    void ShowProgramCaption();
     // Shows the time of day in the clock panel.
     void TimerTimer();
     // Runs once, when the window is first shown.
@@ -96,12 +101,73 @@ public:
     QString PathConfig;
 
 protected:
-    // geometryFileName: the window geometry's file in the configuration folder.
-    TMainWindowFrame(RavoPlatform::IMessagePrompter *prompter, QString geometryFileName);
+    // The commands of the file group, which every program's file commands run.
+    struct TFileActions
+    {
+        QAction *newGame = nullptr;
+        QAction *open = nullptr;
+        QAction *save = nullptr;
+        QAction *saveAs = nullptr;
+        QAction *join = nullptr;
+    };
+    // The commands the frame itself runs.
+    struct TFrameActions
+    {
+        QAction *undo = nullptr;
+        QAction *redo = nullptr;
+        QAction *resetWindows = nullptr;
+        QAction *resetTeamsBuffer = nullptr;
+    };
 
+    // What the first show does beside the clock and the rebuild.
+    struct TFirstShow
+    {
+        // Shows the splash modally; none: no splash.
+        std::function<void(QWidget *owner)> splash;
+        bool clock = true;
+        // The game file of the command line ('' for none) and how the program opens it.
+        QString file;
+        std::function<void(const QString &fileName)> open;
+    };
+
+    // geometryFileName: the window geometry's file in the configuration folder; appName: the
+    // program's name in the caption.
+    TMainWindowFrame(RavoPlatform::IMessagePrompter *prompter, QString geometryFileName, QString appName);
+
+    // The ribbon goes on top of the window and shows the caption.
+    void InstallRibbon(TRibbonFrame *ribbon);
+    // The status bar's fixed panels: the program, its version, the third panel's text and today.
+    void FillPanels(const QString &programText, const QString &programFile, const QString &thirdText);
+    // The splash, then the clock and the command line's game (a missing file is named), then the
+    // rebuild; nothing after a close while the splash was up.
+    void RunFirstShow(const TFirstShow &show);
+    // A game with the name of a new one and no presenter.
+    template <class Game>
+    static std::unique_ptr<Game> NewGame()
+    {
+        auto game = std::make_unique<Game>();
+        NameNewGame(*game);
+        return game;
+    }
+    static void NameNewGame(TGameData &game);
     // Panels in the proportions of widths; the clock ticks only once started.
     void BuildStatusBar(std::span<const int> widths, bool centred);
     void EnableCommands(const QList<QAction *> &commands);
+    // Only offered commands are ever bound (by default every one is).
+    void OfferOnly(QList<QAction *> offered);
+    // Every command takes the state it was made with, and stays disabled until bound; the
+    // settings switches keep their checked state in the settings and need no handler.
+    void PrepareCommands(const QList<QAction *> &all, const QList<QAction *> &switches);
+    void BindFrameCommands(const TFrameActions &actions);
+    template <class Files>
+    void BindFileCommands(const TFileActions &actions, Files &files)
+    {
+        BindCommand(actions.newGame, [&files] { files.ActNewExecute(); });
+        BindCommand(actions.open, [&files] { files.ActOpenFileExecute(); });
+        BindCommand(actions.save, [&files] { files.ActSaveFileExecute(); });
+        BindCommand(actions.saveAs, [&files] { files.ActSaveAsFileExecute(); });
+        BindCommand(actions.join, [&files] { files.ActMixExecute(); });
+    }
     // The program's folder and its configuration folder, the stored window geometry and the
     // settings file read from there.
     void OpenConfiguration(const QString &programFile, const QString &programLevel, const QString &sysRoot,
@@ -112,6 +178,8 @@ protected:
     void TakeProgramKeys(std::vector<RavoKeys::TSwitchKey> switches, const std::vector<RavoKeys::TDefaultKey> &defaults);
     // Stores the checked state of every settings switch in its key.
     void StoreSwitches();
+    // A settings switch the user turned: its state kept, then what it changes.
+    void OnSwitch(QAction *action, std::function<void()> then);
     // The style of the settings, its item checked in the ribbon's style menu, which from now on
     // sets the style and keeps it in the settings.
     void TakeStoredStyle(TRibbonFrame &ribbon);
@@ -124,19 +192,25 @@ protected:
     void SaveSettings();
     QString GeometryFileName() const;
     void CreateHistory(const TUndoMenuControls::TActions &actions, QMenu *undoMenu);
+    // A new game has no history; of the game commands only Save As stays open.
+    void ClearHistoryForNewGame(const QList<QAction *> &gameCommands, QAction *saveAs);
     // Pushes the game as an undo step with its saved markers.
     void PushStep(const TGameData &game, const QString &comment, bool stepSaved, bool stepSaved2);
     // Recounts when the automatic count is on.
     virtual void RecountWhenAuto();
     // The game of a history step becomes the current one; it comes back for the frame to show.
     virtual TGameData &TakeHistoryStep(std::unique_ptr<TGameData> step) = 0;
-    // A step of the history holds no team in the group shown: all teams are shown instead.
-    virtual void ShowGroupGone(const QString &groupName) = 0;
+    // The question for a game not saved to its file.
+    static TSaveQuestion FileSaveQuestion(QAction *save);
+    // A save question of text, with the line that says what Cancel does.
+    static TSaveQuestion SaveQuestion(const QString &text, QAction *save, bool (TUndoRedo::*saved)() const);
     // Asks each question whose step is not saved while the game has teams: true when the command
     // may go on (a Yes went on only after a real save).
     bool AskSaveQuestions(std::span<const TSaveQuestion> questions, bool hasTeams);
     // The close the user asked for: false keeps the window open.
     virtual bool FormClose() = 0;
+    // The clock stops, the geometry (when it is the user's) and the settings are written.
+    void CloseDown(bool storeGeometry);
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -155,9 +229,15 @@ protected:
 
 private:
     void StepThroughHistory(std::unique_ptr<TGameData> (TUndoRedo::*take)());
+    // A step of the history holds no team in the group shown: all teams are shown instead.
+    void ShowGroupGone(const QString &groupName);
 
     RavoPlatform::IMessagePrompter *m_prompter;
     QString m_geometry_file_name;
+    QString m_app_name;
+    TRibbonFrame *m_ribbon_frame = nullptr;
+    QList<QAction *> m_offered;
+    bool m_offers_all = true;
     std::vector<RavoKeys::TSwitchKey> m_switches;
     std::vector<std::unique_ptr<TQActionCheck>> m_checks;
 };

@@ -1,37 +1,24 @@
 #pragma once
 
-// RavoLeader32's main window: the ribbon with its actions, the results grid under its tabs, the
-// status bar with the clock; it owns the current leader game, its undo history, the settings and
-// the team suggestions, and offers the dialog services to the program's dialogs.
+// RavoLeader32's main window: the ribbon with its actions, the results view, the file commands,
+// the status bar with the clock; it owns the current leader game, its undo history, the settings
+// and the team suggestions, and offers the dialog services to the program's dialogs.
 
 #include "IDialogServices.h"
 #include "ILeaderMainServices.h"
 #include "TLeaderProfile.h"
 #include "TMainWindowFrame.h"
-#include "TLeaderGridLayout.h"
 
 #include <QMainWindow>
-#include <QPoint>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <map>
 #include <memory>
-#include <set>
-#include <vector>
 
-class K_XMLParser;
-class QLabel;
 class QTabBar;
-class QTimer;
 class TFLGameData;
 class TGameData;
-class TKelSettings;
-class TQActionCheck;
-class TSuggestRavoData;
-class TUndoMenuControls;
-class TUndoRedo;
 
 namespace RavoPlatform {
 class IFileChooser;
@@ -42,7 +29,9 @@ class IMessagePrompter;
 namespace Leader {
 
 class TLeaderActions;
+class TLeaderFileCommands;
 class TLeaderGrid;
+class TLeaderResultsView;
 class TLeaderRibbon;
 
 // What the main window takes from the outside world; tests give scripted parts.
@@ -80,26 +69,28 @@ public:
     void ChangeData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool StepSaved2) override;
     // Recounts the current game by the tab shown and the tie-break setting.
     void CountResult() override;
-    // Rebuilds the grid, its tabs, the group chooser and the caption from the current game.
+    // Rebuilds the results view and the caption from the current game.
     void OutTable() override;
 
-    QString GetAppName() const;
     const TLeaderProfile &Profile() const { return m_profile; }
-    void SetCaption(const QString &text);
     void ApplyStyle(int style_index) override;
     // Runs once, when the window is first shown: the splash, then the game of the command line.
     void FormShow() override;
     // The save question: true when the command may go on (a Yes went on only after a real save).
     bool AskSaveQuestion();
-    // Opens a game file by its extension, as the Open command and the command line do; false,
-    // after a message naming the file, when it cannot be read.
+    // Opens a game file by its extension, as the Open command and the command line do.
     bool OpenFile(const QString &fileName);
+    // The program, the game and the file it is saved to.
+    void ShowGameCaption();
 
-    void ActNewExecute();
-    void ActOpenFileExecute();
-    void ActMixExecute();
-    void ActSaveFileExecute();
-    void ActSaveAsFileExecute();
+    // An empty game with no history; of the game commands only Save As stays open.
+    void StartEmptyGame();
+    // A game read from a file becomes the current one, counted, with a new history; fileName is
+    // the file a plain save writes ('' for none).
+    void StartOpenedGame(std::unique_ptr<TFLGameData> game, const QString &comment, const QString &fileName);
+    // A changed copy becomes the current game, counted, as one undo step, shown once.
+    void CommitCounted(std::unique_ptr<TFLGameData> game, const QString &comment);
+
     void ActCountExecute();
     // Team registration; its OK hands the game back through ChangeData.
     void ActRegisterExecute();
@@ -107,52 +98,40 @@ public:
     void ActFillDataExecute();
     void ActAboutExecute();
     void ActHelpExecute();
-    void GroupsBoxChange(int index);
-    void TabModeChange();
 
     TLeaderActions &Actions() { return *m_actions; }
     TFLGameData &Game() { return *m_data; }
     TLeaderRibbon &Ribbon() { return *m_ribbon; }
-    TLeaderGrid &Table() { return *m_table; }
-    QTabBar &TabMode() { return *m_tab_mode; }
+    TLeaderGrid &Table();
+    QTabBar &TabMode();
+    TLeaderResultsView &Results() { return *m_results; }
     RavoPlatform::IFileChooser &FileChooser() { return *m_env.fileChooser; }
-    // A command the program does not offer stays unbound, and so disabled.
-    void BindCommand(QAction *action, std::function<void()> handler);
 
     QString SaveFileName;
 
 private:
     void FormCreate();
     bool FormClose() override;
-    void BuildResultsArea();
     void ConnectHandlers();
+    void ConnectViewHandlers();
     void EnableGameCommands();
     void LoadSettings();
-    TLeaderGridSettings ReadGridSettings();
-    // The count kind of the tab shown: the team tab while the leaders are off.
-    int ShownMode() const;
-    // The program, the game and the file it is saved to.
-    void ShowGameCaption();
-    // A game read from a file becomes the current one with a new history.
-    void StartOpenedGame(std::unique_ptr<TFLGameData> game, const QString &fileName);
     // The lite profile counts after every change.
     void RecountWhenAuto() override;
     TGameData &TakeHistoryStep(std::unique_ptr<TGameData> step) override;
-    void ShowGroupGone(const QString &groupName) override;
-    bool Write(const QString &fileName);
-    void ShowGroupRefused(const QString &groupName);
-    static std::unique_ptr<TFLGameData> NewGame();
     // Makes the game the one shown, under the window's official-only rule.
     void SetGame(std::unique_ptr<TFLGameData> game);
+    // A group left with no view team gives way to all teams.
+    void KeepGroupShowable();
 
     TFormMainEnv m_env;
     const TLeaderProfile &m_profile;
     std::unique_ptr<TLeaderActions> m_actions;
     std::unique_ptr<RavoPlatform::IFileChooser> m_own_chooser;
+    std::unique_ptr<TLeaderFileCommands> m_file_commands;
     std::unique_ptr<TFLGameData> m_data;
     TLeaderRibbon *m_ribbon = nullptr;
-    QTabBar *m_tab_mode = nullptr;
-    TLeaderGrid *m_table = nullptr;
+    TLeaderResultsView *m_results = nullptr;
 };
 
 } // namespace Leader

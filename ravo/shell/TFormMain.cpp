@@ -60,7 +60,6 @@ const QString NoBrowserText = QStringLiteral("Не удалось открыть
                                              "Страница справки лежит в файле \"%1\".");
 
 const QString PanelProgramText = QStringLiteral("Ravo: подсчет результатов");
-const QString PanelVersionPrefix = QStringLiteral("Версия: ");
 const QString PanelOnlineText = QStringLiteral("Ravo Онлайн");
 // The panels share the bar in these proportions (the widths they have in a window of the start
 // size), so that a narrow window narrows them rather than laying one over the other.
@@ -69,21 +68,12 @@ const int PanelWidths[] = {220, 120, 160, 140, 120, 200};
 const QString ProgramLevel = QStringLiteral("Ravo32");
 const QString SettingsFileName = QStringLiteral("settings.xml");
 
-const QString DefaultGameName = QStringLiteral("Новая игра");
-
-const QString MessageCaption = QStringLiteral("Ravo");
-const QString SaveToFileQuestion = QStringLiteral("Игра не сохранена в файл. Сохранить ее?");
 const QString SaveOnServerQuestion = QStringLiteral("Изменения игры не сохранены на сервере. Сохранить их?");
-const QString SaveQuestionSecondLine = QStringLiteral("«Отмена» — вернуться к игре.");
-const QString FileMissingText = QStringLiteral("Файл не существует:");
-const QString EmptyGroupText = QStringLiteral("В группе \"%1\" этого состояния игры нет ни одной команды.\n"
-                                              "Показаны все команды.");
-const QString EmptyGroupCaption = QStringLiteral("Группа");
 
 } // namespace
 
 TFormMain::TFormMain(TFormMainEnv env)
-    : TMainWindowFrame(env.prompter, WindowGeometry::FileName)
+    : TMainWindowFrame(env.prompter, WindowGeometry::FileName, AppName)
     , m_env(std::move(env))
 {
     setObjectName(QStringLiteral("FormMain"));
@@ -92,7 +82,7 @@ TFormMain::TFormMain(TFormMainEnv env)
     addActions(m_actions->All());
     m_ribbon = new TRibbon(*m_actions, this);
     m_groups_box = m_ribbon->GroupsBox;
-    setMenuWidget(m_ribbon);
+    InstallRibbon(m_ribbon);
     m_results_area = new TResultsGrid(this);
     m_results_area->setAutoFillBackground(true);
     setCentralWidget(m_results_area);
@@ -130,24 +120,15 @@ void TFormMain::EnableGameCommands()
 void TFormMain::ConnectHandlers()
 {
     TMainActions &a = *m_actions;
-    // The settings switches keep their checked state in the settings; all else waits for its window.
+    QList<QAction *> switches;
     for (const RavoKeys::TBoundKey &bound : RavoKeys::BoundKeys())
-        m_commands.MarkBuilt(a.*bound.action);
-    for (QAction *action : a.All())
-        SetActionOn(action, action->isEnabled());
+        switches.append(a.*bound.action);
+    PrepareCommands(a.All(), switches);
     BindCommand(a.ActExit, [this] { ActExitExecute(); });
-    TGameFileCommands &files = *m_file_commands;
-    BindCommand(a.ActNew, [&files] { files.ActNewExecute(); });
-    BindCommand(a.ActOpenFile, [&files] { files.ActOpenFileExecute(); });
-    BindCommand(a.ActSaveFile, [&files] { files.ActSaveFileExecute(); });
-    BindCommand(a.ActSaveAsFile, [&files] { files.ActSaveAsFileExecute(); });
-    BindCommand(a.ActMix, [&files] { files.ActMixExecute(); });
-    BindCommand(a.ActUndo, [this] { ActUndoExecute(); });
-    BindCommand(a.ActRedo, [this] { ActRedoExecute(); });
+    BindFileCommands({a.ActNew, a.ActOpenFile, a.ActSaveFile, a.ActSaveAsFile, a.ActMix}, *m_file_commands);
+    BindFrameCommands({a.ActUndo, a.ActRedo, a.ActResetSettWindows, a.ActResetTeamsBuffer});
     BindCommand(a.ActAbout, [this] { ActAboutExecute(); });
     BindCommand(a.ActHelp, [this] { ActHelpExecute(); });
-    BindCommand(a.ActResetSettWindows, [this] { ActResetSettWindowsExecute(); });
-    BindCommand(a.ActResetTeamsBuffer, [this] { ActResetTeamsBufferExecute(); });
     BindCommand(a.ActTimerStart, [this] { m_timer->ActTimerStartExecute(); });
     BindCommand(a.ActTimerStop, [this] { m_timer->ActTimerStopExecute(); });
     BindCommand(a.ActTimerSett, [this] { ActTimerSettExecute(); });
@@ -168,22 +149,16 @@ void TFormMain::ConnectGridHandlers()
     BindCommand(a.ActInverse, [&view] { view.ActInverseExecute(); });
     BindCommand(a.ActCount, [&view] { view.ActCountExecute(); });
     BindCommand(a.ActOfficialOnly, [this, &view] { view.OfficialOnlyChanged(m_actions->ActOfficialOnly->isChecked()); });
-    const auto onSwitch = [this](QAction *action, std::function<void()> then) {
-        connect(action, &QAction::triggered, this, [this, then] {
-            StoreSwitches();
-            then();
-        });
-    };
     for (QAction *action : {a.ActSorting, a.ActOutRating, a.ActOutTeam, a.ActOutNTeam, a.ActOutTown, a.ActOutCapt,
                             a.ActOutCoach, a.ActOutSumRating, a.ActOutPlace, a.ActOutScore})
-        onSwitch(action, [&view] { view.ViewSettingsChanged(); });
+        OnSwitch(action, [&view] { view.ViewSettingsChanged(); });
     for (QAction *action : {a.ActHiRating, a.ActSortByRating})
-        onSwitch(action, [&view] { view.CountSettingsChanged(); });
-    onSwitch(a.ActAutoCount, [this, &view] { view.AutoCountChanged(m_actions->ActAutoCount->isChecked()); });
-    onSwitch(a.ActWideHilight, [&view] { view.WideHilightChanged(); });
+        OnSwitch(action, [&view] { view.CountSettingsChanged(); });
+    OnSwitch(a.ActAutoCount, [this, &view] { view.AutoCountChanged(m_actions->ActAutoCount->isChecked()); });
+    OnSwitch(a.ActWideHilight, [&view] { view.WideHilightChanged(); });
     for (QAction *action : {a.ActFSUseCursor, a.ActFSPlaceChange, a.ActFSGroupQuest, a.ActFSMoveByPage,
                             a.ActFSOutputCity, a.ActFSSeparateCity})
-        onSwitch(action, [] {});
+        OnSwitch(action, [] {});
     connect(m_results_area, &TResultsGrid::HeaderClicked, this, [this](QPoint cell) {
         const bool question = cell.x() >= m_results_area->GridLayout().FixedCols();
         (question ? m_actions->ActDigEnterCurQuest : m_actions->ActDigEnterCurTeam)->trigger();
@@ -219,34 +194,28 @@ void TFormMain::OutTable()
 
 void TFormMain::ShowGameCaption(bool gameShown)
 {
-    if (!gameShown) {
-        SetCaption(GetAppName());
-        return;
-    }
-    SetCaption(MainWindowParts::GameCaption(GetAppName(), m_data->GetCurGameName(), SaveFileName));
+    if (gameShown)
+        ShowCaption(m_data->GetCurGameName(), SaveFileName);
+    else
+        ShowProgramCaption();
 }
 
 void TFormMain::FormCreate()
 {
     // Ids in the key/value lists of older files and of the suggestions stand under this key.
     SetIdKey(RavoConstants::kIdKey);
-    m_panels[0]->setText(PanelProgramText);
-    m_panels[2]->setText(PanelOnlineText);
+    FillPanels(PanelProgramText, m_env.programFile, PanelOnlineText);
     DontReact = false;
-    m_data = NewGame();
+    m_data = NewGame<TWWWGameData>();
     TMainActions &a = *m_actions;
     CreateHistory({a.ActUndo, a.ActRedo, a.ActSaveFile, a.ActSaveOnline}, m_ribbon->UndoMenu);
-    TTimeRecord now;
-    GetNowTimeRecord(now);
-    m_panels[3]->setText(TimeRecordToDateText(now));
     LoadSettings();
     if (m_automated)
         hide();
     else
         RestoreWindowDimensions(this);
-    m_panels[1]->setText(PanelVersionPrefix + GetFileVersion(m_env.programFile));
     SetDownloadUserAgent(AppName + QLatin1Char('/') + RavoPlatform::ProgramVersion());
-    SetCaption(GetAppName());
+    ShowProgramCaption();
     RavoPlatform::TaskbarInit();
     ReportUnreadableSounds(m_timer->LoadSounds());
 }
@@ -299,28 +268,12 @@ void TFormMain::keyPressEvent(QKeyEvent *event)
 void TFormMain::FormShow()
 {
     RavoPlatform::TaskbarInit();
-    Timer->stop();
-    if (!m_automated && m_env.showSplash)
-        m_env.showSplash(this);
-    // The program may have been closed while the splash was up.
-    if (m_closed)
-        return;
-    Timer->start();
-    TimerTimer();
-    OpenCommandLineFile();
-    OutTable();
-}
-
-void TFormMain::OpenCommandLineFile()
-{
-    const QString fileName = RavoCommandLine::FileToOpen(m_env.arguments);
-    if (fileName.isEmpty())
-        return;
-    if (!QFileInfo(fileName).isFile()) {
-        OutMessage(FileMissingText + QLatin1Char('\n') + fileName, MessageCaption);
-        return;
-    }
-    m_file_commands->OpenGameFile(fileName);
+    TFirstShow show;
+    if (!m_automated)
+        show.splash = m_env.showSplash;
+    show.file = RavoCommandLine::FileToOpen(m_env.arguments);
+    show.open = [this](const QString &fileName) { m_file_commands->OpenGameFile(fileName); };
+    RunFirstShow(show);
 }
 
 std::unique_ptr<TWWWGameData> TFormMain::GetDataCopy() const
@@ -372,21 +325,11 @@ void TFormMain::StartGame(std::unique_ptr<TWWWGameData> game, const QString &com
     OutTable();
 }
 
-std::unique_ptr<TWWWGameData> TFormMain::NewGame()
-{
-    auto game = std::make_unique<TWWWGameData>();
-    game->SetGameName(DefaultGameName);
-    game->SetGamePresenter(QString());
-    return game;
-}
-
 void TFormMain::StartEmptyGame()
 {
     SaveFileName.clear();
-    SetGame(NewGame());
-    m_undo_redo->ClearData();
-    for (QAction *action : m_actions->GameCommands())
-        SetActionOn(action, action == m_actions->ActSaveAsFile);
+    SetGame(NewGame<TWWWGameData>());
+    ClearHistoryForNewGame(m_actions->GameCommands(), m_actions->ActSaveAsFile);
     DontReact = true;
     QRes = 0;
     m_ribbon->EnterQ->setRange(0, 0);
@@ -400,11 +343,6 @@ TGameData &TFormMain::TakeHistoryStep(std::unique_ptr<TGameData> step)
     SetGame(TakeWWWGameData(std::move(step)));
     m_data->SetCurTour(quint16(std::max(0, m_ribbon->ToursBox->currentIndex())));
     return *m_data;
-}
-
-void TFormMain::ShowGroupGone(const QString &groupName)
-{
-    OutMessage(EmptyGroupText.arg(groupName), EmptyGroupCaption);
 }
 
 void TFormMain::AfterRegistration()
@@ -440,15 +378,11 @@ bool TFormMain::FormClose()
     // Nobody sees a window kept hidden for an automation client, so nobody is asked.
     if (!(m_automated && isHidden()) && !AskSaveQuestions())
         return false;
-    Timer->stop();
     if (m_online)
         m_online->UpdateCheck().Stop();
     // A window started hidden for an automation client has no geometry of the user's to keep.
-    if (!m_automated)
-        StoreWindowDimensions(this);
-    SaveSettings();
+    CloseDown(!m_automated);
     ClearGradientCache();
-    m_closed = true;
     return true;
 }
 
@@ -460,10 +394,8 @@ bool TFormMain::HasTeams() const
 bool TFormMain::AskSaveQuestions()
 {
     const TSaveQuestion questions[] = {
-        {SaveToFileQuestion + QLatin1Char('\n') + SaveQuestionSecondLine, m_actions->ActSaveFile,
-         &TUndoRedo::IsLastStepSaved},
-        {SaveOnServerQuestion + QLatin1Char('\n') + SaveQuestionSecondLine, m_actions->ActSaveOnline,
-         &TUndoRedo::IsLastStepSaved2},
+        FileSaveQuestion(m_actions->ActSaveFile),
+        SaveQuestion(SaveOnServerQuestion, m_actions->ActSaveOnline, &TUndoRedo::IsLastStepSaved2),
     };
     return TMainWindowFrame::AskSaveQuestions(questions, HasTeams());
 }
@@ -471,14 +403,6 @@ bool TFormMain::AskSaveQuestions()
 QString TFormMain::GetAppName()
 {
     return AppName;
-}
-
-void TFormMain::SetCaption(const QString &text)
-{
-    // Not the application's display name as well: the desktop appends that to every window's
-    // title, the dialogs' included.
-    setWindowTitle(text);
-    m_ribbon->SetCaption(text);
 }
 
 void TFormMain::SetPanelText(int panel, const QString &text)

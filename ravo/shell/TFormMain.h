@@ -97,7 +97,6 @@ public:
     void ShowGameCaption(bool gameShown = true) override;
 
     static QString GetAppName();
-    void SetCaption(const QString &text);
     void ApplyStyle(int style_index) override;
     // Runs once, when the window is first shown (or by the main routine when it stays hidden).
     void FormShow() override;
@@ -168,14 +167,11 @@ private:
     bool FormClose() override;
     void ConnectHandlers();
     void ConnectGridHandlers();
-    static std::unique_ptr<TWWWGameData> NewGame();
     // Undo and redo keep the chosen tour.
     TGameData &TakeHistoryStep(std::unique_ptr<TGameData> step) override;
-    void ShowGroupGone(const QString &groupName) override;
     void LoadSettings();
     // The standard error box names the signal files that cannot be loaded.
     void ReportUnreadableSounds(const QStringList &files);
-    void OpenCommandLineFile();
     bool HasTeams() const;
 
     TFormMainEnv m_env;

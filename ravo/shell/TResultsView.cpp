@@ -56,12 +56,19 @@ void SetQuestionForView(TWWWGameData &game, quint16 question, TQuestionAction ac
 }
 
 TResultsView::TResultsView(IResultsHost &host, const TControls &controls, QObject *parent)
-    : QObject(parent), m_host(host), m_controls(controls)
+    : QObject(parent)
+    , m_host(host)
+    , m_controls(controls)
+    , m_groups(*controls.GroupsBox, {[this] { return m_host.CurrentGame(); },
+                                     [this](const QString &text, const QString &caption) { m_host.OutMessage(text, caption); },
+                                     [this] {
+                                         RecountWhenAuto();
+                                         OutTable();
+                                     }})
 {
     connect(m_controls.TableGr, &TResultsGrid::CellDoubleClicked, this, &TResultsView::TableGrDblClick);
     // Only the user's choices count: filling the boxes never runs the handlers.
     connect(m_controls.ToursBox, &QComboBox::activated, this, &TResultsView::ToursBoxChange);
-    connect(m_controls.GroupsBox, &QComboBox::activated, this, &TResultsView::GroupsBoxChange);
     connect(m_controls.RatingComboBox, &QComboBox::activated, this, &TResultsView::RatingComboBoxChange);
     connect(m_controls.EnterQ, &QSpinBox::valueChanged, this, &TResultsView::EnterQChange);
     connect(m_controls.EnterQMinus, &QToolButton::pressed, this, &TResultsView::EnterQMinusMouseDown);
@@ -113,15 +120,13 @@ void TResultsView::OutTable()
     TWWWGameData *game = m_host.CurrentGame();
     {
         const QSignalBlocker tours(m_controls.ToursBox);
-        const QSignalBlocker groups(m_controls.GroupsBox);
         m_controls.ToursBox->clear();
-        m_controls.GroupsBox->clear();
     }
+    m_groups.Empty();
     if (!game || (game->GetQQ() == 0 && game->GetQT() == 0)) {
         grid->SetGridLayout(TGridLayout());
         grid->hide();
         m_controls.ToursBox->setEnabled(false);
-        m_controls.GroupsBox->setEnabled(false);
         m_host.ShowGameCaption(false);
         return;
     }
@@ -130,7 +135,7 @@ void TResultsView::OutTable()
         game->SetCurGroup(0);
     grid->SetGridLayout(TGridLayout(*game, ReadGridSettings()));
     FillToursBox(*game);
-    FillGroupsBox(*game);
+    m_groups.Fill(*game);
     SetEnterQ(m_host.GetQRes(), game->GetQQ());
     m_host.ShowGameCaption(true);
 }
@@ -145,17 +150,6 @@ void TResultsView::FillToursBox(const TWWWGameData &game)
     const bool tours = game.GetToursCount() >= 2;
     box->setCurrentIndex(tours ? game.GetCurTour() : 0);
     box->setEnabled(tours);
-}
-
-void TResultsView::FillGroupsBox(const TWWWGameData &game)
-{
-    const QSignalBlocker blocker(m_controls.GroupsBox);
-    QComboBox *box = m_controls.GroupsBox;
-    box->addItem(QStringLiteral("Все команды"));
-    for (quint16 g = 0; g < game.GetGroupsCount(); ++g)
-        box->addItem(game.GetGroup(g)->GetName());
-    box->setCurrentIndex(game.GetCurGroup());
-    box->setEnabled(game.GetGroupsCount() >= 2);
 }
 
 void TResultsView::SetEnterQ(quint16 value, quint16 maximum)
@@ -302,20 +296,5 @@ void TResultsView::ToursBoxChange(int index)
 
 void TResultsView::GroupsBoxChange(int index)
 {
-    TWWWGameData *game = m_host.CurrentGame();
-    if (!game)
-        return;
-    if (GroupHoldsNoTeam(*game, quint16(std::max(0, index)))) {
-        const TGroupData *group = game->GetGroup(quint16(index - 1));
-        m_host.OutMessage(QStringLiteral("В группе \"%1\" нет ни одной команды. Выберите другую группу.")
-                              .arg(group ? group->GetName() : QString()),
-                          QStringLiteral("Группа"));
-        const QSignalBlocker blocker(m_controls.GroupsBox);
-        m_controls.GroupsBox->setCurrentIndex(game->GetCurGroup());
-        return;
-    }
-    game->SetCurGroup(quint16(index));
-    RecountWhenAuto();
-    OutTable();
+    m_groups.Choose(index);
 }
-

@@ -7,6 +7,7 @@
 // messages) it reaches through IResultsHost.
 
 #include "TGridLayout.h"
+#include "TGroupChooser.h"
 
 #include <QObject>
 #include <QString>
@@ -110,9 +111,9 @@ private:
     void RecountWhenAuto();
     void AfterEdit(const TWWWGameData &game, const QString &undo_caption);
     void FillToursBox(const TWWWGameData &game);
-    void FillGroupsBox(const TWWWGameData &game);
     void SetEnterQ(quint16 value, quint16 maximum);
 
     IResultsHost &m_host;
     TControls m_controls;
+    TGroupChooser m_groups;
 };

@@ -1,0 +1,196 @@
+#include "TLeaderFileCommands.h"
+
+#include "FileChooser.h"
+#include "FileWriter.h"
+#include "LeaderMergeCheck.h"
+#include "MessagePrompter.h"
+#include "RavoFLUnit.h"
+#include "RavoWWWUnit.h"
+#include "TFormMain.h"
+#include "TLeaderActions.h"
+#include "TUndoRedo.h"
+
+#include <QFileInfo>
+
+namespace Leader {
+
+namespace {
+
+using RavoPlatform::TFileFilter;
+using RavoPlatform::TFileRequest;
+
+const QString OpenTitle = QStringLiteral("Загрузка игры");
+const QString SaveTitle = QStringLiteral("Сохранение игры");
+const QString OpenCaption = QStringLiteral("Открытие игры");
+const QString FileUnreadableText = QStringLiteral("Не удалось прочитать игру из файла:");
+const QString TeamsNotTakenText = QStringLiteral("Не удалось взять команды из файла:");
+const QString OnlyLeaderFilesText = QStringLiteral("Открыть можно только игру \"Ravo Лидер\" (*.cgkl):");
+const QString WriteFailedText = QStringLiteral("Не удалось записать игру в файл:");
+const QString MixCaption = QStringLiteral("Добавление результатов");
+const QString MixDoneText = QStringLiteral("Добавлено ответов: %1.\nОставлено своих ответов, которые отличаются от добавляемых: %2.");
+const QString ExtLeader = QStringLiteral("CGKL");
+const QString ExtClassic = QStringLiteral("CGK");
+const QString ExtJWizard = QStringLiteral("W3W");
+
+const QList<TFileFilter> &OpenFilters()
+{
+    static const QList<TFileFilter> filters{
+        {QStringLiteral("Все файлы (*.cgkl, *.cgk, *.w3w)"),
+         {QStringLiteral("cgkl"), QStringLiteral("cgk"), QStringLiteral("w3w")}},
+        {QStringLiteral("Игровые файлы \"Ravo Лидер\" (*.cgkl)"), {QStringLiteral("cgkl")}},
+        {QStringLiteral("Игровые файлы \"Ravo\" [только команды!] (*.cgk)"), {QStringLiteral("cgk")}},
+        {QStringLiteral("Файлы JWizard [только команды!] (*.w3w)"), {QStringLiteral("w3w")}},
+    };
+    return filters;
+}
+
+const QList<TFileFilter> &LeaderFilters()
+{
+    static const QList<TFileFilter> filters{{QStringLiteral("Игровые файлы \"Ravo Лидер\" (*.cgkl)"), {QStringLiteral("cgkl")}}};
+    return filters;
+}
+
+TFileRequest LeaderRequest(const QString &title, const QList<TFileFilter> &filters = LeaderFilters())
+{
+    TFileRequest request;
+    request.title = title;
+    request.filters = filters;
+    request.defaultSuffix = QStringLiteral("cgkl");
+    return request;
+}
+
+QString Lines(const QString &first, const QString &second)
+{
+    return first + QLatin1Char('\n') + second;
+}
+
+} // namespace
+
+TLeaderFileCommands::TLeaderFileCommands(TFormMain &window, RavoPlatform::IFileChooser &chooser)
+    : m_window(window)
+    , m_chooser(chooser)
+{
+}
+
+void TLeaderFileCommands::ActNewExecute()
+{
+    // A game without teams is as good as new: the registration starts at once.
+    if (m_window.Game().GetQT() != 0) {
+        if (!m_window.AskSaveQuestion())
+            return;
+        m_window.StartEmptyGame();
+    }
+    m_window.Actions().ActRegister->trigger();
+}
+
+void TLeaderFileCommands::ActOpenFileExecute()
+{
+    if (!m_window.AskSaveQuestion())
+        return;
+    const QList<TFileFilter> &filters = m_window.Profile().teamsOfOtherFiles ? OpenFilters() : LeaderFilters();
+    if (const auto choice = m_chooser.ChooseOpenFile(&m_window, LeaderRequest(OpenTitle, filters)))
+        OpenFile(choice->fileName);
+}
+
+bool TLeaderFileCommands::OpenFile(const QString &fileName)
+{
+    const QString extension = QFileInfo(fileName).suffix().toUpper();
+    if (extension == ExtLeader) {
+        auto game = std::make_unique<TFLGameData>();
+        if (!game->OpenFile(fileName)) {
+            m_window.OutMessage(Lines(FileUnreadableText, fileName), OpenTitle);
+            return false;
+        }
+        m_window.StartOpenedGame(std::move(game), OpenCaption, fileName);
+        return true;
+    }
+    if (!m_window.Profile().teamsOfOtherFiles) {
+        m_window.OutMessage(Lines(OnlyLeaderFilesText, fileName), OpenTitle);
+        return false;
+    }
+    std::unique_ptr<TFLGameData> game = ReadTeamsOfOtherFile(fileName, extension);
+    if (!game)
+        return false;
+    // Only a leader game file is one a plain save may write back to.
+    m_window.StartOpenedGame(std::move(game), OpenCaption, QString());
+    return true;
+}
+
+std::unique_ptr<TFLGameData> TLeaderFileCommands::ReadTeamsOfOtherFile(const QString &fileName,
+                                                                       const QString &extension)
+{
+    TWWWGameData classic;
+    const bool read = extension == ExtClassic   ? classic.OpenFile(fileName)
+                      : extension == ExtJWizard ? classic.ImportFileW3W(fileName)
+                                                : false;
+    if (!read) {
+        m_window.OutMessage(Lines(FileUnreadableText, fileName), OpenTitle);
+        return nullptr;
+    }
+    auto game = std::make_unique<TFLGameData>();
+    if (!game->CopyTeamsData(&classic)) {
+        m_window.OutMessage(Lines(TeamsNotTakenText, fileName), OpenTitle);
+        return nullptr;
+    }
+    return game;
+}
+
+void TLeaderFileCommands::ActMixExecute()
+{
+    const auto choice = m_chooser.ChooseOpenFile(&m_window, LeaderRequest(OpenTitle));
+    if (!choice)
+        return;
+    TFLGameData other;
+    if (!other.OpenFile(choice->fileName)) {
+        m_window.OutMessage(Lines(FileUnreadableText, choice->fileName), MixCaption);
+        return;
+    }
+    const QString question = MergeNamesQuestion(m_window.Game(), other);
+    if (!question.isEmpty() && m_window.OutDialog(question, MixCaption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
+        return;
+    std::unique_ptr<TFLGameData> merged = m_window.GetDataCopy();
+    const std::optional<TFLMergeCounts> counts = merged->AddData(&other);
+    if (!counts) {
+        m_window.OutMessage(MergeCountsRefusal(m_window.Game(), other), MixCaption);
+        return;
+    }
+    m_window.CommitCounted(std::move(merged), MixCaption);
+    m_window.OutMessage(MixDoneText.arg(counts->taken).arg(counts->kept), MixCaption);
+}
+
+void TLeaderFileCommands::ActSaveFileExecute()
+{
+    const TFLGameData &game = m_window.Game();
+    if (game.GetQTAll() == 0 && game.GetThemeCount() == 0)
+        return;
+    if (m_window.SaveFileName.isEmpty()) {
+        ActSaveAsFileExecute();
+        return;
+    }
+    if (!Write(m_window.SaveFileName))
+        return;
+    if (m_window.Profile().suggestions)
+        m_window.SaveDataInBuffer(game);
+    m_window.History().StepSaved();
+}
+
+void TLeaderFileCommands::ActSaveAsFileExecute()
+{
+    const auto choice = m_chooser.ChooseSaveFile(&m_window, LeaderRequest(SaveTitle));
+    if (!choice || !Write(choice->fileName))
+        return;
+    m_window.History().StepSaved();
+    m_window.SaveFileName = choice->fileName;
+    m_window.ShowGameCaption();
+}
+
+bool TLeaderFileCommands::Write(const QString &fileName)
+{
+    QString reason;
+    if (m_window.Game().SaveFile(fileName, &reason))
+        return true;
+    m_window.OutMessage(Lines(WriteFailedText, fileName) + ReasonLine(reason), SaveTitle);
+    return false;
+}
+
+} // namespace Leader
