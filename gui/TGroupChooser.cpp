@@ -1,7 +1,6 @@
 #include "TGroupChooser.h"
 
 #include "RavoBaseUnit.h"
-#include "TeamColumns.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -44,7 +43,7 @@ void TGroupChooser::Empty()
 
 void TGroupChooser::Choose(int index)
 {
-    TGameData *game = m_hooks.game();
+    const TGameData *game = m_hooks.game();
     if (!game)
         return;
     const quint16 group = quint16(std::max(0, index));
@@ -57,6 +56,5 @@ void TGroupChooser::Choose(int index)
         m_hooks.message(EmptyGroupText.arg(refused ? refused->GetName() : QString()), GroupCaption);
         return;
     }
-    game->SetCurGroup(group);
-    m_hooks.chosen();
+    m_hooks.chosen(group);
 }

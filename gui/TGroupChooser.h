@@ -2,8 +2,8 @@
 
 // The ribbon's group box of every program: all teams first, then the game's groups, open only
 // while there are two groups to choose between. The user's choice of a group that holds no team
-// is refused with a message and the box goes back to the game's group; any other choice becomes
-// the game's group.
+// is refused with a message and the box goes back to the game's group; any other choice is handed
+// on for the game to take.
 
 #include <QString>
 
@@ -18,10 +18,10 @@ public:
     struct THooks
     {
         // The game the box stands for; none while there is none.
-        std::function<TGameData *()> game;
+        std::function<const TGameData *()> game;
         std::function<void(const QString &text, const QString &caption)> message;
-        // After the game took the chosen group: recount and rebuild as the program does.
-        std::function<void()> chosen;
+        // The game takes the group (from 1; 0 for all teams) as the program does.
+        std::function<void(quint16 group)> chosen;
     };
 
     TGroupChooser(QComboBox &box, THooks hooks);

@@ -10,6 +10,7 @@
 #include "StyleColours.h"
 #include "StyleTable.h"
 #include "TFrozenGrid.h"
+#include "TGameDocument.h"
 #include "TKelSettings.h"
 #include "TQActionCheck.h"
 #include "TRibbonFrame.h"
@@ -48,7 +49,6 @@ const QString GroupGoneText = QStringLiteral("В группе \"%1\" этого 
                                              "Показаны все команды.");
 const QString GroupCaption = QStringLiteral("Группа");
 const QString VersionPrefix = QStringLiteral("Версия: ");
-const QString NewGameName = QStringLiteral("Новая игра");
 const QString FileMissingText = QStringLiteral("Файл не существует:");
 const QString OpenCaption = QStringLiteral("Открытие игры");
 
@@ -167,12 +167,6 @@ void TMainWindowFrame::FillPanels(const QString &programText, const QString &pro
     TTimeRecord now;
     GetNowTimeRecord(now);
     m_panels[3]->setText(TimeRecordToDateText(now));
-}
-
-void TMainWindowFrame::NameNewGame(TGameData &game)
-{
-    game.SetGameName(NewGameName);
-    game.SetGamePresenter(QString());
 }
 
 void TMainWindowFrame::RunFirstShow(const TFirstShow &show)
@@ -347,29 +341,48 @@ void TMainWindowFrame::ActResetTeamsBufferExecute()
 
 void TMainWindowFrame::CreateHistory(const TUndoMenuControls::TActions &actions, QMenu *undoMenu)
 {
-    m_undo_controls = std::make_unique<TUndoMenuControls>(actions, undoMenu, [this](QAction *action, bool on) {
+    m_undo_controls = MakeUndoControls(actions, undoMenu);
+    m_undo_redo = std::make_unique<TUndoRedo>(m_undo_controls.get());
+    m_history = m_undo_redo.get();
+    m_undo_controls->SetHistory(m_history);
+    SetActionOn(actions.save, false);
+}
+
+void TMainWindowFrame::CreateHistory(const TUndoMenuControls::TActions &actions, QMenu *undoMenu,
+                                     TGameDocument &document)
+{
+    m_document = &document;
+    m_undo_controls = MakeUndoControls(actions, undoMenu);
+    m_history = &document.History();
+    document.SetHistoryControls(m_undo_controls.get());
+    m_undo_controls->SetHistory(m_history);
+    SetActionOn(actions.save, false);
+    connect(&document, &TGameDocument::GroupGone, this, &TMainWindowFrame::ShowGroupGone);
+}
+
+std::unique_ptr<TUndoMenuControls> TMainWindowFrame::MakeUndoControls(const TUndoMenuControls::TActions &actions,
+                                                                      QMenu *undoMenu)
+{
+    return std::make_unique<TUndoMenuControls>(actions, undoMenu, [this](QAction *action, bool on) {
         if (action)
             SetActionOn(action, on);
     });
-    m_undo_redo = std::make_unique<TUndoRedo>(m_undo_controls.get());
-    m_undo_controls->SetHistory(m_undo_redo.get());
-    SetActionOn(actions.save, false);
 }
 
 void TMainWindowFrame::ClearHistoryForNewGame(const QList<QAction *> &gameCommands, QAction *saveAs)
 {
-    m_undo_redo->ClearData();
+    m_history->ClearData();
     for (QAction *action : gameCommands)
         SetActionOn(action, action == saveAs);
 }
 
 void TMainWindowFrame::PushStep(const TGameData &game, const QString &comment, bool stepSaved, bool stepSaved2)
 {
-    m_undo_redo->AddChangeData(game, comment);
+    m_history->AddChangeData(game, comment);
     if (stepSaved)
-        m_undo_redo->StepSaved();
+        m_history->StepSaved();
     if (stepSaved2)
-        m_undo_redo->StepSaved2();
+        m_history->StepSaved2();
 }
 
 void TMainWindowFrame::RecountWhenAuto()
@@ -380,20 +393,34 @@ void TMainWindowFrame::RecountWhenAuto()
 
 void TMainWindowFrame::ActUndoExecute()
 {
-    StepThroughHistory(&TUndoRedo::GetUndoCopy);
+    if (m_document)
+        m_document->Undo();
+    else
+        StepThroughHistory(&TUndoRedo::GetUndoCopy);
 }
 
 void TMainWindowFrame::ActRedoExecute()
 {
-    StepThroughHistory(&TUndoRedo::GetRedoCopy);
+    if (m_document)
+        m_document->Redo();
+    else
+        StepThroughHistory(&TUndoRedo::GetRedoCopy);
+}
+
+TGameData *TMainWindowFrame::TakeHistoryStep(std::unique_ptr<TGameData>)
+{
+    return nullptr;
 }
 
 void TMainWindowFrame::StepThroughHistory(std::unique_ptr<TGameData> (TUndoRedo::*take)())
 {
-    std::unique_ptr<TGameData> step = (m_undo_redo.get()->*take)();
+    std::unique_ptr<TGameData> step = (m_history->*take)();
     if (!step)
         return;
-    TGameData &game = TakeHistoryStep(std::move(step));
+    TGameData *taken = TakeHistoryStep(std::move(step));
+    if (!taken)
+        return;
+    TGameData &game = *taken;
     const int group = std::max(0, m_groups_box->currentIndex());
     const bool groupGone = GroupHoldsNoTeam(game, quint16(group));
     const QString groupName = m_groups_box->currentText();
@@ -426,7 +453,7 @@ bool TMainWindowFrame::AskSaveQuestions(std::span<const TSaveQuestion> questions
 {
     using namespace RavoPlatform;
     for (const TSaveQuestion &question : questions) {
-        if (!hasTeams || (m_undo_redo.get()->*question.saved)())
+        if (!hasTeams || (m_history->*question.saved)())
             continue;
         const int answer = OutDialog(question.text, SaveQuestionCaption, ButtonsYesNoCancel);
         if (answer == AnswerCancel)
@@ -434,7 +461,7 @@ bool TMainWindowFrame::AskSaveQuestions(std::span<const TSaveQuestion> questions
         if (answer == AnswerYes) {
             question.save->trigger();
             // A cancelled Save As or a failed write keeps the game open.
-            if (!(m_undo_redo.get()->*question.saved)())
+            if (!(m_history->*question.saved)())
                 return false;
         }
     }

@@ -8,6 +8,7 @@
 
 #include "IDialogServices.h"
 #include "ITeamSuggestions.h"
+#include "NewGameName.h"
 #include "SharedSettingsKeys.h"
 #include "TCommandBinder.h"
 #include "TUndoMenuControls.h"
@@ -27,6 +28,7 @@ class QComboBox;
 class QMenu;
 class QTimer;
 class TFrozenGrid;
+class TGameDocument;
 class TGameData;
 class TKelSettings;
 class TQActionCheck;
@@ -83,10 +85,10 @@ public:
     // Runs once, when the window is first shown.
     virtual void FormShow() = 0;
     virtual void ApplyStyle(int style_index) = 0;
-    TUndoRedo &History() { return *m_undo_redo; }
+    TUndoRedo &History() { return *m_history; }
     // Undo and redo: the history's copy becomes the current game, shown with the chosen group
     // (all teams, after a message, where the group holds none in that step). At the ends of the
-    // history they do nothing.
+    // history they do nothing. A window with a document steps through the document's history.
     void ActUndoExecute();
     void ActRedoExecute();
     // Recounts the current game with the counting settings.
@@ -146,10 +148,9 @@ protected:
     static std::unique_ptr<Game> NewGame()
     {
         auto game = std::make_unique<Game>();
-        NameNewGame(*game);
+        NameAsNewGame(*game);
         return game;
     }
-    static void NameNewGame(TGameData &game);
     // Panels in the proportions of widths; the clock ticks only once started.
     void BuildStatusBar(std::span<const int> widths, bool centred);
     void EnableCommands(const QList<QAction *> &commands);
@@ -192,6 +193,8 @@ protected:
     void SaveSettings();
     QString GeometryFileName() const;
     void CreateHistory(const TUndoMenuControls::TActions &actions, QMenu *undoMenu);
+    // The undo commands and menu follow the document's history, and its group message is shown.
+    void CreateHistory(const TUndoMenuControls::TActions &actions, QMenu *undoMenu, TGameDocument &document);
     // A new game has no history; of the game commands only Save As stays open.
     void ClearHistoryForNewGame(const QList<QAction *> &gameCommands, QAction *saveAs);
     // Pushes the game as an undo step with its saved markers.
@@ -199,7 +202,8 @@ protected:
     // Recounts when the automatic count is on.
     virtual void RecountWhenAuto();
     // The game of a history step becomes the current one; it comes back for the frame to show.
-    virtual TGameData &TakeHistoryStep(std::unique_ptr<TGameData> step) = 0;
+    // A window with a document takes none.
+    virtual TGameData *TakeHistoryStep(std::unique_ptr<TGameData> step);
     // The question for a game not saved to its file.
     static TSaveQuestion FileSaveQuestion(QAction *save);
     // A save question of text, with the line that says what Cancel does.
@@ -223,6 +227,8 @@ protected:
     std::unique_ptr<TSuggestRavoData> SuggestData;
     std::unique_ptr<TUndoMenuControls> m_undo_controls;
     std::unique_ptr<TUndoRedo> m_undo_redo;
+    // The history the commands follow: the window's own or its document's.
+    TUndoRedo *m_history = nullptr;
     int m_styler_index;
     // The group chooser of the ribbon.
     QComboBox *m_groups_box = nullptr;
@@ -231,11 +237,13 @@ private:
     void StepThroughHistory(std::unique_ptr<TGameData> (TUndoRedo::*take)());
     // A step of the history holds no team in the group shown: all teams are shown instead.
     void ShowGroupGone(const QString &groupName);
+    std::unique_ptr<TUndoMenuControls> MakeUndoControls(const TUndoMenuControls::TActions &actions, QMenu *undoMenu);
 
     RavoPlatform::IMessagePrompter *m_prompter;
     QString m_geometry_file_name;
     QString m_app_name;
     TRibbonFrame *m_ribbon_frame = nullptr;
+    TGameDocument *m_document = nullptr;
     QList<QAction *> m_offered;
     bool m_offers_all = true;
     std::vector<RavoKeys::TSwitchKey> m_switches;

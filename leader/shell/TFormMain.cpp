@@ -11,12 +11,12 @@
 #include "TFormRegTeams.h"
 #include "TKelSettings.h"
 #include "TLeaderActions.h"
+#include "TLeaderDocument.h"
 #include "TLeaderFileCommands.h"
 #include "TLeaderGrid.h"
 #include "TLeaderResultsView.h"
 #include "TLeaderRibbon.h"
 #include "TUndoRedo.h"
-#include "TeamColumns.h"
 #include "WindowGeometry.h"
 
 #include <QTabBar>
@@ -54,11 +54,11 @@ TFormMain::TFormMain(TFormMainEnv env, const TLeaderProfile &profile)
     m_ribbon = new TLeaderRibbon(*m_actions, m_profile.Offered(*m_actions), m_profile.ribbonCaption, this);
     m_groups_box = m_ribbon->GroupsBox;
     InstallRibbon(m_ribbon);
+    m_document = std::make_unique<TLeaderDocument>();
     m_results = new TLeaderResultsView(
         this, *m_ribbon->GroupsBox,
-        {[this] { return m_data.get(); },
-         [this](const QString &text, const QString &caption) { OutMessage(text, caption); }, *m_settings, m_profile,
-         m_actions->ActOutTeam},
+        {*m_document, [this](const QString &text, const QString &caption) { OutMessage(text, caption); },
+         *m_settings, m_profile, m_actions->ActOutTeam},
         this);
     setCentralWidget(m_results->Area());
     resize(m_profile.startSize);
@@ -67,12 +67,17 @@ TFormMain::TFormMain(TFormMainEnv env, const TLeaderProfile &profile)
         m_own_chooser = std::make_unique<RavoPlatform::TFileDialogChooser>();
         m_env.fileChooser = m_own_chooser.get();
     }
-    m_file_commands = std::make_unique<TLeaderFileCommands>(*this, *m_env.fileChooser);
+    m_file_commands = std::make_unique<TLeaderFileCommands>(*this, *m_document, *m_env.fileChooser);
     ConnectHandlers();
     FormCreate();
 }
 
 TFormMain::~TFormMain() = default;
+
+const TFLGameData &TFormMain::Game() const
+{
+    return m_document->Game();
+}
 
 TLeaderGrid &TFormMain::Table()
 {
@@ -99,6 +104,7 @@ void TFormMain::ConnectHandlers()
     PrepareCommands(a.All(), switches);
     BindFileCommands({a.ActNew, a.ActOpenFile, a.ActSaveFile, a.ActSaveAsFile, a.ActMix}, *m_file_commands);
     BindFrameCommands({a.ActUndo, a.ActRedo, a.ActResetSettWindows, a.ActResetTeamsBuffer});
+    connect(m_document.get(), &TGameDocument::Changed, this, &TFormMain::OutTable);
     BindCommand(a.ActCount, [this] { ActCountExecute(); });
     BindCommand(a.ActRegister, [this] { ActRegisterExecute(); });
     BindCommand(a.ActFillData, [this] { ActFillDataExecute(); });
@@ -112,15 +118,7 @@ void TFormMain::ConnectHandlers()
 void TFormMain::ConnectViewHandlers()
 {
     TLeaderActions &a = *m_actions;
-    const auto recountAndShow = [this] {
-        CountResult();
-        OutTable();
-    };
-    BindCommand(a.ActOfficialOnly, [this, recountAndShow] {
-        m_data->SetOfficialOnly(m_actions->ActOfficialOnly->isChecked());
-        KeepGroupShowable();
-        recountAndShow();
-    });
+    BindCommand(a.ActOfficialOnly, [this] { m_document->SetOfficialOnly(m_actions->ActOfficialOnly->isChecked()); });
     for (QAction *action : a.ColumnSwitches())
         OnSwitch(action, [this] { OutTable(); });
     OnSwitch(a.ActSorting, [this] { OutTable(); });
@@ -128,20 +126,10 @@ void TFormMain::ConnectViewHandlers()
         m_results->ForgetCursor();
         OutTable();
     });
-    OnSwitch(a.ActHiRating, recountAndShow);
-    OnSwitch(a.ActAutoCount, [this] {
-        if (m_actions->ActAutoCount->isChecked()) {
-            CountResult();
-            OutTable();
-        }
-    });
+    OnSwitch(a.ActHiRating, [this] { m_document->SetHardFirst(HardFirst()); });
+    OnSwitch(a.ActAutoCount, [this] { m_document->SetCountAfterChange(CountAfterChange()); });
     for (QAction *action : {a.ActFSUseCursor, a.ActFSMoveByPage, a.ActFSOutputCity, a.ActFSSeparateCity})
         OnSwitch(action, [] {});
-    connect(m_results, &TLeaderResultsView::TabChanged, this, recountAndShow);
-    connect(m_results, &TLeaderResultsView::GroupChosen, this, [this] {
-        RecountWhenAuto();
-        OutTable();
-    });
     // Both open the result entry only while its command is enabled.
     connect(&Table(), &TFrozenGrid::HeaderClicked, m_actions->ActFillData, &QAction::trigger);
     connect(&Table(), &TFrozenGrid::CellDoubleClicked, m_actions->ActFillData, &QAction::trigger);
@@ -152,12 +140,12 @@ void TFormMain::FormCreate()
     // Ids in the key/value lists of older files and of the suggestions stand under this key.
     SetIdKey(RavoConstants::kIdKey);
     FillPanels(PanelProgramText, m_env.programFile, PanelGameText);
-    m_data = NewGame<TFLGameData>();
     TLeaderActions &a = *m_actions;
-    CreateHistory({a.ActUndo, a.ActRedo, a.ActSaveFile, nullptr}, m_ribbon->UndoMenu);
+    CreateHistory({a.ActUndo, a.ActRedo, a.ActSaveFile, nullptr}, m_ribbon->UndoMenu, *m_document);
     LoadSettings();
     RestoreWindowDimensions(this);
-    OutTable();
+    m_document->SetHardFirst(HardFirst());
+    m_document->SetCountAfterChange(CountAfterChange());
 }
 
 void TFormMain::LoadSettings()
@@ -167,6 +155,16 @@ void TFormMain::LoadSettings()
     TakeStoredStyle(*m_ribbon);
     if (m_profile.suggestions)
         OpenSuggestions();
+}
+
+bool TFormMain::HardFirst() const
+{
+    return m_profile.fixedCounting || m_settings->GetBoolParameter(RavoKeys::HiRating);
+}
+
+bool TFormMain::CountAfterChange() const
+{
+    return m_profile.fixedCounting || m_settings->GetBoolParameter(RavoKeys::AutoCount);
 }
 
 void TFormMain::FormShow()
@@ -191,7 +189,7 @@ bool TFormMain::FormClose()
 bool TFormMain::AskSaveQuestion()
 {
     const TSaveQuestion question = FileSaveQuestion(m_actions->ActSaveFile);
-    return AskSaveQuestions({&question, 1}, m_data->GetQTAll() > 0);
+    return AskSaveQuestions({&question, 1}, Game().GetQTAll() > 0);
 }
 
 bool TFormMain::OpenFile(const QString &fileName)
@@ -209,51 +207,29 @@ void TFormMain::ShowHelpTopic(const QString &)
 
 std::unique_ptr<TFLGameData> TFormMain::GetDataCopy() const
 {
-    return TakeFLGameData(m_data->GetCopy());
+    return m_document->GameCopy();
 }
 
 void TFormMain::ChangeData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool)
 {
-    const TFLGameData *game = AsFLGameData(Dat);
-    if (!game)
+    if (!AsFLGameData(Dat))
         return;
-    SetGame(TakeFLGameData(game->GetCopy()));
-    PushStep(*m_data, Comment, StepSaved, false);
-    RecountWhenAuto();
-    OutTable();
-}
-
-void TFormMain::CommitCounted(std::unique_ptr<TFLGameData> game, const QString &comment)
-{
-    SetGame(std::move(game));
-    CountResult();
-    PushStep(*m_data, comment, false, false);
-    OutTable();
-}
-
-void TFormMain::RecountWhenAuto()
-{
-    if (m_profile.fixedCounting || m_settings->GetBoolParameter(RavoKeys::AutoCount))
-        CountResult();
+    m_document->CommitEdit(*Dat, Comment);
+    if (StepSaved)
+        m_document->MarkSaved(TGameDocument::TSaveTarget::File);
 }
 
 void TFormMain::CountResult()
 {
-    m_data->CountResult(m_results->ShownMode(*m_data),
-                        m_profile.fixedCounting || m_settings->GetBoolParameter(RavoKeys::HiRating));
+    m_document->Recount();
 }
 
 void TFormMain::OutTable()
 {
     if (m_results->OutTable())
-        ShowGameCaption();
+        ShowCaption(Game().GetCurGameName(), m_document->FileName());
     else
         ShowProgramCaption();
-}
-
-void TFormMain::ShowGameCaption()
-{
-    ShowCaption(m_data->GetCurGameName(), SaveFileName);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -261,42 +237,14 @@ void TFormMain::ShowGameCaption()
 
 void TFormMain::StartEmptyGame()
 {
-    SaveFileName.clear();
-    SetGame(NewGame<TFLGameData>());
+    m_document->ResetGame(NewGame<TFLGameData>());
     ClearHistoryForNewGame(m_actions->GameCommands(), m_actions->ActSaveAsFile);
-    OutTable();
 }
 
 void TFormMain::StartOpenedGame(std::unique_ptr<TFLGameData> game, const QString &comment, const QString &fileName)
 {
-    SetGame(std::move(game));
-    m_undo_redo->ClearData();
-    PushStep(*m_data, comment, !fileName.isEmpty(), false);
-    SaveFileName = fileName;
+    m_document->OpenGame(std::move(game), {comment, !fileName.isEmpty(), false, fileName, 0});
     EnableGameCommands();
-    CountResult();
-    OutTable();
-}
-
-TGameData &TFormMain::TakeHistoryStep(std::unique_ptr<TGameData> step)
-{
-    SetGame(TakeFLGameData(std::move(step)));
-    return *m_data;
-}
-
-void TFormMain::SetGame(std::unique_ptr<TFLGameData> game)
-{
-    m_data = std::move(game);
-    // The tick is the window's rule for whatever game it shows; a step or a file keeps the filter
-    // of its own time.
-    m_data->SetOfficialOnly(m_actions->ActOfficialOnly->isChecked());
-    KeepGroupShowable();
-}
-
-void TFormMain::KeepGroupShowable()
-{
-    if (m_data->GetQT() == 0)
-        m_data->SetCurGroup(0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -306,30 +254,20 @@ void TFormMain::ActRegisterExecute()
 {
     TFormRegTeams dialog(this, *this);
     dialog.exec();
-    if (!dialog.ResultIsOK)
-        return;
-    if (GroupHoldsNoTeam(*m_data, m_data->GetCurGroup()))
-        m_data->SetCurGroup(0);
-    RecountWhenAuto();
-    OutTable();
-    EnableGameCommands();
+    if (dialog.ResultIsOK)
+        EnableGameCommands();
 }
 
 void TFormMain::ActFillDataExecute()
 {
-    if (RunFormData(*this, this, *m_data, m_results->CursorTeam(*m_data),
-                    m_results->Tabs().currentIndex() == kCountLeaders)) {
-        CountResult();
-        OutTable();
-    }
+    if (RunFormData(*this, this, Game(), m_results->CursorTeam(Game()), m_document->Tab() == kCountLeaders))
+        m_document->Recount();
 }
 
 void TFormMain::ActCountExecute()
 {
-    if (m_data->GetQT() == 0)
-        return;
-    CountResult();
-    OutTable();
+    if (Game().GetQT() != 0)
+        m_document->Recount();
 }
 
 void TFormMain::ApplyStyle(int style_index)

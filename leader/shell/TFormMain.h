@@ -1,8 +1,9 @@
 #pragma once
 
 // RavoLeader32's main window: the ribbon with its actions, the results view, the file commands,
-// the status bar with the clock; it owns the current leader game, its undo history, the settings
-// and the team suggestions, and offers the dialog services to the program's dialogs.
+// the status bar with the clock, over the leader document that holds the game and its history; it
+// owns the settings and the team suggestions, offers the dialog services to the program's dialogs
+// and rebuilds whenever the document changes.
 
 #include "IDialogServices.h"
 #include "ILeaderMainServices.h"
@@ -29,6 +30,7 @@ class IMessagePrompter;
 namespace Leader {
 
 class TLeaderActions;
+class TLeaderDocument;
 class TLeaderFileCommands;
 class TLeaderGrid;
 class TLeaderResultsView;
@@ -69,7 +71,8 @@ public:
     void ChangeData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool StepSaved2) override;
     // Recounts the current game by the tab shown and the tie-break setting.
     void CountResult() override;
-    // Rebuilds the results view and the caption from the current game.
+    TLeaderDocument &Document() { return *m_document; }
+    // Rebuilds the results view and the caption from the document; changes nothing in the game.
     void OutTable() override;
 
     const TLeaderProfile &Profile() const { return m_profile; }
@@ -80,16 +83,12 @@ public:
     bool AskSaveQuestion();
     // Opens a game file by its extension, as the Open command and the command line do.
     bool OpenFile(const QString &fileName);
-    // The program, the game and the file it is saved to.
-    void ShowGameCaption();
 
     // An empty game with no history; of the game commands only Save As stays open.
     void StartEmptyGame();
     // A game read from a file becomes the current one, counted, with a new history; fileName is
-    // the file a plain save writes ('' for none).
+    // the file a plain save writes ('' for none). The game commands open.
     void StartOpenedGame(std::unique_ptr<TFLGameData> game, const QString &comment, const QString &fileName);
-    // A changed copy becomes the current game, counted, as one undo step, shown once.
-    void CommitCounted(std::unique_ptr<TFLGameData> game, const QString &comment);
 
     void ActCountExecute();
     // Team registration; its OK hands the game back through ChangeData.
@@ -100,14 +99,12 @@ public:
     void ActHelpExecute();
 
     TLeaderActions &Actions() { return *m_actions; }
-    TFLGameData &Game() { return *m_data; }
+    const TFLGameData &Game() const;
     TLeaderRibbon &Ribbon() { return *m_ribbon; }
     TLeaderGrid &Table();
     QTabBar &TabMode();
     TLeaderResultsView &Results() { return *m_results; }
     RavoPlatform::IFileChooser &FileChooser() { return *m_env.fileChooser; }
-
-    QString SaveFileName;
 
 private:
     void FormCreate();
@@ -116,20 +113,17 @@ private:
     void ConnectViewHandlers();
     void EnableGameCommands();
     void LoadSettings();
-    // The lite profile counts after every change.
-    void RecountWhenAuto() override;
-    TGameData &TakeHistoryStep(std::unique_ptr<TGameData> step) override;
-    // Makes the game the one shown, under the window's official-only rule.
-    void SetGame(std::unique_ptr<TFLGameData> game);
-    // A group left with no view team gives way to all teams.
-    void KeepGroupShowable();
+    // The count settings of the switches, which the document takes; the lite profile counts after
+    // every change, with the harder questions first.
+    bool HardFirst() const;
+    bool CountAfterChange() const;
 
     TFormMainEnv m_env;
     const TLeaderProfile &m_profile;
     std::unique_ptr<TLeaderActions> m_actions;
     std::unique_ptr<RavoPlatform::IFileChooser> m_own_chooser;
+    std::unique_ptr<TLeaderDocument> m_document;
     std::unique_ptr<TLeaderFileCommands> m_file_commands;
-    std::unique_ptr<TFLGameData> m_data;
     TLeaderRibbon *m_ribbon = nullptr;
     TLeaderResultsView *m_results = nullptr;
 };

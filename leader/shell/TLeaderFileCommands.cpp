@@ -8,7 +8,7 @@
 #include "RavoWWWUnit.h"
 #include "TFormMain.h"
 #include "TLeaderActions.h"
-#include "TUndoRedo.h"
+#include "TLeaderDocument.h"
 
 #include <QFileInfo>
 
@@ -66,8 +66,10 @@ QString Lines(const QString &first, const QString &second)
 
 } // namespace
 
-TLeaderFileCommands::TLeaderFileCommands(TFormMain &window, RavoPlatform::IFileChooser &chooser)
+TLeaderFileCommands::TLeaderFileCommands(TFormMain &window, TLeaderDocument &document,
+                                         RavoPlatform::IFileChooser &chooser)
     : m_window(window)
+    , m_document(document)
     , m_chooser(chooser)
 {
 }
@@ -75,7 +77,7 @@ TLeaderFileCommands::TLeaderFileCommands(TFormMain &window, RavoPlatform::IFileC
 void TLeaderFileCommands::ActNewExecute()
 {
     // A game without teams is as good as new: the registration starts at once.
-    if (m_window.Game().GetQT() != 0) {
+    if (m_document.Game().GetQT() != 0) {
         if (!m_window.AskSaveQuestion())
             return;
         m_window.StartEmptyGame();
@@ -145,33 +147,33 @@ void TLeaderFileCommands::ActMixExecute()
         m_window.OutMessage(Lines(FileUnreadableText, choice->fileName), MixCaption);
         return;
     }
-    const QString question = MergeNamesQuestion(m_window.Game(), other);
+    const QString question = MergeNamesQuestion(m_document.Game(), other);
     if (!question.isEmpty() && m_window.OutDialog(question, MixCaption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
         return;
-    std::unique_ptr<TFLGameData> merged = m_window.GetDataCopy();
+    std::unique_ptr<TFLGameData> merged = m_document.GameCopy();
     const std::optional<TFLMergeCounts> counts = merged->AddData(&other);
     if (!counts) {
-        m_window.OutMessage(MergeCountsRefusal(m_window.Game(), other), MixCaption);
+        m_window.OutMessage(MergeCountsRefusal(m_document.Game(), other), MixCaption);
         return;
     }
-    m_window.CommitCounted(std::move(merged), MixCaption);
+    m_document.CommitCountedEdit(*merged, MixCaption);
     m_window.OutMessage(MixDoneText.arg(counts->taken).arg(counts->kept), MixCaption);
 }
 
 void TLeaderFileCommands::ActSaveFileExecute()
 {
-    const TFLGameData &game = m_window.Game();
+    const TFLGameData &game = m_document.Game();
     if (game.GetQTAll() == 0 && game.GetThemeCount() == 0)
         return;
-    if (m_window.SaveFileName.isEmpty()) {
+    if (m_document.FileName().isEmpty()) {
         ActSaveAsFileExecute();
         return;
     }
-    if (!Write(m_window.SaveFileName))
+    if (!Write(m_document.FileName()))
         return;
     if (m_window.Profile().suggestions)
         m_window.SaveDataInBuffer(game);
-    m_window.History().StepSaved();
+    m_document.MarkSaved(TGameDocument::TSaveTarget::File);
 }
 
 void TLeaderFileCommands::ActSaveAsFileExecute()
@@ -179,15 +181,14 @@ void TLeaderFileCommands::ActSaveAsFileExecute()
     const auto choice = m_chooser.ChooseSaveFile(&m_window, LeaderRequest(SaveTitle));
     if (!choice || !Write(choice->fileName))
         return;
-    m_window.History().StepSaved();
-    m_window.SaveFileName = choice->fileName;
-    m_window.ShowGameCaption();
+    m_document.SetFile(choice->fileName, 0);
+    m_document.MarkSaved(TGameDocument::TSaveTarget::File);
 }
 
 bool TLeaderFileCommands::Write(const QString &fileName)
 {
     QString reason;
-    if (m_window.Game().SaveFile(fileName, &reason))
+    if (m_document.Game().SaveFile(fileName, &reason))
         return true;
     m_window.OutMessage(Lines(WriteFailedText, fileName) + ReasonLine(reason), SaveTitle);
     return false;

@@ -2,7 +2,8 @@
 
 // The file commands of the leader programs' main window: a new game, opening a leader game file
 // (or the teams of a classic or JWizard file), saving, saving under another name and adding the
-// results of a copy of the game filled elsewhere.
+// results of a copy of the game filled elsewhere. The game, its file and its saved marks are the
+// document's; the window asks the questions and shows the messages.
 
 #include <QString>
 
@@ -17,11 +18,12 @@ class IFileChooser;
 namespace Leader {
 
 class TFormMain;
+class TLeaderDocument;
 
 class TLeaderFileCommands
 {
 public:
-    TLeaderFileCommands(TFormMain &window, RavoPlatform::IFileChooser &chooser);
+    TLeaderFileCommands(TFormMain &window, TLeaderDocument &document, RavoPlatform::IFileChooser &chooser);
 
     void ActNewExecute();
     void ActOpenFileExecute();
@@ -39,6 +41,7 @@ private:
     bool Write(const QString &fileName);
 
     TFormMain &m_window;
+    TLeaderDocument &m_document;
     RavoPlatform::IFileChooser &m_chooser;
 };
 

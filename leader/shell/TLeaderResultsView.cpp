@@ -1,10 +1,10 @@
 #include "TLeaderResultsView.h"
 
-#include "LeaderRanking.h"
 #include "LeaderSettingsKeys.h"
 #include "RavoFLUnit.h"
 #include "TKelSettings.h"
 #include "TLeaderGrid.h"
+#include "TLeaderDocument.h"
 #include "TLeaderProfile.h"
 
 #include <QAction>
@@ -25,8 +25,8 @@ const QString TabCaptions[] = {QStringLiteral("Команды"), QStringLiteral(
 TLeaderResultsView::TLeaderResultsView(QWidget *areaParent, QComboBox &groupsBox, TParts parts, QObject *parent)
     : QObject(parent)
     , m_parts(std::move(parts))
-    , m_groups(groupsBox, {[this] { return static_cast<TGameData *>(m_parts.game()); }, m_parts.message,
-                           [this] { emit GroupChosen(); }})
+    , m_groups(groupsBox, {[this] { return &m_parts.document.TGameDocument::Game(); }, m_parts.message,
+                           [this](quint16 group) { m_parts.document.SetGroup(group); }})
 {
     m_area = new QWidget(areaParent);
     m_area->setObjectName(QStringLiteral("TabModeArea"));
@@ -41,45 +41,40 @@ TLeaderResultsView::TLeaderResultsView(QWidget *areaParent, QComboBox &groupsBox
     m_grid->setAutoFillBackground(true);
     layout->addWidget(m_tabs);
     layout->addWidget(m_grid, 1);
-    connect(m_tabs, &QTabBar::currentChanged, this, &TLeaderResultsView::TabChanged);
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int tab) { m_parts.document.SetTab(tab); });
 }
 
 bool TLeaderResultsView::OutTable()
 {
-    const TFLGameData *game = m_parts.game();
-    const bool shown = game && (game->GetThemeCount() != 0 || game->GetQT() != 0);
+    const TFLGameData &game = m_parts.document.Game();
+    const bool shown = game.GetThemeCount() != 0 || game.GetQT() != 0;
     if (!shown) {
         m_groups.Empty();
         m_grid->SetGridLayout(TLeaderGridLayout());
         m_tabs->hide();
     } else {
         m_tabs->show();
-        ShowTabs(game->IsLeaderOn() ? 3 : 1);
-        m_grid->SetGridLayout(TLeaderGridLayout(*game, ReadGridSettings(*game)));
-        m_groups.Fill(*game);
+        ShowTabs(game.IsLeaderOn() ? 3 : 1, m_parts.document.Tab());
+        m_grid->SetGridLayout(TLeaderGridLayout(game, ReadGridSettings()));
+        m_groups.Fill(game);
     }
     emit Rebuilt();
     return shown;
 }
 
-void TLeaderResultsView::ShowTabs(int wanted)
+void TLeaderResultsView::ShowTabs(int wanted, int current)
 {
-    if (m_tabs->count() == wanted)
-        return;
     const QSignalBlocker blocker(m_tabs);
-    while (m_tabs->count() > 0)
-        m_tabs->removeTab(0);
-    for (int tab = 0; tab < wanted; ++tab)
-        m_tabs->addTab(TabCaptions[tab]);
-    m_tabs->setCurrentIndex(0);
+    if (m_tabs->count() != wanted) {
+        while (m_tabs->count() > 0)
+            m_tabs->removeTab(0);
+        for (int tab = 0; tab < wanted; ++tab)
+            m_tabs->addTab(TabCaptions[tab]);
+    }
+    m_tabs->setCurrentIndex(std::min(current, wanted - 1));
 }
 
-int TLeaderResultsView::ShownMode(const TFLGameData &game) const
-{
-    return ShownCountKind(game, m_tabs->currentIndex());
-}
-
-TLeaderGridSettings TLeaderResultsView::ReadGridSettings(const TFLGameData &game)
+TLeaderGridSettings TLeaderResultsView::ReadGridSettings()
 {
     using namespace RavoKeys;
     TKelSettings &k = m_parts.settings;
@@ -95,7 +90,7 @@ TLeaderGridSettings TLeaderResultsView::ReadGridSettings(const TFLGameData &game
     s.SortByPlaces = !fixed && k.GetBoolParameter(SortByPlaces);
     s.WideHilight = k.GetBoolParameter(WideHilight);
     s.PlaceMode = fixed ? 0 : quint8(k.GetIntParameter(PlaceMode));
-    s.Mode = ShownMode(game);
+    s.Mode = m_parts.document.CountKind();
     const bool nameShown = s.ShowTeamName;
     LeaderInfoColumns(s);
     if (s.ShowTeamName != nameShown) {

@@ -2,7 +2,8 @@
 
 // The results of the leader programs' main window: the grid under the tabs of the count kinds
 // (teams, and while the leaders are on, leaders and their sum) and the ribbon's group box. A
-// rebuild reads the game and the view settings and changes nothing in the game.
+// rebuild reads the document and the view settings and changes nothing in the game; the user's
+// choice of a tab or a group goes to the document, which tells when to rebuild.
 
 #include "TGroupChooser.h"
 #include "TLeaderGridLayout.h"
@@ -20,6 +21,7 @@ class TKelSettings;
 
 namespace Leader {
 
+class TLeaderDocument;
 class TLeaderGrid;
 struct TLeaderProfile;
 
@@ -30,8 +32,7 @@ class TLeaderResultsView : public QObject
 public:
     struct TParts
     {
-        // The game shown; none while there is none.
-        std::function<TFLGameData *()> game;
+        TLeaderDocument &document;
         std::function<void(const QString &text, const QString &caption)> message;
         TKelSettings &settings;
         const TLeaderProfile &profile;
@@ -49,8 +50,6 @@ public:
     // Rebuilds the grid, its tabs and the group box from the game; false when there is no game to
     // show (no theme and no view team).
     bool OutTable();
-    // The count kind of the tab shown: the team tab while the leaders are off.
-    int ShownMode(const TFLGameData &game) const;
     // The position among all teams of the team of the grid's cursor row, else of the view's first
     // team; -1 for none.
     int CursorTeam(const TFLGameData &game) const;
@@ -58,16 +57,12 @@ public:
     void ForgetCursor();
 
 signals:
-    // The user chose another tab: the places are counted by it.
-    void TabChanged();
-    // The game took the group the user chose.
-    void GroupChosen();
     // After every rebuild.
     void Rebuilt();
 
 private:
-    TLeaderGridSettings ReadGridSettings(const TFLGameData &game);
-    void ShowTabs(int wanted);
+    TLeaderGridSettings ReadGridSettings();
+    void ShowTabs(int wanted, int current);
 
     TParts m_parts;
     QWidget *m_area = nullptr;

@@ -338,11 +338,11 @@ void TFormMain::StartEmptyGame()
     OutTable();
 }
 
-TGameData &TFormMain::TakeHistoryStep(std::unique_ptr<TGameData> step)
+TGameData *TFormMain::TakeHistoryStep(std::unique_ptr<TGameData> step)
 {
     SetGame(TakeWWWGameData(std::move(step)));
     m_data->SetCurTour(quint16(std::max(0, m_ribbon->ToursBox->currentIndex())));
-    return *m_data;
+    return m_data.get();
 }
 
 void TFormMain::AfterRegistration()

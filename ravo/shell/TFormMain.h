@@ -168,7 +168,7 @@ private:
     void ConnectHandlers();
     void ConnectGridHandlers();
     // Undo and redo keep the chosen tour.
-    TGameData &TakeHistoryStep(std::unique_ptr<TGameData> step) override;
+    TGameData *TakeHistoryStep(std::unique_ptr<TGameData> step) override;
     void LoadSettings();
     // The standard error box names the signal files that cannot be loaded.
     void ReportUnreadableSounds(const QStringList &files);

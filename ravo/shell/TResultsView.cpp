@@ -61,7 +61,8 @@ TResultsView::TResultsView(IResultsHost &host, const TControls &controls, QObjec
     , m_controls(controls)
     , m_groups(*controls.GroupsBox, {[this] { return m_host.CurrentGame(); },
                                      [this](const QString &text, const QString &caption) { m_host.OutMessage(text, caption); },
-                                     [this] {
+                                     [this](quint16 group) {
+                                         m_host.CurrentGame()->SetCurGroup(group);
                                          RecountWhenAuto();
                                          OutTable();
                                      }})

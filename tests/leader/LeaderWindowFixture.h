@@ -10,6 +10,7 @@
 #include "TFormMain.h"
 #include "TestLeaderGames.h"
 
+#include "TLeaderDocument.h"
 #include "TLeaderGrid.h"
 
 #include <QDir>

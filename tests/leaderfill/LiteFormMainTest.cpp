@@ -116,7 +116,7 @@ TEST_F(TLiteFormMainTest, OpensOnlyLeaderGamesAndAFailedOpeningKeepsTheGame)
         QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
         EXPECT_EQ(m_prompter.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
         EXPECT_EQ(window.Game().GetQTAll(), c.teams);
-        EXPECT_EQ(window.SaveFileName, c.teams ? good : QString());
+        EXPECT_EQ(window.Document().FileName(), c.teams ? good : QString());
     }
     Leader::TLeaderActions &a = window.Actions();
     for (QAction *action : {a.ActFillData, a.ActOfficialOnly, a.ActSaveAsFile})

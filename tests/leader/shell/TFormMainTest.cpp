@@ -13,6 +13,7 @@
 #include "TFormData.h"
 #include "TLeaderActions.h"
 #include "TLeaderGrid.h"
+#include "TLeaderResultsView.h"
 #include "TLeaderRibbon.h"
 #include "TUndoRedo.h"
 
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -38,6 +40,17 @@ namespace {
 QString Image(const TFLGameData &game)
 {
     return game.GetByteStream()->GetString();
+}
+
+// The file image with what a file leaves out: the group shown, the view and the count.
+QString State(const TFLGameData &game)
+{
+    QString state = Image(game) + QStringLiteral("|group %1|view %2").arg(game.GetCurGroup()).arg(game.GetQT());
+    for (quint16 t = 0; t < game.GetQTAll(); ++t) {
+        const TTeamData *team = game.GetTeamDataAll(t);
+        state += QStringLiteral("|%1 %2 %3-%4").arg(team->Team).arg(team->Score).arg(team->PlaceMin).arg(team->PlaceMax);
+    }
+    return state;
 }
 
 } // namespace
@@ -120,7 +133,7 @@ TEST_F(TLeaderFormMainTest, OpenedLeaderGameIsShownCountedAndSavedBackByteForByt
     m_chooser.Choose(path);
     window.Actions().ActOpenFile->trigger();
     ASSERT_EQ(window.Game().GetQTAll(), 3);
-    EXPECT_EQ(window.SaveFileName, path);
+    EXPECT_EQ(window.Document().FileName(), path);
     EXPECT_EQ(window.windowTitle(), "Ravo Лидер - Кубок лидеров (" + path + ")");
     EXPECT_TRUE(window.History().IsLastStepSaved());
     EXPECT_FALSE(window.Actions().ActUndo->isEnabled());
@@ -134,7 +147,7 @@ TEST_F(TLeaderFormMainTest, OpenedLeaderGameIsShownCountedAndSavedBackByteForByt
     const QString copy = TmpFile("copy.cgkl");
     m_chooser.Choose(copy);
     window.Actions().ActSaveAsFile->trigger();
-    EXPECT_EQ(window.SaveFileName, copy);
+    EXPECT_EQ(window.Document().FileName(), copy);
     TFLGameData reread;
     ASSERT_TRUE(reread.OpenFile(copy));
     EXPECT_EQ(Image(reread), Image(window.Game()));
@@ -188,7 +201,7 @@ TEST_F(TLeaderFormMainTest, ClassicAndJWizardFilesGiveTeamsOnlyAndNoFileName)
         m_prompter.answers.push_back(AnswerNo);
         ASSERT_EQ(window.Game().GetQTAll(), 3) << file;
         EXPECT_EQ(window.Game().GetThemeCount(), 0);
-        EXPECT_TRUE(window.SaveFileName.isEmpty());
+        EXPECT_TRUE(window.Document().FileName().isEmpty());
         EXPECT_FALSE(window.History().IsLastStepSaved());
         EXPECT_EQ(window.windowTitle(), "Ravo Лидер") << "the teams come without a game name or file";
     }
@@ -211,7 +224,7 @@ TEST_F(TLeaderFormMainTest, UnreadableFileIsNamedAndKeepsTheGame)
     ASSERT_EQ(m_prompter.messages.size(), 1);
     EXPECT_TRUE(m_prompter.messages.first().endsWith(bad));
     EXPECT_EQ(window.Game().GetQTAll(), 3);
-    EXPECT_EQ(window.SaveFileName, TmpFile("cup.cgkl"));
+    EXPECT_EQ(window.Document().FileName(), TmpFile("cup.cgkl"));
 }
 
 TEST_F(TLeaderFormMainTest, MergeTakesTheFilledCopyAsOneUndoStepAndRefusesAnotherGame)
@@ -239,7 +252,12 @@ TEST_F(TLeaderFormMainTest, MergeTakesTheFilledCopyAsOneUndoStepAndRefusesAnothe
     EXPECT_EQ(window.History().GetStepCount(), 1);
 
     m_chooser.Choose(filled);
+    const int scoreBefore = LeaderTeamAt(window.Game(), 2).Score;
+    QSignalSpy rebuilt(&window.Results(), &TLeaderResultsView::Rebuilt);
     window.Actions().ActMix->trigger();
+    // One rebuild, of the game counted with the added answers.
+    EXPECT_EQ(rebuilt.count(), 1);
+    EXPECT_GT(LeaderTeamAt(window.Game(), 2).Score, scoreBefore);
     EXPECT_EQ(window.History().GetStepCount(), 2);
     EXPECT_FALSE(window.History().IsLastStepSaved());
     // Our "-" in the first question of Альфа's first theme stays; the rest comes from the copy.
@@ -390,7 +408,7 @@ TEST_F(TLeaderFormMainTest, CommandLineOpensLikeTheOpenCommand)
     TFormMain &window = Start({RavoCommandLine::OpenSwitch, cup});
     window.FormShow();
     EXPECT_EQ(window.Game().GetQTAll(), 3);
-    EXPECT_EQ(window.SaveFileName, cup);
+    EXPECT_EQ(window.Document().FileName(), cup);
     EXPECT_TRUE(window.History().IsLastStepSaved());
     EXPECT_TRUE(window.Actions().ActSaveAsFile->isEnabled());
 
@@ -399,7 +417,7 @@ TEST_F(TLeaderFormMainTest, CommandLineOpensLikeTheOpenCommand)
     TFormMain &teams = Start({RavoCommandLine::OpenSwitch, classic});
     teams.FormShow();
     EXPECT_EQ(teams.Game().GetQTAll(), 3);
-    EXPECT_TRUE(teams.SaveFileName.isEmpty());
+    EXPECT_TRUE(teams.Document().FileName().isEmpty());
 
     m_window.reset();
     TFormMain &missing = Start({RavoCommandLine::OpenSwitch, TmpFile("none.cgkl")});
@@ -416,7 +434,7 @@ TEST_F(TLeaderFormMainTest, RealDialogsOpenTeamsAndSaveThemUnderANewNameAtClose)
     FillFileDialog(QStringLiteral(RAVO_TEST_DATA_DIR "/classic/gen10.cgk"), 3);
     window.Actions().ActOpenFile->trigger();
     ASSERT_EQ(window.Game().GetQTAll(), 3);
-    EXPECT_TRUE(window.SaveFileName.isEmpty());
+    EXPECT_TRUE(window.Document().FileName().isEmpty());
 
     const QString target = TmpFile("teams.cgkl");
     QStringList texts;
@@ -485,7 +503,7 @@ TEST_F(TLeaderFormMainTest, BothGenerationsOpenWithTheirTeamsThemesAndAnswersAnd
         m_chooser.Choose(path);
         window.Actions().ActOpenFile->trigger();
         const TFLGameData &game = window.Game();
-        EXPECT_EQ(window.SaveFileName, path);
+        EXPECT_EQ(window.Document().FileName(), path);
         EXPECT_EQ(game.GetGameName(), "Кубок лидеров");
         EXPECT_EQ(game.GetOnlineId(), 4242);
         EXPECT_TRUE(game.IsLeaderOn());
@@ -688,4 +706,44 @@ TEST_F(TLeaderFormMainTest, AnotherStyleKeepsTheRibbonsPrintAndPlaces)
         for (QScrollBar *bar : window.Ribbon().findChildren<QScrollBar *>())
             EXPECT_FALSE(bar->isVisibleTo(&window)) << "style " << style;
     }
+}
+
+// No rebuild of a view changes the game: every view switch, the look and the rebuild itself leave
+// the game, its group, its view and its count as they were, on a group chosen under "Только в
+// зачет" with the leaders' tab shown.
+TEST_F(TLeaderFormMainTest, EveryViewRebuildLeavesTheGameAsItWas)
+{
+    auto game = SmallGame();
+    for (const char *name : {"Высшая", "Первая"})
+        game->AddGroup(std::make_unique<TGroupData>(QString::fromUtf8(name)));
+    for (quint16 t = 0; t < 3; ++t)
+        LeaderTeamAt(*game, t).SetGroup(game->GetGroup(t == 0 ? 0 : 1));
+    game->RebuildGroupTeams();
+    game->GetTeamDataAll(2)->Official = false;
+    TFormMain &window = Start();
+    window.OpenFile(WriteGame(*game, "groups.cgkl"));
+    window.Actions().ActOfficialOnly->trigger();
+    QComboBox *groups = window.Ribbon().GroupsBox;
+    groups->setCurrentIndex(2);
+    emit groups->activated(2);
+    QTest::mouseClick(&window.TabMode(), Qt::LeftButton, Qt::NoModifier, window.TabMode().tabRect(1).center());
+    ASSERT_EQ(window.Game().GetCurGroup(), 2);
+    ASSERT_EQ(window.Game().GetQT(), 1);
+    ASSERT_EQ(window.Document().Tab(), 1);
+
+    const TLeaderActions &a = window.Actions();
+    std::vector<std::pair<QString, std::function<void()>>> rebuilds{{"rebuild", [&window] { window.OutTable(); }}};
+    for (QAction *view : a.ColumnSwitches() + QList<QAction *>{a.ActSorting, a.ActWideHilight})
+        rebuilds.emplace_back(view->text(), [view] { view->trigger(); });
+    for (QAction *style : window.Ribbon().StyleItems())
+        rebuilds.emplace_back(style->text(), [style] { style->trigger(); });
+    QSignalSpy rebuilt(&window.Results(), &TLeaderResultsView::Rebuilt);
+    for (const auto &[name, rebuild] : rebuilds) {
+        const QString before = State(window.Game());
+        rebuild();
+        EXPECT_EQ(State(window.Game()), before) << name.toStdString();
+        EXPECT_EQ(window.TabMode().currentIndex(), 1) << name.toStdString();
+        EXPECT_EQ(groups->currentIndex(), 2) << name.toStdString();
+    }
+    EXPECT_GE(rebuilt.count(), int(rebuilds.size()) - int(window.Ribbon().StyleItems().size()));
 }

@@ -1,0 +1,111 @@
+#include "TLeaderDocument.h"
+
+#include "LeaderRanking.h"
+#include "NewGameName.h"
+#include "RavoFLUnit.h"
+
+#include <utility>
+
+namespace Leader {
+
+namespace {
+
+std::unique_ptr<TFLGameData> NewGame()
+{
+    auto game = std::make_unique<TFLGameData>();
+    NameAsNewGame(*game);
+    return game;
+}
+
+} // namespace
+
+TLeaderDocument::TLeaderDocument(QObject *parent)
+    : TGameDocument(NewGame(), parent)
+{
+}
+
+const TFLGameData &TLeaderDocument::Game() const
+{
+    return *AsFLGameData(&TGameDocument::Game());
+}
+
+std::unique_ptr<TFLGameData> TLeaderDocument::GameCopy() const
+{
+    return TakeFLGameData(Game().GetCopy());
+}
+
+void TLeaderDocument::SetOfficialOnly(bool on)
+{
+    m_official_only = on;
+    AdoptGame(MutableGame());
+    Recount();
+}
+
+void TLeaderDocument::SetTab(int tab)
+{
+    m_tab = tab;
+    Recount();
+}
+
+int TLeaderDocument::CountKind() const
+{
+    return ShownCountKind(Game(), m_tab);
+}
+
+void TLeaderDocument::SetHardFirst(bool on)
+{
+    m_hard_first = on;
+    Recount();
+}
+
+void TLeaderDocument::SetCountAfterChange(bool on)
+{
+    m_count_after_change = on;
+    if (on)
+        Recount();
+}
+
+void TLeaderDocument::SetGroup(quint16 group)
+{
+    MutableGame().SetCurGroup(group);
+    if (m_count_after_change)
+        Count();
+    NotifyChanged();
+}
+
+void TLeaderDocument::Recount()
+{
+    Count();
+    NotifyChanged();
+}
+
+void TLeaderDocument::CommitCountedEdit(const TFLGameData &edited, const QString &comment)
+{
+    m_count_next_edit = true;
+    CommitEdit(edited, comment);
+}
+
+void TLeaderDocument::AdoptGame(TGameData &game)
+{
+    // A history step or a file keeps the filter of its own time; the tick is the rule now.
+    game.SetOfficialOnly(m_official_only);
+    if (game.GetQT() == 0 || GroupHoldsNoTeam(game, game.GetCurGroup()))
+        game.SetCurGroup(0);
+    if (auto *leader = AsFLGameData(&game); leader && !leader->IsLeaderOn())
+        m_tab = kCountTeams;
+}
+
+void TLeaderDocument::GameArrived(TArrival arrival)
+{
+    const bool counted = arrival == TArrival::Opened || std::exchange(m_count_next_edit, false)
+                         || (arrival != TArrival::Reset && m_count_after_change);
+    if (counted)
+        Count();
+}
+
+void TLeaderDocument::Count()
+{
+    AsFLGameData(&MutableGame())->CountResult(CountKind(), m_hard_first);
+}
+
+} // namespace Leader
