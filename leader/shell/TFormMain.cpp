@@ -5,6 +5,7 @@
 #include "FileChooser.h"
 #include "LeaderOutputCommands.h"
 #include "LeaderSettingsKeys.h"
+#include "MessagePrompter.h"
 #include "RavoConstants.h"
 #include "RavoFLUnit.h"
 #include "TFormData.h"
@@ -67,7 +68,19 @@ TFormMain::TFormMain(TFormMainEnv env, const TLeaderProfile &profile)
         m_own_chooser = std::make_unique<RavoPlatform::TFileDialogChooser>();
         m_env.fileChooser = m_own_chooser.get();
     }
-    m_file_commands = std::make_unique<TLeaderFileCommands>(*this, *m_document, *m_env.fileChooser);
+    TLeaderFileCommands::TWindow parts;
+    parts.owner = this;
+    parts.message = [this](const QString &text, const QString &caption) { OutMessage(text, caption); };
+    parts.confirm = [this](const QString &question, const QString &caption) {
+        return OutDialog(question, caption, RavoPlatform::ButtonsYesNo) == RavoPlatform::AnswerYes;
+    };
+    parts.askSave = [this] { return AskSaveQuestion(); };
+    parts.emptied = [this] { ClearHistoryForNewGame(m_actions->GameCommands(), m_actions->ActSaveAsFile); };
+    parts.opened = [this] { EnableGameCommands(); };
+    parts.registration = m_actions->ActRegister;
+    parts.suggestions = m_profile.suggestions ? this : nullptr;
+    parts.teamsOfOtherFiles = m_profile.teamsOfOtherFiles;
+    m_file_commands = std::make_unique<TLeaderFileCommands>(std::move(parts), *m_document, *m_env.fileChooser);
     ConnectHandlers();
     FormCreate();
 }
@@ -230,21 +243,6 @@ void TFormMain::OutTable()
         ShowCaption(Game().GetCurGameName(), m_document->FileName());
     else
         ShowProgramCaption();
-}
-
-// ---------------------------------------------------------------------------------------------
-// The game
-
-void TFormMain::StartEmptyGame()
-{
-    m_document->ResetGame(NewGame<TFLGameData>());
-    ClearHistoryForNewGame(m_actions->GameCommands(), m_actions->ActSaveAsFile);
-}
-
-void TFormMain::StartOpenedGame(std::unique_ptr<TFLGameData> game, const QString &comment, const QString &fileName)
-{
-    m_document->OpenGame(std::move(game), {comment, !fileName.isEmpty(), false, fileName, 0});
-    EnableGameCommands();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -84,12 +84,6 @@ public:
     // Opens a game file by its extension, as the Open command and the command line do.
     bool OpenFile(const QString &fileName);
 
-    // An empty game with no history; of the game commands only Save As stays open.
-    void StartEmptyGame();
-    // A game read from a file becomes the current one, counted, with a new history; fileName is
-    // the file a plain save writes ('' for none). The game commands open.
-    void StartOpenedGame(std::unique_ptr<TFLGameData> game, const QString &comment, const QString &fileName);
-
     void ActCountExecute();
     // Team registration; its OK hands the game back through ChangeData.
     void ActRegisterExecute();

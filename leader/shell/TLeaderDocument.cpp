@@ -24,6 +24,11 @@ TLeaderDocument::TLeaderDocument(QObject *parent)
 {
 }
 
+void TLeaderDocument::StartNewGame()
+{
+    ResetGame(NewGame());
+}
+
 const TFLGameData &TLeaderDocument::Game() const
 {
     return *AsFLGameData(&TGameDocument::Game());

@@ -21,6 +21,9 @@ public:
     // Starts with a new, empty game.
     explicit TLeaderDocument(QObject *parent = nullptr);
 
+    // A new, empty game with no history and no file.
+    void StartNewGame();
+
     const TFLGameData &Game() const;
     std::unique_ptr<TFLGameData> GameCopy() const;
 

@@ -3,12 +3,12 @@
 #include "FileChooser.h"
 #include "FileWriter.h"
 #include "LeaderMergeCheck.h"
-#include "MessagePrompter.h"
 #include "RavoFLUnit.h"
 #include "RavoWWWUnit.h"
-#include "TFormMain.h"
-#include "TLeaderActions.h"
+#include "ITeamSuggestions.h"
 #include "TLeaderDocument.h"
+
+#include <QAction>
 
 #include <QFileInfo>
 
@@ -66,9 +66,9 @@ QString Lines(const QString &first, const QString &second)
 
 } // namespace
 
-TLeaderFileCommands::TLeaderFileCommands(TFormMain &window, TLeaderDocument &document,
+TLeaderFileCommands::TLeaderFileCommands(TWindow window, TLeaderDocument &document,
                                          RavoPlatform::IFileChooser &chooser)
-    : m_window(window)
+    : m_window(std::move(window))
     , m_document(document)
     , m_chooser(chooser)
 {
@@ -78,19 +78,20 @@ void TLeaderFileCommands::ActNewExecute()
 {
     // A game without teams is as good as new: the registration starts at once.
     if (m_document.Game().GetQT() != 0) {
-        if (!m_window.AskSaveQuestion())
+        if (!m_window.askSave())
             return;
-        m_window.StartEmptyGame();
+        m_document.StartNewGame();
+        m_window.emptied();
     }
-    m_window.Actions().ActRegister->trigger();
+    m_window.registration->trigger();
 }
 
 void TLeaderFileCommands::ActOpenFileExecute()
 {
-    if (!m_window.AskSaveQuestion())
+    if (!m_window.askSave())
         return;
-    const QList<TFileFilter> &filters = m_window.Profile().teamsOfOtherFiles ? OpenFilters() : LeaderFilters();
-    if (const auto choice = m_chooser.ChooseOpenFile(&m_window, LeaderRequest(OpenTitle, filters)))
+    const QList<TFileFilter> &filters = m_window.teamsOfOtherFiles ? OpenFilters() : LeaderFilters();
+    if (const auto choice = m_chooser.ChooseOpenFile(m_window.owner, LeaderRequest(OpenTitle, filters)))
         OpenFile(choice->fileName);
 }
 
@@ -100,22 +101,28 @@ bool TLeaderFileCommands::OpenFile(const QString &fileName)
     if (extension == ExtLeader) {
         auto game = std::make_unique<TFLGameData>();
         if (!game->OpenFile(fileName)) {
-            m_window.OutMessage(Lines(FileUnreadableText, fileName), OpenTitle);
+            m_window.message(Lines(FileUnreadableText, fileName), OpenTitle);
             return false;
         }
-        m_window.StartOpenedGame(std::move(game), OpenCaption, fileName);
+        TakeOpened(std::move(game), fileName);
         return true;
     }
-    if (!m_window.Profile().teamsOfOtherFiles) {
-        m_window.OutMessage(Lines(OnlyLeaderFilesText, fileName), OpenTitle);
+    if (!m_window.teamsOfOtherFiles) {
+        m_window.message(Lines(OnlyLeaderFilesText, fileName), OpenTitle);
         return false;
     }
     std::unique_ptr<TFLGameData> game = ReadTeamsOfOtherFile(fileName, extension);
     if (!game)
         return false;
     // Only a leader game file is one a plain save may write back to.
-    m_window.StartOpenedGame(std::move(game), OpenCaption, QString());
+    TakeOpened(std::move(game), QString());
     return true;
+}
+
+void TLeaderFileCommands::TakeOpened(std::unique_ptr<TFLGameData> game, const QString &fileName)
+{
+    m_document.OpenGame(std::move(game), {OpenCaption, !fileName.isEmpty(), false, fileName, 0});
+    m_window.opened();
 }
 
 std::unique_ptr<TFLGameData> TLeaderFileCommands::ReadTeamsOfOtherFile(const QString &fileName,
@@ -126,12 +133,12 @@ std::unique_ptr<TFLGameData> TLeaderFileCommands::ReadTeamsOfOtherFile(const QSt
                       : extension == ExtJWizard ? classic.ImportFileW3W(fileName)
                                                 : false;
     if (!read) {
-        m_window.OutMessage(Lines(FileUnreadableText, fileName), OpenTitle);
+        m_window.message(Lines(FileUnreadableText, fileName), OpenTitle);
         return nullptr;
     }
     auto game = std::make_unique<TFLGameData>();
     if (!game->CopyTeamsData(&classic)) {
-        m_window.OutMessage(Lines(TeamsNotTakenText, fileName), OpenTitle);
+        m_window.message(Lines(TeamsNotTakenText, fileName), OpenTitle);
         return nullptr;
     }
     return game;
@@ -139,25 +146,25 @@ std::unique_ptr<TFLGameData> TLeaderFileCommands::ReadTeamsOfOtherFile(const QSt
 
 void TLeaderFileCommands::ActMixExecute()
 {
-    const auto choice = m_chooser.ChooseOpenFile(&m_window, LeaderRequest(OpenTitle));
+    const auto choice = m_chooser.ChooseOpenFile(m_window.owner, LeaderRequest(OpenTitle));
     if (!choice)
         return;
     TFLGameData other;
     if (!other.OpenFile(choice->fileName)) {
-        m_window.OutMessage(Lines(FileUnreadableText, choice->fileName), MixCaption);
+        m_window.message(Lines(FileUnreadableText, choice->fileName), MixCaption);
         return;
     }
     const QString question = MergeNamesQuestion(m_document.Game(), other);
-    if (!question.isEmpty() && m_window.OutDialog(question, MixCaption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
+    if (!question.isEmpty() && !m_window.confirm(question, MixCaption))
         return;
     std::unique_ptr<TFLGameData> merged = m_document.GameCopy();
     const std::optional<TFLMergeCounts> counts = merged->AddData(&other);
     if (!counts) {
-        m_window.OutMessage(MergeCountsRefusal(m_document.Game(), other), MixCaption);
+        m_window.message(MergeCountsRefusal(m_document.Game(), other), MixCaption);
         return;
     }
     m_document.CommitCountedEdit(*merged, MixCaption);
-    m_window.OutMessage(MixDoneText.arg(counts->taken).arg(counts->kept), MixCaption);
+    m_window.message(MixDoneText.arg(counts->taken).arg(counts->kept), MixCaption);
 }
 
 void TLeaderFileCommands::ActSaveFileExecute()
@@ -171,14 +178,14 @@ void TLeaderFileCommands::ActSaveFileExecute()
     }
     if (!Write(m_document.FileName()))
         return;
-    if (m_window.Profile().suggestions)
-        m_window.SaveDataInBuffer(game);
+    if (m_window.suggestions)
+        m_window.suggestions->SaveDataInBuffer(game);
     m_document.MarkSaved(TGameDocument::TSaveTarget::File);
 }
 
 void TLeaderFileCommands::ActSaveAsFileExecute()
 {
-    const auto choice = m_chooser.ChooseSaveFile(&m_window, LeaderRequest(SaveTitle));
+    const auto choice = m_chooser.ChooseSaveFile(m_window.owner, LeaderRequest(SaveTitle));
     if (!choice || !Write(choice->fileName))
         return;
     m_document.SetFile(choice->fileName, 0);
@@ -190,7 +197,7 @@ bool TLeaderFileCommands::Write(const QString &fileName)
     QString reason;
     if (m_document.Game().SaveFile(fileName, &reason))
         return true;
-    m_window.OutMessage(Lines(WriteFailedText, fileName) + ReasonLine(reason), SaveTitle);
+    m_window.message(Lines(WriteFailedText, fileName) + ReasonLine(reason), SaveTitle);
     return false;
 }
 

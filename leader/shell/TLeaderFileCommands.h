@@ -7,8 +7,13 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <memory>
 
+class ITeamSuggestions;
+class QAction;
+class QWidget;
 class TFLGameData;
 
 namespace RavoPlatform {
@@ -17,13 +22,34 @@ class IFileChooser;
 
 namespace Leader {
 
-class TFormMain;
 class TLeaderDocument;
 
 class TLeaderFileCommands
 {
 public:
-    TLeaderFileCommands(TFormMain &window, TLeaderDocument &document, RavoPlatform::IFileChooser &chooser);
+    // What the commands ask of their window.
+    struct TWindow
+    {
+        // The file dialogs' parent.
+        QWidget *owner = nullptr;
+        std::function<void(const QString &text, const QString &caption)> message;
+        // A Yes/No question: true for Yes.
+        std::function<bool(const QString &question, const QString &caption)> confirm;
+        // The save question: true when the command may go on.
+        std::function<bool()> askSave;
+        // After a new, empty game: of the game commands only Save As stays open.
+        std::function<void()> emptied;
+        // After a game was opened: the game commands open.
+        std::function<void()> opened;
+        // Team registration, which a new game starts with.
+        QAction *registration = nullptr;
+        // Fed with every game saved to its file; none: the program keeps no suggestions.
+        ITeamSuggestions *suggestions = nullptr;
+        // Open takes the teams of classic and JWizard files too.
+        bool teamsOfOtherFiles = true;
+    };
+
+    TLeaderFileCommands(TWindow window, TLeaderDocument &document, RavoPlatform::IFileChooser &chooser);
 
     void ActNewExecute();
     void ActOpenFileExecute();
@@ -37,10 +63,13 @@ public:
     bool OpenFile(const QString &fileName);
 
 private:
+    // An opened game replaces the current one with a new history; fileName is the file a plain
+    // save writes ('' for none).
+    void TakeOpened(std::unique_ptr<TFLGameData> game, const QString &fileName);
     std::unique_ptr<TFLGameData> ReadTeamsOfOtherFile(const QString &fileName, const QString &extension);
     bool Write(const QString &fileName);
 
-    TFormMain &m_window;
+    TWindow m_window;
     TLeaderDocument &m_document;
     RavoPlatform::IFileChooser &m_chooser;
 };
