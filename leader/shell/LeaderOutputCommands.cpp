@@ -1,47 +1,48 @@
 #include "LeaderOutputCommands.h"
 
 #include "RavoFLUnit.h"
-#include "TFormMain.h"
 #include "TFormPrint.h"
 #include "TFormResultOptions.h"
 #include "TFormResults.h"
 #include "TLeaderActions.h"
+#include "TLeaderDocument.h"
+#include "TMainWindowFrame.h"
 #include "UrlOpener.h"
-
-#include <QTabBar>
 
 namespace Leader {
 
 namespace {
 
-void ActOutResultExecute(TFormMain &main)
+void ActOutResultExecute(const TLeaderOutputParts &parts)
 {
-    if (main.Game().GetQT() == 0)
+    TLeaderDocument &document = parts.document;
+    if (document.Game().GetQT() == 0)
         return;
-    main.ActCountExecute();
+    document.Recount();
     static RavoPlatform::TDesktopUrlOpener opener;
     TLeaderOutputEnv env;
-    env.chooser = &main.FileChooser();
+    env.chooser = &parts.chooser;
     env.opener = &opener;
-    env.runCount = [&main] { main.ActCountExecute(); };
-    TFormPrint form(&main, main, env);
+    env.runCount = [&document] { document.RunCount(); };
+    TFormPrint form(&parts.frame, parts.services, env);
     form.exec();
 }
 
 } // namespace
 
-void BindLeaderOutputCommands(TFormMain &main)
+void BindLeaderOutputCommands(const TLeaderOutputParts &parts)
 {
-    const TLeaderActions &a = main.Actions();
-    main.BindCommand(a.ActOutResult, [&main] { ActOutResultExecute(main); });
-    main.BindCommand(a.ActScrResults, [&main] {
-        TFormResults form(&main, main, main.TabMode().currentIndex());
+    const TLeaderActions &a = parts.actions;
+    TMainWindowFrame &frame = parts.frame;
+    frame.BindCommand(a.ActOutResult, [parts] { ActOutResultExecute(parts); });
+    frame.BindCommand(a.ActScrResults, [parts] {
+        TFormResults form(&parts.frame, parts.services, parts.document.Tab());
         form.exec();
     });
-    main.BindCommand(a.ActOutputSettings, [&main] {
-        TFormResultOptions form(&main, main, {});
+    frame.BindCommand(a.ActOutputSettings, [&frame] {
+        TFormResultOptions form(&frame, frame, {});
         form.exec();
-        main.OutTable();
+        frame.OutTable();
     });
 }
 

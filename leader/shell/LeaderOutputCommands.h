@@ -1,12 +1,31 @@
 #pragma once
 
 // Binds RavoLeader32's output commands to their windows: the full-screen board (F10), the output
-// chooser (Ctrl+P) and the output settings.
+// chooser (Ctrl+P) and the output settings. The outputs take the document's game counted as of
+// the moment they open.
+
+class TMainWindowFrame;
+
+namespace RavoPlatform {
+class IFileChooser;
+} // namespace RavoPlatform
 
 namespace Leader {
 
-class TFormMain;
+class ILeaderMainServices;
+class TLeaderActions;
+class TLeaderDocument;
 
-void BindLeaderOutputCommands(TFormMain &main);
+struct TLeaderOutputParts
+{
+    // Binds the commands, owns the output windows and rebuilds after the output settings.
+    TMainWindowFrame &frame;
+    ILeaderMainServices &services;
+    TLeaderDocument &document;
+    const TLeaderActions &actions;
+    RavoPlatform::IFileChooser &chooser;
+};
+
+void BindLeaderOutputCommands(const TLeaderOutputParts &parts);
 
 } // namespace Leader

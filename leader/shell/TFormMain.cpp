@@ -118,13 +118,13 @@ void TFormMain::ConnectHandlers()
     BindFileCommands({a.ActNew, a.ActOpenFile, a.ActSaveFile, a.ActSaveAsFile, a.ActMix}, *m_file_commands);
     BindFrameCommands({a.ActUndo, a.ActRedo, a.ActResetSettWindows, a.ActResetTeamsBuffer});
     connect(m_document.get(), &TGameDocument::Changed, this, &TFormMain::OutTable);
-    BindCommand(a.ActCount, [this] { ActCountExecute(); });
+    BindCommand(a.ActCount, [this] { m_document->RunCount(); });
     BindCommand(a.ActRegister, [this] { ActRegisterExecute(); });
     BindCommand(a.ActFillData, [this] { ActFillDataExecute(); });
     BindCommand(a.ActHelp, [this] { ActHelpExecute(); });
     BindCommand(a.ActAbout, [this] { ActAboutExecute(); });
     BindCommand(a.ActExit, [this] { close(); });
-    BindLeaderOutputCommands(*this);
+    BindLeaderOutputCommands({*this, *this, *m_document, a, *m_env.fileChooser});
     ConnectViewHandlers();
 }
 
@@ -259,12 +259,6 @@ void TFormMain::ActRegisterExecute()
 void TFormMain::ActFillDataExecute()
 {
     if (RunFormData(*this, this, Game(), m_results->CursorTeam(Game()), m_document->Tab() == kCountLeaders))
-        m_document->Recount();
-}
-
-void TFormMain::ActCountExecute()
-{
-    if (Game().GetQT() != 0)
         m_document->Recount();
 }
 

@@ -84,7 +84,6 @@ public:
     // Opens a game file by its extension, as the Open command and the command line do.
     bool OpenFile(const QString &fileName);
 
-    void ActCountExecute();
     // Team registration; its OK hands the game back through ChangeData.
     void ActRegisterExecute();
     // Result entry for the team of the row under the mouse, else the view's first team.

@@ -84,6 +84,12 @@ void TLeaderDocument::Recount()
     NotifyChanged();
 }
 
+void TLeaderDocument::RunCount()
+{
+    if (Game().GetQT() != 0)
+        Recount();
+}
+
 void TLeaderDocument::CommitCountedEdit(const TFLGameData &edited, const QString &comment)
 {
     m_count_next_edit = true;

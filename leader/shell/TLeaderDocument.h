@@ -42,6 +42,8 @@ public:
     // The group the user chose (it holds teams); counted when every change is.
     void SetGroup(quint16 group);
     void Recount();
+    // The count command: there is nothing to count without a team in view.
+    void RunCount();
     // A changed copy becomes the current game as one undo step, counted whatever the settings.
     void CommitCountedEdit(const TFLGameData &edited, const QString &comment);
 
