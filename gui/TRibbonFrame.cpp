@@ -169,6 +169,9 @@ void TRibbonFrame::FitPagesHeight()
     int height = 0;
     for (int i = 0; i < m_pages->count(); ++i) {
         const auto *scroller = static_cast<QScrollArea *>(m_pages->widget(i));
+        // Every group's layout too: each keeps the size its buttons had under the former style.
+        for (QLayout *layout : scroller->widget()->findChildren<QLayout *>())
+            layout->invalidate();
         scroller->widget()->layout()->invalidate();
         height = std::max(height, scroller->widget()->sizeHint().height()
                                       + scroller->horizontalScrollBar()->sizeHint().height());

@@ -679,7 +679,8 @@ TEST_F(TLeaderFormMainTest, OnlyOfficialTeamsStayTheRuleForEveryGameShownNext)
 }
 
 // A look chosen while the program runs keeps the ribbon's small print: the page still fits the
-// window, with no scroll bar under it, and no button moves sideways or changes its size.
+// window, with no scroll bar under it, the ribbon keeps its height and no button moves or changes
+// its size.
 TEST_F(TLeaderFormMainTest, AnotherStyleKeepsTheRibbonsPrintAndPlaces)
 {
     TFormMain &window = Start();
@@ -687,19 +688,20 @@ TEST_F(TLeaderFormMainTest, AnotherStyleKeepsTheRibbonsPrintAndPlaces)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const auto places = [&window] {
-        QStringList found;
+        QStringList found{QStringLiteral("ribbon %1x%2").arg(window.Ribbon().width()).arg(window.Ribbon().height())};
         for (QToolButton *button : window.Ribbon().findChildren<QToolButton *>())
             if (button->isVisibleTo(&window))
-                found << QStringLiteral("%1 x%2 %3x%4 %5pt")
+                found << QStringLiteral("%1 %2,%3 %4x%5 %6pt")
                              .arg(button->text())
                              .arg(button->mapTo(&window, QPoint()).x())
+                             .arg(button->mapTo(&window, QPoint()).y())
                              .arg(button->width())
                              .arg(button->height())
                              .arg(button->font().pointSizeF());
         return found.join(QStringLiteral(" | ")).toStdString();
     };
     const std::string before = places();
-    for (int style : {13, 3, 0}) {
+    for (int style : {13, 3, 0, RavoPlatform::DefaultStyleIndex}) {
         window.Ribbon().StyleItems().at(style)->trigger();
         QApplication::processEvents();
         EXPECT_EQ(places(), before) << "style " << style;
