@@ -20,9 +20,11 @@ int TitleStripHeight(int windowHeight)
     return windowHeight / 7;
 }
 
+// The row height is rounded down: rounded up, a full page's last row would reach into the
+// footer's room at the page's bottom.
 BoardPageGeometry::BoardPageGeometry(QSize page, int teamsPerPage, int offSet)
     : m_width(page.width()), m_height(page.height()), m_offset(offSet),
-      m_row_h(std::max(1, RoundPx(page.height() / (teamsPerPage * kRowPitch + 3)))),
+      m_row_h(std::max(1, int(page.height() / (teamsPerPage * kRowPitch + 3)))),
       m_d(RoundPx(m_row_h * 0.06))
 {
 }
@@ -30,6 +32,16 @@ BoardPageGeometry::BoardPageGeometry(QSize page, int teamsPerPage, int offSet)
 int BoardPageGeometry::Y(int index, double k) const
 {
     return RoundPx((index - m_offset + k) * m_row_h * kRowPitch);
+}
+
+int BoardPageGeometry::FirstRowTop() const
+{
+    return Y(m_offset, 1.5);
+}
+
+int BoardPageGeometry::RowsBottom(int teamsPerPage) const
+{
+    return Y(m_offset + teamsPerPage - 1, 2.5);
 }
 
 int BoardPageGeometry::X(double fraction) const

@@ -22,6 +22,9 @@ public:
     int Height() const { return m_height; }
     // The row height, never below one pixel.
     int RowH() const { return m_row_h; }
+    // The top of the page's first row and the bottom of its last one, whichever rows are shown.
+    int FirstRowTop() const;
+    int RowsBottom(int teamsPerPage) const;
     // The small drop of texts below their row's top.
     int D() const { return m_d; }
     // The top of a mark k rows below row index's place on the page (rows are 1.2 RowH apart).

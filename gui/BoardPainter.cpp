@@ -18,6 +18,8 @@ const QColor kCursorRow(240, 208, 208);
 const QColor kOddRow(208, 208, 208);
 const QColor kGreen(0, 128, 0);
 const QColor kRed(255, 0, 0);
+// The pixel height below which the header's captions would no longer read.
+constexpr int kLeastCaptionPx = 13;
 
 // A font whose line (ascent plus descent) is about cellHeight pixels, never below one pixel.
 QFont FontOfHeight(const QString &family, int cellHeight, bool bold)
@@ -78,15 +80,20 @@ QString FitTitle(QPainter &painter, const QString &name, int height, int width)
     return QFontMetrics(painter.font()).elidedText(name, Qt::ElideRight, width);
 }
 
+// The captions keep a print that reads when many rows make the rows small; the band then moves
+// up, and on the tiniest pages shrinks, so that it always ends above the first row.
 void DrawHeader(QPainter &painter, const BoardPageGeometry &g, const BoardColumns &columns)
 {
     const int rowH = g.RowH();
-    painter.setFont(FontOfHeight(kBoardFamily, rowH / 2, true));
-    const QString place = QStringLiteral("М");
-    FillRect(painter, 0, rowH / 2 + 5, g.Width() - 1, TextHeight(painter) + 15 + rowH / 2, kHeaderBlue);
+    const int lastBandRow = g.FirstRowTop() - 2;
+    const int pad = std::clamp(lastBandRow / 5, 0, 5);
+    painter.setFont(FontOfHeight(kBoardFamily, std::min(std::max(rowH / 2, kLeastCaptionPx), lastBandRow - 2 * pad), true));
+    const int bandHeight = TextHeight(painter) + 2 * pad;
+    const int top = std::max(0, std::min(rowH / 2 + 5, lastBandRow - bandHeight));
+    FillRect(painter, 0, top, g.Width() - 1, top + bandHeight, kHeaderBlue);
     painter.setPen(Qt::white);
-    const int y = rowH / 2 + 10;
-    TextOut(painter, g.X(kPlaceCaptionX), y, place);
+    const int y = top + pad;
+    TextOut(painter, g.X(kPlaceCaptionX), y, QStringLiteral("М"));
     TextOut(painter, g.X(columns.TeamX), y, columns.TeamCaption);
     if (columns.TownColumn)
         TextOut(painter, g.X(kTownX), y, columns.TownCaption);
@@ -137,15 +144,22 @@ void DrawRow(QPainter &painter, const BoardPageGeometry &g, const BoardPage &boa
     TextOut(painter, g.X(columns.ScoreX), y, ScoreText(row, columns.WithRating));
 }
 
-void DrawFooter(QPainter &painter, const BoardPageGeometry &g, const QString &text)
+// At the bottom right, in the room below a full page's last row; a page too low for the
+// footer's print gets a smaller one.
+void DrawFooter(QPainter &painter, const BoardPageGeometry &g, int teamsPerPage, const QString &text)
 {
     QFont font(kBoardFamily);
     font.setBold(true);
     font.setItalic(true);
     font.setPointSize(std::max(1, g.RowH() / 3));
+    const int top = g.RowsBottom(teamsPerPage) + 1;
+    const int room = g.Height() - top;
+    if (QFontMetrics(font).height() > room)
+        font.setPixelSize(std::max(1, FontOfHeight(kBoardFamily, room, true).pixelSize()));
     painter.setFont(font);
     painter.setPen(Qt::black);
-    TextOut(painter, g.Width() - TextWidth(painter, text) - 10, g.Height() - TextHeight(painter) - 10, text);
+    const int textHeight = TextHeight(painter);
+    TextOut(painter, g.Width() - TextWidth(painter, text) - 10, std::max(top, g.Height() - textHeight - 10), text);
 }
 
 } // namespace
@@ -190,5 +204,5 @@ void OutBoard(QPainter &painter, QSize page, const BoardPage &board)
     painter.setFont(rowFont);
     for (int index = std::max(0, board.At.OffSet); index <= last; ++index)
         DrawRow(painter, g, board, index, rowFont);
-    DrawFooter(painter, g, board.Footer);
+    DrawFooter(painter, g, perPage, board.Footer);
 }

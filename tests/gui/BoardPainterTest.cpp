@@ -105,3 +105,62 @@ TEST(BoardPainterTest, TinyPagesAndEmptyTablesPaint)
     }
     SUCCEED();
 }
+
+namespace {
+
+// The box of the pixels where two paintings of the same size differ.
+QRect Difference(const QImage &a, const QImage &b)
+{
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QImage PaintPage(QSize size, const BoardPage &board)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    OutBoard(painter, size, board);
+    return image;
+}
+
+} // namespace
+
+// A full page on the full-screen board of a 1024×600 screen (the page is what the title strip
+// leaves), and of a larger one: the footer keeps below the last row, and the header's captions
+// are as tall as print that reads, inside their band, which ends above the first row.
+TEST(BoardPainterTest, FooterBelowTheLastRowAndReadableCaptionsInTheirBand)
+{
+    const std::vector<ProgrType> rows = Rows(30);
+    for (const QSize page : {QSize(1024, 600 - TitleStripHeight(600)), QSize(1920, 1080 - TitleStripHeight(1080))}) {
+        for (const int perPage : {25, 15, 10}) {
+            SCOPED_TRACE(QStringLiteral("%1x%2, %3 rows").arg(page.width()).arg(page.height()).arg(perPage).toStdString());
+            BoardPage board{&rows, {0, 0}, perPage, false, false, MakeBoardColumns(false, true, true, true)};
+            const BoardPageGeometry g(page, perPage, 0);
+            const QImage full = PaintPage(page, board);
+
+            BoardPage noFooter = board;
+            noFooter.Footer.clear();
+            const QRect footer = Difference(full, PaintPage(page, noFooter));
+            ASSERT_FALSE(footer.isEmpty());
+            EXPECT_GT(footer.top(), g.Y(perPage - 1, 2.5));
+            EXPECT_LT(footer.bottom(), page.height());
+
+            BoardPage noCaption = board;
+            noCaption.Columns.TownCaption.clear();
+            const QRect caption = Difference(full, PaintPage(page, noCaption));
+            ASSERT_FALSE(caption.isEmpty());
+            EXPECT_GE(caption.height(), 8) << "the capitals of \"Город\"";
+            const QColor band(63, 63, 175);
+            EXPECT_EQ(full.pixelColor(1, caption.top() - 1), band);
+            EXPECT_EQ(full.pixelColor(1, caption.bottom() + 1), band);
+            int bandEnd = caption.bottom();
+            while (full.pixelColor(1, bandEnd + 1) == band)
+                ++bandEnd;
+            EXPECT_LT(bandEnd, g.Y(0, 1.5) - 1) << "the band ends above the first row";
+        }
+    }
+}
