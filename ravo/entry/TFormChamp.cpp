@@ -12,6 +12,7 @@
 #include "TKelSettings.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -94,6 +95,8 @@ TFormChamp::TFormChamp(QWidget *owner, IRavoMainServices &services, RavoPlatform
 
     GamesTable = Grid(this, QStringLiteral("GamesTable"));
     ResTable = Grid(this, QStringLiteral("ResTable"));
+    GamesTable->viewport()->installEventFilter(this);
+    ResTable->viewport()->installEventFilter(this);
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(GamesTable);
     splitter->addWidget(ResTable);
@@ -270,9 +273,15 @@ void TFormChamp::OutResults()
     PrintButton->setEnabled(hasGames);
 }
 
-void TFormChamp::resizeEvent(QResizeEvent *event)
+// The grids' own size, not the window's: a window shown for the first time sizes its grids only
+// after its own resize, so the columns would keep the width of a grid never shown.
+bool TFormChamp::eventFilter(QObject *watched, QEvent *event)
 {
-    TEntryDialog::resizeEvent(event);
-    LayOutColumns(*GamesTable, GamesColumns);
-    LayOutColumns(*ResTable, ResColumns);
+    if (event->type() == QEvent::Resize) {
+        if (watched == GamesTable->viewport())
+            LayOutColumns(*GamesTable, GamesColumns);
+        else if (watched == ResTable->viewport())
+            LayOutColumns(*ResTable, ResColumns);
+    }
+    return TEntryDialog::eventFilter(watched, event);
 }

@@ -43,7 +43,7 @@ public:
     QPushButton *OKButton = nullptr;
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *BuildToolBar();

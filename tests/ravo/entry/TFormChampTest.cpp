@@ -183,6 +183,23 @@ TEST_F(TFormChampTest, AtItsSmallestNoButtonOrHeaderTextIsCut)
                 << grid->horizontalHeaderItem(c)->text().toStdString();
 }
 
+// The window as it first opens, before any game: both grids' columns already share the grid's
+// width as they do once games are in, rather than bunching at its left.
+TEST_F(TFormChampTest, TheGridsFillTheirWidthBeforeTheFirstGame)
+{
+    const auto widths = [this] {
+        QApplication::processEvents();
+        std::vector<int> found;
+        for (QTableWidget *grid : {m_form->GamesTable, m_form->ResTable})
+            for (int c = 0; c < grid->columnCount(); ++c)
+                found.push_back(grid->columnWidth(c));
+        return found;
+    };
+    const std::vector<int> first = widths();
+    AddGames({m_files.constFirst()});
+    EXPECT_EQ(first, widths());
+}
+
 TEST(TFormChampSettTest, ARefusedFieldStoresNothingAndAValidOneStoresAll)
 {
     FakeMainServices services;
