@@ -1,5 +1,6 @@
 #include "TFormOnline.h"
 
+#include "EntryGrid.h"
 #include "GameServerRequest.h"
 #include "GameServerWire.h"
 #include "MessagePrompter.h"
@@ -32,7 +33,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace W = GameServerWire;
@@ -59,7 +59,7 @@ const QString Headers[GameColumnCount] = {
     QStringLiteral("Ведущий"), QStringLiteral("Команд"),  QStringLiteral("Вопросов"),  QStringLiteral("Загружена"),
     QStringLiteral("Владелец"), QStringLiteral("Доступ"),
 };
-// Shares of the table's width; the rest is left to the scroll bar and the borders.
+// Shares of the table's client width; the rest is room for the columns whose captions need more.
 constexpr double ColumnShares[GameColumnCount] = {0.08, 0.10, 0.16, 0.16, 0.10, 0.08, 0.08, 0.08, 0.08, 0.08};
 constexpr int RowHeight = 18;
 constexpr int MinWidth = 820;
@@ -230,6 +230,7 @@ void TFormOnline::BuildTable()
     Table->horizontalHeader()->setHighlightSections(false);
     Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Table->installEventFilter(this);
+    Table->viewport()->installEventFilter(this);
     connect(Table->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormOnline::HeaderClick);
     connect(Table, &QTableWidget::cellDoubleClicked, this, [this] { DownloadButtonClick(); });
     connect(Table, &QTableWidget::currentCellChanged, this, [this] { UpdateButtons(); });
@@ -247,14 +248,11 @@ void TFormOnline::showEvent(QShowEvent *event)
     OutTable(0);
 }
 
-void TFormOnline::resizeEvent(QResizeEvent *event)
-{
-    TFormTransmitter::resizeEvent(event);
-    AdjustColumns();
-}
-
 bool TFormOnline::eventFilter(QObject *watched, QEvent *event)
 {
+    // The table's own client width, which the upright scroll bar of a long list narrows.
+    if (watched == Table->viewport() && event->type() == QEvent::Resize)
+        AdjustColumns();
     if (watched == Table && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -465,9 +463,7 @@ void TFormOnline::AdjustColumns()
 {
     if (Table == nullptr)
         return;
-    const int width = Table->viewport()->width() - 10;
-    for (int column = 0; column < GameColumnCount; ++column)
-        Table->setColumnWidth(column, int(std::nearbyint(width * ColumnShares[column])));
+    LayOutColumns(*Table, std::vector<double>(std::begin(ColumnShares), std::end(ColumnShares)));
 }
 
 void TFormOnline::UpdateButtons()

@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -350,5 +351,33 @@ TEST_F(TFormOnlineTest, MarkupFromTheServerShowsAsText)
         QTest::mouseClick(list.RemoveButton, Qt::LeftButton);
         EXPECT_TRUE(question.contains(markup.Around(QStringLiteral("Кубок"))));
         EXPECT_FALSE(drawn);
+    });
+}
+
+// A long list brings the upright scroll bar: the columns give it room, with no sideways bar
+// under them, and every header keeps its whole caption, the sort mark included.
+TEST_F(TFormOnlineTest, AThousandGamesFitTheWidthWithWholeHeaders)
+{
+    QString games;
+    for (int id = 1; id <= 1000; ++id)
+        games += QStringLiteral("<game id=\"%1\" name=\"Игра номер %1\" tournament=\"Лига\" city=\"Минск\""
+                                " presenter=\"Петров\" owner=\"ivan\" date=\"1700000000\" updated=\"1700100000\""
+                                " qq=\"36\" qt=\"12\" pub=\"1\"/>")
+                     .arg(id);
+    m_server.SetSearchReply(games);
+    TFormMain &window = StartOnline();
+    OpenList(window, [&](TFormOnline &list) {
+        QTest::mouseClick(list.SearchButton, Qt::LeftButton);
+        for (const int column : {int(ColCity), GameColumnCount - 1}) {
+            ClickHeader(list, column);
+            QApplication::processEvents();
+            ASSERT_EQ(list.Table->rowCount(), 1000);
+            EXPECT_TRUE(list.Table->verticalScrollBar()->isVisible());
+            EXPECT_FALSE(list.Table->horizontalScrollBar()->isVisible());
+            QHeaderView *header = list.Table->horizontalHeader();
+            for (int c = 0; c < GameColumnCount; ++c)
+                EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c))
+                    << list.Table->horizontalHeaderItem(c)->text().toStdString();
+        }
     });
 }
