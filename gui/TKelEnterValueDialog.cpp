@@ -1,9 +1,11 @@
 #include "TKelEnterValueDialog.h"
 
 #include "DialogButtons.h"
+#include "WindowFit.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QValidator>
 
 namespace {
@@ -50,21 +52,17 @@ TDForm::TDForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("DForm"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(289, 86);
     setWindowTitle(QStringLiteral("Enter Value"));
     EnterValue = new QLineEdit(this);
     EnterValue->setObjectName(QStringLiteral("EnterValue"));
     EnterPassValue = new QLineEdit(this);
     EnterPassValue->setObjectName(QStringLiteral("EnterPassValue"));
     EnterPassValue->setEchoMode(QLineEdit::Password);
-    for (QLineEdit *editor : {EnterValue, EnterPassValue}) {
-        editor->setGeometry(8, 16, 273, 21);
+    for (QLineEdit *editor : {EnterValue, EnterPassValue})
         editor->hide();
-    }
     OkButton = MakeOkButton(this);
-    OkButton->setGeometry(125, 52, 75, 25);
     CancelButton = MakeCancelButton(this);
-    CancelButton->setGeometry(206, 52, 75, 25);
+    FitWidth(StartWidth);
     connect(OkButton, &QPushButton::clicked, this, &TDForm::OkButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &TDForm::CancelButtonClick);
 }
@@ -74,10 +72,24 @@ QLineEdit *TDForm::VisibleEditor() const
     return PassIsNeeded ? EnterPassValue : EnterValue;
 }
 
+// The editor spans the prompt and the buttons keep to its right edge.
+void TDForm::FitWidth(int width)
+{
+    setFixedSize(width, StartHeight);
+    for (QLineEdit *editor : {EnterValue, EnterPassValue})
+        editor->setGeometry(8, 16, width - 16, 21);
+    OkButton->setGeometry(width - 164, 52, 75, 25);
+    CancelButton->setGeometry(width - 83, 52, 75, 25);
+}
+
 void TDForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     setWindowTitle(FTitle);
+    // Wide enough for the title bar to show the question whole, as far as the screen allows.
+    const QScreen *screen = this->screen();
+    const int most = screen ? screen->availableGeometry().width() - (frameGeometry().width() - width()) : QWIDGETSIZE_MAX;
+    FitWidth(std::max(StartWidth, std::min(RavoPlatform::TitleBarWidth(FTitle), most)));
     QLineEdit *editor = VisibleEditor();
     editor->show();
     editor->setValidator(new TCharCaseValidator(FCharCase, editor));

@@ -72,6 +72,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    static constexpr int StartWidth = 289;
+    static constexpr int StartHeight = 86;
+
+    void FitWidth(int width);
     QLineEdit *VisibleEditor() const;
     void OkButtonClick();
     void CancelButtonClick();

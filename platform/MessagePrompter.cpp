@@ -1,5 +1,7 @@
 #include "MessagePrompter.h"
 
+#include "WindowFit.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLayout>
@@ -47,23 +49,7 @@ private:
     std::vector<QPointer<QWidget>> m_windows;
 };
 
-// The room a window manager's title bar takes besides the title: its icon, buttons and margins,
-// in lines of the title's font.
-constexpr int TitleBarRoomInLines = 8;
 constexpr QChar BreakOpportunity(0x200B);
-
-QFont TitleFont()
-{
-    QFont font = QApplication::font("QMdiSubWindowTitleBar");
-    font.setBold(true);
-    return font;
-}
-
-int TitleBarWidth(const QString &title)
-{
-    const QFontMetrics metrics(TitleFont());
-    return metrics.horizontalAdvance(title) + TitleBarRoomInLines * metrics.height();
-}
 
 // A word wider than limit (a long file or game name) gets a place to break between every two
 // characters, so that the box wraps it instead of growing past the screen.

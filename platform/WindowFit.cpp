@@ -1,6 +1,8 @@
 #include "WindowFit.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QScreen>
 #include <QWidget>
 
@@ -49,6 +51,17 @@ void Fit(QWidget &window)
 }
 
 } // namespace
+
+int TitleBarWidth(const QString &title)
+{
+    // The window manager's bold title font, and beside the title its icon, buttons and margins
+    // in lines of that font.
+    constexpr int TitleBarRoomInLines = 8;
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + TitleBarRoomInLines * metrics.height();
+}
 
 QRect FitInside(const QRect &inside, const QMargins &frame, const QRect &area)
 {

@@ -11,9 +11,13 @@
 #include <QRect>
 #include <QSet>
 
+class QString;
 class QWidget;
 
 namespace RavoPlatform {
+
+// The width of a title bar that shows this title whole.
+int TitleBarWidth(const QString &title);
 
 // The inside of a window with these frame margins whose frame lies in area: no larger than the
 // area allows, moved in as little as possible.

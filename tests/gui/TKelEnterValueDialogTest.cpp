@@ -3,6 +3,8 @@
 #include "ModalScript.h"
 #include "QtPrinters.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -63,4 +65,27 @@ TEST(TKelEnterValueDialogTest, PasswordModeUsesTheMaskedEditorWithItsSettings)
     });
     EXPECT_TRUE(prompt.Execute());
     EXPECT_EQ(prompt.Value.toString(), QStringLiteral("XYZ12")); // typed over the selection, cut at 5
+}
+
+// The prompt's question is its title: a long one widens the prompt until the title bar shows it
+// whole, the editor and the buttons following the width; a short one keeps the start size.
+TEST(TKelEnterValueDialogTest, TheTitleIsReadWhole)
+{
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    for (const QString &caption : {QStringLiteral("Сколько вопросов оставить в туре?"),
+                                   QStringLiteral("Новый номер темы (от 1 до 12)"), QStringLiteral("Тур")}) {
+        TKelEnterValueDialog prompt;
+        prompt.Title = caption;
+        WhenModal<TDForm>([&](TDForm &form) {
+            EXPECT_GE(form.width(), std::max(289, title.horizontalAdvance(caption) + 4 * title.height()))
+                << caption.toStdString();
+            EXPECT_EQ(form.EnterValue->geometry().right(), form.CancelButton->geometry().right());
+            EXPECT_LE(form.CancelButton->geometry().right(), form.width() - 8);
+            EXPECT_LT(form.OkButton->geometry().right(), form.CancelButton->geometry().left());
+            form.CancelButton->click();
+        });
+        prompt.Execute();
+    }
 }
