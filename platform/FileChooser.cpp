@@ -4,6 +4,12 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace RavoPlatform {
 
@@ -16,11 +22,35 @@ QComboBox *FilterList(const QFileDialog &dialog)
     return dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
 }
 
+// Opens wide enough for its list to show every column whole, without a sideways scroll bar, as
+// far as the screen allows: the Russian columns are wider than the dialog's own start size.
+class TWideFileDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QFileDialog::showEvent(event);
+        const auto *list = findChild<QTreeView *>(QStringLiteral("treeView"));
+        if (!list)
+            return;
+        const int shown = list->width() - 2 * list->frameWidth() - list->verticalScrollBar()->sizeHint().width();
+        const int missing = list->header()->length() - shown;
+        if (missing <= 0)
+            return;
+        const QScreen *screen = this->screen();
+        const int most = screen ? screen->availableGeometry().width() - (frameGeometry().width() - width()) : QWIDGETSIZE_MAX;
+        resize(std::min(width() + missing, most), height());
+    }
+};
+
 // The chosen files and the 1-based filter; none when the user cancels.
 std::optional<std::pair<QStringList, int>> RunDialog(QWidget *parent, const TFileRequest &request,
                                                      QFileDialog::AcceptMode mode, QFileDialog::FileMode files)
 {
-    QFileDialog dialog(parent, request.title);
+    TWideFileDialog dialog(parent, request.title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     ShowRussianFileColumns(dialog);
     dialog.setAcceptMode(mode);

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTreeView>
 #include <QFile>
@@ -114,6 +115,9 @@ TEST(FileChooserTest, TheFileListShowsSizeTypeAndDateInRussianAndUncut)
             }
             rows << texts;
         }
+        // The whole list shows: no column behind a sideways scroll bar.
+        EXPECT_LE(list->header()->length(), list->viewport()->width());
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
         dialog.reject();
     });
     TFileRequest request = ThreeFormats();
