@@ -32,8 +32,8 @@ TFormGameLink::TFormGameLink(QWidget *owner, IRavoMainServices &services, RavoPl
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
     AddCloseButton(*this, *layout);
-    connect(ButtonOpen, &QPushButton::clicked, this, [this] { OpenWebPage(m_opener, OutLink->text()); });
-    connect(ButtonOpen2, &QPushButton::clicked, this, [this] { OpenWebPage(m_opener, OutLink2->text()); });
+    connect(ButtonOpen, &QPushButton::clicked, this, [this] { OpenWebPage(m_opener, m_services, OutLink->text()); });
+    connect(ButtonOpen2, &QPushButton::clicked, this, [this] { OpenWebPage(m_opener, m_services, OutLink2->text()); });
     connect(ButtonCopy, &QPushButton::clicked, this, [this] { CopyLink(OutLink); });
     connect(ButtonCopy2, &QPushButton::clicked, this, [this] { CopyLink(OutLink2); });
     FormShow(lastQuestion);

@@ -100,7 +100,7 @@ void TFormLogin::OKButtonClick()
 
 void TFormLogin::OpenServerPage(const QString &path)
 {
-    OpenWebPage(m_opener,
+    OpenWebPage(m_opener, m_services,
                 JoinServerUrl(m_services.Settings().GetStrParameter(RavoKeys::GamesServerUrl), path));
 }
 

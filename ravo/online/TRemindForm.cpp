@@ -57,7 +57,7 @@ TRemindForm::TRemindForm(QWidget *owner, IRavoMainServices &services, RavoPlatfo
         results->addWidget(line, 0, 0);
     layout->addLayout(results);
     AddCloseButton(*this, *layout);
-    connect(DownloadLabel, &TLinkLabel::clicked, this, [this] { OpenWebPage(m_opener, UpdateLink); });
+    connect(DownloadLabel, &TLinkLabel::clicked, this, [this] { OpenWebPage(m_opener, m_services, UpdateLink); });
     FixDialogSize(*this);
 }
 

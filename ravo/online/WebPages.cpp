@@ -1,8 +1,17 @@
 #include "WebPages.h"
 
+#include "IDialogServices.h"
 #include "UrlOpener.h"
 
 #include <QUrl>
+
+namespace {
+
+const QString NotOpenedCaption = QStringLiteral("Веб-страница");
+const QString NotOpenedText = QStringLiteral("Не удалось открыть страницу: не найден браузер, который показал бы её.\n\n"
+                                             "Откройте её в браузере сами по адресу:\n%1");
+
+} // namespace
 
 bool IsWebAddress(const QString &address)
 {
@@ -11,7 +20,11 @@ bool IsWebAddress(const QString &address)
     return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
 }
 
-bool OpenWebPage(RavoPlatform::IUrlOpener &opener, const QString &address)
+void OpenWebPage(RavoPlatform::IUrlOpener &opener, IDialogServices &services, const QString &address)
 {
-    return IsWebAddress(address) && opener.OpenUrl(QUrl(address.trimmed()));
+    if (!IsWebAddress(address))
+        return;
+    const QUrl page(address.trimmed());
+    if (!opener.OpenUrl(page))
+        services.OutMessage(NotOpenedText.arg(page.toString()), NotOpenedCaption);
 }

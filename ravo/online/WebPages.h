@@ -5,11 +5,13 @@
 
 #include <QString>
 
+class IDialogServices;
 namespace RavoPlatform {
 class IUrlOpener;
 }
 
 bool IsWebAddress(const QString &address);
 
-// False when the address is no web address or no browser could open it.
-bool OpenWebPage(RavoPlatform::IUrlOpener &opener, const QString &address);
+// Hands a web address to the browser. When no browser could open it the user is told so, with
+// the address to open by hand; an address that is no web page is left alone.
+void OpenWebPage(RavoPlatform::IUrlOpener &opener, IDialogServices &services, const QString &address);

@@ -235,6 +235,56 @@ TEST(TRemindFormTest, DownloadLineOpensOnlyAWebPage)
     EXPECT_EQ(opener.opened, QList<QUrl>{QUrl(form.UpdateLink)});
 }
 
+// With no browser to show a page, each of the four web pages says so and gives its address, so
+// that the user can open it himself; the dialog stays open.
+TEST(OnlineDialogsTest, APageNoBrowserOpensIsReportedWithItsAddress)
+{
+    struct TCase
+    {
+        const char *page;
+        std::function<std::unique_ptr<QDialog>(FakeMainServices &, TRecordingOpener &)> make;
+        std::function<void(QDialog &)> click;
+    };
+    const TCase cases[] = {
+        {"https://games.example/ravo/register",
+         [](auto &s, auto &o) { return std::make_unique<TFormLogin>(nullptr, s, o); },
+         [](QDialog &d) { QTest::mouseClick(static_cast<TFormLogin &>(d).RegisterLabel, Qt::LeftButton); }},
+        {"https://games.example/ravo/remind",
+         [](auto &s, auto &o) { return std::make_unique<TFormLogin>(nullptr, s, o); },
+         [](QDialog &d) { QTest::mouseClick(static_cast<TFormLogin &>(d).ForgotLabel, Qt::LeftButton); }},
+        {"https://games.example/ravo/game?id=321",
+         [](auto &s, auto &o) { return std::make_unique<TFormGameLink>(nullptr, s, o, 0); },
+         [](QDialog &d) { QTest::mouseClick(static_cast<TFormGameLink &>(d).ButtonOpen, Qt::LeftButton); }},
+        {"https://updates.example/updates/download",
+         [](auto &s, auto &o) {
+             auto form = std::make_unique<TRemindForm>(nullptr, s, o);
+             form->UpdateLink = QStringLiteral("https://updates.example/updates/download");
+             return form;
+         },
+         [](QDialog &d) { QTest::mouseClick(static_cast<TRemindForm &>(d).DownloadLabel, Qt::LeftButton); }},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.page);
+        FakeMainServices services;
+        StoreCredentials(services, false);
+        services.Game->SetOnlineId(321);
+        TRecordingOpener opener;
+        opener.opens = false;
+        std::unique_ptr<QDialog> form = c.make(services, opener);
+        form->show();
+        c.click(*form);
+        EXPECT_EQ(opener.opened, QList<QUrl>{QUrl(QString::fromLatin1(c.page))});
+        ASSERT_EQ(services.Messages.size(), 1);
+        EXPECT_TRUE(services.Messages.constFirst().startsWith(QStringLiteral("Не удалось открыть страницу")));
+        EXPECT_TRUE(services.Messages.constFirst().contains(QString::fromLatin1(c.page)));
+        EXPECT_TRUE(form->isVisible());
+
+        opener.opens = true;
+        c.click(*form);
+        EXPECT_EQ(services.Messages.size(), 1) << "a page the browser took says nothing";
+    }
+}
+
 TEST(OnlineDialogsTest, F1OpensTheDialogsOwnPage)
 {
     struct TCase
