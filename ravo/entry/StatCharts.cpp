@@ -62,8 +62,9 @@ struct TLabel
     double at; // the centre along the axis
 };
 
-// Numbers along the bottom axis (centred on their x, tops at y) or the left one (ending 3
-// pixels left of x, centred on their y); the ones that would run together are left out.
+// Numbers along the bottom axis (centred on their x, tops at y) or the left one (ending
+// AxisLabelGap pixels left of x, centred on their y); the ones that would run together are left
+// out.
 void DrawAxisLabels(QPainter &painter, const QFontMetrics &metrics, const std::vector<TLabel> &labels, bool bottom,
                     double x, double y)
 {
@@ -81,7 +82,7 @@ void DrawAxisLabels(QPainter &painter, const QFontMetrics &metrics, const std::v
         if (bottom)
             TextCentredAt(painter, metrics, text, labels[index].at, y);
         else
-            painter.drawText(RoundEven(x - 3 - metrics.horizontalAdvance(text)),
+            painter.drawText(RoundEven(x - AxisLabelGap - metrics.horizontalAdvance(text)),
                              RoundEven(labels[index].at - metrics.height() / 2.0) + metrics.ascent(), text);
     }
 }
@@ -102,7 +103,8 @@ void PaintHistogram(QPainter &painter, QSize size, const THistogram &histogram, 
         return;
     painter.setFont(ChartFont(false));
     const QFontMetrics metrics(painter.font());
-    const TChartGrid g = HistogramGrid(size, columns, rows, metrics.size(Qt::TextSingleLine, QStringLiteral("0")));
+    const TChartGrid g = HistogramGrid(size, columns, rows, metrics.size(Qt::TextSingleLine, QStringLiteral("0")),
+                                       metrics.horizontalAdvance(QString::number(rows)));
     const QColor shadow = palette.color(QPalette::Dark);
     painter.setPen(shadow);
     GridLines(painter, Qt::Vertical, g.x0, g.cw, columns + 1, g.y0, rows * g.rh + g.y0);

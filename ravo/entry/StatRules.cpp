@@ -101,12 +101,13 @@ int RoundEven(double value)
     return int(std::nearbyint(value));
 }
 
-TChartGrid HistogramGrid(QSize picture, int columns, int rows, QSize digit)
+TChartGrid HistogramGrid(QSize picture, int columns, int rows, QSize digit, int widestLabel)
 {
     TChartGrid grid;
     if (columns <= 0 || rows <= 0)
         return grid;
-    grid.cw = double(picture.width() - 4 * digit.width()) / columns;
+    const int side = std::max(2 * digit.width(), widestLabel + AxisLabelGap + 1);
+    grid.cw = double(picture.width() - 2 * side) / columns;
     grid.rh = double(picture.height() - 6 * digit.height()) / rows;
     grid.x0 = (picture.width() - columns * grid.cw) / 2;
     grid.y0 = (picture.height() - rows * grid.rh) / 2;

@@ -53,6 +53,9 @@ std::vector<size_t> SpacedLabels(const std::vector<std::pair<double, double>> &s
 // Real coordinates are drawn rounded to the nearest pixel, halves to even.
 int RoundEven(double value);
 
+// The pixels between a left axis label and the axis.
+inline constexpr int AxisLabelGap = 3;
+
 // The chart grid: column width, row height and the top-left corner of the grid.
 struct TChartGrid
 {
@@ -61,8 +64,9 @@ struct TChartGrid
     double x0 = 0;
     double y0 = 0;
 };
-// columns x rows cells centred in the picture, leaving room for labels of the digit size.
-TChartGrid HistogramGrid(QSize picture, int columns, int rows, QSize digit);
+// columns x rows cells centred in the picture, leaving room for labels of the digit size: two
+// digits on each side at least, and on the left the widest count label with its gap to the axis.
+TChartGrid HistogramGrid(QSize picture, int columns, int rows, QSize digit, int widestLabel);
 // questions x places points (their lines, not cells) centred in the area.
 TChartGrid PlaceGraphGrid(QRect area, int questions, int places, QSize digit);
 

@@ -180,7 +180,7 @@ TEST(StatRulesTest, CrowdedLabelsKeepTheirEndsAndTheirDistance)
 
 TEST(StatRulesTest, ChartGridsCentreTheirCells)
 {
-    const TChartGrid histogram = HistogramGrid({200, 100}, 10, 4, {6, 10});
+    const TChartGrid histogram = HistogramGrid({200, 100}, 10, 4, {6, 10}, 6);
     EXPECT_DOUBLE_EQ(histogram.cw, 17.6);
     EXPECT_DOUBLE_EQ(histogram.rh, 10.0);
     EXPECT_DOUBLE_EQ(histogram.x0, 12.0);
@@ -190,7 +190,7 @@ TEST(StatRulesTest, ChartGridsCentreTheirCells)
     EXPECT_DOUBLE_EQ(graph.rh, 50.0);
     EXPECT_DOUBLE_EQ(graph.x0, (400 - 9 * 33.4) / 2);
     EXPECT_DOUBLE_EQ(graph.y0, 50.0);
-    EXPECT_EQ(HistogramGrid({200, 100}, 0, 0, {6, 10}).cw, 0.0);
+    EXPECT_EQ(HistogramGrid({200, 100}, 0, 0, {6, 10}, 6).cw, 0.0);
     EXPECT_EQ(RoundEven(2.5), 2);
     EXPECT_EQ(RoundEven(3.5), 4);
 }
