@@ -4,6 +4,7 @@
 #include "LeaderRegColumns.h"
 #include "RavoFLUnit.h"
 #include "RegChecks.h"
+#include "StyleTable.h"
 #include "TFormThemes.h"
 
 #include <QGroupBox>
@@ -16,6 +17,22 @@ namespace Leader {
 namespace {
 
 const QString NoThemesText = QStringLiteral("В игре нет ни одной темы.");
+
+// A pressed switch filled with the style's accent: the standard look of a pressed button differs
+// from a raised one by a shade that a grey window colour swallows.
+void MarkSwitchState(QToolButton &button, int styleIndex)
+{
+    if (!RavoPlatform::IsStyleIndex(styleIndex))
+        return;
+    const QColor accent = RavoPlatform::GetStyle(styleIndex).accent;
+    const QPalette &palette = button.palette();
+    button.setStyleSheet(QStringLiteral("QToolButton { border: 1px solid %1; border-radius: 3px; padding: 3px 8px;"
+                                        " background: %2; color: %3; }"
+                                        " QToolButton:checked { background: %4; color: %5; }")
+                             .arg(palette.color(QPalette::Mid).name(), palette.color(QPalette::Button).name(),
+                                  palette.color(QPalette::ButtonText).name(), accent.name(),
+                                  RavoPlatform::TextColourOn(accent, accent).name()));
+}
 
 } // namespace
 
@@ -40,6 +57,7 @@ QGroupBox *TFormRegTeams::MakeThemesGroup()
     LeadersButton->setToolTip(QStringLiteral("Участие лидеров команд в игре."));
     LeadersButton->setCheckable(true);
     LeadersButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    MarkSwitchState(*LeadersButton, m_leader.StyleIndex());
     connect(AdvGlowButton1, &QPushButton::clicked, this, &TFormRegTeams::AdvGlowButton1Click);
     connect(LeadersButton, &QToolButton::clicked, this, &TFormRegTeams::LeadersButtonClick);
     auto *layout = new QVBoxLayout(group);

@@ -8,6 +8,7 @@
 #include "SharedSettingsKeys.h"
 #include "StyleTable.h"
 #include "TByteStream.h"
+#include "TFormRegTeams.h"
 #include "TKelSettings.h"
 #include "FillDataClicks.h"
 #include "TFormData.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -31,6 +33,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <map>
 
 using namespace Leader;
 using namespace RavoPlatform;
@@ -748,4 +751,59 @@ TEST_F(TLeaderFormMainTest, EveryViewRebuildLeavesTheGameAsItWas)
         EXPECT_EQ(groups->currentIndex(), 2) << name.toStdString();
     }
     EXPECT_GE(rebuilt.count(), int(rebuilds.size()) - int(window.Ribbon().StyleItems().size()));
+}
+
+namespace {
+
+// The mean colour of a picture.
+QColor MeanColour(const QImage &image)
+{
+    double r = 0, g = 0, b = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            r += c.red();
+            g += c.green();
+            b += c.blue();
+        }
+    const double n = std::max(1, image.width() * image.height());
+    return QColor(int(r / n), int(g / n), int(b / n));
+}
+
+} // namespace
+
+// The "С Лидерами" switch of the registration reads on or off at a glance in every style, the
+// grey ones too, where the standard pressed shade melts into the window.
+TEST_F(TLeaderFormMainTest, TheLeadersSwitchShowsItsStateInEveryStyle)
+{
+    TFormMain &window = Start();
+    window.resize(1024, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int style = 0; style < RavoPlatform::StyleCount; ++style) {
+        window.Ribbon().StyleItems().at(style)->trigger();
+        QApplication::processEvents();
+        bool shown = false;
+        WhenModal<Leader::TFormRegTeams>([&](Leader::TFormRegTeams &reg) {
+            QToolButton &button = *reg.LeadersButton;
+            std::map<bool, QColor> looks;
+            for (int click = 0; click < 2; ++click) {
+                looks[button.isChecked()] = MeanColour(button.grab().toImage());
+                const QSize size = button.size();
+                button.click();
+                QApplication::processEvents();
+                EXPECT_EQ(button.size(), size) << "style " << style;
+            }
+            const QColor on = looks[true];
+            const QColor off = looks[false];
+            const int distance = std::abs(on.red() - off.red()) + std::abs(on.green() - off.green())
+                                 + std::abs(on.blue() - off.blue());
+            EXPECT_GE(distance, 90) << "style " << style << ": on " << on.name().toStdString() << ", off "
+                                    << off.name().toStdString();
+            shown = true;
+            reg.CancelButton->click();
+        });
+        window.Actions().ActRegister->trigger();
+        EXPECT_TRUE(shown) << "style " << style;
+    }
 }
