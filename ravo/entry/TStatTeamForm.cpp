@@ -103,6 +103,8 @@ QWidget *TStatTeamForm::BuildTeamFrame()
     form->addRow(rule);
     for (const TRow &row : averages) {
         row.field = output(row.name);
+        // Room for the longest figure: a sign, a blank and seven characters of the lead.
+        row.field->setMinimumWidth(row.field->fontMetrics().horizontalAdvance(QStringLiteral("- 0000,00")) + 12);
         form->addRow(row.label, row.field);
     }
     auto *layout = new QVBoxLayout(frame);

@@ -6,6 +6,7 @@
 #include "TPaintBox.h"
 #include "TestGames.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -125,4 +126,21 @@ TEST(TStatFormsTest, MarkupInTheGameNameShowsAsTextInItsTip)
     EXPECT_EQ(ReadableText(*tip), markup.Around(QStringLiteral("Игра")));
     EXPECT_FALSE(DrawsMarkupPicture(*tip));
     QToolTip::hideText();
+}
+
+// At the window's start size every figure shows whole, the longest lead too.
+TEST(TStatFormsTest, TheTeamFiguresShowWhole)
+{
+    FakeMainServices services;
+    services.Settings().SetIntParameter(RavoKeys::RatingType, 0);
+    services.Game = MakeGame({3}, {"110", "100", "000"});
+    services.Game->CountResult(0, 0, true, false);
+    auto form = std::make_unique<TStatTeamForm>(nullptr, services);
+    form->CurTeam = 2;
+    form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(form->OutDiff->text(), QStringLiteral("- 2") + QLocale().decimalPoint() + QStringLiteral("3333"));
+    for (QLineEdit *field : {form->OutMaxRat, form->OutAvGRat, form->OutAvTRat, form->OutAvRat, form->OutDiff})
+        EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()) + 8, field->width())
+            << field->objectName().toStdString() << " \"" << field->text().toStdString() << '"';
 }
