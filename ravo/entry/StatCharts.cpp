@@ -188,8 +188,9 @@ void PaintPlaceGraph(QPainter &painter, QRect area, const TPlaceHistory &history
         painter.drawText(RoundEven(sideX), RoundEven(sideTop + i * digit.height()) + bold.ascent(),
                          GraphSideCaption.at(i));
 
+    // The line in the window's text colour, which reads on a dark window colour as on a light one.
     for (int s = 1; s >= 0; --s) {
-        const QColor colour = palette.color(s == 1 ? QPalette::Dark : QPalette::ButtonText);
+        const QColor colour = palette.color(s == 1 ? QPalette::Dark : QPalette::WindowText);
         painter.setPen(colour);
         painter.setBrush(colour);
         QPointF previous;
