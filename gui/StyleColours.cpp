@@ -64,7 +64,10 @@ QString ReadableCaptionsSheet(const QPalette &window)
     if (text == standard.color(QPalette::WindowText))
         return {};
     const QColor under = window.color(QPalette::Window);
-    return CaptionRules(QString(), text, RavoPlatform::Middle(text, under), under) +
+    // A pressed flat button lies on the standard button colour, not on the window's.
+    const QString pressedFlat = QStringLiteral(" QToolButton[autoRaise=\"true\"]:checked { color: %1; }")
+                                    .arg(standard.color(QPalette::ButtonText).name());
+    return CaptionRules(QString(), text, RavoPlatform::Middle(text, under), under) + pressedFlat +
            CaptionRules(QStringLiteral("QTabWidget "), standard.color(QPalette::WindowText),
                         standard.color(QPalette::Disabled, QPalette::WindowText), standard.color(QPalette::Base));
 }

@@ -5,6 +5,7 @@
 #include "TFormConnectionSett.h"
 #include "TFormPrint.h"
 #include "TFormResultOptions.h"
+#include "TFormTransmitter.h"
 #include "TRibbon.h"
 #include "TTimerForm.h"
 #include "TestGames.h"
@@ -162,4 +163,33 @@ TEST_F(DialogColoursTest, ATickedBoxShowsATickOnADarkWindow)
     }
     EXPECT_GT(textPixels, 3);
     EXPECT_GT(underPixels, 3);
+}
+
+// A pressed flat button (the preview's scale and orientation) is drawn on the standard light
+// button colour, where the dark window's light text would not read; its text reads in every style.
+TEST_F(DialogColoursTest, APressedFlatButtonReadsInDarkAndLightStyles)
+{
+    TFormMain &main = Start();
+    main.resize(1024, 600);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    for (int style : {9, 13, 10}) {
+        main.Ribbon().StyleItems().at(style)->trigger();
+        TFormTransmitter dialog(&main, &main);
+        auto *button = new QToolButton(&dialog);
+        button->setText(QStringLiteral("Книжная"));
+        button->setAutoRaise(true);
+        button->setCheckable(true);
+        button->setChecked(true);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        // The ink of the letters as drawn: the pixel that stands out most from the button's colour.
+        const QImage picture = button->grab().toImage();
+        const QColor under = BackgroundOf(*button, dialog.grab().toImage());
+        double ink = 1;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                ink = std::max(ink, RavoPlatform::ContrastRatio(picture.pixelColor(x, y), under));
+        EXPECT_GE(ink, 4.5) << RavoPlatform::GetStyle(style).caption.toStdString();
+    }
 }
