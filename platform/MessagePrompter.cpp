@@ -92,8 +92,22 @@ public:
 protected:
     void showEvent(QShowEvent *event) override
     {
-        // The box fixes its own size here; the title and the screen correct it.
+        // The box fixes its own size here, and again at every new layout of its own; the title
+        // and the screen correct it each time.
         QMessageBox::showEvent(event);
+        FitTitle();
+    }
+    bool event(QEvent *event) override
+    {
+        const bool done = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest && isVisible())
+            FitTitle();
+        return done;
+    }
+
+private:
+    void FitTitle()
+    {
         const int frame = frameGeometry().width() - geometry().width();
         const int width = std::min(std::max(this->width(), TitleBarWidth(windowTitle())), MaxWidth(this) - frame);
         if (width == this->width())

@@ -55,8 +55,8 @@ void Fit(QWidget &window)
 int TitleBarWidth(const QString &title)
 {
     // The window manager's bold title font, and beside the title its icon, buttons and margins
-    // in lines of that font.
-    constexpr int TitleBarRoomInLines = 8;
+    // in lines of that font; a title centred in its bar needs the room of the wider side twice.
+    constexpr int TitleBarRoomInLines = 10;
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
     font.setBold(true);
     const QFontMetrics metrics(font);

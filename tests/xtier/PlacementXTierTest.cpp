@@ -10,6 +10,11 @@
 #include "TestGames.h"
 #include "WhollyOnTheScreen.h"
 #include "XInput.h"
+#include "MessagePrompter.h"
+#include "WindowFit.h"
+
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <QTest>
 
@@ -31,4 +36,21 @@ TEST_F(PlacementXTierTest, EveryWindowLiesInsideTheSmallScreenWithItsButtons)
     ExpectEachCommandsWindowOnTheScreen(main, {a.ActRegister, a.ActDigEnter, a.ActStatTeam, a.ActStatAll, a.ActChamp,
                                                a.ActOutResult, a.ActReport, a.ActOutputSettings, a.ActTimerSett,
                                                a.ActInternetSettings, a.ActGamesServer});
+}
+
+// A short question, as the game-server requests ask it, keeps the width its title bar needs after
+// the window manager has framed it and the box has laid itself out again: the title reads whole.
+TEST(MessageBoxXTierTest, AShortQuestionKeepsTheWidthOfItsTitle)
+{
+    const QString caption = QStringLiteral("Ravo Онлайн");
+    int width = 0;
+    TActiveModal<QMessageBox> box([&](QMessageBox &shown) {
+        QTest::qWait(300);
+        width = shown.width();
+        shown.button(QMessageBox::No)->click();
+    });
+    RavoPlatform::TMessageBoxPrompter().Dialog(nullptr, QStringLiteral("Нет связи с сервером.\nПовторить запрос?"),
+                                               caption, RavoPlatform::ButtonsYesNo);
+    EXPECT_TRUE(box.Finished());
+    EXPECT_GE(width, RavoPlatform::TitleBarWidth(caption));
 }
