@@ -3,6 +3,7 @@
 #include "StyleTable.h"
 #include "TFormChampSett.h"
 #include "TFormConnectionSett.h"
+#include "TFormLogin.h"
 #include "TFormPrint.h"
 #include "TFormResultOptions.h"
 #include "TFormTransmitter.h"
@@ -50,6 +51,7 @@ const std::vector<TDialogCase> &Dialogs()
         {"championship", [](TFormMain &main) { return std::make_unique<TFormChampSett>(&main, main); }},
         {"connection", [](TFormMain &main) { return std::make_unique<TFormConnectionSett>(&main, main); }},
         {"output-chooser", [](TFormMain &main) { return std::make_unique<TFormPrint>(&main, main); }},
+        {"login", [](TFormMain &main) { return std::make_unique<TFormLogin>(&main, main, main.UrlOpener()); }},
     };
     return dialogs;
 }
