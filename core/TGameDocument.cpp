@@ -26,7 +26,8 @@ void TGameDocument::Take(std::unique_ptr<TGameData> game)
 void TGameDocument::OpenGame(std::unique_ptr<TGameData> game, const TOrigin &origin)
 {
     Take(std::move(game));
-    m_history->ClearData();
+    if (!origin.asStep)
+        m_history->ClearData();
     m_history->AddChangeData(*m_game, origin.comment);
     if (origin.savedToFile)
         m_history->StepSaved();
@@ -37,6 +38,7 @@ void TGameDocument::OpenGame(std::unique_ptr<TGameData> game, const TOrigin &ori
     m_last_question = QuestionCount();
     GameArrived(TArrival::Opened);
     NotifyChanged();
+    emit Opened();
 }
 
 void TGameDocument::ResetGame(std::unique_ptr<TGameData> game)

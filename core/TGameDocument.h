@@ -28,6 +28,8 @@ public:
         bool savedOnServer = false;
         QString fileName;       // the file a plain save writes; empty for none
         int fileFormat = 0;     // the format a plain save writes
+        // One more step of the current history instead of a new one: an open the user may undo.
+        bool asStep = false;
     };
 
     explicit TGameDocument(std::unique_ptr<TGameData> game, QObject *parent = nullptr);
@@ -40,7 +42,7 @@ public:
     void SetHistoryControls(TUndoRedoControls *controls);
 
     // A game from elsewhere (a file, the server, an import) becomes the current one, the first
-    // step of a new history.
+    // step of a new history, counted to its last question.
     void OpenGame(std::unique_ptr<TGameData> game, const TOrigin &origin);
     // A game with no history at all, no file and nothing to save: the empty game of a new start.
     void ResetGame(std::unique_ptr<TGameData> game);
@@ -67,6 +69,8 @@ public:
 
 signals:
     void Changed();
+    // After Changed: a game was opened, so the commands that work on a game may start.
+    void Opened();
     // After Changed: a step of the history holds no team in the group that was shown, so all
     // teams are shown instead.
     void GroupGone(const QString &groupName);

@@ -37,7 +37,10 @@ TEST(TGameDocumentTest, OpenGameStartsAHistoryWithItsFileAndMarks)
     QObject::connect(&document, &TGameDocument::Changed, [&] { ++changed; });
     document.CommitEdit(*MakeGame({3}, {"111"}), QStringLiteral("правка"));
     document.OpenGame(Named(MakeGame({2, 4}, {"11|0000", "00|1111"}), QStringLiteral("Файл")),
-                      {QStringLiteral("Открытие"), true, false, QStringLiteral("/игры/a.rv"), 1});
+                      {.comment = QStringLiteral("Открытие"),
+                       .savedToFile = true,
+                       .fileName = QStringLiteral("/игры/a.rv"),
+                       .fileFormat = 1});
     EXPECT_EQ(changed, 2);
     EXPECT_EQ(NameOf(document), QStringLiteral("Файл"));
     EXPECT_EQ(document.History().GetStepCount(), 1);
@@ -56,7 +59,7 @@ TEST(TGameDocumentTest, OpenGameStartsAHistoryWithItsFileAndMarks)
 TEST(TGameDocumentTest, EditsAreStepsThatUndoAndRedoWalk)
 {
     QuestionDocument document(MakeGame({2}, {}));
-    document.OpenGame(Named(MakeGame({2}, {"10"}), QStringLiteral("A")), {QStringLiteral("Открытие")});
+    document.OpenGame(Named(MakeGame({2}, {"10"}), QStringLiteral("A")), {.comment = QStringLiteral("Открытие")});
     auto edited = Named(MakeGame({2}, {"10", "01"}), QStringLiteral("B"));
     document.CommitEdit(*edited, QStringLiteral("правка"));
     // The document keeps a copy: the caller's game stays the caller's.
