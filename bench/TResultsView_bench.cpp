@@ -9,8 +9,8 @@
 #include "RavoWWWUnit.h"
 #include "TKelSettings.h"
 #include "TResultsGrid.h"
+#include "TRavoDocument.h"
 #include "TResultsView.h"
-#include "TUndoRedo.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,7 +25,7 @@ namespace {
 constexpr int Teams = 1000;
 constexpr int Questions = 150;
 
-// The main window's part: settings at their first-start values, the real undo history.
+// The main window's part: settings at their first-start values.
 class BenchHost : public IResultsHost
 {
 public:
@@ -36,35 +36,23 @@ public:
             settings.AddBoolParameter(bound.key, bound.defaultValue);
     }
 
-    TWWWGameData *CurrentGame() const override { return game.get(); }
     TKelSettings &Settings() override { return settings; }
-    TUndoRedo &History() override { return history; }
-    quint16 GetQRes() const override { return 0; }
-    void SetQRes(quint16) override {}
-    bool GetDontReact() const override { return false; }
-    void CountResult() override
-    {
-        game->CountResult(0, quint8(settings.GetIntParameter(RavoKeys::RatingType)),
-                          settings.GetBoolParameter(RavoKeys::HiRating),
-                          settings.GetBoolParameter(RavoKeys::SortByRating));
-    }
     void OutMessage(const QString &, const QString &) override {}
     void ShowGameCaption(bool) override {}
 
-    std::unique_ptr<TWWWGameData> game = MakeRandomGame(Teams, Questions);
     TKelSettings settings;
-    TUndoRedo history{nullptr};
 };
 
 struct BenchWindow
 {
-    BenchWindow() : view(host, {&grid, &enter_q, &tours, &groups, &rating})
+    BenchWindow() : view(document, host, {&grid, &enter_q, &tours, &groups, &rating})
     {
+        document.SetCountSettings(RavoKeys::CountSettingsOf(host.settings));
         grid.resize(1000, 500);
         grid.SetStyler(10, {QColor(250, 250, 250), QColor(220, 220, 220), QColor(210, 210, 210),
                             QColor(240, 240, 240)});
-        host.CountResult();
-        view.OutTable();
+        // The real undo history, which the game starts.
+        document.OpenGame(MakeRandomGame(Teams, Questions), {});
         grid.show();
         QApplication::processEvents();
         canvas.fill(Qt::white);
@@ -81,6 +69,7 @@ struct BenchWindow
     void PaintVisible() { Paint(QRect(QPoint(0, 0), grid.viewport()->size())); }
 
     BenchHost host;
+    TRavoDocument document;
     TResultsGrid grid;
     QSpinBox enter_q;
     QComboBox tours, groups, rating;
@@ -100,7 +89,7 @@ void BM_GameCopy(benchmark::State &state)
 {
     BenchWindow &w = Window();
     for (auto _ : state)
-        benchmark::DoNotOptimize(w.host.game->GetCopy());
+        benchmark::DoNotOptimize(w.document.Game().GetCopy());
 }
 BENCHMARK(BM_GameCopy)->Unit(benchmark::kMicrosecond);
 
@@ -120,8 +109,11 @@ BENCHMARK(BM_ToggleAnswer)->Unit(benchmark::kMicrosecond);
 void BM_ToggleRecountPart(benchmark::State &state)
 {
     BenchWindow &w = Window();
+    // On a copy: the document's own count would rebuild the grid as well.
+    const std::unique_ptr<TWWWGameData> game = w.document.GameCopy();
+    const TRavoDocument::TCountSettings &count = w.document.CountSettings();
     for (auto _ : state)
-        w.host.CountResult();
+        game->CountResult(0, count.ratingKind, count.hiRating, count.sortByRating);
 }
 BENCHMARK(BM_ToggleRecountPart)->Unit(benchmark::kMicrosecond);
 

@@ -48,7 +48,7 @@ template <typename E>
 void SafeArrayOf<E>::SetSize(int size)
 {
     if (size < 0)
-        throw RangeError(QStringLiteral("Ошибка проверки диапазона: %1").arg(size));
+        throw RangeError(RangeError::TFault::OutOfRange, size);
     m_array.resize(size_t(size));
 }
 

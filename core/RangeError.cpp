@@ -1,19 +1,18 @@
 #include "RangeError.h"
 
-RangeError::RangeError(const QString &what)
-    : std::runtime_error(what.toStdString())
-{
-}
+#include <string>
 
-QString RangeError::message() const
+RangeError::RangeError(TFault fault, qint64 value)
+    : std::runtime_error("range fault " + std::to_string(int(fault)) + " at " + std::to_string(value))
+    , m_fault(fault)
+    , m_value(value)
 {
-    return QString::fromStdString(what());
 }
 
 quint16 CheckedWord(qint64 value)
 {
     if (value < 0 || value > kMaxWord)
-        throw RangeError(QStringLiteral("Ошибка проверки диапазона: %1").arg(value));
+        throw RangeError(RangeError::TFault::OutOfRange, value);
     return static_cast<quint16>(value);
 }
 
@@ -21,7 +20,7 @@ qint32 CheckedAdd(qint32 a, qint32 b)
 {
     qint32 result = 0;
     if (__builtin_add_overflow(a, b, &result))
-        throw RangeError(QStringLiteral("Целочисленное переполнение"));
+        throw RangeError(RangeError::TFault::Overflow);
     return result;
 }
 
@@ -29,6 +28,6 @@ qint32 CheckedMul(qint32 a, qint32 b)
 {
     qint32 result = 0;
     if (__builtin_mul_overflow(a, b, &result))
-        throw RangeError(QStringLiteral("Целочисленное переполнение"));
+        throw RangeError(RangeError::TFault::Overflow);
     return result;
 }

@@ -1,19 +1,36 @@
 #pragma once
 
-#include <QString>
+#include <QtGlobal>
 #include <cstdint>
 #include <limits>
 #include <typeinfo>
 #include <stdexcept>
 
 // The one exception type of the project: a range or overflow fault that ends the current
-// operation. It is caught at the event-loop boundary and shown in the standard error box;
-// everything else reports failure through its result.
+// operation. It carries what went wrong and the value at fault; where a command runs, the window
+// words it for the user. Everything else reports failure through its result.
 class RangeError : public std::runtime_error
 {
 public:
-    explicit RangeError(const QString &what);
-    QString message() const;
+    enum class TFault {
+        OutOfRange,        // a count or index outside 0..65535; the value is the count
+        Overflow,          // a 32-bit sum or product
+        WrongKind,         // a game or team of the other kind
+        RecodeTooLong,     // a text too long to recode; the value is the longest one recoded
+        FieldTooLong,      // a text too long for its file field; the value is the longest one kept
+        InvalidDate,
+        DateOutOfRange,    // the value is the date's Julian day
+        TooManyGroups,
+        TooManyTeams,
+    };
+
+    explicit RangeError(TFault fault, qint64 value = 0);
+    TFault Fault() const { return m_fault; }
+    qint64 Value() const { return m_value; }
+
+private:
+    TFault m_fault;
+    qint64 m_value;
 };
 
 // A 16-bit count or index (teams, groups, tours, questions, themes): a value outside
@@ -39,6 +56,6 @@ To *CheckedCast(From *object)
         return static_cast<To *>(object);
     auto *result = dynamic_cast<To *>(object);
     if (!result)
-        throw RangeError(QStringLiteral("Неверное приведение типа"));
+        throw RangeError(RangeError::TFault::WrongKind);
     return result;
 }

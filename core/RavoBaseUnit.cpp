@@ -75,7 +75,7 @@ void TTeamData::Copy(const TTeamData &org, TGameData *parent)
         TGroupData *group = parent->FindGroup(org_group->GetName());
         if (!group) {
             if (parent->GetGroupsCount() == kMaxWord)
-                throw RangeError(QStringLiteral("Слишком много групп"));
+                throw RangeError(RangeError::TFault::TooManyGroups);
             parent->AddGroup(std::make_unique<TGroupData>(*org_group));
             group = parent->GetGroup(parent->GetGroupsCount() - 1);
         }
@@ -185,7 +185,7 @@ int TGameData::AddTeam(std::unique_ptr<TTeamData> Data)
 void TGameData::AddTeams(std::vector<std::unique_ptr<TTeamData>> teams)
 {
     if (m_teams.size() + teams.size() > size_t(kMaxWord))
-        throw RangeError(QStringLiteral("Слишком много команд"));
+        throw RangeError(RangeError::TFault::TooManyTeams);
     qint32 largest = 0;
     for (const auto &team : m_teams)
         largest = std::max(largest, team->NTeam);

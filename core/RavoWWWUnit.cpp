@@ -147,7 +147,7 @@ public:
             for (size_t q = m_counted; q < m_quest_count; ++q)
                 taken_quest += Taken(team, q) ? 1 : 0;
             if (sum > std::numeric_limits<qint32>::max())
-                throw RangeError(QStringLiteral("Целочисленное переполнение"));
+                throw RangeError(RangeError::TFault::Overflow);
             keys[t].score = score;
             keys[t].sum_rating = qint32(sum);
             keys[t].taken_quest = taken_quest + score;

@@ -96,8 +96,7 @@ bool TByteStream::AppendData(const void *p, qint32 count)
 bool TByteStream::AppendStringWide(const QString &str)
 {
     if (str.size() > kMaxStringWideLength)
-        throw RangeError(QStringLiteral("Текст длиннее %1 символов не помещается в файл")
-                             .arg(kMaxStringWideLength));
+        throw RangeError(RangeError::TFault::FieldTooLong, kMaxStringWideLength);
     const auto count = static_cast<qint32>(str.size());
     AppendValue(static_cast<qint16>(count));
     if (count > 0)

@@ -23,10 +23,10 @@ public:
     // Where a game that becomes the current one with a new history comes from.
     struct TOrigin
     {
-        QString comment;        // the caption of its first undo step
+        QString comment{};      // the caption of its first undo step
         bool savedToFile = false;
         bool savedOnServer = false;
-        QString fileName;       // the file a plain save writes; empty for none
+        QString fileName{};     // the file a plain save writes; empty for none
         int fileFormat = 0;     // the format a plain save writes
         // One more step of the current history instead of a new one: an open the user may undo.
         bool asStep = false;

@@ -56,8 +56,7 @@ ByteMap BuildCp1251ToCp866()
 void ConvertBytes(QByteArray &s, const ByteMap &map)
 {
     if (s.size() >= kCodePageTextLimit)
-        throw RangeError(QStringLiteral("Текст для перекодировки длиннее %1 символов")
-                             .arg(kCodePageTextLimit - 1));
+        throw RangeError(RangeError::TFault::RecodeTooLong, kCodePageTextLimit - 1);
     for (char &byte : s)
         byte = static_cast<char>(map[static_cast<uchar>(byte)]);
 }
@@ -302,12 +301,11 @@ QString UrlEncodeUtf8(const QString &s)
 qint32 DateTimeToUnixSeconds(const QDateTime &d)
 {
     if (!d.isValid())
-        throw RangeError(QStringLiteral("Недопустимая дата"));
+        throw RangeError(RangeError::TFault::InvalidDate);
     const qint64 msecs = kUnixEpoch.daysTo(d.date()) * kMsecsPerDay + d.time().msecsSinceStartOfDay();
     const qint64 seconds = RoundMsecsToSecondsHalfEven(msecs);
     if (seconds < std::numeric_limits<qint32>::min() || seconds > std::numeric_limits<qint32>::max())
-        throw RangeError(QStringLiteral("Дата вне допустимого диапазона: %1")
-                             .arg(d.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))));
+        throw RangeError(RangeError::TFault::DateOutOfRange, d.date().toJulianDay());
     return static_cast<qint32>(seconds);
 }
 

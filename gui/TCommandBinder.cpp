@@ -1,12 +1,25 @@
 #include "TCommandBinder.h"
 
+#include "RangeError.h"
+
 #include <QAction>
 
 void TCommandBinder::Bind(QObject *context, QAction *action, std::function<void()> handler)
 {
-    QObject::connect(action, &QAction::triggered, context, std::move(handler));
+    QObject::connect(action, &QAction::triggered, context, [this, handler = std::move(handler)] { Run(handler); });
     m_built.insert(action);
     SetActionOn(action, m_wanted_on[action]);
+}
+
+void TCommandBinder::Run(const std::function<void()> &handler) const
+{
+    try {
+        handler();
+    } catch (const RangeError &error) {
+        if (!m_report)
+            throw;
+        m_report(error);
+    }
 }
 
 void TCommandBinder::SetActionOn(QAction *action, bool on)

@@ -5,6 +5,7 @@
 #include "K_XMLParser.h"
 #include "MainWindowParts.h"
 #include "MessagePrompter.h"
+#include "RangeErrorText.h"
 #include "RavoBaseUnit.h"
 #include "SharedSettingsKeys.h"
 #include "StyleColours.h"
@@ -14,7 +15,6 @@
 #include "TKelSettings.h"
 #include "TQActionCheck.h"
 #include "TRibbonFrame.h"
-#include "TeamColumns.h"
 #include "TSuggestRavoData.h"
 #include "TUndoRedo.h"
 #include "TimeUnit.h"
@@ -22,7 +22,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -62,6 +61,9 @@ TMainWindowFrame::TMainWindowFrame(RavoPlatform::IMessagePrompter *prompter, QSt
     , m_geometry_file_name(std::move(geometryFileName))
     , m_app_name(std::move(appName))
 {
+    m_commands.SetErrorReport([this](const RangeError &error) {
+        OutMessage(RavoPlatform::OperationEndedText(error), m_app_name);
+    });
 }
 
 TMainWindowFrame::~TMainWindowFrame() = default;
@@ -339,34 +341,19 @@ void TMainWindowFrame::ActResetTeamsBufferExecute()
     OutMessage(TeamsBufferClearedText, SettingsCaption);
 }
 
-void TMainWindowFrame::CreateHistory(const TUndoMenuControls::TActions &actions, QMenu *undoMenu)
-{
-    m_undo_controls = MakeUndoControls(actions, undoMenu);
-    m_undo_redo = std::make_unique<TUndoRedo>(m_undo_controls.get());
-    m_history = m_undo_redo.get();
-    m_undo_controls->SetHistory(m_history);
-    SetActionOn(actions.save, false);
-}
-
 void TMainWindowFrame::CreateHistory(const TUndoMenuControls::TActions &actions, QMenu *undoMenu,
                                      TGameDocument &document)
 {
     m_document = &document;
-    m_undo_controls = MakeUndoControls(actions, undoMenu);
+    m_undo_controls = std::make_unique<TUndoMenuControls>(actions, undoMenu, [this](QAction *action, bool on) {
+        if (action)
+            SetActionOn(action, on);
+    });
     m_history = &document.History();
     document.SetHistoryControls(m_undo_controls.get());
     m_undo_controls->SetHistory(m_history);
     SetActionOn(actions.save, false);
     connect(&document, &TGameDocument::GroupGone, this, &TMainWindowFrame::ShowGroupGone);
-}
-
-std::unique_ptr<TUndoMenuControls> TMainWindowFrame::MakeUndoControls(const TUndoMenuControls::TActions &actions,
-                                                                      QMenu *undoMenu)
-{
-    return std::make_unique<TUndoMenuControls>(actions, undoMenu, [this](QAction *action, bool on) {
-        if (action)
-            SetActionOn(action, on);
-    });
 }
 
 void TMainWindowFrame::ClearHistoryForNewGame(const QList<QAction *> &gameCommands, QAction *saveAs)
@@ -376,61 +363,14 @@ void TMainWindowFrame::ClearHistoryForNewGame(const QList<QAction *> &gameComman
         SetActionOn(action, action == saveAs);
 }
 
-void TMainWindowFrame::PushStep(const TGameData &game, const QString &comment, bool stepSaved, bool stepSaved2)
-{
-    m_history->AddChangeData(game, comment);
-    if (stepSaved)
-        m_history->StepSaved();
-    if (stepSaved2)
-        m_history->StepSaved2();
-}
-
-void TMainWindowFrame::RecountWhenAuto()
-{
-    if (m_settings->GetBoolParameter(RavoKeys::AutoCount))
-        CountResult();
-}
-
 void TMainWindowFrame::ActUndoExecute()
 {
-    if (m_document)
-        m_document->Undo();
-    else
-        StepThroughHistory(&TUndoRedo::GetUndoCopy);
+    m_document->Undo();
 }
 
 void TMainWindowFrame::ActRedoExecute()
 {
-    if (m_document)
-        m_document->Redo();
-    else
-        StepThroughHistory(&TUndoRedo::GetRedoCopy);
-}
-
-TGameData *TMainWindowFrame::TakeHistoryStep(std::unique_ptr<TGameData>)
-{
-    return nullptr;
-}
-
-void TMainWindowFrame::StepThroughHistory(std::unique_ptr<TGameData> (TUndoRedo::*take)())
-{
-    std::unique_ptr<TGameData> step = (m_history->*take)();
-    if (!step)
-        return;
-    TGameData *taken = TakeHistoryStep(std::move(step));
-    if (!taken)
-        return;
-    TGameData &game = *taken;
-    const int group = std::max(0, m_groups_box->currentIndex());
-    const bool groupGone = GroupHoldsNoTeam(game, quint16(group));
-    const QString groupName = m_groups_box->currentText();
-    game.SetCurGroup(groupGone ? 0 : quint16(group));
-    RecountWhenAuto();
-    OutTable();
-    // Only now: the message's event loop may repaint the grid, which read the old game until the
-    // rebuild.
-    if (groupGone)
-        ShowGroupGone(groupName);
+    m_document->Redo();
 }
 
 void TMainWindowFrame::ShowGroupGone(const QString &groupName)

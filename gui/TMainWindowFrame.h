@@ -24,7 +24,6 @@
 
 class K_XMLParser;
 class QLabel;
-class QComboBox;
 class QMenu;
 class QTimer;
 class TFrozenGrid;
@@ -72,7 +71,8 @@ public:
     // Enables or disables a command; a command whose window is not built yet stays disabled.
     void SetActionOn(QAction *action, bool on);
     // Connects a command to its handler; only such commands (and settings switches) are ever
-    // enabled. A command the program does not offer stays unbound, and so disabled.
+    // enabled. A command the program does not offer stays unbound, and so disabled. A range error
+    // that ends a command is told in a message box under the program's name.
     void BindCommand(QAction *action, std::function<void()> handler);
     QString PanelText(int panel) const;
     // The window's title, also shown on the ribbon.
@@ -86,9 +86,8 @@ public:
     virtual void FormShow() = 0;
     virtual void ApplyStyle(int style_index) = 0;
     TUndoRedo &History() { return *m_history; }
-    // Undo and redo: the history's copy becomes the current game, shown with the chosen group
-    // (all teams, after a message, where the group holds none in that step). At the ends of the
-    // history they do nothing. A window with a document steps through the document's history.
+    // Undo and redo step through the document's history (all teams, after a message, where the
+    // group shown holds none in that step). At the ends of the history they do nothing.
     void ActUndoExecute();
     void ActRedoExecute();
     // Recounts the current game with the counting settings.
@@ -192,18 +191,10 @@ protected:
     // Writes the settings and the geometry; a message names the folder when either fails.
     void SaveSettings();
     QString GeometryFileName() const;
-    void CreateHistory(const TUndoMenuControls::TActions &actions, QMenu *undoMenu);
     // The undo commands and menu follow the document's history, and its group message is shown.
     void CreateHistory(const TUndoMenuControls::TActions &actions, QMenu *undoMenu, TGameDocument &document);
     // A new game has no history; of the game commands only Save As stays open.
     void ClearHistoryForNewGame(const QList<QAction *> &gameCommands, QAction *saveAs);
-    // Pushes the game as an undo step with its saved markers.
-    void PushStep(const TGameData &game, const QString &comment, bool stepSaved, bool stepSaved2);
-    // Recounts when the automatic count is on.
-    virtual void RecountWhenAuto();
-    // The game of a history step becomes the current one; it comes back for the frame to show.
-    // A window with a document takes none.
-    virtual TGameData *TakeHistoryStep(std::unique_ptr<TGameData> step);
     // The question for a game not saved to its file.
     static TSaveQuestion FileSaveQuestion(QAction *save);
     // A save question of text, with the line that says what Cancel does.
@@ -226,18 +217,13 @@ protected:
     std::unique_ptr<K_XMLParser> m_wnd_xml;
     std::unique_ptr<TSuggestRavoData> SuggestData;
     std::unique_ptr<TUndoMenuControls> m_undo_controls;
-    std::unique_ptr<TUndoRedo> m_undo_redo;
-    // The history the commands follow: the window's own or its document's.
+    // The document's history, which the commands follow.
     TUndoRedo *m_history = nullptr;
     int m_styler_index;
-    // The group chooser of the ribbon.
-    QComboBox *m_groups_box = nullptr;
 
 private:
-    void StepThroughHistory(std::unique_ptr<TGameData> (TUndoRedo::*take)());
     // A step of the history holds no team in the group shown: all teams are shown instead.
     void ShowGroupGone(const QString &groupName);
-    std::unique_ptr<TUndoMenuControls> MakeUndoControls(const TUndoMenuControls::TActions &actions, QMenu *undoMenu);
 
     RavoPlatform::IMessagePrompter *m_prompter;
     QString m_geometry_file_name;

@@ -2,18 +2,13 @@
 
 #include "MemoryPolicy.h"
 #include "RangeError.h"
+#include "RangeErrorText.h"
 #include "WindowFit.h"
 
 #include <clocale>
 #include <csignal>
 
 namespace RavoPlatform {
-
-namespace {
-
-const QString kOperationEnded = QStringLiteral("Операция не выполнена: %1");
-
-} // namespace
 
 TRavoApplication::TRavoApplication(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -41,11 +36,10 @@ bool TRavoApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const RangeError &error) {
-        const QString message = kOperationEnded.arg(error.message());
         if (m_report)
-            m_report(message);
+            m_report(error);
         else
-            qWarning("%s", qPrintable(message));
+            qWarning("%s", qPrintable(OperationEndedText(error)));
         return false;
     }
 }

@@ -5,12 +5,15 @@
 #include "OutputCommands.h"
 #include "QtTranslations.h"
 #include "QuitOnSignal.h"
+#include "RangeErrorText.h"
 #include "RavoApplication.h"
 #include "ReportCommands.h"
 #include "ServiceRegistration.h"
 #include "TAboutForm.h"
+#include "TAutomationOutputs.h"
 #include "TAutomationPrompter.h"
 #include "TAutomationServer.h"
+#include "TAutomationWindow.h"
 #include "TFormMain.h"
 #include "TOnlineDialogs.h"
 #include "UrlOpener.h"
@@ -42,9 +45,9 @@ int main(int argc, char *argv[])
     RavoPlatform::TMessageBoxPrompter boxes;
     // An automation call shows no box: its message goes back to the client.
     TAutomationPrompter prompter(boxes);
-    // A range error ends the command it stopped; the message goes to the main window's box.
-    app.SetErrorReport([&prompter, &mainWindow](const QString &message) {
-        prompter.Message(mainWindow, message, TFormMain::GetAppName());
+    // The last resort for a range error that escaped its command: the main window's box.
+    app.SetErrorReport([&prompter, &mainWindow](const RangeError &error) {
+        prompter.Message(mainWindow, RavoPlatform::OperationEndedText(error), TFormMain::GetAppName());
     });
     RavoPlatform::TDesktopUrlOpener urlOpener;
     TFormMainEnv env;
@@ -62,10 +65,12 @@ int main(int argc, char *argv[])
     BindReportCommands(FormMain);
     BindOutputCommands(FormMain);
     FormMain.SetOnlineDialogs(std::make_unique<TOnlineDialogs>(FormMain));
+    TAutomationWindow automatedWindow(FormMain);
+    TAutomationOutputs automatedOutputs(FormMain, FormMain);
     std::unique_ptr<TAutomationServer> automation;
     if (FormMain.IsAutomated()) {
         FormMain.FormShow();
-        automation = std::make_unique<TAutomationServer>(FormMain, prompter);
+        automation = std::make_unique<TAutomationServer>(FormMain.Document(), automatedWindow, automatedOutputs, prompter);
         QString failure;
         if (!automation->Start(failure)) {
             std::fprintf(stderr, "Ravo32: %s\n", qPrintable(failure));

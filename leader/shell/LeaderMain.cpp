@@ -4,6 +4,7 @@
 #include "MessagePrompter.h"
 #include "QtTranslations.h"
 #include "QuitOnSignal.h"
+#include "RangeErrorText.h"
 #include "RavoApplication.h"
 #include "TLeaderProfile.h"
 
@@ -21,9 +22,9 @@ int RunLeaderProgram(int argc, char *argv[], const QString &programName, const T
 
     RavoPlatform::TMessageBoxPrompter prompter;
     std::unique_ptr<TFormMain> mainWindow;
-    // A range error ends the command it stopped; the message goes to the main window's box.
-    app.SetErrorReport([&prompter, &mainWindow, &profile](const QString &message) {
-        prompter.Message(mainWindow.get(), message, profile.appName);
+    // The last resort for a range error that escaped its command: the main window's box.
+    app.SetErrorReport([&prompter, &mainWindow, &profile](const RangeError &error) {
+        prompter.Message(mainWindow.get(), RavoPlatform::OperationEndedText(error), profile.appName);
     });
     TFormMainEnv env;
     env.programFile = QCoreApplication::applicationFilePath();

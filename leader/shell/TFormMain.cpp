@@ -53,7 +53,6 @@ TFormMain::TFormMain(TFormMainEnv env, const TLeaderProfile &profile)
     // Only the program's own commands are on its bars and take their keys.
     addActions(m_profile.Offered(*m_actions));
     m_ribbon = new TLeaderRibbon(*m_actions, m_profile.Offered(*m_actions), m_profile.ribbonCaption, this);
-    m_groups_box = m_ribbon->GroupsBox;
     InstallRibbon(m_ribbon);
     m_document = std::make_unique<TLeaderDocument>();
     m_results = new TLeaderResultsView(

@@ -4,18 +4,14 @@
 #include "ClassicGameFile.h"
 #include "FileWriter.h"
 #include "IAutomationOutputs.h"
+#include "IAutomationWindow.h"
 #include "K_XMLNode.h"
 #include "RangeError.h"
-#include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
 #include "TAutomationPrompter.h"
-#include "TFormMain.h"
-#include "TKelSettings.h"
-#include "TMainActions.h"
-#include "TRibbon.h"
+#include "TRavoDocument.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 
@@ -79,7 +75,7 @@ int FindInView(const TGameData &game, const QString &name, const QString &town)
     return -1;
 }
 
-TWWWTeamData *ViewTeam(TWWWGameData &game, qint32 nIndex)
+TWWWTeamData *ViewTeam(const TWWWGameData &game, qint32 nIndex)
 {
     return InRange(nIndex, 1, game.GetQT()) ? AsWWWTeamData(game.GetTeamData(quint16(nIndex - 1))) : nullptr;
 }
@@ -121,8 +117,10 @@ quint16 AppendTeam(TWWWGameData &game, const QString &strTeam, const QString &st
 
 } // namespace
 
-TApp::TApp(TFormMain &main, TAutomationPrompter &prompter, IAutomationOutputs &outputs)
-    : m_main(main)
+TApp::TApp(TRavoDocument &document, IAutomationWindow &window, TAutomationPrompter &prompter,
+           IAutomationOutputs &outputs)
+    : m_document(document)
+    , m_window(window)
     , m_prompter(prompter)
     , m_outputs(outputs)
 {
@@ -132,9 +130,7 @@ TAppStatus TApp::Change(const QString &caption, const std::function<bool(TWWWGam
 {
     if (ModalWindowOpen())
         return Busy();
-    std::unique_ptr<TWWWGameData> copy = m_main.GetDataCopy();
-    if (edit(*copy))
-        m_main.ChangeData(copy.get(), caption, false, false);
+    m_document.Edit(caption, edit);
     return TAppStatus::Success();
 }
 
@@ -147,15 +143,14 @@ TAppStatus TApp::OpenFile(const QString &strFileName)
     auto game = std::make_unique<TWWWGameData>();
     if (!game->OpenFile(strFileName))
         return TAppStatus::Failure(TAppFault::FileUnreadable, UnreadableText.arg(strFileName));
-    // Before the commit, whose recount and grid take them.
-    m_main.QRes = game->GetQQ();
-    m_main.SaveFileName = strFileName;
-    // A plain save after this writes a game file, whatever the last save wrote.
-    m_main.SaveFileFormat = kFormatNewest;
-    m_main.ChangeData(game.get(), OpenCaption, false, false);
-    m_main.EnableGameCommands();
-    m_main.CountResult();
-    m_main.OutTable();
+    // One more step of the history, which the scorer may undo; a plain save after this writes a
+    // game file into the client's file, whatever the last save wrote.
+    TGameDocument::TOrigin origin;
+    origin.comment = OpenCaption;
+    origin.fileName = strFileName;
+    origin.fileFormat = kFormatNewest;
+    origin.asStep = true;
+    m_document.OpenGame(std::move(game), origin);
     return TAppStatus::Success();
 }
 
@@ -165,7 +160,7 @@ TAppStatus TApp::SaveFile(const QString &strFileName, bool bOverwrite)
         return TAppStatus::Failure(TAppFault::InvalidArgs, NotAbsoluteText.arg(strFileName));
     if (!bOverwrite && QFileInfo::exists(strFileName))
         return TAppStatus::Failure(TAppFault::FileExists, ExistsText.arg(strFileName));
-    const std::unique_ptr<TWWWGameData> copy = m_main.GetDataCopy();
+    const std::unique_ptr<TWWWGameData> copy = m_document.GameCopy();
     if (copy->GetQT() == 0)
         return TAppStatus::Failure(TAppFault::NotSaved, NoTeamsText);
     QString reason;
@@ -178,51 +173,50 @@ TAppStatus TApp::SaveFile(const QString &strFileName, bool bOverwrite)
 
 TAppStatus TApp::GetTeamCount(qint32 &result)
 {
-    result = m_main.Game().GetQT();
+    result = m_document.Game().GetQT();
     return TAppStatus::Success();
 }
 
 TAppStatus TApp::GetQuestionCount(qint32 &result)
 {
-    result = m_main.Game().GetQQ();
+    result = m_document.Game().GetQQ();
     return TAppStatus::Success();
 }
 
 TAppStatus TApp::ShowWindow()
 {
     m_window_shown = true;
-    m_main.show();
-    m_main.OutTable();
+    m_window.ShowWindow();
     return TAppStatus::Success();
 }
 
 TAppStatus TApp::HideWindow()
 {
-    m_main.hide();
+    m_window.HideWindow();
     return TAppStatus::Success();
 }
 
 TAppStatus TApp::GetGameName(QString &result)
 {
-    result = m_main.Game().GetGameName();
+    result = m_document.Game().GetGameName();
     return TAppStatus::Success();
 }
 
 TAppStatus TApp::GetGameDate(QString &result)
 {
-    result = m_main.Game().DateAsStr();
+    result = m_document.Game().DateAsStr();
     return TAppStatus::Success();
 }
 
 TAppStatus TApp::GetTeamAtNumber(qint32 nNumber, TeamRec &result)
 {
-    result = RecordOfLast(m_main.Game(), [nNumber](const TTeamData &team) { return team.NTeam == nNumber; });
+    result = RecordOfLast(m_document.Game(), [nNumber](const TTeamData &team) { return team.NTeam == nNumber; });
     return TAppStatus::Success();
 }
 
 TAppStatus TApp::GetTeamAtPlace(qint32 nPlace, TeamRec &result)
 {
-    result = RecordOfLast(m_main.Game(), [nPlace](const TTeamData &team) { return qint64(team.SIndex) == qint64(nPlace) - 1; });
+    result = RecordOfLast(m_document.Game(), [nPlace](const TTeamData &team) { return qint64(team.SIndex) == qint64(nPlace) - 1; });
     return TAppStatus::Success();
 }
 
@@ -230,16 +224,15 @@ TAppStatus TApp::SetLastQuestion(qint32 nLastQuestion)
 {
     if (ModalWindowOpen())
         return Busy();
-    const qint32 questions = m_main.Game().GetQQ();
-    m_main.QRes = quint16(questions == 0 ? 0 : std::clamp(nLastQuestion, 1, questions));
+    const qint32 questions = m_document.Game().GetQQ();
     // Only the last-question box follows; the places stay those of the last count.
-    m_main.OutTable();
+    m_document.SetLastQuestion(quint16(questions == 0 ? 0 : std::clamp(nLastQuestion, 1, questions)));
     return TAppStatus::Success();
 }
 
 TAppStatus TApp::GetLastQuestion(qint32 &result)
 {
-    result = m_main.QRes;
+    result = m_document.LastQuestion();
     return TAppStatus::Success();
 }
 
@@ -247,8 +240,7 @@ TAppStatus TApp::CountResult()
 {
     if (ModalWindowOpen())
         return Busy();
-    m_main.CountResult();
-    m_main.OutTable();
+    m_document.Count();
     return TAppStatus::Success();
 }
 
@@ -285,10 +277,10 @@ TAppStatus TApp::DeleteTeam(qint32 nIndex)
 
 TAppStatus TApp::GetCountParam(CountParam &result)
 {
-    TKelSettings &settings = m_main.Settings();
-    result.HiRating = settings.GetBoolParameter(RavoKeys::HiRating);
-    result.RatingMode = settings.GetIntParameter(RavoKeys::RatingType);
-    result.SortByRating = settings.GetBoolParameter(RavoKeys::SortByRating);
+    const TRavoDocument::TCountSettings &settings = m_document.CountSettings();
+    result.HiRating = settings.hiRating;
+    result.RatingMode = settings.ratingKind;
+    result.SortByRating = settings.sortByRating;
     return TAppStatus::Success();
 }
 
@@ -298,12 +290,12 @@ TAppStatus TApp::SetCountParam(bool HiRating, qint32 nRatingMode, bool SortByRat
         return Busy();
     if (!InRange(nRatingMode, 0, 2))
         return TAppStatus::Success();
-    TKelSettings &settings = m_main.Settings();
-    settings.SetBoolParameter(RavoKeys::HiRating, HiRating);
-    settings.SetIntParameter(RavoKeys::RatingType, nRatingMode);
-    settings.SetBoolParameter(RavoKeys::SortByRating, SortByRating);
-    // Not through its handler: that would recount.
-    m_main.Ribbon().RatingComboBox->setCurrentIndex(nRatingMode);
+    TRavoDocument::TCountSettings settings = m_document.CountSettings();
+    settings.hiRating = HiRating;
+    settings.ratingKind = quint8(nRatingMode);
+    settings.sortByRating = SortByRating;
+    // The places stay those of the last count.
+    m_document.SetCountSettings(settings);
     return TAppStatus::Success();
 }
 
@@ -322,16 +314,16 @@ TAppStatus TApp::NewGame(const QString &strTourName, qint32 nQuestCount, const Q
     game.SetGamePresenter(strPresenter);
     game.AddTour(quint16(nQuestCount), strTourName);
     game.SetDate(DateToOleDay(*date));
-    m_main.QRes = quint16(nQuestCount);
+    m_document.SetLastQuestion(quint16(nQuestCount));
     // The new game has no file yet, nor a place on the game server.
-    m_main.SaveFileName.clear();
-    m_main.ChangeData(&game, NewGameCaption, false, false);
+    m_document.SetFile(QString(), m_document.FileFormat());
+    m_document.CommitEdit(game, NewGameCaption);
     return TAppStatus::Success();
 }
 
 TAppStatus TApp::GetPresenter(QString &result)
 {
-    result = m_main.Game().GetGamePresenter();
+    result = m_document.Game().GetGamePresenter();
     return TAppStatus::Success();
 }
 
@@ -345,14 +337,14 @@ TAppStatus TApp::SetQuestSign(qint32 nTeam, qint32 nQuest, bool bSign)
 
 TAppStatus TApp::GetQuestSign(qint32 nTeam, qint32 nQuest, bool &result)
 {
-    const TWWWTeamData *team = ViewTeam(m_main.Game(), nTeam);
-    result = team && InRange(nQuest, 1, m_main.Game().GetQQ()) && team->GetQuest(quint16(nQuest - 1));
+    const TWWWTeamData *team = ViewTeam(m_document.Game(), nTeam);
+    result = team && InRange(nQuest, 1, m_document.Game().GetQQ()) && team->GetQuest(quint16(nQuest - 1));
     return TAppStatus::Success();
 }
 
 TAppStatus TApp::FindTeam(const QString &strName, const QString &strTown, qint32 &result)
 {
-    result = strName.isEmpty() ? 0 : FindInView(m_main.Game(), strName, strTown) + 1;
+    result = strName.isEmpty() ? 0 : FindInView(m_document.Game(), strName, strTown) + 1;
     return TAppStatus::Success();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The automation object: another program opens, builds, edits, counts, saves and outputs the
-// main window's game through it. Every change takes the window's copy-change-commit road, so it
-// shows in the grid and in the undo history as a change made by hand. Team indices are 1-based
+// game of Ravo32's document through it. Every change takes the document's copy-change-commit
+// road, so it shows in the grid and in the undo history as a change made by hand. Team indices are 1-based
 // positions in the group view, question indices 1-based in the current tour; an index or count
 // outside its range changes nothing and still succeeds. Readers give their value through the
 // last parameter.
@@ -16,15 +16,16 @@
 #include <memory>
 
 class IAutomationOutputs;
+class IAutomationWindow;
 class TAutomationPrompter;
-class TFormMain;
+class TRavoDocument;
 class TTeamData;
 class TWWWGameData;
 
 class TApp
 {
 public:
-    TApp(TFormMain &main, TAutomationPrompter &prompter, IAutomationOutputs &outputs);
+    TApp(TRavoDocument &document, IAutomationWindow &window, TAutomationPrompter &prompter, IAutomationOutputs &outputs);
 
     TAppStatus OpenFile(const QString &strFileName);
     TAppStatus SaveFile(const QString &strFileName, bool bOverwrite);
@@ -79,7 +80,8 @@ private:
     TAppStatus SetTeamField(qint32 nIndex, QString TTeamData::*field, const QString &text);
     TAppStatus Output(qint32 nResultType, const std::function<TAppStatus(int type)> &out);
 
-    TFormMain &m_main;
+    TRavoDocument &m_document;
+    IAutomationWindow &m_window;
     TAutomationPrompter &m_prompter;
     IAutomationOutputs &m_outputs;
     bool m_window_shown = false;

@@ -2,7 +2,6 @@
 
 #include "FileWriter.h"
 #include "ResultPreview.h"
-#include "TFormMain.h"
 #include "TFormPrint.h"
 
 namespace {
@@ -11,8 +10,9 @@ const QString WriteFailedText = QStringLiteral("Не удалось записа
 
 } // namespace
 
-TAutomationOutputs::TAutomationOutputs(TFormMain &main)
-    : m_main(main)
+TAutomationOutputs::TAutomationOutputs(QWidget &owner, IRavoMainServices &services)
+    : m_owner(owner)
+    , m_services(services)
 {
 }
 
@@ -20,7 +20,7 @@ TAutomationOutputs::TAutomationOutputs(TFormMain &main)
 // call's failure through the automation prompter.
 TAppStatus TAutomationOutputs::OutResultExcel(TResultTableType type)
 {
-    TFormPrint form(&m_main, m_main);
+    TFormPrint form(&m_owner, m_services);
     form.SelectItem(type);
     form.OutResultExcel();
     return TAppStatus::Success();
@@ -28,13 +28,13 @@ TAppStatus TAutomationOutputs::OutResultExcel(TResultTableType type)
 
 TAppStatus TAutomationOutputs::OutResultPrinter(TResultTableType type, bool landscape)
 {
-    PrintResultTable(&m_main, m_main, type, landscape);
+    PrintResultTable(&m_owner, m_services, type, landscape);
     return TAppStatus::Success();
 }
 
 TAppStatus TAutomationOutputs::OutResultFile(TResultTableType type, const QString &fileName)
 {
-    TFormPrint form(&m_main, m_main);
+    TFormPrint form(&m_owner, m_services);
     form.SelectItem(type);
     const TTextWriteResult result = form.OutResultFile(fileName);
     if (result == TTextWriteResult::Failed)

@@ -5,17 +5,20 @@
 
 #include "IAutomationOutputs.h"
 
-class TFormMain;
+class IRavoMainServices;
+class QWidget;
 
 class TAutomationOutputs : public IAutomationOutputs
 {
 public:
-    explicit TAutomationOutputs(TFormMain &main);
+    // owner: the window the output dialogs belong to.
+    TAutomationOutputs(QWidget &owner, IRavoMainServices &services);
 
     TAppStatus OutResultExcel(TResultTableType type) override;
     TAppStatus OutResultPrinter(TResultTableType type, bool landscape) override;
     TAppStatus OutResultFile(TResultTableType type, const QString &fileName) override;
 
 private:
-    TFormMain &m_main;
+    QWidget &m_owner;
+    IRavoMainServices &m_services;
 };

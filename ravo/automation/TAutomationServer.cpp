@@ -1,10 +1,9 @@
 #include "TAutomationServer.h"
 
 #include "AutomationWire.h"
+#include "IAutomationWindow.h"
 #include "TApp.h"
 #include "TAutomationLifeCycle.h"
-#include "TAutomationOutputs.h"
-#include "TFormMain.h"
 #include "TRavoBusObject.h"
 
 #include <QCoreApplication>
@@ -17,10 +16,10 @@ const QString AlreadyServedText = QStringLiteral("другая копия Ravo32
 
 } // namespace
 
-TAutomationServer::TAutomationServer(TFormMain &main, TAutomationPrompter &prompter)
-    : m_main(main)
-    , m_outputs(std::make_unique<TAutomationOutputs>(main))
-    , m_app(std::make_unique<TApp>(main, prompter, *m_outputs))
+TAutomationServer::TAutomationServer(TRavoDocument &document, IAutomationWindow &window,
+                                     IAutomationOutputs &outputs, TAutomationPrompter &prompter)
+    : m_window(window)
+    , m_app(std::make_unique<TApp>(document, window, prompter, outputs))
     , m_object(std::make_unique<TRavoBusObject>(*m_app))
 {
 }
@@ -58,9 +57,9 @@ bool TAutomationServer::Start(QString &failure)
     }
     m_life = std::make_unique<TAutomationLifeCycle>(
         bus, TAutomationLifeCycle::IdleMsFromEnvironment(),
-        [this] { return m_main.isHidden() && !m_app->WindowShown(); },
+        [this] { return m_window.IsWindowHidden() && !m_app->WindowShown(); },
         [this] {
-            if (m_main.close())
+            if (m_window.CloseWindow())
                 QCoreApplication::quit();
         });
     QObject::connect(m_object.get(), &TRavoBusObject::Called, m_life.get(), &TAutomationLifeCycle::CallFrom);

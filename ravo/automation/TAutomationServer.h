@@ -1,6 +1,6 @@
 #pragma once
 
-// Ravo32 as an automation server: the automation object over the main window, its object on the
+// Ravo32 as an automation server: the automation object over the document, its object on the
 // session bus under the service name, and the life cycle that ends the program when no client
 // needs it any more.
 
@@ -8,17 +8,19 @@
 
 #include <memory>
 
+class IAutomationOutputs;
+class IAutomationWindow;
 class TApp;
 class TAutomationLifeCycle;
-class TAutomationOutputs;
 class TAutomationPrompter;
-class TFormMain;
 class TRavoBusObject;
+class TRavoDocument;
 
 class TAutomationServer
 {
 public:
-    TAutomationServer(TFormMain &main, TAutomationPrompter &prompter);
+    TAutomationServer(TRavoDocument &document, IAutomationWindow &window, IAutomationOutputs &outputs,
+                      TAutomationPrompter &prompter);
     ~TAutomationServer();
 
     // Registers the object and takes the service name; false, with the reason, when there is no
@@ -29,8 +31,7 @@ public:
     static QString ObjectPath();
 
 private:
-    TFormMain &m_main;
-    std::unique_ptr<TAutomationOutputs> m_outputs;
+    IAutomationWindow &m_window;
     std::unique_ptr<TApp> m_app;
     std::unique_ptr<TRavoBusObject> m_object;
     std::unique_ptr<TAutomationLifeCycle> m_life;

@@ -2,6 +2,7 @@
 
 #include "BusMethods.h"
 #include "RangeError.h"
+#include "RangeErrorText.h"
 #include "TApp.h"
 
 #include <QDBusConnection>
@@ -94,7 +95,7 @@ QDBusMessage TRavoBusObject::Answer(const QDBusMessage &message)
     try {
         status = method->invoke(m_app, message.arguments(), out);
     } catch (const RangeError &error) {
-        status = TAppStatus::Failure(TAppFault::Unexpected, error.message());
+        status = TAppStatus::Failure(TAppFault::Unexpected, RavoPlatform::RangeErrorText(error));
     }
     return status.Ok() ? message.createReply(out) : message.createErrorReply(ErrorName(status.fault), status.text);
 }

@@ -1,31 +1,33 @@
 #include "EntryCommands.h"
 
+#include "IRavoMainServices.h"
+#include "IRavoWindow.h"
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
 #include "TDigForm.h"
 #include "TFormChamp.h"
-#include "TFormMain.h"
 #include "TFormRegTeams.h"
 #include "TFormResultOptions.h"
 #include "TFormResults.h"
 #include "TMainActions.h"
+#include "TRavoDocument.h"
 #include "TStatAllForm.h"
 #include "TStatTeamForm.h"
 
 namespace {
 
-void ActRegisterExecute(TFormMain &main)
+void ActRegisterExecute(IRavoWindow &main)
 {
-    TFormRegTeams form(&main, main);
+    TFormRegTeams form(main.DialogOwner(), main.Services());
     form.exec();
     if (form.ResultIsOK)
         main.AfterRegistration();
 }
 
 // Digit entry on a page, at the grid's context question or team when asked.
-void OpenDigitEntry(TFormMain &main, DigitRules::TPage page, bool atContextCell)
+void OpenDigitEntry(IRavoWindow &main, DigitRules::TPage page, bool atContextCell)
 {
-    TDigForm form(&main, main);
+    TDigForm form(main.DialogOwner(), main.Services());
     form.SetPage(page);
     // Without a context cell the window keeps its own start.
     if (atContextCell && page == DigitRules::TPage::Questions && main.MenuQuestion() > 0)
@@ -35,49 +37,49 @@ void OpenDigitEntry(TFormMain &main, DigitRules::TPage page, bool atContextCell)
     form.exec();
 }
 
-void ActDigEnterExecute(TFormMain &main)
+void ActDigEnterExecute(IRavoWindow &main)
 {
-    if (main.Game().GetQT() > 0)
+    if (main.Document().Game().GetQT() > 0)
         OpenDigitEntry(main, DigitRules::TPage::Questions, false);
 }
 
-void ActStatTeamExecute(TFormMain &main)
+void ActStatTeamExecute(IRavoWindow &main)
 {
-    TStatTeamForm form(&main, main);
+    TStatTeamForm form(main.DialogOwner(), main.Services());
     if (main.MenuTeam() >= 0)
         form.CurTeam = main.MenuTeam();
     form.exec();
 }
 
-void ActStatAllExecute(TFormMain &main)
+void ActStatAllExecute(IRavoWindow &main)
 {
-    TStatAllForm form(&main, main);
+    TStatAllForm form(main.DialogOwner(), main.Services());
     form.exec();
 }
 
-void ActScrResultsExecute(TFormMain &main)
+void ActScrResultsExecute(IRavoWindow &main)
 {
-    TFormResults form(&main, main, main.QRes);
+    TFormResults form(main.DialogOwner(), main.Services(), main.Document().LastQuestion());
     form.exec();
 }
 
-void ActChampExecute(TFormMain &main)
+void ActChampExecute(IRavoWindow &main)
 {
-    TFormChamp form(&main, main, main.FileChooser());
+    TFormChamp form(main.DialogOwner(), main.Services(), main.Services().FileChooser());
     form.exec();
 }
 
-void ActOutputSettingsExecute(TFormMain &main)
+void ActOutputSettingsExecute(IRavoWindow &main)
 {
-    TFormResultOptions form(&main, main, RavoResultOptionsKeys());
+    TFormResultOptions form(main.DialogOwner(), main.Services(), RavoResultOptionsKeys());
     form.exec();
     // The place mode may have changed.
-    main.OutTable();
+    main.Services().OutTable();
 }
 
 } // namespace
 
-void BindEntryCommands(TFormMain &main)
+void BindEntryCommands(IRavoWindow &main)
 {
     using DigitRules::TPage;
     TMainActions &a = main.Actions();

@@ -5,9 +5,9 @@
 
 #include "TFormResultOptions.h"
 
-class TFormMain;
+class IRavoWindow;
 
-void BindEntryCommands(TFormMain &main);
+void BindEntryCommands(IRavoWindow &main);
 
 // Ravo32's switches of the board options beyond those every program has, and their help page.
 TResultOptionsKeys RavoResultOptionsKeys();

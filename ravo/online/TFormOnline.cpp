@@ -3,17 +3,17 @@
 #include "EntryGrid.h"
 #include "GameServerRequest.h"
 #include "GameServerWire.h"
+#include "IRavoMainServices.h"
+#include "IRavoWindow.h"
 #include "MessagePrompter.h"
 #include "OnlineDialogs.h"
 #include "PlainText.h"
 #include "RavoWWWUnit.h"
 #include "TFormAccess.h"
-#include "TFormMain.h"
 #include "TGameServerRequests.h"
-#include "TMainActions.h"
 #include "TOnlineCommands.h"
-#include "TRibbon.h"
 #include "TransCodes.h"
+#include "TRavoDocument.h"
 #include "UserLocale.h"
 
 #include <QCheckBox>
@@ -120,8 +120,8 @@ QString CellText(const TGameRecord &game, int column)
 
 } // namespace
 
-TFormOnline::TFormOnline(TFormMain &main, const TCredentials &credentials, const TLoginInfo &account)
-    : TFormTransmitter(&main, &main)
+TFormOnline::TFormOnline(IRavoWindow &main, const TCredentials &credentials, const TLoginInfo &account)
+    : TFormTransmitter(main.DialogOwner(), &main.Services())
     , m_main(main)
     , m_credentials(credentials)
     , m_city(account.City)
@@ -198,7 +198,7 @@ TFormOnline::TFormOnline(TFormMain &main, const TCredentials &credentials, const
 
     setMinimumWidth(MinWidth);
     resize(MinWidth + 180, 520);
-    m_main.RestoreWindowDimensions(this);
+    m_main.Services().RestoreWindowDimensions(this);
     connect(this, &QDialog::finished, this, &TFormOnline::FormClose);
 }
 
@@ -273,13 +273,13 @@ void TFormOnline::keyPressEvent(QKeyEvent *event)
 
 void TFormOnline::FormHelp()
 {
-    m_main.ShowHelpTopic(OnlineHelp::GamesList);
+    m_main.Services().ShowHelpTopic(OnlineHelp::GamesList);
 }
 
 void TFormOnline::FormClose()
 {
     m_games.clear();
-    m_main.StoreWindowDimensions(this);
+    m_main.Services().StoreWindowDimensions(this);
 }
 
 TGameRecord *TFormOnline::SelectedGame()
@@ -318,7 +318,7 @@ void TFormOnline::SearchButtonClick()
 {
     const TGameSearch search = SearchOf();
     if (search.from && search.to && *search.from > *search.to) {
-        m_main.OutMessage(DatesText, OnlineCaption);
+        m_main.Services().OutMessage(DatesText, OnlineCaption);
         return;
     }
     const std::optional<TServerReply> reply
@@ -337,7 +337,7 @@ std::unique_ptr<TWWWGameData> TFormOnline::GameOf(const TServerReply &reply, con
 {
     auto game = std::make_unique<TWWWGameData>();
     if (!game->InitFromOnlineString(UnscrambleText(reply.Attributes.value(W::kDownloadData)))) {
-        m_main.OutMessage(UnreadableGameText, OnlineCaption);
+        m_main.Services().OutMessage(UnreadableGameText, OnlineCaption);
         return nullptr;
     }
     // An own game stored before it had its id: a later save must not store it a second time.
@@ -360,9 +360,8 @@ void TFormOnline::DownloadButtonClick()
     const std::unique_ptr<TWWWGameData> game = GameOf(*reply, record);
     if (!game || !m_main.AskSaveQuestions())
         return;
-    m_main.StartNewData(game.get(), DownloadedCaption, false, true);
-    m_main.SetActionOn(m_main.Actions().ActShowLink, game->GetOnlineId() != 0);
-    m_main.Ribbon().Tabs()->setCurrentIndex(0);
+    m_main.Services().StartNewData(game.get(), DownloadedCaption, false, true);
+    m_main.ShowGamePage();
     accept();
 }
 
@@ -375,12 +374,12 @@ void TFormOnline::RemoveButtonClick()
     const QString question = QStringLiteral("Игра «%1» будет удалена с сервера.\nВернуть ее будет нельзя.\n"
                                             "Удалить игру?")
                                  .arg(selected->name);
-    if (m_main.OutDialog(question, RemoveCaption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
+    if (m_main.Services().OutDialog(question, RemoveCaption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
         return;
     if (!Request(W::kChangePath, W::kSaveRoot, RemoveWaitText,
                  [id](const QString &envelope) { return RemoveRequestFields(envelope, id); }))
         return;
-    if (m_main.GetDataCopy()->GetOnlineId() == id)
+    if (m_main.Document().Game().GetOnlineId() == id)
         m_main.Online()->Requests().GameRemovedFromServer();
     std::erase_if(m_games, [id](const TGameRecord &game) { return game.id == id; });
     m_games_loaded = std::max(0, m_games_loaded - 1);
@@ -396,7 +395,7 @@ void TFormOnline::AccessButtonClick()
     const bool pub = selected->pub;
     int mode = 0;
     {
-        TFormAccess form(this, m_main);
+        TFormAccess form(this, m_main.Services());
         (pub ? form.Mode1 : form.Mode2)->setChecked(true);
         form.exec();
         mode = form.GetModeSelected();

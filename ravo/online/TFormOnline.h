@@ -22,7 +22,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
-class TFormMain;
+class IRavoWindow;
 struct TGameSearch;
 class TWWWGameData;
 
@@ -31,7 +31,7 @@ class TFormOnline : public TFormTransmitter
     Q_OBJECT
 
 public:
-    TFormOnline(TFormMain &main, const TCredentials &credentials, const TLoginInfo &account);
+    TFormOnline(IRavoWindow &main, const TCredentials &credentials, const TLoginInfo &account);
     ~TFormOnline() override;
 
     QLineEdit *EnterGameName = nullptr;
@@ -84,7 +84,7 @@ private:
     void UpdateButtons();
     void SortGames();
 
-    TFormMain &m_main;
+    IRavoWindow &m_main;
     const TCredentials m_credentials;
     QGridLayout *m_search = nullptr;
     QString m_city;

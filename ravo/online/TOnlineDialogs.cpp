@@ -1,13 +1,15 @@
 #include "TOnlineDialogs.h"
 
+#include "IRavoMainServices.h"
+#include "IRavoWindow.h"
 #include "TFormAccess.h"
 #include "TFormConnectionSett.h"
 #include "TFormGameLink.h"
-#include "TFormOnline.h"
 #include "TFormLogin.h"
-#include "TFormMain.h"
-#include "TRemindForm.h"
+#include "TFormOnline.h"
 #include "TLinkLabel.h"
+#include "TRavoDocument.h"
+#include "TRemindForm.h"
 
 #include <QLabel>
 
@@ -19,34 +21,34 @@ const QString UnknownVersion = QStringLiteral("неизвестна");
 
 TCredentials TOnlineDialogs::AskCredentials()
 {
-    TFormLogin form(&m_main, m_main, m_main.UrlOpener());
+    TFormLogin form(m_main.DialogOwner(), m_main.Services(), m_main.Services().UrlOpener());
     form.exec();
     return {form.m_login, form.m_psw_hash};
 }
 
 int TOnlineDialogs::AskAccessMode()
 {
-    TFormAccess form(&m_main, m_main);
+    TFormAccess form(m_main.DialogOwner(), m_main.Services());
     form.exec();
     return form.GetModeSelected();
 }
 
 bool TOnlineDialogs::EditConnectionSettings()
 {
-    TFormConnectionSett form(&m_main, m_main);
+    TFormConnectionSett form(m_main.DialogOwner(), m_main.Services());
     form.exec();
     return form.m_credentials_changed;
 }
 
 void TOnlineDialogs::ShowGameLink()
 {
-    TFormGameLink form(&m_main, m_main, m_main.UrlOpener(), m_main.QRes);
+    TFormGameLink form(m_main.DialogOwner(), m_main.Services(), m_main.Services().UrlOpener(), m_main.Document().LastQuestion());
     form.exec();
 }
 
 void TOnlineDialogs::ShowUpdateReminder(const TUpdateReport &report)
 {
-    TRemindForm form(&m_main, m_main, m_main.UrlOpener());
+    TRemindForm form(m_main.DialogOwner(), m_main.Services(), m_main.Services().UrlOpener());
     form.VerLabel->setText(report.OwnVersion);
     form.ServerLabel->setText(report.Comparison != 0 ? report.ServerVersion : UnknownVersion);
     form.DownloadLabel->setVisible(report.Comparison == 1);

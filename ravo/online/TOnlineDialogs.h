@@ -4,12 +4,12 @@
 
 #include "IOnlineDialogs.h"
 
-class TFormMain;
+class IRavoWindow;
 
 class TOnlineDialogs : public IOnlineDialogs
 {
 public:
-    explicit TOnlineDialogs(TFormMain &main) : m_main(main) {}
+    explicit TOnlineDialogs(IRavoWindow &main) : m_main(main) {}
 
     TCredentials AskCredentials() override;
     int AskAccessMode() override;
@@ -19,5 +19,5 @@ public:
     void ShowGamesList(const TCredentials &credentials, const TLoginInfo &account) override;
 
 private:
-    TFormMain &m_main;
+    IRavoWindow &m_main;
 };

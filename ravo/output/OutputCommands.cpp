@@ -1,34 +1,39 @@
 #include "OutputCommands.h"
 
+#include "IRavoMainServices.h"
+#include "IRavoWindow.h"
 #include "MessagePrompter.h"
 #include "RavoWWWUnit.h"
-#include "TFormMain.h"
 #include "TFormPrint.h"
 #include "TMainActions.h"
+#include "TRavoDocument.h"
 
 namespace {
 
 const QString PartCountedText = QStringLiteral("Результаты подсчитаны только до вопроса %1.\nВывести эти результаты?");
 const QString PartCountedCaption = QStringLiteral("Вывод результатов");
 
-void ActOutResultExecute(TFormMain &main)
+void ActOutResultExecute(IRavoWindow &main)
 {
-    if (main.Game().GetQT() == 0)
+    const TRavoDocument &document = main.Document();
+    IRavoMainServices &services = main.Services();
+    if (document.Game().GetQT() == 0)
         return;
     // The count command takes the last question from its box, recounts and rebuilds the grid.
-    main.RunCountAction();
-    if (main.QRes != main.Game().GetQQ()
-        && main.OutDialog(PartCountedText.arg(main.QRes), PartCountedCaption, RavoPlatform::ButtonsYesNo)
+    services.RunCountAction();
+    const quint16 last = document.LastQuestion();
+    if (last != document.Game().GetQQ()
+        && services.OutDialog(PartCountedText.arg(last), PartCountedCaption, RavoPlatform::ButtonsYesNo)
                != RavoPlatform::AnswerYes)
         return;
-    TFormPrint form(&main, main);
+    TFormPrint form(main.DialogOwner(), services);
     form.SelectItem(rttTourResults);
     form.exec();
 }
 
 } // namespace
 
-void BindOutputCommands(TFormMain &main)
+void BindOutputCommands(IRavoWindow &main)
 {
     main.BindCommand(main.Actions().ActOutResult, [&main] { ActOutResultExecute(main); });
 }

@@ -2,6 +2,6 @@
 
 // Binds the main window's output commands to their windows, as the entry commands are bound.
 
-class TFormMain;
+class IRavoWindow;
 
-void BindOutputCommands(TFormMain &main);
+void BindOutputCommands(IRavoWindow &main);

@@ -1,13 +1,13 @@
 #include "ReportCommands.h"
 
-#include "TFormMain.h"
+#include "IRavoWindow.h"
 #include "TFormReport.h"
 #include "TMainActions.h"
 
-void BindReportCommands(TFormMain &main)
+void BindReportCommands(IRavoWindow &main)
 {
     main.BindCommand(main.Actions().ActReport, [&main] {
-        TFormReport form(&main, main, main.PathConfig);
+        TFormReport form(main.DialogOwner(), main.Services(), main.ConfigFolder());
         form.exec();
     });
 }

@@ -2,6 +2,6 @@
 
 // Binds the main window's report command to the report list.
 
-class TFormMain;
+class IRavoWindow;
 
-void BindReportCommands(TFormMain &main);
+void BindReportCommands(IRavoWindow &main);

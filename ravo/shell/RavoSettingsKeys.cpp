@@ -3,6 +3,8 @@
 #include "StyleTable.h"
 #include "TKelSettings.h"
 
+#include <algorithm>
+
 namespace RavoKeys {
 
 QString Numbered(const QString &key, int number)
@@ -82,6 +84,24 @@ std::vector<TDefaultKey> DefaultKeys(const QString &pathMain)
 void AddMissingDefaults(TKelSettings &settings, const QString &pathMain)
 {
     AddMissingKeys(settings, DefaultKeys(pathMain));
+}
+
+TRavoDocument::TCountSettings CountSettingsOf(TKelSettings &settings)
+{
+    TRavoDocument::TCountSettings count;
+    count.ratingKind = quint8(std::clamp(settings.GetIntParameter(RatingType), 0, 2));
+    count.hiRating = settings.GetBoolParameter(HiRating);
+    count.sortByRating = settings.GetBoolParameter(SortByRating);
+    count.autoCount = settings.GetBoolParameter(AutoCount);
+    return count;
+}
+
+void StoreCountSettings(TKelSettings &settings, const TRavoDocument::TCountSettings &count)
+{
+    settings.SetIntParameter(RatingType, count.ratingKind);
+    settings.SetBoolParameter(HiRating, count.hiRating);
+    settings.SetBoolParameter(SortByRating, count.sortByRating);
+    settings.SetBoolParameter(AutoCount, count.autoCount);
 }
 
 } // namespace RavoKeys

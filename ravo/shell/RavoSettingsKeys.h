@@ -5,6 +5,7 @@
 
 #include "SharedSettingsKeys.h"
 #include "TMainActions.h"
+#include "TRavoDocument.h"
 
 #include <QString>
 #include <QVariant>
@@ -63,5 +64,9 @@ const std::vector<TBoundKey> &BoundKeys();
 std::vector<TDefaultKey> DefaultKeys(const QString &pathMain);
 // Adds every one of those keys that the store does not hold yet, with its default.
 void AddMissingDefaults(TKelSettings &settings, const QString &pathMain);
+
+// The document counts with the settings the scorer keeps from one evening to the next.
+TRavoDocument::TCountSettings CountSettingsOf(TKelSettings &settings);
+void StoreCountSettings(TKelSettings &settings, const TRavoDocument::TCountSettings &count);
 
 } // namespace RavoKeys

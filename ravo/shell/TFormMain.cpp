@@ -5,10 +5,10 @@
 #include "Download.h"
 #include "Drawing.h"
 #include "FileChooser.h"
-#include "K_XMLParser.h"
-#include "MainWindowParts.h"
 #include "FileVersion.h"
 #include "HelpPages.h"
+#include "K_XMLParser.h"
+#include "MainWindowParts.h"
 #include "MessagePrompter.h"
 #include "RavoConstants.h"
 #include "RavoSettingsKeys.h"
@@ -18,12 +18,14 @@
 #include "StyleTable.h"
 #include "TAboutForm.h"
 #include "TGameFileCommands.h"
+#include "TimeUnit.h"
 #include "TKelSettings.h"
 #include "TKeypadNamesMenu.h"
 #include "TMainActions.h"
 #include "TMainTimer.h"
 #include "TOnlineCommands.h"
 #include "TQActionCheck.h"
+#include "TRavoDocument.h"
 #include "TResultsGrid.h"
 #include "TRibbon.h"
 #include "TSuggestRavoData.h"
@@ -31,7 +33,6 @@
 #include "TTimerSettings.h"
 #include "TUndoMenuControls.h"
 #include "TUndoRedo.h"
-#include "TimeUnit.h"
 #include "Unit_Win7Taskbar.h"
 #include "UrlOpener.h"
 #include "WindowGeometry.h"
@@ -44,8 +45,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTimer>
 
 namespace {
@@ -75,18 +78,18 @@ const QString SaveOnServerQuestion = QStringLiteral("Изменения игры
 TFormMain::TFormMain(TFormMainEnv env)
     : TMainWindowFrame(env.prompter, WindowGeometry::FileName, AppName)
     , m_env(std::move(env))
+    , m_document(std::make_unique<TRavoDocument>())
 {
     setObjectName(QStringLiteral("FormMain"));
     m_automated = RavoCommandLine::IsRunAutomated(m_env.arguments);
     m_actions = std::make_unique<TMainActions>(this);
     addActions(m_actions->All());
     m_ribbon = new TRibbon(*m_actions, this);
-    m_groups_box = m_ribbon->GroupsBox;
     InstallRibbon(m_ribbon);
     m_results_area = new TResultsGrid(this);
     m_results_area->setAutoFillBackground(true);
     setCentralWidget(m_results_area);
-    m_results_view = new TResultsView(*this, {m_results_area, m_ribbon->EnterQ, m_ribbon->ToursBox,
+    m_results_view = new TResultsView(*m_document, *this, {m_results_area, m_ribbon->EnterQ, m_ribbon->ToursBox,
                                               m_ribbon->GroupsBox, m_ribbon->RatingComboBox,
                                               m_ribbon->EnterQMinus, m_ribbon->EnterQPlus}, this);
     resize(998, 602);
@@ -105,7 +108,7 @@ TFormMain::TFormMain(TFormMainEnv env)
         m_own_chooser = std::make_unique<RavoPlatform::TFileDialogChooser>();
         m_env.fileChooser = m_own_chooser.get();
     }
-    m_file_commands = std::make_unique<TGameFileCommands>(*this, *m_env.fileChooser, m_env.openGameFile);
+    m_file_commands = std::make_unique<TGameFileCommands>(*m_document, *this, *m_env.fileChooser, m_env.openGameFile);
     ConnectHandlers();
     FormCreate();
 }
@@ -136,6 +139,8 @@ void TFormMain::ConnectHandlers()
     BindCommand(a.SetTimerMode2, [this] { m_timer->SetTimerModeClick(2); });
     BindCommand(a.SetTimerMode3, [this] { m_timer->SetTimerModeClick(3); });
     ConnectGridHandlers();
+    connect(m_document.get(), &TGameDocument::Changed, this, &TFormMain::FollowDocument);
+    connect(m_document.get(), &TGameDocument::Opened, this, &TFormMain::EnableGameCommands);
     connect(m_ribbon->AppMenuHelp, &QAction::triggered, this, &TFormMain::AdvPreviewMenuButtons0Click);
     connect(m_ribbon, &TRibbon::HelpClicked, this, &TFormMain::AdvToolBarPagerHelpClick);
 }
@@ -195,7 +200,7 @@ void TFormMain::OutTable()
 void TFormMain::ShowGameCaption(bool gameShown)
 {
     if (gameShown)
-        ShowCaption(m_data->GetCurGameName(), SaveFileName);
+        ShowCaption(Game().GetCurGameName(), m_document->FileName());
     else
         ShowProgramCaption();
 }
@@ -205,10 +210,8 @@ void TFormMain::FormCreate()
     // Ids in the key/value lists of older files and of the suggestions stand under this key.
     SetIdKey(RavoConstants::kIdKey);
     FillPanels(PanelProgramText, m_env.programFile, PanelOnlineText);
-    DontReact = false;
-    m_data = NewGame<TWWWGameData>();
     TMainActions &a = *m_actions;
-    CreateHistory({a.ActUndo, a.ActRedo, a.ActSaveFile, a.ActSaveOnline}, m_ribbon->UndoMenu);
+    CreateHistory({a.ActUndo, a.ActRedo, a.ActSaveFile, a.ActSaveOnline}, m_ribbon->UndoMenu, *m_document);
     LoadSettings();
     if (m_automated)
         hide();
@@ -235,18 +238,16 @@ void TFormMain::ReportUnreadableSounds(const QStringList &files)
 void TFormMain::LoadSettings()
 {
     using namespace RavoKeys;
-    DontReact = true;
     OpenConfiguration(m_env.programFile, ProgramLevel, m_env.sysRoot, SettingsFileName);
     if (m_settings->ParameterExists(ZeroRatingFlag)) {
         m_settings->SetIntParameter(RatingType, m_settings->GetBoolParameter(ZeroRatingFlag) ? 1 : 0);
         m_settings->DelParameter(ZeroRatingFlag);
     }
     TakeProgramKeys(SwitchKeys(BoundKeys(), *m_actions), DefaultKeys(PathMain));
-    m_ribbon->RatingComboBox->setCurrentIndex(m_settings->GetIntParameter(RatingType));
+    m_document->SetCountSettings(CountSettingsOf(*m_settings));
     TakeStoredStyle(*m_ribbon);
     m_actions->ActTimerStop->trigger();
     OpenSuggestions();
-    DontReact = false;
 }
 
 void TFormMain::keyPressEvent(QKeyEvent *event)
@@ -276,96 +277,84 @@ void TFormMain::FormShow()
     RunFirstShow(show);
 }
 
+const TWWWGameData &TFormMain::Game() const
+{
+    return m_document->Game();
+}
+
 std::unique_ptr<TWWWGameData> TFormMain::GetDataCopy() const
 {
-    return TakeWWWGameData(m_data->GetCopy());
+    return m_document->GameCopy();
 }
 
 void TFormMain::ChangeData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool StepSaved2)
 {
     if (!Dat)
         return;
-    SetGame(TakeWWWGameData(Dat->GetCopy()));
-    PushStep(*m_data, Comment, StepSaved, StepSaved2);
-    RecountWhenAuto();
-    OutTable();
+    m_document->CommitEdit(*Dat, Comment);
+    if (StepSaved)
+        m_document->MarkSaved(TGameDocument::TSaveTarget::File);
+    if (StepSaved2)
+        m_document->MarkSaved(TGameDocument::TSaveTarget::Server);
 }
 
 void TFormMain::StartNewData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool StepSaved2)
 {
     if (!Dat)
         return;
-    StartGame(TakeWWWGameData(Dat->GetCopy()), Comment, StepSaved, StepSaved2, QString());
+    m_document->OpenGame(Dat->GetCopy(),
+                         {.comment = Comment, .savedToFile = StepSaved, .savedOnServer = StepSaved2});
 }
 
-void TFormMain::SetGame(std::unique_ptr<TWWWGameData> game)
+void TFormMain::FollowDocument()
 {
-    m_data = std::move(game);
-    // The tick is the window's rule for whatever game it shows; a step or a file keeps the filter
-    // of its own time.
-    m_data->SetOfficialOnly(m_actions->ActOfficialOnly->isChecked());
-    SetActionOn(m_actions->ActShowLink, m_data->GetOnlineId() != 0);
-}
-
-void TFormMain::StartGame(std::unique_ptr<TWWWGameData> game, const QString &comment, bool stepSaved,
-                          bool stepSaved2, const QString &fileName)
-{
-    SetGame(std::move(game));
-    m_undo_redo->ClearData();
-    PushStep(*m_data, comment, stepSaved, stepSaved2);
-    EnableGameCommands();
-    SaveFileName = fileName;
-    DontReact = true;
-    QRes = m_data->GetQQ();
-    m_ribbon->EnterQ->setMaximum(QRes);
-    m_ribbon->EnterQ->setValue(QRes);
-    m_ribbon->EnterQ->setEnabled(true);
-    DontReact = false;
-    CountResult();
-    OutTable();
+    using namespace RavoKeys;
+    const TRavoDocument::TCountSettings &count = m_document->CountSettings();
+    StoreCountSettings(*m_settings, count);
+    {
+        const QSignalBlocker rating(m_ribbon->RatingComboBox);
+        m_ribbon->RatingComboBox->setCurrentIndex(count.ratingKind);
+    }
+    const std::pair<QAction *, bool> switches[] = {
+        {m_actions->ActHiRating, count.hiRating},
+        {m_actions->ActSortByRating, count.sortByRating},
+        {m_actions->ActAutoCount, count.autoCount},
+        {m_actions->ActOfficialOnly, m_document->OfficialOnly()},
+    };
+    for (const auto &[action, checked] : switches) {
+        const QSignalBlocker blocker(action);
+        action->setChecked(checked);
+    }
+    SetActionOn(m_actions->ActShowLink, Game().GetOnlineId() != 0);
 }
 
 void TFormMain::StartEmptyGame()
 {
-    SaveFileName.clear();
-    SetGame(NewGame<TWWWGameData>());
+    m_document->ResetGame(TRavoDocument::NewGame());
     ClearHistoryForNewGame(m_actions->GameCommands(), m_actions->ActSaveAsFile);
-    DontReact = true;
-    QRes = 0;
-    m_ribbon->EnterQ->setRange(0, 0);
-    m_ribbon->EnterQ->setEnabled(false);
-    DontReact = false;
-    OutTable();
 }
 
-TGameData *TFormMain::TakeHistoryStep(std::unique_ptr<TGameData> step)
+void TFormMain::StartNewGame()
 {
-    SetGame(TakeWWWGameData(std::move(step)));
-    m_data->SetCurTour(quint16(std::max(0, m_ribbon->ToursBox->currentIndex())));
-    return m_data.get();
+    StartEmptyGame();
+    m_actions->ActRegister->trigger();
 }
 
 void TFormMain::AfterRegistration()
 {
-    if (GroupHoldsNoTeam(*m_data, m_data->GetCurGroup()))
-        m_data->SetCurGroup(0);
-    const quint16 questions = m_data->GetQQ();
-    // QRes is what the box stands for: the grid rebuild of the commit has already clamped the
-    // box's own value into the new game's range, which turns a new game's 0 into question 1.
-    const quint16 boxValue = std::min(QRes, questions);
-    // An empty box means every question, which the box shows as the full count.
-    QRes = boxValue == 0 ? questions : boxValue;
-    RecountWhenAuto();
+    m_document->RegistrationCommitted();
     SetActionOn(m_actions->ActOfficialOnly, true);
-    OutTable();
     EnableGameCommands();
 }
 
 void TFormMain::CountResult()
 {
-    using namespace RavoKeys;
-    m_data->CountResult(QRes, static_cast<quint8>(m_settings->GetIntParameter(RatingType)),
-                        m_settings->GetBoolParameter(HiRating), m_settings->GetBoolParameter(SortByRating));
+    m_document->Count();
+}
+
+quint16 TFormMain::GetQRes() const
+{
+    return m_document->LastQuestion();
 }
 
 void TFormMain::RunCountAction()
@@ -386,18 +375,13 @@ bool TFormMain::FormClose()
     return true;
 }
 
-bool TFormMain::HasTeams() const
-{
-    return m_data->GetQTAll() > 0;
-}
-
 bool TFormMain::AskSaveQuestions()
 {
     const TSaveQuestion questions[] = {
         FileSaveQuestion(m_actions->ActSaveFile),
         SaveQuestion(SaveOnServerQuestion, m_actions->ActSaveOnline, &TUndoRedo::IsLastStepSaved2),
     };
-    return TMainWindowFrame::AskSaveQuestions(questions, HasTeams());
+    return TMainWindowFrame::AskSaveQuestions(questions, Game().GetQTAll() > 0);
 }
 
 QString TFormMain::GetAppName()
@@ -409,6 +393,11 @@ void TFormMain::SetPanelText(int panel, const QString &text)
 {
     if (QLabel *label = m_panels.value(panel))
         label->setText(text);
+}
+
+void TFormMain::ShowGamePage()
+{
+    m_ribbon->Tabs()->setCurrentIndex(0);
 }
 
 void TFormMain::SetOnlineDialogs(std::unique_ptr<IOnlineDialogs> dialogs)

@@ -1,9 +1,12 @@
 #pragma once
 
 // Ravo32's main window: the ribbon with its actions, the results area, the status bar with the
-// clock; it owns the current game, its undo history, the settings and the team suggestions.
+// clock; it owns the game document, the settings and the team suggestions, and follows the
+// document's changes.
 
 #include "IRavoMainServices.h"
+#include "IRavoWindow.h"
+#include "TGameFileCommands.h"
 #include "TMainWindowFrame.h"
 #include "TResultsView.h"
 
@@ -21,7 +24,6 @@
 class IOnlineDialogs;
 class K_XMLParser;
 class TDownloadThread;
-class TGameFileCommands;
 class QLabel;
 class QTimer;
 class TKelSettings;
@@ -29,6 +31,7 @@ class TMainActions;
 class TMainTimer;
 class TOnlineCommands;
 class TQActionCheck;
+class TRavoDocument;
 class TRibbon;
 class TSuggestRavoData;
 class TUndoMenuControls;
@@ -64,7 +67,11 @@ struct TFormMainEnv
     std::function<std::unique_ptr<TDownloadThread>()> connectivityTest;
 };
 
-class TFormMain : public TMainWindowFrame, public IRavoMainServices, public IResultsHost
+class TFormMain : public TMainWindowFrame,
+                  public IRavoMainServices,
+                  public IResultsHost,
+                  public IGameFileWindow,
+                  public IRavoWindow
 {
     Q_OBJECT
 
@@ -88,35 +95,39 @@ public:
     QAction *TimerStartAction() const override;
     QAction *TimerStopAction() const override;
 
-    // IResultsHost (with OutMessage, Settings, History and CountResult)
-    TWWWGameData *CurrentGame() const override { return m_data.get(); }
-    quint16 GetQRes() const override { return QRes; }
-    void SetQRes(quint16 qres) override { QRes = qres; }
-    bool GetDontReact() const override { return DontReact; }
-    // The program's name alone for a game the grid does not show.
+    quint16 GetQRes() const override;
+    // IResultsHost (with OutMessage and Settings): the program's name alone for a game the grid
+    // does not show.
     void ShowGameCaption(bool gameShown = true) override;
+
+    // IGameFileWindow and IRavoWindow
+    QWidget *DialogOwner() override { return this; }
+    IRavoMainServices &Services() override { return *this; }
+    QString ConfigFolder() const override { return PathConfig; }
+    void BindCommand(QAction *action, std::function<void()> handler) override
+    {
+        TMainWindowFrame::BindCommand(action, std::move(handler));
+    }
+    void ShowGamePage() override;
+    void ShowMessage(const QString &text, const QString &caption) override { OutMessage(text, caption); }
+    int AskQuestion(const QString &text, const QString &caption, int buttons) override
+    {
+        return OutDialog(text, caption, buttons);
+    }
+    // The save questions: true when the command may go on (a Yes went on only after a real save).
+    bool AskSaveQuestions() override;
+    void StartNewGame() override;
+    void RememberTeams(const TGameData &game) override { SaveDataInBuffer(game); }
 
     static QString GetAppName();
     void ApplyStyle(int style_index) override;
     // Runs once, when the window is first shown (or by the main routine when it stays hidden).
     void FormShow() override;
-    // The save questions: true when the command may go on (a Yes went on only after a real save).
-    bool AskSaveQuestions();
-
     void EnableGameCommands();
     // After the registration dialog committed its game: a group left without teams gives way to
-    // all teams, the last-question box fits the new question count, and the game commands open.
-    void AfterRegistration();
+    // all teams, the last question stands for one of the game's, and the game commands open.
+    void AfterRegistration() override;
 
-    // Replaces the current game; the caller records the undo step and rebuilds the grid. Until
-    // the rebuild the grid reads the old game, which is gone: nothing that runs an event loop (a
-    // message, a question, a dialog) may come in between.
-    void SetGame(std::unique_ptr<TWWWGameData> game);
-    // A game that comes from elsewhere becomes the current one with a new history; fileName is
-    // the file a plain save writes ('' for none). The game commands open; the game is counted
-    // and shown.
-    void StartGame(std::unique_ptr<TWWWGameData> game, const QString &comment, bool stepSaved, bool stepSaved2,
-                   const QString &fileName);
     // An empty game with the default name and no history; of the game commands only Save As
     // stays open.
     void StartEmptyGame();
@@ -124,32 +135,27 @@ public:
 
     // The grid's cell of the last header click or context menu: its question (from 1; 0 for
     // none) and the view position of its row's team (from 0; -1 for none).
-    int MenuQuestion() const;
-    int MenuTeam() const;
+    int MenuQuestion() const override;
+    int MenuTeam() const override;
     // The open and save dialogs the windows use.
     RavoPlatform::IFileChooser &FileChooser() const { return *m_env.fileChooser; }
 
-    TMainActions &Actions() { return *m_actions; }
-    TWWWGameData &Game() { return *m_data; }
-    TUndoRedo &History() override { return TMainWindowFrame::History(); }
+    TMainActions &Actions() override { return *m_actions; }
+    TRavoDocument &Document() override { return *m_document; }
+    const TWWWGameData &Game() const;
+    TUndoRedo &History() { return TMainWindowFrame::History(); }
     TRibbon &Ribbon() { return *m_ribbon; }
     TMainTimer &GameTimer() { return *m_timer; }
-    void SetPanelText(int panel, const QString &text);
+    void SetPanelText(int panel, const QString &text) override;
     RavoPlatform::IUrlOpener &UrlOpener() const override { return *m_env.urlOpener; }
     // The online commands come with the online dialogs, which the program hands over once the
     // window is made; until then they stay disabled.
     void SetOnlineDialogs(std::unique_ptr<IOnlineDialogs> dialogs);
-    TOnlineCommands *Online() const { return m_online.get(); }
+    TOnlineCommands *Online() const override { return m_online.get(); }
     QColor GridColor() const { return m_grid_color; }
     QColor GridFixedColor() const { return m_grid_fixed_color; }
     int StylerIndex() const { return StyleIndex(); }
-    bool IsAutomated() const { return m_automated; }
-
-    bool DontReact = false;
-    QString SaveFileName;
-    // The format a plain save writes: 0 the newest game-file generation, 1 the 2009 one.
-    int SaveFileFormat = 0;
-    quint16 QRes = 0;
+    bool IsAutomated() const override { return m_automated; }
 
 public slots:
     void ActExitExecute();
@@ -167,22 +173,22 @@ private:
     bool FormClose() override;
     void ConnectHandlers();
     void ConnectGridHandlers();
-    // Undo and redo keep the chosen tour.
-    TGameData *TakeHistoryStep(std::unique_ptr<TGameData> step) override;
+    // The window follows every change of the document: its count settings, the commands that
+    // depend on the game.
+    void FollowDocument();
     void LoadSettings();
     // The standard error box names the signal files that cannot be loaded.
     void ReportUnreadableSounds(const QStringList &files);
-    bool HasTeams() const;
 
     TFormMainEnv m_env;
     bool m_automated = false;
+    std::unique_ptr<TRavoDocument> m_document;
     std::unique_ptr<TMainActions> m_actions;
     std::unique_ptr<RavoPlatform::ISoundPlayer> m_own_player;
     std::unique_ptr<RavoPlatform::IFileChooser> m_own_chooser;
     std::unique_ptr<TGameFileCommands> m_file_commands;
     // Stops its sounds when it goes, so it goes before the player.
     std::unique_ptr<TMainTimer> m_timer;
-    std::unique_ptr<TWWWGameData> m_data;
     TRibbon *m_ribbon = nullptr;
     TResultsGrid *m_results_area = nullptr;
     TResultsView *m_results_view = nullptr;

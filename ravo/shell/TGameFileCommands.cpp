@@ -8,9 +8,7 @@
 #include "RavoFLUnit.h"
 #include "RavoWWWUnit.h"
 #include "StorableTexts.h"
-#include "TFormMain.h"
-#include "TMainActions.h"
-#include "TUndoRedo.h"
+#include "TRavoDocument.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -120,8 +118,10 @@ void JoinGames(TWWWGameData &game, const TWWWGameData &other)
     }
 }
 
-TGameFileCommands::TGameFileCommands(TFormMain &window, RavoPlatform::IFileChooser &chooser, TGameReader reader)
-    : m_window(window)
+TGameFileCommands::TGameFileCommands(TRavoDocument &document, IGameFileWindow &window,
+                                     RavoPlatform::IFileChooser &chooser, TGameReader reader)
+    : m_document(document)
+    , m_window(window)
     , m_chooser(chooser)
     , m_reader(std::move(reader))
 {
@@ -140,8 +140,7 @@ void TGameFileCommands::ActNewExecute()
 {
     if (!m_window.AskSaveQuestions())
         return;
-    m_window.StartEmptyGame();
-    m_window.Actions().ActRegister->trigger();
+    m_window.StartNewGame();
 }
 
 void TGameFileCommands::ActOpenFileExecute()
@@ -150,7 +149,7 @@ void TGameFileCommands::ActOpenFileExecute()
     QCoreApplication::processEvents();
     if (!m_window.AskSaveQuestions())
         return;
-    if (const std::optional<RavoPlatform::TFileChoice> choice = m_chooser.ChooseOpenFile(&m_window, OpenRequest(OpenTitle)))
+    if (const std::optional<RavoPlatform::TFileChoice> choice = m_chooser.ChooseOpenFile(m_window.DialogOwner(), OpenRequest(OpenTitle)))
         OpenFile(choice->fileName);
 }
 
@@ -172,11 +171,10 @@ bool TGameFileCommands::OpenGameFile(const QString &fileName)
     // Read into a game of its own, so that a file that cannot be read leaves the current one.
     auto game = std::make_unique<TWWWGameData>();
     if (!m_reader || !m_reader(*game, fileName)) {
-        m_window.OutMessage(Lines(FileUnreadableText, fileName), OpenTitle);
+        m_window.ShowMessage(Lines(FileUnreadableText, fileName), OpenTitle);
         return false;
     }
     TakeOpened(std::move(game), fileName);
-    m_window.SaveFileFormat = kFormatNewest;
     return true;
 }
 
@@ -203,7 +201,7 @@ void TGameFileCommands::TakeOrRefuse(std::unique_ptr<TWWWGameData> game, const Q
                                      const QString &fileName)
 {
     if (!game) {
-        m_window.OutMessage(Lines(failure, fileName), OpenTitle);
+        m_window.ShowMessage(Lines(failure, fileName), OpenTitle);
         return;
     }
     TakeOpened(std::move(game), QString());
@@ -211,21 +209,27 @@ void TGameFileCommands::TakeOrRefuse(std::unique_ptr<TWWWGameData> game, const Q
 
 void TGameFileCommands::TakeOpened(std::unique_ptr<TWWWGameData> game, const QString &fileName)
 {
-    m_window.StartGame(std::move(game), OpenCaption, !fileName.isEmpty(), false, fileName);
+    // A game file opened is saved there, and a plain save writes it again in the newest format;
+    // an import is saved nowhere yet.
+    const bool gameFile = !fileName.isEmpty();
+    m_document.OpenGame(std::move(game), {.comment = OpenCaption,
+                                          .savedToFile = gameFile,
+                                          .fileName = fileName,
+                                          .fileFormat = gameFile ? kFormatNewest : m_document.FileFormat()});
 }
 
 void TGameFileCommands::ActSaveFileExecute()
 {
-    if (m_window.Game().GetQTAll() == 0)
+    if (m_document.Game().GetQTAll() == 0)
         return;
-    if (m_window.SaveFileName.isEmpty()) {
+    if (m_document.FileName().isEmpty()) {
         ActSaveAsFileExecute();
         return;
     }
-    if (!Write(m_window.SaveFileName, m_window.SaveFileFormat))
+    if (!Write(m_document.FileName(), m_document.FileFormat()))
         return;
-    m_window.SaveDataInBuffer(m_window.Game());
-    m_window.History().StepSaved();
+    m_window.RememberTeams(m_document.Game());
+    m_document.MarkSaved(TGameDocument::TSaveTarget::File);
 }
 
 void TGameFileCommands::ActSaveAsFileExecute()
@@ -234,16 +238,16 @@ void TGameFileCommands::ActSaveAsFileExecute()
     request.title = SaveTitle;
     request.filters = SaveFilters();
     request.defaultSuffix = DefaultSuffix;
-    const std::optional<RavoPlatform::TFileChoice> choice = m_chooser.ChooseSaveFile(&m_window, request);
+    const std::optional<RavoPlatform::TFileChoice> choice = m_chooser.ChooseSaveFile(m_window.DialogOwner(), request);
     if (!choice)
         return;
     const int format = choice->filterIndex - 1;
     if (format < kFormatNewest || format > kFormatRatingCsv) {
-        m_window.OutMessage(Lines(UnknownFormatText, choice->fileName), SaveTitle);
+        m_window.ShowMessage(Lines(UnknownFormatText, choice->fileName), SaveTitle);
         return;
     }
     if (format == kFormatRavo2009
-        && m_window.OutDialog(Ravo2009Question, SaveTitle, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
+        && m_window.AskQuestion(Ravo2009Question, SaveTitle, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
         return;
     if (format == kFormatRatingCsv && !RatingExportAllowed())
         return;
@@ -253,24 +257,22 @@ void TGameFileCommands::ActSaveAsFileExecute()
     // writing it does not keep the game.
     if (format == kFormatRatingCsv)
         return;
-    m_window.SaveFileFormat = format;
-    m_window.History().StepSaved();
-    m_window.SaveFileName = choice->fileName;
-    m_window.ShowGameCaption();
+    m_document.MarkSaved(TGameDocument::TSaveTarget::File);
+    m_document.SetFile(choice->fileName, format);
 }
 
 bool TGameFileCommands::Write(const QString &fileName, int format)
 {
     QString reason;
-    if (m_window.Game().SaveFile(fileName, format, &reason))
+    if (m_document.Game().SaveFile(fileName, format, &reason))
         return true;
-    m_window.OutMessage(Lines(WriteFailedText, fileName) + ReasonLine(reason), SaveTitle);
+    m_window.ShowMessage(Lines(WriteFailedText, fileName) + ReasonLine(reason), SaveTitle);
     return false;
 }
 
 bool TGameFileCommands::RatingExportAllowed()
 {
-    const TWWWGameData &game = m_window.Game();
+    const TWWWGameData &game = m_document.Game();
     QString refusal;
     for (quint16 t = 0; t < game.GetQTAll() && refusal.isEmpty(); ++t) {
         const TTeamData *team = game.GetTeamDataAll(t);
@@ -282,40 +284,39 @@ bool TGameFileCommands::RatingExportAllowed()
             refusal = UnequalToursText + QString::number(t) + UnequalToursJoint + QString::number(t + 1) + QLatin1Char('.');
     }
     if (!refusal.isEmpty()) {
-        m_window.OutMessage(Lines(refusal, RatingExportSecondLine), SaveTitle);
+        m_window.ShowMessage(Lines(refusal, RatingExportSecondLine), SaveTitle);
         return false;
     }
     // Fields that would shift the file's columns are refused as well.
     const QString problem = RatingExportProblem(game);
     if (!problem.isEmpty())
-        m_window.OutMessage(problem, SaveTitle);
+        m_window.ShowMessage(problem, SaveTitle);
     return problem.isEmpty();
 }
 
 void TGameFileCommands::ActMixExecute()
 {
-    const std::optional<RavoPlatform::TFileChoice> choice = m_chooser.ChooseOpenFile(&m_window, OpenRequest(JoinTitle));
+    const std::optional<RavoPlatform::TFileChoice> choice = m_chooser.ChooseOpenFile(m_window.DialogOwner(), OpenRequest(JoinTitle));
     if (!choice)
         return;
     TWWWGameData other;
     if (!m_reader || !m_reader(other, choice->fileName)) {
-        m_window.OutMessage(Lines(JoinUnreadableText, JoinRefusedLine), JoinTitle);
+        m_window.ShowMessage(Lines(JoinUnreadableText, JoinRefusedLine), JoinTitle);
         return;
     }
-    const TMixCheck check = CompareGamesForMix(m_window.Game(), other);
+    const TMixCheck check = CompareGamesForMix(m_document.Game(), other);
     if (check != MixCompatible) {
-        m_window.OutMessage(Lines(MixRefusals[check], JoinRefusedLine), JoinTitle);
+        m_window.ShowMessage(Lines(MixRefusals[check], JoinRefusedLine), JoinTitle);
         return;
     }
-    if (const QString tooLong = JoinTooLongText(m_window.Game(), other); !tooLong.isEmpty()) {
-        m_window.OutMessage(Lines(tooLong, JoinRefusedLine), JoinTitle);
+    if (const QString tooLong = JoinTooLongText(m_document.Game(), other); !tooLong.isEmpty()) {
+        m_window.ShowMessage(Lines(tooLong, JoinRefusedLine), JoinTitle);
         return;
     }
     // Joined on a copy: a join that runs past the team or group limit leaves the game as it was.
-    std::unique_ptr<TWWWGameData> joined = m_window.GetDataCopy();
+    std::unique_ptr<TWWWGameData> joined = m_document.GameCopy();
     JoinGames(*joined, other);
-    m_window.SetGame(std::move(joined));
-    m_window.CountResult();
-    m_window.History().AddChangeData(m_window.Game(), JoinCaption);
-    m_window.OutTable();
+    m_document.CommitEdit(*joined, JoinCaption);
+    // The joined teams take their places at once, whatever the automatic count says.
+    m_document.Count();
 }

@@ -8,7 +8,9 @@
 #include <functional>
 #include <memory>
 
-class TFormMain;
+class QWidget;
+class TGameData;
+class TRavoDocument;
 class TWWWGameData;
 
 namespace RavoPlatform {
@@ -32,13 +34,32 @@ TMixCheck CompareGamesForMix(const TWWWGameData &current, const TWWWGameData &ot
 // names and presenters that differ are joined with " / ".
 void JoinGames(TWWWGameData &game, const TWWWGameData &other);
 
+// What the file commands ask of the main window beyond the document.
+class IGameFileWindow
+{
+public:
+    virtual ~IGameFileWindow() = default;
+    // The owner of the file dialogs and the messages.
+    virtual QWidget *DialogOwner() = 0;
+    virtual void ShowMessage(const QString &text, const QString &caption) = 0;
+    // Buttons and answers as the dialog services have them.
+    virtual int AskQuestion(const QString &text, const QString &caption, int buttons) = 0;
+    // The save questions of the game shown: true when the command may go on.
+    virtual bool AskSaveQuestions() = 0;
+    // An empty game, then the registration of its teams.
+    virtual void StartNewGame() = 0;
+    // A saved game's teams feed the suggestions.
+    virtual void RememberTeams(const TGameData &game) = 0;
+};
+
 class TGameFileCommands
 {
 public:
     // Reads a classic game file into an empty game; false when it cannot be read.
     using TGameReader = std::function<bool(TWWWGameData &game, const QString &fileName)>;
 
-    TGameFileCommands(TFormMain &window, RavoPlatform::IFileChooser &chooser, TGameReader reader);
+    TGameFileCommands(TRavoDocument &document, IGameFileWindow &window, RavoPlatform::IFileChooser &chooser,
+                      TGameReader reader);
 
     void ActNewExecute();
     void ActOpenFileExecute();
@@ -64,7 +85,8 @@ private:
     bool Write(const QString &fileName, int format);
     bool RatingExportAllowed();
 
-    TFormMain &m_window;
+    TRavoDocument &m_document;
+    IGameFileWindow &m_window;
     RavoPlatform::IFileChooser &m_chooser;
     TGameReader m_reader;
 };

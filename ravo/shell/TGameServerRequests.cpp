@@ -2,16 +2,16 @@
 
 #include "GameServerRequest.h"
 #include "GameServerWire.h"
+#include "IRavoMainServices.h"
+#include "IRavoWindow.h"
 #include "MessagePrompter.h"
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
 #include "RequestFailureTexts.h"
 #include "StyleColours.h"
-#include "TFormMain.h"
 #include "TFormWait.h"
 #include "TKelSettings.h"
-#include "TMainActions.h"
-#include "TUndoRedo.h"
+#include "TRavoDocument.h"
 
 #include <QLabel>
 
@@ -35,14 +35,14 @@ const QString RemovedStepCaption = QStringLiteral("Удаление игры с 
 
 } // namespace
 
-TGameServerRequests::TGameServerRequests(TFormMain &main, IOnlineDialogs &dialogs)
+TGameServerRequests::TGameServerRequests(IRavoWindow &main, IOnlineDialogs &dialogs)
     : m_main(main), m_dialogs(dialogs)
 {
 }
 
 TCredentials TGameServerRequests::TakeCredentials()
 {
-    const TKelSettings &settings = m_main.Settings();
+    const TKelSettings &settings = m_main.Services().Settings();
     TCredentials stored{settings.GetStrParameter(RavoKeys::UserName),
                         settings.GetStrParameter(RavoKeys::UserPassword)};
     if (LoginWasShown && settings.GetBoolParameter(RavoKeys::StoreUser) && !stored.Login.isEmpty()
@@ -54,9 +54,9 @@ TCredentials TGameServerRequests::TakeCredentials()
 std::optional<TGameServerRequests::TSent> TGameServerRequests::Send(const QString &waitText, const QString &path,
                                                                    const QString &fields)
 {
-    TFormWait wait(&m_main, &m_main, StyleGradient(m_main.StyleIndex()));
+    TFormWait wait(m_main.DialogOwner(), &m_main.Services(), StyleGradient(m_main.Services().StyleIndex()));
     wait.InfoText->setText(waitText);
-    wait.m_url = JoinServerUrl(m_main.Settings().GetStrParameter(RavoKeys::GamesServerUrl), path);
+    wait.m_url = JoinServerUrl(m_main.Services().Settings().GetStrParameter(RavoKeys::GamesServerUrl), path);
     wait.m_headers = fields;
     wait.exec();
     if (wait.m_cancelled)
@@ -82,7 +82,7 @@ bool TGameServerRequests::AskRepeat(const TRequestKind &kind, const TServerReply
         text = UnexpectedText + u'\n' + reply.Text;
         break;
     }
-    return m_main.OutDialog(text + u'\n' + RepeatQuestion, OnlineCaption, RavoPlatform::ButtonsYesNo)
+    return m_main.Services().OutDialog(text + u'\n' + RepeatQuestion, OnlineCaption, RavoPlatform::ButtonsYesNo)
            == RavoPlatform::AnswerYes;
 }
 
@@ -140,10 +140,10 @@ void TGameServerRequests::ActSaveOnlineExecute()
     int accessMode = -1;
     const auto fieldsOf = [this, &accessMode](const QString &envelope) -> std::optional<QString> {
         if (accessMode < 0)
-            accessMode = m_main.Game().GetOnlineId() != 0 ? 0 : m_dialogs.AskAccessMode();
-        if (accessMode == 0 && m_main.Game().GetOnlineId() == 0)
+            accessMode = m_main.Document().Game().GetOnlineId() != 0 ? 0 : m_dialogs.AskAccessMode();
+        if (accessMode == 0 && m_main.Document().Game().GetOnlineId() == 0)
             return std::nullopt;
-        return SaveRequestFields(envelope, m_main.Game().GetSaveOnlineString(), accessMode);
+        return SaveRequestFields(envelope, m_main.Document().Game().GetSaveOnlineString(), accessMode);
     };
     TCredentials accepted;
     const std::optional<TServerReply> reply
@@ -156,24 +156,27 @@ void TGameServerRequests::ApplySaved(const TServerReply &reply)
 {
     const std::optional<int> id = SavedGameIdOf(reply);
     if (!id) {
-        m_main.OutMessage(NoValidIdText, OnlineCaption);
+        m_main.Services().OutMessage(NoValidIdText, OnlineCaption);
         return;
     }
-    TWWWGameData &game = m_main.Game();
-    if (game.GetOnlineId() != *id) {
-        game.SetOnlineId(quint16(*id));
-        m_main.History().AddChangeData(game, SavedStepCaption);
-    }
-    m_main.History().StepSaved2();
-    m_main.SetActionOn(m_main.Actions().ActShowLink, *id != 0);
+    TakeOnlineId(quint16(*id), SavedStepCaption);
     if (SaveAsksForNotice(reply))
-        m_main.OutMessage(NoticeText, OnlineCaption);
+        m_main.Services().OutMessage(NoticeText, OnlineCaption);
 }
 
 void TGameServerRequests::GameRemovedFromServer()
 {
-    m_main.Game().SetOnlineId(0);
-    m_main.History().AddChangeData(m_main.Game(), RemovedStepCaption);
-    m_main.History().StepSaved2();
-    m_main.SetActionOn(m_main.Actions().ActShowLink, false);
+    TakeOnlineId(0, RemovedStepCaption);
+}
+
+void TGameServerRequests::TakeOnlineId(quint16 id, const QString &caption)
+{
+    TRavoDocument &document = m_main.Document();
+    document.Edit(caption, [id](TWWWGameData &game) {
+        if (game.GetOnlineId() == id)
+            return false;
+        game.SetOnlineId(id);
+        return true;
+    });
+    document.MarkSaved(TGameDocument::TSaveTarget::Server);
 }

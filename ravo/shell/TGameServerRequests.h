@@ -13,12 +13,12 @@
 #include <functional>
 #include <optional>
 
-class TFormMain;
+class IRavoWindow;
 
 class TGameServerRequests
 {
 public:
-    TGameServerRequests(TFormMain &main, IOnlineDialogs &dialogs);
+    TGameServerRequests(IRavoWindow &main, IOnlineDialogs &dialogs);
 
     // Opens the list of the user's server games with the credentials the server accepted.
     using TOpenGamesList = std::function<void(const TCredentials &, const TLoginInfo &)>;
@@ -70,7 +70,10 @@ private:
     std::optional<TSent> Send(const QString &waitText, const QString &path, const QString &fields);
     bool AskRepeat(const TRequestKind &kind, const TServerReply &reply, const TSent &sent);
     void ApplySaved(const TServerReply &reply);
+    // The game's place on the server (0 for none), a step of its own when it changes, is what the
+    // server now holds.
+    void TakeOnlineId(quint16 id, const QString &caption);
 
-    TFormMain &m_main;
+    IRavoWindow &m_main;
     IOnlineDialogs &m_dialogs;
 };

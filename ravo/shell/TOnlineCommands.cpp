@@ -1,8 +1,9 @@
 #include "TOnlineCommands.h"
 
 #include "FileVersion.h"
+#include "IRavoMainServices.h"
+#include "IRavoWindow.h"
 #include "RavoSettingsKeys.h"
-#include "TFormMain.h"
 #include "TKelSettings.h"
 #include "TMainActions.h"
 
@@ -13,12 +14,12 @@ constexpr int UpdatePanel = 5;
 
 } // namespace
 
-TOnlineCommands::TOnlineCommands(TFormMain &main, std::unique_ptr<IOnlineDialogs> dialogs,
+TOnlineCommands::TOnlineCommands(IRavoWindow &main, std::unique_ptr<IOnlineDialogs> dialogs,
                                  TUpdateCheck::TConnectivityTest connectivityTest)
     : m_main(main)
     , m_dialogs(std::move(dialogs))
     , m_requests(main, *m_dialogs)
-    , m_update_check({main, *m_dialogs, [&main](const QString &text) { main.SetPanelText(UpdatePanel, text); },
+    , m_update_check({main.Services(), *m_dialogs, [&main](const QString &text) { main.SetPanelText(UpdatePanel, text); },
                       std::move(connectivityTest), RavoPlatform::ProgramVersion(), main.IsAutomated()})
 {
     Bind();
@@ -46,7 +47,7 @@ void TOnlineCommands::ActInternetSettingsExecute()
 
 void TOnlineCommands::ActStoreUserExecute(bool on)
 {
-    TKelSettings &settings = m_main.Settings();
+    TKelSettings &settings = m_main.Services().Settings();
     settings.SetBoolParameter(RavoKeys::StoreUser, on);
     if (on)
         return;

@@ -9,12 +9,12 @@
 
 #include <memory>
 
-class TFormMain;
+class IRavoWindow;
 
 class TOnlineCommands
 {
 public:
-    TOnlineCommands(TFormMain &main, std::unique_ptr<IOnlineDialogs> dialogs,
+    TOnlineCommands(IRavoWindow &main, std::unique_ptr<IOnlineDialogs> dialogs,
                     TUpdateCheck::TConnectivityTest connectivityTest);
 
     TGameServerRequests &Requests() { return m_requests; }
@@ -26,7 +26,7 @@ private:
     // Unticked, the stored login and password go, as they do in the dialogs.
     void ActStoreUserExecute(bool on);
 
-    TFormMain &m_main;
+    IRavoWindow &m_main;
     std::unique_ptr<IOnlineDialogs> m_dialogs;
     TGameServerRequests m_requests;
     TUpdateCheck m_update_check;

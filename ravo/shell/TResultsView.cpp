@@ -3,8 +3,8 @@
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
 #include "TKelSettings.h"
+#include "TRavoDocument.h"
 #include "TResultsGrid.h"
-#include "TUndoRedo.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -55,18 +55,16 @@ void SetQuestionForView(TWWWGameData &game, quint16 question, TQuestionAction ac
     }
 }
 
-TResultsView::TResultsView(IResultsHost &host, const TControls &controls, QObject *parent)
+TResultsView::TResultsView(TRavoDocument &document, IResultsHost &host, const TControls &controls, QObject *parent)
     : QObject(parent)
+    , m_document(document)
     , m_host(host)
     , m_controls(controls)
-    , m_groups(*controls.GroupsBox, {[this] { return m_host.CurrentGame(); },
+    , m_groups(*controls.GroupsBox, {[this] { return &m_document.Game(); },
                                      [this](const QString &text, const QString &caption) { m_host.OutMessage(text, caption); },
-                                     [this](quint16 group) {
-                                         m_host.CurrentGame()->SetCurGroup(group);
-                                         RecountWhenAuto();
-                                         OutTable();
-                                     }})
+                                     [this](quint16 group) { m_document.ShowGroup(group); }})
 {
+    connect(&m_document, &TGameDocument::Changed, this, &TResultsView::OutTable);
     connect(m_controls.TableGr, &TResultsGrid::CellDoubleClicked, this, &TResultsView::TableGrDblClick);
     // Only the user's choices count: filling the boxes never runs the handlers.
     connect(m_controls.ToursBox, &QComboBox::activated, this, &TResultsView::ToursBoxChange);
@@ -100,8 +98,8 @@ TGridSettings TResultsView::ReadGridSettings()
     s.SortByPlaces = settings.GetBoolParameter(RavoKeys::SortByPlaces);
     s.WideHilight = settings.GetBoolParameter(RavoKeys::WideHilight);
     s.PlaceMode = quint8(settings.GetIntParameter(RavoKeys::PlaceMode));
-    s.RatingType = quint8(settings.GetIntParameter(RavoKeys::RatingType));
-    s.QRes = m_host.GetQRes();
+    s.RatingType = m_document.CountSettings().ratingKind;
+    s.QRes = m_document.LastQuestion();
     const bool name_shown = s.ShowTeamName;
     InfoColumns(s);
     if (s.ShowTeamName != name_shown)
@@ -109,35 +107,29 @@ TGridSettings TResultsView::ReadGridSettings()
     return s;
 }
 
-void TResultsView::RecountWhenAuto()
-{
-    if (m_host.Settings().GetBoolParameter(RavoKeys::AutoCount))
-        m_host.CountResult();
-}
-
 void TResultsView::OutTable()
 {
     TResultsGrid *grid = m_controls.TableGr;
-    TWWWGameData *game = m_host.CurrentGame();
+    const TWWWGameData &game = m_document.Game();
     {
         const QSignalBlocker tours(m_controls.ToursBox);
         m_controls.ToursBox->clear();
     }
     m_groups.Empty();
-    if (!game || (game->GetQQ() == 0 && game->GetQT() == 0)) {
+    if (game.GetQQ() == 0 && game.GetQT() == 0) {
         grid->SetGridLayout(TGridLayout());
         grid->hide();
         m_controls.ToursBox->setEnabled(false);
+        SetEnterQ(0, 0);
+        m_controls.EnterQ->setEnabled(false);
         m_host.ShowGameCaption(false);
         return;
     }
     grid->show();
-    if (game->GetQT() == 0)
-        game->SetCurGroup(0);
-    grid->SetGridLayout(TGridLayout(*game, ReadGridSettings()));
-    FillToursBox(*game);
-    m_groups.Fill(*game);
-    SetEnterQ(m_host.GetQRes(), game->GetQQ());
+    grid->SetGridLayout(TGridLayout(game, ReadGridSettings()));
+    FillToursBox(game);
+    m_groups.Fill(game);
+    SetEnterQ(m_document.LastQuestion(), game.GetQQ());
     m_host.ShowGameCaption(true);
 }
 
@@ -169,48 +161,41 @@ quint16 TResultsView::GetTeamRow(quint16 t) const
     return row < 0 ? 0 : quint16(row - layout.FixedRows());
 }
 
-void TResultsView::AfterEdit(const TWWWGameData &game, const QString &undo_caption)
-{
-    m_host.History().AddChangeData(game, undo_caption);
-    RecountWhenAuto();
-    OutTable();
-}
-
 void TResultsView::TableGrDblClick(QPoint cell)
 {
-    TWWWGameData *game = m_host.CurrentGame();
     const TGridLayout &layout = m_controls.TableGr->GridLayout();
     const int team = layout.TeamOfRow(cell.y());
     const int question = layout.QuestionOfColumn(cell.x());
-    if (!game || team < 0 || question < 0)
+    if (team < 0 || question < 0)
         return;
-    TWWWTeamData *data = AsWWWTeamData(game->GetTeamData(quint16(team)));
-    data->SetQuest(quint16(question), !data->GetQuest(quint16(question)));
-    AfterEdit(*game, ToggleCaption);
+    m_document.Edit(ToggleCaption, [team, question](TWWWGameData &game) {
+        TWWWTeamData *data = AsWWWTeamData(game.GetTeamData(quint16(team)));
+        data->SetQuest(quint16(question), !data->GetQuest(quint16(question)));
+        return true;
+    });
 }
 
 void TResultsView::ApplyToQuestion(TQuestionAction action)
 {
-    TWWWGameData *game = m_host.CurrentGame();
     const TResultsGrid &grid = *m_controls.TableGr;
     const int fixed_cols = grid.GridLayout().FixedCols();
     int question = grid.m_menu_cell.x() - fixed_cols;
     if (question < 0)
         question = grid.m_cur_cell.x() - fixed_cols;
-    if (!game || question < 0 || question >= game->GetQQ())
+    if (question < 0 || question >= m_document.Game().GetQQ())
         return;
-    SetQuestionForView(*game, quint16(question), action);
-    AfterEdit(*game, QuestionCaption(action));
+    m_document.Edit(QuestionCaption(action), [question, action](TWWWGameData &game) {
+        SetQuestionForView(game, quint16(question), action);
+        return true;
+    });
 }
 
 void TResultsView::ActCountExecute()
 {
-    TWWWGameData *game = m_host.CurrentGame();
-    if (!game || game->GetQT() == 0)
+    if (m_document.Game().GetQT() == 0)
         return;
-    m_host.SetQRes(quint16(m_controls.EnterQ->value()));
-    m_host.CountResult();
-    OutTable();
+    m_document.SetLastQuestion(quint16(m_controls.EnterQ->value()));
+    m_document.Count();
 }
 
 void TResultsView::ViewSettingsChanged()
@@ -220,24 +205,18 @@ void TResultsView::ViewSettingsChanged()
 
 void TResultsView::CountSettingsChanged()
 {
-    m_host.CountResult();
-    OutTable();
+    m_document.SetCountSettings(RavoKeys::CountSettingsOf(m_host.Settings()));
+    m_document.Count();
 }
 
 void TResultsView::AutoCountChanged(bool on)
 {
-    if (!on)
-        return;
-    m_host.CountResult();
-    OutTable();
+    m_document.SetAutoCount(on);
 }
 
 void TResultsView::OfficialOnlyChanged(bool on)
 {
-    if (TWWWGameData *game = m_host.CurrentGame())
-        game->SetOfficialOnly(on);
-    m_host.CountResult();
-    OutTable();
+    m_document.SetOfficialOnly(on);
 }
 
 void TResultsView::WideHilightChanged()
@@ -248,17 +227,13 @@ void TResultsView::WideHilightChanged()
 
 void TResultsView::EnterQChange(int value)
 {
-    m_host.SetQRes(quint16(value));
-    if (m_host.GetDontReact())
-        return;
-    RecountWhenAuto();
-    OutTable();
+    m_document.SetLastQuestion(quint16(value));
+    m_document.CountWhenAuto();
 }
 
 void TResultsView::EnterQDblClick()
 {
-    if (TWWWGameData *game = m_host.CurrentGame())
-        m_controls.EnterQ->setValue(game->GetQQ());
+    m_controls.EnterQ->setValue(m_document.Game().GetQQ());
 }
 
 void TResultsView::EnterQMinusMouseDown()
@@ -270,29 +245,19 @@ void TResultsView::EnterQMinusMouseDown()
 
 void TResultsView::EnterQPlusMouseDown()
 {
-    const TWWWGameData *game = m_host.CurrentGame();
     QSpinBox *box = m_controls.EnterQ;
-    if (game && box->value() < game->GetQQ())
+    if (box->value() < m_document.Game().GetQQ())
         box->setValue(box->value() + 1);
 }
 
 void TResultsView::RatingComboBoxChange(int index)
 {
-    m_host.Settings().SetIntParameter(RavoKeys::RatingType, index);
-    RecountWhenAuto();
-    OutTable();
+    m_document.SetRatingKind(quint8(std::max(0, index)));
 }
 
 void TResultsView::ToursBoxChange(int index)
 {
-    TWWWGameData *game = m_host.CurrentGame();
-    if (!game)
-        return;
-    game->SetCurTour(quint16(index));
-    m_host.SetQRes(game->GetQQ());
-    SetEnterQ(game->GetQQ(), game->GetQQ());
-    RecountWhenAuto();
-    OutTable();
+    m_document.ShowTour(quint16(std::max(0, index)));
 }
 
 void TResultsView::GroupsBoxChange(int index)

@@ -1,10 +1,10 @@
 #pragma once
 
 // The results grid with the controls round it: the last-question box, the tour, group and
-// rating boxes. It rebuilds the grid from the current game (OutTable), recounts it
-// (CountResult) and makes the grid's own edits (one answer, a whole question), each of them an
-// undo step. What belongs to the main window (the game, the settings, the undo history, the
-// messages) it reaches through IResultsHost.
+// rating boxes. It rebuilds the grid from the document whenever the document changes (OutTable,
+// which only reads) and turns the user's clicks into the document's edits and choices: one
+// answer, a whole question, the count, the tour, the group and the rating kind. What belongs to
+// the main window (the settings, the messages, the caption) it reaches through IResultsHost.
 
 #include "TGridLayout.h"
 #include "TGroupChooser.h"
@@ -16,27 +16,15 @@ class QComboBox;
 class QSpinBox;
 class QToolButton;
 class TKelSettings;
+class TRavoDocument;
 class TResultsGrid;
-class TUndoRedo;
-class TGameData;
 class TWWWGameData;
-
 
 class IResultsHost
 {
 public:
     virtual ~IResultsHost() = default;
-    // The current game; none before the first one is made.
-    virtual TWWWGameData *CurrentGame() const = 0;
     virtual TKelSettings &Settings() = 0;
-    virtual TUndoRedo &History() = 0;
-    // The last question counted, as in the last-question box.
-    virtual quint16 GetQRes() const = 0;
-    virtual void SetQRes(quint16 qres) = 0;
-    // Set while the program itself fills the controls.
-    virtual bool GetDontReact() const = 0;
-    // Recounts the current game with the counting settings.
-    virtual void CountResult() = 0;
     virtual void OutMessage(const QString &MessageText, const QString &TopicText) = 0;
     // After every rebuild: the window caption names the program, and the game and its file when
     // the grid shows one.
@@ -72,7 +60,7 @@ public:
         QToolButton *EnterQPlus = nullptr;
     };
 
-    TResultsView(IResultsHost &host, const TControls &controls, QObject *parent = nullptr);
+    TResultsView(TRavoDocument &document, IResultsHost &host, const TControls &controls, QObject *parent = nullptr);
 
     void OutTable();
     // The data row of a view team, counted from the first data row; 0 for a missing team.
@@ -87,7 +75,8 @@ public:
 
     // After a column, row-order or header key changed: rebuild without a recount.
     void ViewSettingsChanged();
-    // After the tie-break or the sort-by-rating key changed: recount and rebuild.
+    // After the tie-break or the sort-by-rating key changed: the document takes them from the
+    // settings and recounts.
     void CountSettingsChanged();
     void AutoCountChanged(bool on);
     void OfficialOnlyChanged(bool on);
@@ -108,11 +97,10 @@ protected:
 
 private:
     TGridSettings ReadGridSettings();
-    void RecountWhenAuto();
-    void AfterEdit(const TWWWGameData &game, const QString &undo_caption);
     void FillToursBox(const TWWWGameData &game);
     void SetEnterQ(quint16 value, quint16 maximum);
 
+    TRavoDocument &m_document;
     IResultsHost &m_host;
     TControls m_controls;
     TGroupChooser m_groups;

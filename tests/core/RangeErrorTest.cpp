@@ -18,13 +18,13 @@ TEST(RangeErrorTest, IntegerOverflowEndsTheOperation)
     EXPECT_THROW(CheckedMul(std::numeric_limits<qint32>::min(), -1), RangeError);
 }
 
-TEST(RangeErrorTest, MessageSurvivesCyrillic)
+TEST(RangeErrorTest, TheFaultCarriesTheValueAtFault)
 {
     try {
         CheckedWord(70000);
         FAIL();
     } catch (const RangeError &e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("70000")));
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Ошибка")));
+        EXPECT_EQ(e.Fault(), RangeError::TFault::OutOfRange);
+        EXPECT_EQ(e.Value(), 70000);
     }
 }

@@ -2,6 +2,7 @@
 #include "MessagePrompter.h"
 #include "ModalScript.h"
 #include "RangeError.h"
+#include "RangeErrorText.h"
 #include "RavoApplication.h"
 #include "RavoWWWUnit.h"
 
@@ -31,7 +32,9 @@ TEST(RavoApplicationTest, RangeErrorOfACommandBecomesAMessageAndTheGameStaysAsIt
     auto *app = static_cast<TRavoApplication *>(QCoreApplication::instance());
     TMessageBoxPrompter prompter;
     QWidget window;
-    app->SetErrorReport([&](const QString &message) { prompter.Message(&window, message, QStringLiteral("Ravo32")); });
+    app->SetErrorReport([&](const RangeError &error) {
+        prompter.Message(&window, OperationEndedText(error), QStringLiteral("Ravo32"));
+    });
 
     TWWWGameData game;
     game.AddTour(12, QStringLiteral("Первый тур"));

@@ -108,7 +108,7 @@ TEST_F(DialogColoursTest, CaptionsReadOnTheMainWindowsColourInDarkAndLightStyles
 {
     TFormMain &main = Start();
     BindEntryCommands(main);
-    main.StartGame(MakeGame({3}, {"100", "010"}), QStringLiteral("Тест"), false, false, QString());
+    main.Document().OpenGame(MakeGame({3}, {"100", "010"}), {.comment = QStringLiteral("Тест")});
     main.resize(1024, 600);
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));

@@ -694,7 +694,7 @@ protected:
     {
         FillFileDialog(Path(name));
         Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-        EXPECT_EQ(m_window->SaveFileName, Path(name));
+        EXPECT_EQ(m_window->Document().FileName(), Path(name));
     }
 
     void Open(const QString &name)

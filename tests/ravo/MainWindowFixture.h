@@ -7,6 +7,7 @@
 #include "ScriptedFileChooser.h"
 #include "ScriptedServices.h"
 #include "TFormMain.h"
+#include "TRavoDocument.h"
 
 #include <QDir>
 #include <QFile>

@@ -28,7 +28,7 @@ protected:
         TFormMain &window = Start();
         window.FormShow();
         window.StartNewData(&game, QStringLiteral("Старт"), true, false);
-        window.SaveFileName = m_tmp.filePath(QStringLiteral("previous.cgk"));
+        window.Document().SetFile(m_tmp.filePath(QStringLiteral("previous.cgk")), window.Document().FileFormat());
         return window;
     }
 };
@@ -104,7 +104,7 @@ TEST_F(SpecialFilesTest, OpenRefusesWhatIsNotAPlainFileOfItsFormatAndKeepsTheGam
     const TSpecialKind kinds[] = {TSpecialKind::Device, TSpecialKind::Pipe, TSpecialKind::Folder, TSpecialKind::Socket,
                                   TSpecialKind::Oversized};
     TFormMain &window = StartWithGame(*MakeGame({2}, {"10", "01", "11"}));
-    const QString previous = window.SaveFileName;
+    const QString previous = window.Document().FileName();
     int n = 0;
     for (const Reader &reader : readers) {
         for (TSpecialKind kind : kinds) {
@@ -128,7 +128,7 @@ TEST_F(SpecialFilesTest, OpenRefusesWhatIsNotAPlainFileOfItsFormatAndKeepsTheGam
             EXPECT_TRUE(m_prompter.messages.first().startsWith(QString::fromUtf8(reader.message)));
             EXPECT_EQ(window.Game().GetQTAll(), 3);
             EXPECT_EQ(window.History().GetStepCount(), 1);
-            EXPECT_EQ(window.SaveFileName, previous);
+            EXPECT_EQ(window.Document().FileName(), previous);
             QFile::remove(path);
         }
     }
@@ -199,14 +199,14 @@ TEST_F(SpecialFilesTest, SaveReplacesOnlyARegularFileAndKeepsItsPermissions)
         EXPECT_EQ(FileType(path).toStdString(), c.typeAfter.toStdString());
         if (c.saved) {
             EXPECT_TRUE(m_prompter.messages.isEmpty());
-            EXPECT_EQ(window.SaveFileName, path);
+            EXPECT_EQ(window.Document().FileName(), path);
             continue;
         }
         ASSERT_EQ(m_prompter.messages.size(), 1);
         EXPECT_TRUE(m_prompter.messages.first().startsWith(QStringLiteral("Не удалось записать игру в файл")));
         EXPECT_TRUE(m_prompter.messages.first().endsWith(QStringLiteral("Причина: %1.").arg(QString::fromUtf8(c.reason))))
             << m_prompter.messages.first().toStdString();
-        EXPECT_NE(window.SaveFileName, path);
+        EXPECT_NE(window.Document().FileName(), path);
         EXPECT_EQ(window.Game().GetQTAll(), 10);
         if (c.typeAfter.startsWith(QStringLiteral("file"))) {
             QFile old(path);

@@ -41,13 +41,14 @@ protected:
     }
     void Prepare(TFormMain &window, bool teams, TSaved saved)
     {
+        const std::unique_ptr<TWWWGameData> game = window.Document().GameCopy();
         if (teams)
-            AddTeam(window.Game(), QStringLiteral("Знатоки"));
+            AddTeam(*game, QStringLiteral("Знатоки"));
         TUndoRedo &history = window.History();
-        history.AddChangeData(window.Game(), QStringLiteral("Регистрация"));
+        window.Document().CommitEdit(*game, QStringLiteral("Регистрация"));
         if (saved == TSaved::OnServerThenChanged || saved == TSaved::OnServerThenSavedToFile) {
             history.StepSaved2();
-            history.AddChangeData(window.Game(), QStringLiteral("Ввод"));
+            window.Document().CommitEdit(*game, QStringLiteral("Ввод"));
         }
         if (saved == TSaved::ToFile || saved == TSaved::OnServerThenSavedToFile)
             history.StepSaved();
@@ -104,11 +105,12 @@ TEST_F(TFormMainCloseTest, SaveQuestionsAtClose)
 TEST_F(TFormMainCloseTest, TeamsFilteredOutOfTheViewAreStillOfferedForSaving)
 {
     TFormMain &window = Start();
-    AddTeam(window.Game(), QStringLiteral("Вне зачета"));
-    window.Game().GetTeamDataAll(0)->Official = false;
-    window.Game().SetOfficialOnly(true);
+    const std::unique_ptr<TWWWGameData> game = window.Document().GameCopy();
+    AddTeam(*game, QStringLiteral("Вне зачета"));
+    game->GetTeamDataAll(0)->Official = false;
+    window.Document().SetOfficialOnly(true);
+    window.Document().CommitEdit(*game, QStringLiteral("Регистрация"));
     ASSERT_EQ(window.Game().GetQT(), 0);
-    window.History().AddChangeData(window.Game(), QStringLiteral("Регистрация"));
     m_prompter.answers = {AnswerCancel};
     EXPECT_FALSE(Close());
     EXPECT_EQ(m_prompter.questions.size(), 1);
@@ -152,7 +154,7 @@ TEST_F(TCommandLineOpenTest, NoSwitchOpensNothing)
 {
     TFormMain &window = StartWith({m_game}, true);
     EXPECT_EQ(window.Game().GetQTAll(), 0);
-    EXPECT_TRUE(window.SaveFileName.isEmpty());
+    EXPECT_TRUE(window.Document().FileName().isEmpty());
     EXPECT_TRUE(m_prompter.messages.isEmpty());
     EXPECT_EQ(m_splashes, 1);
 }
@@ -161,12 +163,11 @@ TEST_F(TCommandLineOpenTest, GoodFileBecomesTheSavedCurrentGame)
 {
     TFormMain &window = StartWith({RavoCommandLine::OpenSwitch, m_game}, true);
     EXPECT_EQ(window.Game().GetQTAll(), 2);
-    EXPECT_EQ(window.SaveFileName, m_game);
+    EXPECT_EQ(window.Document().FileName(), m_game);
     EXPECT_TRUE(window.History().IsLastStepSaved());
     EXPECT_EQ(window.History().GetStepCount(), 1);
-    EXPECT_EQ(window.QRes, 12);
+    EXPECT_EQ(window.Document().LastQuestion(), 12);
     EXPECT_EQ(window.Ribbon().EnterQ->value(), 12);
-    EXPECT_FALSE(window.DontReact);
     EXPECT_TRUE(m_prompter.messages.isEmpty());
     // Nothing to save: the close asks nothing.
     EXPECT_TRUE(Close());
@@ -194,7 +195,7 @@ TEST_F(TCommandLineOpenTest, MissingOrUnreadableFileIsReportedAndKeepsTheEmptyGa
         EXPECT_TRUE(m_prompter.messages.first().startsWith(QString::fromUtf8(c.messageStart))) << c.what;
         EXPECT_TRUE(m_prompter.messages.first().endsWith(c.file)) << c.what;
         EXPECT_EQ(window.Game().GetQTAll(), 0) << c.what;
-        EXPECT_TRUE(window.SaveFileName.isEmpty()) << c.what;
+        EXPECT_TRUE(window.Document().FileName().isEmpty()) << c.what;
         EXPECT_EQ(window.History().GetStepCount(), 0) << c.what;
     }
 }

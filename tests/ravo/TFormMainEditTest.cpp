@@ -21,7 +21,7 @@ using TFormMainEditTest = MainWindowFixture;
 
 namespace {
 
-TWWWTeamData &Team(TWWWGameData &game, quint16 index)
+TWWWTeamData &Team(const TWWWGameData &game, quint16 index)
 {
     return *AsWWWTeamData(game.GetTeamDataAll(index));
 }
@@ -34,7 +34,7 @@ TEST_F(TFormMainEditTest, ChangeDataTakesACopyAsOneStepAndRecountsOnlyUnderAutom
     window.FormShow();
     for (const bool autoCount : {true, false}) {
         SCOPED_TRACE(autoCount);
-        window.Settings().SetBoolParameter(RavoKeys::AutoCount, autoCount);
+        window.Document().SetAutoCount(autoCount);
         const int stepsBefore = window.History().GetStepCount();
         auto game = MakeGame({3}, {"110", "100"});
         window.ChangeData(game.get(), QStringLiteral("Правка"), false, false);
@@ -52,15 +52,15 @@ TEST_F(TFormMainEditTest, StartNewDataClearsTheHistoryDropsTheFileNameAndAlwaysR
 {
     TFormMain &window = Start();
     window.FormShow();
-    window.Settings().SetBoolParameter(RavoKeys::AutoCount, false);
+    window.Document().SetAutoCount(false);
     window.ChangeData(MakeGame({2}, {"11"}).get(), QStringLiteral("Правка"), false, false);
-    window.SaveFileName = QStringLiteral("/tmp/old.cgk");
+    window.Document().SetFile(QStringLiteral("/tmp/old.cgk"), window.Document().FileFormat());
     window.StartNewData(MakeGame({2, 3}, {"11|101", "00|001"}).get(), QStringLiteral("С сервера"), false, true);
     EXPECT_EQ(window.History().GetStepCount(), 1);
     EXPECT_FALSE(window.History().IsLastStepSaved());
     EXPECT_TRUE(window.History().IsLastStepSaved2());
-    EXPECT_TRUE(window.SaveFileName.isEmpty());
-    EXPECT_EQ(window.QRes, window.Game().GetQQ());
+    EXPECT_TRUE(window.Document().FileName().isEmpty());
+    EXPECT_EQ(window.Document().LastQuestion(), window.Game().GetQQ());
     EXPECT_EQ(Team(window.Game(), 0).Score, 4);
     EXPECT_TRUE(window.Actions().ActAllPlus->isEnabled());
     EXPECT_FALSE(window.centralWidget()->isHidden());
@@ -83,7 +83,7 @@ TEST_F(TFormMainEditTest, AfterRegistrationFallsBackToAllTeamsAndFitsTheLastQues
     window.AfterRegistration();
     EXPECT_EQ(window.Game().GetCurGroup(), 0);
     EXPECT_EQ(window.Game().GetQT(), 2);
-    EXPECT_EQ(window.QRes, 3);
+    EXPECT_EQ(window.Document().LastQuestion(), 3);
     EXPECT_EQ(window.Ribbon().EnterQ->value(), 3);
     EXPECT_TRUE(window.Actions().ActOfficialOnly->isEnabled());
 }
@@ -107,7 +107,7 @@ TEST_F(TFormMainEditTest, TheGridShowsTheCommittedGameAndADoubleClickTogglesAnAn
 {
     TFormMain &window = Start();
     window.FormShow();
-    window.Settings().SetBoolParameter(RavoKeys::AutoCount, true);
+    window.Document().SetAutoCount(true);
     window.StartNewData(MakeGame({2}, {"10", "00"}).get(), QStringLiteral("Старт"), false, false);
     auto *grid = qobject_cast<TResultsGrid *>(window.centralWidget());
     ASSERT_NE(grid, nullptr);
@@ -162,7 +162,7 @@ TEST_F(TFormMainEditTest, OpenToggleUndoRedoSaveAndReopenGiveTheSameGame)
     window.FormShow();
     m_chooser.Choose(file);
     window.Actions().ActOpenFile->trigger();
-    ASSERT_EQ(window.SaveFileName, file);
+    ASSERT_EQ(window.Document().FileName(), file);
     const auto answers = [&window] {
         QStringList rows;
         for (quint16 t = 0; t < window.Game().GetQTAll(); ++t) {
@@ -272,7 +272,7 @@ TEST_F(TFormMainEditTest, TheCaptionNamesTheShownGameAndTourAfterEveryRebuild)
     game->SetTourName(0, QStringLiteral("Первый тур"));
     game->SetTourName(1, QStringLiteral("Второй тур"));
     window.StartNewData(game.get(), QStringLiteral("Старт"), false, false);
-    window.SaveFileName = QStringLiteral("/games/cup.cgk");
+    window.Document().SetFile(QStringLiteral("/games/cup.cgk"), window.Document().FileFormat());
     QComboBox *tours = window.Ribbon().ToursBox;
     const QString captions[] = {QStringLiteral("Ravo - Кубок - Первый тур (/games/cup.cgk)"),
                                 QStringLiteral("Ravo - Кубок - Второй тур (/games/cup.cgk)"),
@@ -289,10 +289,10 @@ TEST_F(TFormMainEditTest, TheCaptionNamesTheShownGameAndTourAfterEveryRebuild)
     auto unnamed = MakeGame({2}, {"10"});
     window.StartNewData(unnamed.get(), QStringLiteral("Старт"), false, false);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ravo"));
-    window.SaveFileName = QStringLiteral("/games/cup.cgk");
+    window.Document().SetFile(QStringLiteral("/games/cup.cgk"), window.Document().FileFormat());
     window.OutTable();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ravo (/games/cup.cgk)"));
-    window.SaveFileName.clear();
+    window.Document().SetFile(QString(), window.Document().FileFormat());
     game->SetGameName(QStringLiteral("Кубок"));
     window.StartNewData(game.get(), QStringLiteral("Старт"), false, false);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ravo - Кубок"));

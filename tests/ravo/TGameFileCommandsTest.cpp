@@ -73,8 +73,8 @@ protected:
         TFormMain &window = Restart();
         window.FormShow();
         window.StartNewData(&game, QStringLiteral("Старт"), saved, false);
-        window.SaveFileName = Path(Previous);
-        window.SaveFileFormat = 1;
+        window.Document().SetFile(Path(Previous), window.Document().FileFormat());
+        window.Document().SetFile(window.Document().FileName(), 1);
         m_prompter.messages.clear();
         m_prompter.questions.clear();
         return window;
@@ -125,8 +125,8 @@ TEST_F(TGameFileCommandsTest, OpenChoosesTheReaderByTheExtension)
         EXPECT_EQ(window.History().GetStepCount(), 1);
         EXPECT_EQ(window.History().IsLastStepSaved(), c.saved);
         const QString fileName = !opened ? Path(Previous) : c.withFileName ? c.file : QString();
-        EXPECT_EQ(window.SaveFileName, fileName);
-        EXPECT_EQ(window.SaveFileFormat, opened && c.withFileName ? 0 : 1);
+        EXPECT_EQ(window.Document().FileName(), fileName);
+        EXPECT_EQ(window.Document().FileFormat(), opened && c.withFileName ? 0 : 1);
         if (opened) {
             EXPECT_EQ(window.Game().GetGroupsCount(), c.groups);
         }
@@ -150,14 +150,14 @@ TEST_F(TGameFileCommandsTest, LeaderGameGivesTeamsAndGroupsWithoutAnswers)
 TEST_F(TGameFileCommandsTest, PlainSaveWritesTheFormatOfTheLastSaveAsAndFeedsTheSuggestions)
 {
     TFormMain &window = StartWith(*FourTeams(), false);
-    window.SaveFileName.clear();
+    window.Document().SetFile(QString(), window.Document().FileFormat());
     const QString file = Path(QStringLiteral("old.cgk"));
     m_chooser.Choose(file, 2);
     m_prompter.answers = {AnswerYes};
     window.Actions().ActSaveFile->trigger();
     EXPECT_EQ(m_prompter.questions.size(), 1);
-    EXPECT_EQ(window.SaveFileName, file);
-    EXPECT_EQ(window.SaveFileFormat, 1);
+    EXPECT_EQ(window.Document().FileName(), file);
+    EXPECT_EQ(window.Document().FileFormat(), 1);
     EXPECT_TRUE(window.History().IsLastStepSaved());
     EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral("(") + file + QStringLiteral(")")));
 
@@ -213,8 +213,8 @@ TEST_F(TGameFileCommandsTest, SaveAsThatWritesNothingLeavesTheGameAsItWas)
         }
         EXPECT_FALSE(QFile::exists(file));
         EXPECT_FALSE(window.History().IsLastStepSaved());
-        EXPECT_EQ(window.SaveFileName, Path(Previous));
-        EXPECT_EQ(window.SaveFileFormat, 1);
+        EXPECT_EQ(window.Document().FileName(), Path(Previous));
+        EXPECT_EQ(window.Document().FileFormat(), 1);
     }
 }
 
@@ -260,13 +260,13 @@ TEST_F(TGameFileCommandsTest, RealDialogsSaveANewGameInEveryFormatAndOpenItAgain
         sameAnswers(read);
     }
     EXPECT_EQ(questions.size(), 1);
-    EXPECT_EQ(window.SaveFileName, Path(QStringLiteral("old.cgk")));
+    EXPECT_EQ(window.Document().FileName(), Path(QStringLiteral("old.cgk")));
     EXPECT_TRUE(window.History().IsLastStepSaved());
 
     FillFileDialog(Path(QStringLiteral("new.cgk")));
     window.Actions().ActOpenFile->trigger();
-    EXPECT_EQ(window.SaveFileName, Path(QStringLiteral("new.cgk")));
-    EXPECT_EQ(window.SaveFileFormat, 0);
+    EXPECT_EQ(window.Document().FileName(), Path(QStringLiteral("new.cgk")));
+    EXPECT_EQ(window.Document().FileFormat(), 0);
     sameAnswers(window.Game());
 
     window.StartNewData(game.get(), QStringLiteral("С сервера"), false, true);
@@ -296,8 +296,8 @@ TEST_F(TGameFileCommandsTest, RatingExportWritesTheFileButKeepsTheGameFileAndThe
     EXPECT_TRUE(m_prompter.messages.isEmpty());
     EXPECT_GT(QFileInfo(file).size(), 0);
     EXPECT_FALSE(window.History().IsLastStepSaved());
-    EXPECT_EQ(window.SaveFileName, Path(Previous));
-    EXPECT_EQ(window.SaveFileFormat, 1);
+    EXPECT_EQ(window.Document().FileName(), Path(Previous));
+    EXPECT_EQ(window.Document().FileFormat(), 1);
     EXPECT_EQ(window.windowTitle(), title);
 }
 
@@ -350,7 +350,7 @@ TEST_F(TGameFileCommandsTest, JoinAppendsTheTeamsAfterTheHighestNumberWithTheirA
     other->SetGameName(QStringLiteral("Кубок"));
     other->SetGamePresenter(QStringLiteral("Петров"));
     TFormMain &window = StartWith(*current);
-    window.Settings().SetBoolParameter(RavoKeys::AutoCount, false);
+    window.Document().SetAutoCount(false);
     m_chooser.Choose(WriteGame(QStringLiteral("other.cgk"), *other));
     window.Actions().ActMix->trigger();
     EXPECT_TRUE(m_prompter.messages.isEmpty());
@@ -442,7 +442,7 @@ TEST_F(TGameFileCommandsTest, NewGameAsksOnlyAboutTeamsAndThenOpensRegistration)
         SCOPED_TRACE(c.what);
         TFormMain &window = StartWith(*MakeGame({3}, c.teams ? QStringList{"101"} : QStringList{}), false);
         if (!c.withFile)
-            window.SaveFileName.clear();
+            window.Document().SetFile(QString(), window.Document().FileFormat());
         int registrations = 0;
         window.BindCommand(window.Actions().ActRegister, [&registrations] { ++registrations; });
         m_prompter.answers = c.answers;
@@ -451,7 +451,7 @@ TEST_F(TGameFileCommandsTest, NewGameAsksOnlyAboutTeamsAndThenOpensRegistration)
         EXPECT_EQ(registrations, c.started ? 1 : 0);
         EXPECT_EQ(window.History().GetStepCount(), c.started ? 0 : 1);
         EXPECT_EQ(window.Game().GetQQAll(), c.started ? 0 : 3);
-        EXPECT_EQ(window.SaveFileName, c.started || !c.withFile ? QString() : Path(Previous));
+        EXPECT_EQ(window.Document().FileName(), c.started || !c.withFile ? QString() : Path(Previous));
         EXPECT_EQ(window.Actions().ActAllPlus->isEnabled(), !c.started);
         EXPECT_EQ(window.Ribbon().EnterQ->isEnabled(), !c.started);
         EXPECT_TRUE(window.Actions().ActSaveAsFile->isEnabled());

@@ -2,6 +2,7 @@
 
 #include "RavoSettingsKeys.h"
 #include "TKelSettings.h"
+#include "TRavoDocument.h"
 #include "TUndoRedo.h"
 
 #include "TResultsGrid.h"
@@ -36,52 +37,41 @@ public:
         settings.AddIntParameter(RatingType, 0);
     }
 
-    TWWWGameData *CurrentGame() const override { return game.get(); }
     TKelSettings &Settings() override { return settings; }
-    TUndoRedo &History() override { return history; }
-    quint16 GetQRes() const override { return qres; }
-    void SetQRes(quint16 value) override { qres = value; }
-    bool GetDontReact() const override { return false; }
-    void CountResult() override
-    {
-        game->CountResult(qres, quint8(settings.GetIntParameter(RavoKeys::RatingType)),
-                          settings.GetBoolParameter(RavoKeys::HiRating),
-                          settings.GetBoolParameter(RavoKeys::SortByRating));
-    }
     void OutMessage(const QString &text, const QString &) override { messages << text; }
     void ShowGameCaption(bool) override {}
 
     void Set(const QString &key, bool value) { settings.SetBoolParameter(key, value); }
-    int UndoSteps() const { return history.GetStepCount(); }
 
-    std::unique_ptr<TWWWGameData> game;
     TKelSettings settings;
-    TUndoRedo history{nullptr};
-    quint16 qres = 0;
     QStringList messages;
 };
 
 class TResultsViewTest : public ::testing::Test
 {
 protected:
-    TResultsViewTest() : view(host, {&grid, &enter_q, &tours, &groups, &rating, &enter_q_minus, &enter_q_plus}) {}
+    TResultsViewTest() : view(document, host, {&grid, &enter_q, &tours, &groups, &rating, &enter_q_minus, &enter_q_plus}) {}
 
     void SetUp() override
     {
         // Tours of 3 and 2 questions; T1 and T3 in group "А", T2 in "Б", T4 in none.
-        host.game = MakeGame({3, 2}, {"100 00", "110 00", "000 11", "111 11"});
-        PutInGroup(*host.game, 0, QStringLiteral("А"));
-        PutInGroup(*host.game, 1, QStringLiteral("Б"));
-        PutInGroup(*host.game, 2, QStringLiteral("А"));
-        host.game->AddGroup(std::make_unique<TGroupData>(QStringLiteral("Пустая")));
+        std::unique_ptr<TWWWGameData> game = MakeGame({3, 2}, {"100 00", "110 00", "000 11", "111 11"});
+        PutInGroup(*game, 0, QStringLiteral("А"));
+        PutInGroup(*game, 1, QStringLiteral("Б"));
+        PutInGroup(*game, 2, QStringLiteral("А"));
+        game->AddGroup(std::make_unique<TGroupData>(QStringLiteral("Пустая")));
         grid.resize(600, 300);
-        view.OutTable();
+        document.SetCountSettings(RavoKeys::CountSettingsOf(host.settings));
+        // Not counted yet, and no history.
+        document.ResetGame(std::move(game));
     }
 
+    const TWWWGameData &Game() const { return document.Game(); }
     bool Answer(quint16 team, quint16 question) const
     {
-        return AsWWWTeamData(host.game->GetTeamDataAll(team))->GetQuestAll(question);
+        return AsWWWTeamData(Game().GetTeamDataAll(team))->GetQuestAll(question);
     }
+    int UndoSteps() { return document.History().GetStepCount(); }
 
     // The grid cell of a view team's answer.
     QPoint CellOf(quint16 view_team, int question) const
@@ -91,6 +81,7 @@ protected:
     }
 
     FakeHost host;
+    TRavoDocument document;
     TResultsGrid grid;
     QSpinBox enter_q;
     QComboBox tours, groups, rating;
@@ -105,24 +96,24 @@ TEST_F(TResultsViewTest, DoubleClickTogglesTheShownTeamAndRecountsOnlyWithAutoCo
     const QPoint cell = CellOf(2, 4); // T3, question 5
     emit grid.CellDoubleClicked(cell);
     EXPECT_FALSE(Answer(2, 4));
-    EXPECT_EQ(host.UndoSteps(), 1);
-    EXPECT_EQ(host.game->GetTeamDataAll(2)->Score, 1);
+    EXPECT_EQ(UndoSteps(), 1);
+    EXPECT_EQ(Game().GetTeamDataAll(2)->Score, 1);
     EXPECT_EQ(grid.GridLayout().CellText(CellOf(2, 4)), QStringLiteral("-"));
 
-    host.Set(RavoKeys::AutoCount, false);
+    document.SetAutoCount(false);
     emit grid.CellDoubleClicked(CellOf(2, 4));
     EXPECT_TRUE(Answer(2, 4));
-    EXPECT_EQ(host.UndoSteps(), 2);
-    EXPECT_EQ(host.game->GetTeamDataAll(2)->Score, 1); // not recounted
+    EXPECT_EQ(UndoSteps(), 2);
+    EXPECT_EQ(Game().GetTeamDataAll(2)->Score, 1); // not recounted
 
     emit grid.CellDoubleClicked(QPoint(0, 3)); // a team column
-    EXPECT_EQ(host.UndoSteps(), 2);
+    EXPECT_EQ(UndoSteps(), 2);
 }
 
 TEST_F(TResultsViewTest, DoubleClickFollowsTheRowsByPlaces)
 {
     host.Set(RavoKeys::SortByPlaces, true);
-    host.CountResult();
+    document.Count();
     view.OutTable();
     const TGridLayout &layout = grid.GridLayout();
     const QPoint top_row(layout.FixedCols(), layout.FixedRows());
@@ -134,8 +125,7 @@ TEST_F(TResultsViewTest, DoubleClickFollowsTheRowsByPlaces)
 
 TEST_F(TResultsViewTest, WholeQuestionActsOnTheViewTeamsOfTheCurrentGroup)
 {
-    host.game->SetCurGroup(1); // "А": T1, T3
-    view.OutTable();
+    ASSERT_TRUE(document.ShowGroup(1)); // "А": T1, T3
     const int cols = grid.GridLayout().FixedCols();
 
     grid.m_cur_cell = QPoint(cols + 1, 0); // over question 2's header
@@ -158,11 +148,11 @@ TEST_F(TResultsViewTest, WholeQuestionActsOnTheViewTeamsOfTheCurrentGroup)
     EXPECT_TRUE(Answer(0, 2));
     EXPECT_TRUE(Answer(2, 2));
     EXPECT_FALSE(Answer(0, 0));
-    EXPECT_EQ(host.UndoSteps(), 3);
+    EXPECT_EQ(UndoSteps(), 3);
 
     grid.m_cur_cell = QPoint(1, 3); // a team column, no context-menu cell
     view.ActAllPlusExecute();
-    EXPECT_EQ(host.UndoSteps(), 3);
+    EXPECT_EQ(UndoSteps(), 3);
 }
 
 TEST_F(TResultsViewTest, GroupsBoxRefusesAnEmptyGroup)
@@ -174,10 +164,10 @@ TEST_F(TResultsViewTest, GroupsBoxRefusesAnEmptyGroup)
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_TRUE(host.messages[0].contains(QStringLiteral("Пустая")));
     EXPECT_EQ(groups.currentIndex(), 0);
-    EXPECT_EQ(host.game->GetCurGroup(), 0);
+    EXPECT_EQ(Game().GetCurGroup(), 0);
 
     view.GroupsBoxChange(2);
-    EXPECT_EQ(host.game->GetCurGroup(), 2);
+    EXPECT_EQ(Game().GetCurGroup(), 2);
     EXPECT_EQ(grid.GridLayout().RowCount(), 2 + 1);
     EXPECT_EQ(groups.currentIndex(), 2);
 }
@@ -187,45 +177,47 @@ TEST_F(TResultsViewTest, ToursBoxSetsTheLastQuestionToTheTourLength)
     ASSERT_EQ(tours.count(), 3);
     EXPECT_TRUE(tours.isEnabled());
     view.ToursBoxChange(2);
-    EXPECT_EQ(host.qres, 2);
+    EXPECT_EQ(document.LastQuestion(), 2);
     EXPECT_EQ(enter_q.value(), 2);
     EXPECT_EQ(enter_q.maximum(), 2);
     EXPECT_EQ(grid.GridLayout().ColCount(), grid.GridLayout().FixedCols() + 2);
     EXPECT_EQ(tours.currentIndex(), 2);
-    EXPECT_EQ(host.game->GetTeamDataAll(2)->Score, 2); // counted over the tour
+    EXPECT_EQ(Game().GetTeamDataAll(2)->Score, 2); // counted over the tour
 }
 
 TEST_F(TResultsViewTest, LastQuestionBoxRecountsAndIgnoresText)
 {
     view.ToursBoxChange(0);
     enter_q.setValue(1);
-    EXPECT_EQ(host.qres, 1);
-    EXPECT_EQ(host.game->GetTeamDataAll(3)->Score, 1);
+    EXPECT_EQ(document.LastQuestion(), 1);
+    EXPECT_EQ(Game().GetTeamDataAll(3)->Score, 1);
     EXPECT_EQ(grid.GridLayout().Settings().QRes, 1);
 
     enter_q.findChild<QLineEdit *>()->selectAll();
     QTest::keyClicks(enter_q.findChild<QLineEdit *>(), QStringLiteral("x"));
-    EXPECT_EQ(host.qres, 1);
+    EXPECT_EQ(document.LastQuestion(), 1);
     enter_q.setValue(70000);
     EXPECT_EQ(enter_q.value(), 5);
 
-    host.Set(RavoKeys::AutoCount, false);
+    document.SetAutoCount(false);
     enter_q.setValue(2);
-    EXPECT_EQ(host.game->GetTeamDataAll(3)->Score, 5); // only ActCount counts now
+    EXPECT_EQ(Game().GetTeamDataAll(3)->Score, 5); // only ActCount counts now
     view.ActCountExecute();
-    EXPECT_EQ(host.game->GetTeamDataAll(3)->Score, 2);
+    EXPECT_EQ(Game().GetTeamDataAll(3)->Score, 2);
 }
 
-TEST_F(TResultsViewTest, RebuildSwitchesAnEmptyViewToAllTeamsAndHidesAnEmptyGame)
+// A rebuild only reads: a game that shows an empty group keeps it, with an empty grid.
+TEST_F(TResultsViewTest, RebuildKeepsAnEmptyGroupAndHidesAnEmptyGame)
 {
-    host.game->SetCurGroup(3); // "Пустая"
+    std::unique_ptr<TWWWGameData> game = document.GameCopy();
+    game->SetCurGroup(3); // "Пустая"
+    document.ResetGame(std::move(game));
     view.OutTable();
-    EXPECT_EQ(host.game->GetCurGroup(), 0);
-    EXPECT_EQ(grid.GridLayout().RowCount(), 2 + 4);
-    EXPECT_FALSE(grid.isHidden());
+    EXPECT_EQ(Game().GetCurGroup(), 3);
+    EXPECT_EQ(grid.GridLayout().RowCount(), 2);
+    EXPECT_EQ(groups.currentIndex(), 3);
 
-    host.game = std::make_unique<TWWWGameData>();
-    view.OutTable();
+    document.ResetGame(std::make_unique<TWWWGameData>());
     EXPECT_TRUE(grid.isHidden());
     EXPECT_TRUE(grid.GridLayout().IsEmpty());
     EXPECT_FALSE(tours.isEnabled());
@@ -241,7 +233,10 @@ TEST_F(TResultsViewTest, ToggledSettingsReachTheGrid)
     EXPECT_TRUE(host.settings.GetBoolParameter(RavoKeys::ShowTeamName));
     EXPECT_EQ(grid.GridLayout().FixedCols(), 1);
 
-    host.game->GetTeamDataAll(3)->Official = false;
+    document.Edit(QStringLiteral("Вне зачета"), [](TWWWGameData &game) {
+        game.GetTeamDataAll(3)->Official = false;
+        return true;
+    });
     view.OfficialOnlyChanged(true);
     EXPECT_EQ(grid.GridLayout().RowCount(), 2 + 3);
 
@@ -252,6 +247,6 @@ TEST_F(TResultsViewTest, ToggledSettingsReachTheGrid)
     EXPECT_FALSE(grid.GridLayout().Settings().WideHilight);
 
     view.RatingComboBoxChange(2);
-    EXPECT_EQ(host.settings.GetIntParameter(RavoKeys::RatingType), 2);
+    EXPECT_EQ(document.CountSettings().ratingKind, 2);
     EXPECT_EQ(grid.GridLayout().CellText(QPoint(1, 1)), QStringLiteral("0"));
 }

@@ -147,21 +147,21 @@ TEST_F(TRibbonTest, TheLastQuestionButtonsStopAtTheFirstAndTheLastQuestion)
     for (int click = 0; click < 4; ++click)
         QTest::mouseClick(ribbon.EnterQMinus, Qt::LeftButton);
     EXPECT_EQ(ribbon.EnterQ->value(), 1);
-    EXPECT_EQ(window.QRes, 1);
+    EXPECT_EQ(window.Document().LastQuestion(), 1);
     // Only the first question counts now, which nobody took.
     EXPECT_EQ(window.Game().GetTeamDataAll(0)->Score, 0);
     QTest::mouseClick(ribbon.EnterQPlus, Qt::LeftButton);
-    EXPECT_EQ(window.QRes, 2);
+    EXPECT_EQ(window.Document().LastQuestion(), 2);
     EXPECT_EQ(window.Game().GetTeamDataAll(0)->Score, 1);
     for (int click = 0; click < 3; ++click)
         QTest::mouseClick(ribbon.EnterQPlus, Qt::LeftButton);
     EXPECT_EQ(ribbon.EnterQ->value(), 3);
-    EXPECT_EQ(window.QRes, 3);
+    EXPECT_EQ(window.Document().LastQuestion(), 3);
 
     window.StartEmptyGame();
     EXPECT_FALSE(ribbon.EnterQMinus->isEnabled());
     EXPECT_FALSE(ribbon.EnterQPlus->isEnabled());
-    EXPECT_EQ(window.QRes, 0);
+    EXPECT_EQ(window.Document().LastQuestion(), 0);
 }
 
 TEST_F(TRibbonTest, EveryPageShowsEveryCommandWholeAtTheStartSizeInEveryStyle)

@@ -106,7 +106,7 @@ TEST_F(RavoXTierTest, ANewGameTypedOnTheKeyboardCountsEveryQuestion)
     EXPECT_EQ(main.Game().GetTeamDataAll(1)->Town, QStringLiteral("Казань"));
     EXPECT_EQ(main.Game().GetQQ(), 10);
     EXPECT_EQ(main.Ribbon().EnterQ->value(), 10);
-    EXPECT_EQ(main.QRes, 10);
+    EXPECT_EQ(main.Document().LastQuestion(), 10);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&main, XInput::WaitMs));
 }
 

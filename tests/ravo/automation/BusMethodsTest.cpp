@@ -6,6 +6,7 @@
 #include "TByteStream.h"
 #include "TAutomationPrompter.h"
 #include "TAutomationOutputs.h"
+#include "TAutomationWindow.h"
 #include "TRavoBusObject.h"
 #include "TUndoRedo.h"
 #include "TestGames.h"
@@ -114,13 +115,15 @@ protected:
         m_prompterOverride = &m_automationPrompter;
         TFormMain &window = Start({QStringLiteral("--automation")});
         window.FormShow();
-        m_outputs = std::make_unique<TAutomationOutputs>(window);
-        m_app = std::make_unique<TApp>(window, m_automationPrompter, *m_outputs);
+        m_outputs = std::make_unique<TAutomationOutputs>(window, window);
+        m_automationWindow = std::make_unique<TAutomationWindow>(window);
+        m_app = std::make_unique<TApp>(window.Document(), *m_automationWindow, m_automationPrompter, *m_outputs);
         return window;
     }
     void TearDown() override
     {
         m_app.reset();
+        m_automationWindow.reset();
         m_outputs.reset();
         MainWindowFixture::TearDown();
     }
@@ -132,6 +135,7 @@ protected:
 
     TAutomationPrompter m_automationPrompter{m_prompter};
     std::unique_ptr<TAutomationOutputs> m_outputs;
+    std::unique_ptr<TAutomationWindow> m_automationWindow;
     std::unique_ptr<TApp> m_app;
     QVariantList out;
 };

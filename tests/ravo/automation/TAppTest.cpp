@@ -8,6 +8,7 @@
 #include "TApp.h"
 #include "TAutomationOutputs.h"
 #include "TAutomationPrompter.h"
+#include "TAutomationWindow.h"
 #include "TKelSettings.h"
 #include "TMainActions.h"
 #include "TRibbon.h"
@@ -57,19 +58,21 @@ protected:
         m_prompterOverride = &m_automationPrompter;
         TFormMain &window = Start({QStringLiteral("--automation")});
         window.FormShow();
-        m_app = std::make_unique<TApp>(window, m_automationPrompter, m_outputs);
+        m_automationWindow = std::make_unique<TAutomationWindow>(window);
+        m_app = std::make_unique<TApp>(window.Document(), *m_automationWindow, m_automationPrompter, m_outputs);
     }
     void TearDown() override
     {
         m_app.reset();
+        m_automationWindow.reset();
         MainWindowFixture::TearDown();
     }
 
-    // Makes the game current through the window, as a change made by hand.
+    // Makes the game current through the document, as a change made by hand.
     void Take(std::unique_ptr<TWWWGameData> game)
     {
-        m_window->QRes = game->GetQQ();
-        m_window->ChangeData(game.get(), QStringLiteral("Начало"), false, false);
+        m_window->Document().SetLastQuestion(game->GetQQ());
+        m_window->Document().CommitEdit(*game, QStringLiteral("Начало"));
     }
     qint32 TeamCount()
     {
@@ -82,6 +85,7 @@ protected:
 
     TAutomationPrompter m_automationPrompter{m_prompter};
     TRecordingOutputs m_outputs;
+    std::unique_ptr<TAutomationWindow> m_automationWindow;
     std::unique_ptr<TApp> m_app;
 };
 
@@ -102,7 +106,7 @@ TEST_F(TAppTest, TeamAtPlaceReadsTheLastCountAndTeamAtNumberItsNumber)
     ASSERT_TRUE(m_app->GetTeamAtPlace(3, rec).Ok());
     EXPECT_EQ(rec.Name, QStringLiteral("T1"));
     // A change without a count keeps the places of the last one.
-    m_window->Settings().SetBoolParameter(RavoKeys::AutoCount, false);
+    m_window->Document().SetAutoCount(false);
     ASSERT_TRUE(m_app->SetQuestSign(1, 2, true).Ok());
     ASSERT_TRUE(m_app->SetQuestSign(1, 3, true).Ok());
     ASSERT_TRUE(m_app->GetTeamAtPlace(1, rec).Ok());
@@ -198,16 +202,16 @@ TEST_F(TAppTest, OpenFileKeepsTheHistoryAndMakesThePlainSaveWriteAGameFile)
     const QString file = GameFile("opened.cgk");
     ASSERT_TRUE(MakeGame({3, 2}, {"111|00", "100|11"})->SaveFile(file, 0));
     Take(MakeGame({2}, {"10"}));
-    m_window->SaveFileFormat = 2;
+    m_window->Document().SetFile(m_window->Document().FileName(), 2);
     const int steps = m_window->History().GetStepCount();
     ASSERT_TRUE(m_app->OpenFile(file).Ok());
     EXPECT_EQ(m_window->History().GetStepCount(), steps + 1);
-    EXPECT_EQ(m_window->SaveFileName, file);
-    EXPECT_EQ(m_window->SaveFileFormat, 0);
-    EXPECT_EQ(m_window->QRes, m_window->Game().GetQQ());
+    EXPECT_EQ(m_window->Document().FileName(), file);
+    EXPECT_EQ(m_window->Document().FileFormat(), 0);
+    EXPECT_EQ(m_window->Document().LastQuestion(), m_window->Game().GetQQ());
     EXPECT_TRUE(m_window->Actions().ActAllPlus->isEnabled());
     EXPECT_EQ(TeamAll(0).Score, 3);
-    m_window->ActUndoExecute();
+    m_window->Actions().ActUndo->trigger();
     EXPECT_EQ(m_window->Game().GetQTAll(), 1);
 
     struct Case
@@ -258,10 +262,10 @@ TEST_F(TAppTest, SaveFileRefusesAnExistingFileAnEmptyViewAndARelativeName)
     TAppStatus status = m_app->SaveFile(file, false);
     EXPECT_EQ(status.fault, TAppFault::NotSaved);
     Take(MakeGame({3}, {"101", "010"}));
-    m_window->SaveFileName = QStringLiteral("/elsewhere.cgk");
+    m_window->Document().SetFile(QStringLiteral("/elsewhere.cgk"), m_window->Document().FileFormat());
     ASSERT_TRUE(m_app->SaveFile(file, false).Ok());
     EXPECT_TRUE(m_window->Actions().ActSaveFile->isEnabled()) << "the game's own file is still to be saved";
-    EXPECT_EQ(m_window->SaveFileName, QStringLiteral("/elsewhere.cgk"));
+    EXPECT_EQ(m_window->Document().FileName(), QStringLiteral("/elsewhere.cgk"));
     EXPECT_FALSE(m_window->History().IsLastStepSaved());
     TWWWGameData read;
     ASSERT_TRUE(read.OpenFile(file));
@@ -317,8 +321,8 @@ TEST_F(TAppTest, OutputsTakeTypesOneToFourAsTablesZeroToThreeAndIgnoreTheRest)
 // question was set over the bus after the last count.
 TEST_F(TAppTest, TheTextFileCountsUpToTheLastQuestionItNames)
 {
-    TAutomationOutputs outputs(*m_window);
-    TApp app(*m_window, m_automationPrompter, outputs);
+    TAutomationOutputs outputs(*m_window, *m_window);
+    TApp app(m_window->Document(), *m_automationWindow, m_automationPrompter, outputs);
     // After question 2 the first team leads; after all six, the second.
     const QString game = GameFile("game.cgk");
     ASSERT_TRUE(MakeGame({6}, {"110000", "001111"})->SaveFile(game, 0));
@@ -333,8 +337,8 @@ TEST_F(TAppTest, TheTextFileCountsUpToTheLastQuestionItNames)
 
 TEST_F(TAppTest, RealOutputsWriteTheTextFileAndAnswerFailuresWithoutABox)
 {
-    TAutomationOutputs outputs(*m_window);
-    TApp app(*m_window, m_automationPrompter, outputs);
+    TAutomationOutputs outputs(*m_window, *m_window);
+    TApp app(m_window->Document(), *m_automationWindow, m_automationPrompter, outputs);
     Take(MakeGame({2}, {"10", "11"}));
     const QString file = GameFile("table.txt");
     ASSERT_TRUE(app.OutResultFile(1, file).Ok());
@@ -365,7 +369,7 @@ TEST_F(TAppTest, MessagesOfAnOutputBecomeTheCallsFailureAndAreShownOutsideCalls)
         }
         TFormMain &m_main;
     } outputs(*m_window);
-    TApp app(*m_window, m_automationPrompter, outputs);
+    TApp app(m_window->Document(), *m_automationWindow, m_automationPrompter, outputs);
     const TAppStatus status = app.OutResultPrinter(1, true);
     EXPECT_EQ(status.fault, TAppFault::Unexpected);
     EXPECT_EQ(status.text, QStringLiteral("Печать не удалась."));
@@ -377,7 +381,7 @@ TEST_F(TAppTest, MessagesOfAnOutputBecomeTheCallsFailureAndAreShownOutsideCalls)
 TEST_F(TAppTest, NewGameReadsTheDateInThreeFormsAndRefusesAnUnreadableOne)
 {
     Take(MakeGame({2}, {"10"}));
-    m_window->SaveFileName = QStringLiteral("/old.cgk");
+    m_window->Document().SetFile(QStringLiteral("/old.cgk"), m_window->Document().FileFormat());
     const QDate day(2024, 3, 9);
     const QString shortFormat = UserLocale().dateFormat(QLocale::ShortFormat);
     const QString fourDigitYear = QString(shortFormat).replace(QRegularExpression(QStringLiteral("y+")), QStringLiteral("yyyy"));
@@ -396,9 +400,9 @@ TEST_F(TAppTest, NewGameReadsTheDateInThreeFormsAndRefusesAnUnreadableOne)
     qint32 count = 0;
     ASSERT_TRUE(m_app->GetQuestionCount(count).Ok());
     EXPECT_EQ(count, 12);
-    EXPECT_EQ(m_window->QRes, 12);
+    EXPECT_EQ(m_window->Document().LastQuestion(), 12);
     EXPECT_EQ(m_window->Game().GetTourName(0), QStringLiteral("Кубок"));
-    EXPECT_TRUE(m_window->SaveFileName.isEmpty());
+    EXPECT_TRUE(m_window->Document().FileName().isEmpty());
     EXPECT_EQ(TeamCount(), 0);
 
     const int steps = m_window->History().GetStepCount();
@@ -459,8 +463,8 @@ TEST_F(TAppTest, TwoDigitYearsFrom00To49AreThisCenturysAndFrom50To99TheLastOnes)
 TEST_F(TAppTest, AnswersAndTeamFieldsChangeOnlyInsideTheirRanges)
 {
     Take(MakeGame({2, 3}, {"10|000", "01|111"}));
-    ASSERT_TRUE(m_window->Game().SetCurTour(2));
-    m_window->OutTable();
+    m_window->Document().ShowTour(2);
+    ASSERT_EQ(m_window->Game().GetCurTour(), 2);
     // Question 1 of the second tour is question 3 of the game.
     ASSERT_TRUE(m_app->SetQuestSign(1, 1, true).Ok());
     EXPECT_TRUE(AsWWWTeamData(&TeamAll(0))->GetQuestAll(2));

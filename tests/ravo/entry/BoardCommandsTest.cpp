@@ -21,7 +21,7 @@ TEST_F(BoardCommandsTest, F10ShowsTheBoardOfTheCurrentGame)
     TFormMain &main = Start();
     BindEntryCommands(main);
     EXPECT_FALSE(main.Actions().ActScrResults->isEnabled());
-    main.StartGame(MakeGame({2}, {"11", "10", "00"}), QStringLiteral("Игра"), false, false, QString());
+    main.Document().OpenGame(MakeGame({2}, {"11", "10", "00"}), {.comment = QStringLiteral("Игра")});
     main.show();
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));

@@ -101,7 +101,7 @@ TEST_F(EntryCommandsTest, RegistrationTextsReadInEveryStyle)
 {
     TFormMain &main = Start();
     BindEntryCommands(main);
-    main.StartGame(MakeGame({3}, {"100", "010"}), QStringLiteral("Тест"), false, false, QString());
+    main.Document().OpenGame(MakeGame({3}, {"100", "010"}), {.comment = QStringLiteral("Тест")});
     const QString shots = qEnvironmentVariable("RAVO_SCREENSHOTS");
     for (int style = 0; style < RavoPlatform::StyleCount; ++style) {
         main.Ribbon().StyleItems().at(style)->trigger();
@@ -145,8 +145,8 @@ TEST_F(EntryCommandsTest, GridHeadersAndContextMenuOpenDigitEntryAtTheirCell)
 {
     TFormMain &main = Start();
     BindEntryCommands(main);
-    main.StartGame(MakeGame({12}, {"110000000000", "100000000000", "000000000000"}), QStringLiteral("Тест"), false,
-                   false, QString());
+    main.Document().OpenGame(MakeGame({12}, {"110000000000", "100000000000", "000000000000"}),
+                             {.comment = QStringLiteral("Тест")});
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     auto *grid = main.findChild<TResultsGrid *>();

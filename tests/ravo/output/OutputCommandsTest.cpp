@@ -22,7 +22,7 @@ protected:
     {
         TFormMain &window = Start();
         BindOutputCommands(window);
-        window.StartGame(MakeGame({4}, {"1100", "1000"}), QStringLiteral("Открытие"), true, false, QString());
+        window.Document().OpenGame(MakeGame({4}, {"1100", "1000"}), {.comment = QStringLiteral("Открытие"), .savedToFile = true});
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -59,7 +59,7 @@ TEST_F(OutputCommandsTest, APartCountAsksFirstAndNoStops)
         form.reject();
     });
     window.Actions().ActOutResult->trigger();
-    EXPECT_EQ(window.QRes, 2);
+    EXPECT_EQ(window.Document().LastQuestion(), 2);
     EXPECT_EQ(shown, 0);
     ASSERT_EQ(m_prompter.questions.size(), 1);
     EXPECT_TRUE(m_prompter.questions[0].contains(QStringLiteral("2")));

@@ -25,7 +25,7 @@ TEST_F(ReportCommandTest, ReportCommandOpensTheReportList)
 {
     TFormMain &main = Start();
     BindReportCommands(main);
-    main.StartGame(MakeGame({2}, {QStringLiteral("10")}), QStringLiteral("test"), false, false, QString());
+    main.Document().OpenGame(MakeGame({2}, {QStringLiteral("10")}), {.comment = QStringLiteral("test")});
     ASSERT_TRUE(main.Actions().ActReport->isEnabled());
     QString title;
     int rows = 0;
@@ -46,13 +46,14 @@ TEST_F(ReportCommandTest, BuiltInReportsShowPlacesAndTakenQuestionsOfOneCount)
 {
     TFormMain &main = Start();
     BindReportCommands(main);
-    main.StartGame(MakeGame({8}, {QStringLiteral("11111111"), QStringLiteral("11111110"), QStringLiteral("11111100"),
-                                  QStringLiteral("11111100"), QStringLiteral("00001000")}),
-                   QStringLiteral("test"), false, false, QString());
+    main.Document().OpenGame(MakeGame({8}, {QStringLiteral("11111111"), QStringLiteral("11111110"),
+                                            QStringLiteral("11111100"), QStringLiteral("11111100"),
+                                            QStringLiteral("00001000")}),
+                             {.comment = QStringLiteral("test")});
     QSpinBox *lastQuestion = main.Ribbon().EnterQ;
     lastQuestion->selectAll();
     QTest::keyClicks(lastQuestion, QStringLiteral("4"));
-    ASSERT_EQ(main.QRes, 4);
+    ASSERT_EQ(main.Document().LastQuestion(), 4);
     ASSERT_EQ(main.Game().GetTeamData(1)->PlaceMin, 1);
 
     // Place and questions taken of each team line, in the report's order.
@@ -79,6 +80,6 @@ TEST_F(ReportCommandTest, BuiltInReportsShowPlacesAndTakenQuestionsOfOneCount)
         EXPECT_EQ(placesAndTaken.join(QLatin1Char(' ')), QStringLiteral("1:8 2:7 3:6 3:6 5:1")) << output.toStdString();
     }
     // The window goes on counting to its own last question.
-    EXPECT_EQ(main.QRes, 4);
+    EXPECT_EQ(main.Document().LastQuestion(), 4);
     EXPECT_EQ(main.Game().GetTeamData(1)->PlaceMin, 1);
 }

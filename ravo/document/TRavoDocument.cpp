@@ -1,0 +1,131 @@
+#include "TRavoDocument.h"
+
+#include "NewGameName.h"
+#include "RavoWWWUnit.h"
+
+TRavoDocument::TRavoDocument(QObject *parent)
+    : TGameDocument(NewGame(), parent)
+{
+}
+
+std::unique_ptr<TWWWGameData> TRavoDocument::NewGame()
+{
+    auto game = std::make_unique<TWWWGameData>();
+    NameAsNewGame(*game);
+    return game;
+}
+
+const TWWWGameData &TRavoDocument::Game() const
+{
+    return *AsWWWGameData(&TGameDocument::Game());
+}
+
+TWWWGameData &TRavoDocument::MutableWWWGame()
+{
+    return *AsWWWGameData(&MutableGame());
+}
+
+std::unique_ptr<TWWWGameData> TRavoDocument::GameCopy() const
+{
+    return TakeWWWGameData(Game().GetCopy());
+}
+
+void TRavoDocument::Edit(const QString &caption, const std::function<bool(TWWWGameData &game)> &edit)
+{
+    std::unique_ptr<TWWWGameData> copy = GameCopy();
+    if (edit(*copy))
+        CommitEdit(*copy, caption);
+}
+
+void TRavoDocument::SetCountSettings(const TCountSettings &settings)
+{
+    m_count = settings;
+    NotifyChanged();
+}
+
+void TRavoDocument::SetRatingKind(quint8 kind)
+{
+    m_count.ratingKind = kind;
+    CountWhenAuto();
+    NotifyChanged();
+}
+
+void TRavoDocument::SetAutoCount(bool on)
+{
+    m_count.autoCount = on;
+    CountWhenAuto();
+    NotifyChanged();
+}
+
+void TRavoDocument::SetOfficialOnly(bool on)
+{
+    m_official_only = on;
+    MutableGame().SetOfficialOnly(on);
+    Count();
+}
+
+void TRavoDocument::Count()
+{
+    CountGame();
+    NotifyChanged();
+}
+
+void TRavoDocument::CountGame()
+{
+    MutableWWWGame().CountResult(LastQuestion(), m_count.ratingKind, m_count.hiRating, m_count.sortByRating);
+}
+
+void TRavoDocument::CountWhenAuto()
+{
+    if (m_count.autoCount)
+        Count();
+}
+
+void TRavoDocument::ShowTour(quint16 tour)
+{
+    MutableWWWGame().SetCurTour(tour);
+    SetLastQuestion(Game().GetQQ());
+    CountWhenAuto();
+}
+
+bool TRavoDocument::ShowGroup(quint16 group)
+{
+    if (GroupHoldsNoTeam(Game(), group))
+        return false;
+    MutableGame().SetCurGroup(group);
+    CountWhenAuto();
+    NotifyChanged();
+    return true;
+}
+
+void TRavoDocument::RegistrationCommitted()
+{
+    if (GroupHoldsNoTeam(Game(), Game().GetCurGroup()))
+        MutableGame().SetCurGroup(0);
+    SetLastQuestion(LastQuestion());
+    CountWhenAuto();
+}
+
+void TRavoDocument::AdoptGame(TGameData &game)
+{
+    // The filter is the document's rule for whatever game it holds; a step or a file keeps the
+    // filter of its own time.
+    game.SetOfficialOnly(m_official_only);
+}
+
+void TRavoDocument::GameArrived(TArrival arrival)
+{
+    // An opened game is always shown counted; an empty new one has nothing to count.
+    if (arrival == TArrival::Opened || (arrival != TArrival::Reset && m_count.autoCount))
+        CountGame();
+}
+
+void TRavoDocument::KeepViewChoices(const TGameData &from, TGameData &to)
+{
+    AsWWWGameData(&to)->SetCurTour(AsWWWGameData(&from)->GetCurTour());
+}
+
+quint16 TRavoDocument::QuestionCount() const
+{
+    return Game().GetQQ();
+}
