@@ -52,11 +52,20 @@ QString CaptionRules(const QString &scope, const QColor &text, const QColor &off
            + QStringLiteral(" %1QRadioButton::indicator { border-radius: 6px; } ").arg(scope);
 }
 
+// Where the standard colours are kept under a dialog's sheet: the pages of a tab widget, whose pane
+// keeps the standard colour, and Qt's own dialogs the dialog opens (the file chooser, message
+// boxes, prompts), which keep the standard window colour.
+const QStringList &StandardScopes()
+{
+    static const QStringList scopes = {QStringLiteral("QTabWidget "), QStringLiteral("QFileDialog "),
+                                       QStringLiteral("QMessageBox "), QStringLiteral("QInputDialog ")};
+    return scopes;
+}
+
 // The main window's style sheet, which reaches its dialogs, gives their controls the standard
 // palette again, whose dark texts would not read on a dark window colour. So the captions take the
-// window's text colour by a sheet of the dialog's own; those on the pages of a tab widget, whose
-// pane keeps the standard colour, keep the standard text. Where the window's text is the standard
-// one nothing needs changing.
+// window's text colour by a sheet of the dialog's own; those in the standard scopes keep the
+// standard text. Where the window's text is the standard one nothing needs changing.
 QString ReadableCaptionsSheet(const QPalette &window)
 {
     const QPalette &standard = QApplication::palette();
@@ -67,9 +76,11 @@ QString ReadableCaptionsSheet(const QPalette &window)
     // A pressed flat button lies on the standard button colour, not on the window's.
     const QString pressedFlat = QStringLiteral(" QToolButton[autoRaise=\"true\"]:checked { color: %1; }")
                                     .arg(standard.color(QPalette::ButtonText).name());
-    return CaptionRules(QString(), text, RavoPlatform::Middle(text, under), under) + pressedFlat +
-           CaptionRules(QStringLiteral("QTabWidget "), standard.color(QPalette::WindowText),
-                        standard.color(QPalette::Disabled, QPalette::WindowText), standard.color(QPalette::Base));
+    QString sheet = CaptionRules(QString(), text, RavoPlatform::Middle(text, under), under) + pressedFlat;
+    for (const QString &standardScope : StandardScopes())
+        sheet += CaptionRules(standardScope, standard.color(QPalette::WindowText),
+                              standard.color(QPalette::Disabled, QPalette::WindowText), standard.color(QPalette::Base));
+    return sheet;
 }
 
 } // namespace

@@ -75,6 +75,21 @@ double ContrastRatio(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor ReadableOn(const QColor &wanted, const QColor &under)
+{
+    constexpr double TextContrast = 4.5;
+    constexpr float Step = 0.05f;
+    const bool lighten = ContrastRatio(Qt::white, under) > ContrastRatio(Qt::black, under);
+    QColor colour = wanted.toHsl();
+    float lightness = colour.lightnessF();
+    // White and black stand out most, so the walk ends at the latest there.
+    while (ContrastRatio(colour, under) < TextContrast && lightness > 0 && lightness < 1) {
+        lightness = std::clamp(lightness + (lighten ? Step : -Step), 0.0f, 1.0f);
+        colour.setHslF(colour.hslHueF(), colour.hslSaturationF(), lightness);
+    }
+    return colour.toRgb();
+}
+
 QColor TextColourOn(const QColor &from, const QColor &to)
 {
     const QColor middle = Middle(from, to);

@@ -29,6 +29,9 @@ const TRavoStyle &GetStyle(int index);
 QColor Middle(const QColor &a, const QColor &b);
 // The contrast ratio of two colours as the web's accessibility guidelines count it: 1 to 21.
 double ContrastRatio(const QColor &a, const QColor &b);
+// wanted, made lighter on a dark colour or darker on a light one until it reads on `under` with
+// the contrast that text needs.
+QColor ReadableOn(const QColor &wanted, const QColor &under);
 // Black or white, whichever stands out more on a gradient from `from` to `to`, judged at its
 // middle, where the text of a bar or a cell sits.
 QColor TextColourOn(const QColor &from, const QColor &to);

@@ -3,6 +3,7 @@
 #include "IRavoMainServices.h"
 #include "OnlineDialogs.h"
 #include "PlainText.h"
+#include "StyleTable.h"
 #include "TLinkLabel.h"
 #include "WebPages.h"
 
@@ -12,12 +13,14 @@
 
 namespace {
 
-QLabel *ColouredLabel(const QString &text, const QColor &colour)
+const QColor UptodateColour(0, 128, 0);
+const QColor ErrorColour(Qt::red);
+
+// A sheet of its own, which the dialog's caption colour does not override; the colour is made to
+// read on the dialog's window colour, which is dark in some styles.
+void Colour(QLabel &label, const QColor &colour, const QColor &under)
 {
-    auto *label = new QLabel(text);
-    // A sheet of its own, which the dialog's caption colour does not override.
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
-    return label;
+    label.setStyleSheet(QStringLiteral("color: %1;").arg(RavoPlatform::ReadableOn(colour, under).name()));
 }
 
 } // namespace
@@ -49,9 +52,8 @@ TRemindForm::TRemindForm(QWidget *owner, IRavoMainServices &services, RavoPlatfo
 
     // The three result lines share one place: the caller shows one of them.
     DownloadLabel = new TLinkLabel(QStringLiteral("Доступна новая версия! Нажмите чтобы скачать."));
-    UptodateLabel = ColouredLabel(QStringLiteral("У вас уже установлена последняя версия программы."),
-                                  QColor(0, 128, 0));
-    ErrorLabel = ColouredLabel(QStringLiteral("Ошибка запроса сервера."), Qt::red);
+    UptodateLabel = new QLabel(QStringLiteral("У вас уже установлена последняя версия программы."));
+    ErrorLabel = new QLabel(QStringLiteral("Ошибка запроса сервера."));
     auto *results = new QGridLayout;
     for (QLabel *line : {static_cast<QLabel *>(DownloadLabel), UptodateLabel, ErrorLabel})
         results->addWidget(line, 0, 0);
@@ -59,6 +61,15 @@ TRemindForm::TRemindForm(QWidget *owner, IRavoMainServices &services, RavoPlatfo
     AddCloseButton(*this, *layout);
     connect(DownloadLabel, &TLinkLabel::clicked, this, [this] { OpenWebPage(m_opener, m_services, UpdateLink); });
     FixDialogSize(*this);
+}
+
+// The window colour is the one the dialog took from the main window's style by now.
+void TRemindForm::showEvent(QShowEvent *event)
+{
+    const QColor under = palette().color(QPalette::Window);
+    Colour(*UptodateLabel, UptodateColour, under);
+    Colour(*ErrorLabel, ErrorColour, under);
+    TFormTransmitter::showEvent(event);
 }
 
 void TRemindForm::FormHelp()

@@ -30,6 +30,7 @@ public:
     QString UpdateLink;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void FormHelp() override;
 
 private:

@@ -7,12 +7,16 @@
 #include "TFormPrint.h"
 #include "TFormResultOptions.h"
 #include "TFormTransmitter.h"
+#include "TLinkLabel.h"
+#include "TRemindForm.h"
 #include "TRibbon.h"
 #include "TTimerForm.h"
 #include "TestGames.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
@@ -36,6 +40,16 @@ struct TDialogCase
     TDialogMaker make;
 };
 
+// The update reminder with its verdict line: up to date, or the request failed.
+std::unique_ptr<QDialog> Reminder(TFormMain &main, bool failed)
+{
+    auto form = std::make_unique<TRemindForm>(&main, main, main.UrlOpener());
+    form->DownloadLabel->hide();
+    form->UptodateLabel->setVisible(!failed);
+    form->ErrorLabel->setVisible(failed);
+    return form;
+}
+
 const std::vector<TDialogCase> &Dialogs()
 {
     static const std::vector<TDialogCase> dialogs = {
@@ -52,6 +66,8 @@ const std::vector<TDialogCase> &Dialogs()
         {"connection", [](TFormMain &main) { return std::make_unique<TFormConnectionSett>(&main, main); }},
         {"output-chooser", [](TFormMain &main) { return std::make_unique<TFormPrint>(&main, main); }},
         {"login", [](TFormMain &main) { return std::make_unique<TFormLogin>(&main, main, main.UrlOpener()); }},
+        {"update-current", [](TFormMain &main) { return Reminder(main, false); }},
+        {"update-failed", [](TFormMain &main) { return Reminder(main, true); }},
     };
     return dialogs;
 }
@@ -193,5 +209,38 @@ TEST_F(DialogColoursTest, APressedFlatButtonReadsInDarkAndLightStyles)
             for (int x = 0; x < picture.width(); ++x)
                 ink = std::max(ink, RavoPlatform::ContrastRatio(picture.pixelColor(x, y), under));
         EXPECT_GE(ink, 4.5) << RavoPlatform::GetStyle(style).caption.toStdString();
+    }
+}
+
+// Qt's own dialogs that a dialog opens keep the standard light window colour; the dark dialog's
+// light captions must not reach them (the championship's file chooser showed white labels on
+// light grey).
+TEST_F(DialogColoursTest, TheFileChooserAndMessageBoxOfADarkDialogRead)
+{
+    TFormMain &main = Start();
+    main.resize(1024, 600);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    main.Ribbon().StyleItems().at(13)->trigger();
+    TFormTransmitter owner(&main, &main);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    QFileDialog files(&owner, QStringLiteral("Добавить игру в чемпионат"));
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Ravo"), QStringLiteral("Удалить игру?"),
+                    QMessageBox::Yes | QMessageBox::No, &owner);
+    for (QDialog *dialog : {static_cast<QDialog *>(&files), static_cast<QDialog *>(&box)}) {
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        const QImage picture = dialog->grab().toImage();
+        const QList<QWidget *> captions = Captions(*dialog);
+        EXPECT_FALSE(captions.isEmpty()) << dialog->metaObject()->className();
+        for (QWidget *caption : captions) {
+            const QColor text = caption->palette().color(caption->foregroundRole());
+            EXPECT_GE(RavoPlatform::ContrastRatio(text, BackgroundOf(*caption, picture)), 4.5)
+                << dialog->metaObject()->className() << ", " << caption->metaObject()->className() << " "
+                << caption->property("text").toString().toStdString();
+        }
+        dialog->hide();
     }
 }
