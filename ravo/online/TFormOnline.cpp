@@ -96,8 +96,11 @@ QPushButton *AddButton(const QString &caption, const QString &hint, bool enabled
     return button;
 }
 
+// A date the server did not send reads as none, not as the day its dates count from.
 QString ShortDate(const QDateTime &date)
 {
+    if (date == ServerDayZero())
+        return {};
     return UserLocale().toString(date.date(), QLocale::ShortFormat);
 }
 

@@ -20,6 +20,7 @@
 #include "TUndoRedo.h"
 #include "TestGames.h"
 #include "TypeText.h"
+#include "UserLocale.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -206,6 +207,9 @@ TEST_F(TFormOnlineTest, SearchSortRemoveAccessAndDownload)
         const QStringList newestFirst{QStringLiteral("Зимний кубок"), QStringLiteral("Осенний кубок"),
                                       QStringLiteral("Чужая игра")};
         EXPECT_EQ(Column(*list.Table, ColName), newestFirst);
+        // Games the server sent without an upload date show none.
+        EXPECT_EQ(Column(*list.Table, ColUpdated),
+                  (QStringList{QString(), UserLocale().toString(QDate(2023, 11, 16), QLocale::ShortFormat), QString()}));
         EXPECT_TRUE(list.DownloadButton->isEnabled());
         SelectRow(*list.Table, RowOf(*list.Table, QStringLiteral("Чужая игра")));
         EXPECT_FALSE(list.RemoveButton->isEnabled());
