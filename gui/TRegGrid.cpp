@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -70,8 +71,8 @@ void TRegGrid::OutTable()
 {
     if (!m_game)
         return;
-    m_filling = true;
     {
+        const QScopedValueRollback filling(m_filling, true);
         const QSignalBlocker blocker(Table);
         Table->clearContents();
         Table->setColumnCount(m_map.Count());
@@ -83,7 +84,6 @@ void TRegGrid::OutTable()
                                new QTableWidgetItem(RegCellText(*m_game, m_map, QPoint(column, row))));
         }
     }
-    m_filling = false;
     LayoutColumns();
 }
 
@@ -95,24 +95,20 @@ void TRegGrid::OutRow(int row)
         OutTable();
         return;
     }
-    m_filling = true;
-    {
-        const QSignalBlocker blocker(Table);
-        for (int column = 0; column < m_map.Count(); ++column)
-            Table->setItem(TableRow(row), column, new QTableWidgetItem(RegCellText(*m_game, m_map, QPoint(column, row))));
-    }
-    m_filling = false;
+    const QScopedValueRollback filling(m_filling, true);
+    const QSignalBlocker blocker(Table);
+    for (int column = 0; column < m_map.Count(); ++column)
+        Table->setItem(TableRow(row), column, new QTableWidgetItem(RegCellText(*m_game, m_map, QPoint(column, row))));
 }
 
 void TRegGrid::FillGroupList()
 {
     if (!m_game)
         return;
-    m_filling = true;
+    const QScopedValueRollback filling(m_filling, true);
     ChooseValue->clear();
     for (quint16 i = 0; i < m_game->GetGroupsCount(); ++i)
         ChooseValue->addItem(m_game->GetGroup(i)->GetName());
-    m_filling = false;
 }
 
 void TRegGrid::LayoutColumns()
@@ -194,9 +190,10 @@ void TRegGrid::OpenGroupList(QPoint cell)
         return;
     if (std::optional<int> index = RegGroupIndexOfText(*m_game, RegCellText(*m_game, m_map, cell)))
         LastGroup = *index;
-    m_filling = true;
-    ChooseValue->setCurrentIndex(LastGroup < ChooseValue->count() ? LastGroup : -1);
-    m_filling = false;
+    {
+        const QScopedValueRollback filling(m_filling, true);
+        ChooseValue->setCurrentIndex(LastGroup < ChooseValue->count() ? LastGroup : -1);
+    }
     ShowEditor(ChooseValue, cell);
 }
 
@@ -204,9 +201,10 @@ void TRegGrid::OpenYesNoList(QPoint cell)
 {
     if (IsDroppedOn(ChooseYesNo, cell))
         return;
-    m_filling = true;
-    ChooseYesNo->setCurrentIndex(RegCellText(*m_game, m_map, cell) == RegTexts::Yes ? 0 : 1);
-    m_filling = false;
+    {
+        const QScopedValueRollback filling(m_filling, true);
+        ChooseYesNo->setCurrentIndex(RegCellText(*m_game, m_map, cell) == RegTexts::Yes ? 0 : 1);
+    }
     ShowEditor(ChooseYesNo, cell);
 }
 

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -141,9 +142,10 @@ bool TFormThemes::OpenOwnEditor(int column, int row)
     }
     if (ChooseYesNo->isVisible() && ChooseYesNo->view()->isVisible())
         return true;
-    m_filling = true;
-    ChooseYesNo->setCurrentIndex(DataTemp->GetThemeByIndex(quint16(row))->WithMinus ? 0 : 1);
-    m_filling = false;
+    {
+        const QScopedValueRollback filling(m_filling, true);
+        ChooseYesNo->setCurrentIndex(DataTemp->GetThemeByIndex(quint16(row))->WithMinus ? 0 : 1);
+    }
     Overlay().Show(ChooseYesNo, column, row);
     return true;
 }
