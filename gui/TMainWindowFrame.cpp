@@ -2,6 +2,7 @@
 
 #include "ConfigFolder.h"
 #include "FileVersion.h"
+#include "GameFileTexts.h"
 #include "K_XMLParser.h"
 #include "MainWindowParts.h"
 #include "MessagePrompter.h"
@@ -31,6 +32,9 @@
 
 namespace {
 
+using GameFileTexts::OpenCaption;
+using GameFileTexts::SaveCaption;
+
 const int ClockPanel = 4;
 
 const QString SettingsNotSavedText = QStringLiteral("Не удалось сохранить настройки в папку:");
@@ -41,7 +45,6 @@ const QString TeamsBufferQuestion = QStringLiteral(
     "Подсказки при регистрации команд начнутся заново.");
 const QString TeamsBufferCaption = QStringLiteral("Очистка буфера команд");
 const QString TeamsBufferClearedText = QStringLiteral("Буфер команд очищен.");
-const QString SaveQuestionCaption = QStringLiteral("Сохранение игры");
 const QString FileSaveQuestionText = QStringLiteral("Игра не сохранена в файл. Сохранить ее?");
 const QString SaveQuestionCancelLine = QStringLiteral("«Отмена» — вернуться к игре.");
 const QString GroupGoneText = QStringLiteral("В группе \"%1\" этого состояния игры нет ни одной команды.\n"
@@ -49,7 +52,6 @@ const QString GroupGoneText = QStringLiteral("В группе \"%1\" этого 
 const QString GroupCaption = QStringLiteral("Группа");
 const QString VersionPrefix = QStringLiteral("Версия: ");
 const QString FileMissingText = QStringLiteral("Файл не существует:");
-const QString OpenCaption = QStringLiteral("Открытие игры");
 
 } // namespace
 
@@ -395,7 +397,7 @@ bool TMainWindowFrame::AskSaveQuestions(std::span<const TSaveQuestion> questions
     for (const TSaveQuestion &question : questions) {
         if (!hasTeams || (m_history->*question.saved)())
             continue;
-        const int answer = OutDialog(question.text, SaveQuestionCaption, ButtonsYesNoCancel);
+        const int answer = OutDialog(question.text, SaveCaption, ButtonsYesNoCancel);
         if (answer == AnswerCancel)
             return false;
         if (answer == AnswerYes) {

@@ -2,6 +2,7 @@
 
 #include "FileChooser.h"
 #include "FileWriter.h"
+#include "GameFileTexts.h"
 #include "LeaderMergeCheck.h"
 #include "RavoFLUnit.h"
 #include "RavoWWWUnit.h"
@@ -16,16 +17,17 @@ namespace Leader {
 
 namespace {
 
+using GameFileTexts::FileUnreadableText;
+using GameFileTexts::OpenCaption;
+using GameFileTexts::SaveCaption;
+using GameFileTexts::WriteFailedText;
+
 using RavoPlatform::TFileFilter;
 using RavoPlatform::TFileRequest;
 
 const QString OpenTitle = QStringLiteral("Загрузка игры");
-const QString SaveTitle = QStringLiteral("Сохранение игры");
-const QString OpenCaption = QStringLiteral("Открытие игры");
-const QString FileUnreadableText = QStringLiteral("Не удалось прочитать игру из файла:");
 const QString TeamsNotTakenText = QStringLiteral("Не удалось взять команды из файла:");
 const QString OnlyLeaderFilesText = QStringLiteral("Открыть можно только игру \"Ravo Лидер\" (*.cgkl):");
-const QString WriteFailedText = QStringLiteral("Не удалось записать игру в файл:");
 const QString MixCaption = QStringLiteral("Добавление результатов");
 const QString MixDoneText = QStringLiteral("Добавлено ответов: %1.\nОставлено своих ответов, которые отличаются от добавляемых: %2.");
 const QString ExtLeader = QStringLiteral("CGKL");
@@ -185,7 +187,7 @@ void TLeaderFileCommands::ActSaveFileExecute()
 
 void TLeaderFileCommands::ActSaveAsFileExecute()
 {
-    const auto choice = m_chooser.ChooseSaveFile(m_window.owner, LeaderRequest(SaveTitle));
+    const auto choice = m_chooser.ChooseSaveFile(m_window.owner, LeaderRequest(SaveCaption));
     if (!choice || !Write(choice->fileName))
         return;
     m_document.SetFile(choice->fileName, 0);
@@ -197,7 +199,7 @@ bool TLeaderFileCommands::Write(const QString &fileName)
     QString reason;
     if (m_document.Game().SaveFile(fileName, &reason))
         return true;
-    m_window.message(Lines(WriteFailedText, fileName) + ReasonLine(reason), SaveTitle);
+    m_window.message(Lines(WriteFailedText, fileName) + ReasonLine(reason), SaveCaption);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "ClassicGameFile.h"
 #include "FileChooser.h"
 #include "FileWriter.h"
+#include "GameFileTexts.h"
 #include "MessagePrompter.h"
 #include "RatingExport.h"
 #include "RavoFLUnit.h"
@@ -18,20 +19,20 @@
 
 namespace {
 
+using GameFileTexts::FileUnreadableText;
+using GameFileTexts::OpenCaption;
+using GameFileTexts::SaveCaption;
+using GameFileTexts::WriteFailedText;
+
 using RavoPlatform::TFileFilter;
 using RavoPlatform::TFileRequest;
 
-const QString OpenTitle = QStringLiteral("Открытие игры");
 const QString JoinTitle = QStringLiteral("Присоединение игры");
-const QString SaveTitle = QStringLiteral("Сохранение игры");
 const QString DefaultSuffix = QStringLiteral("cgk");
 
-const QString OpenCaption = QStringLiteral("Открытие игры");
 const QString JoinCaption = QStringLiteral("Присоединение игры");
 
-const QString FileUnreadableText = QStringLiteral("Не удалось прочитать игру из файла:");
 const QString ImportFailedText = QStringLiteral("Не удалось импортировать игру из файла:");
-const QString WriteFailedText = QStringLiteral("Не удалось записать игру в файл:");
 const QString UnknownFormatText = QStringLiteral("Игра не сохранена: не удалось определить выбранный тип файла:");
 const QString Ravo2009Question = QStringLiteral(
     "Игра будет сохранена в формате \"Ravo 2009\" для старых версий программы.\n"
@@ -149,7 +150,7 @@ void TGameFileCommands::ActOpenFileExecute()
     QCoreApplication::processEvents();
     if (!m_window.AskSaveQuestions())
         return;
-    if (const std::optional<RavoPlatform::TFileChoice> choice = m_chooser.ChooseOpenFile(m_window.DialogOwner(), OpenRequest(OpenTitle)))
+    if (const std::optional<RavoPlatform::TFileChoice> choice = m_chooser.ChooseOpenFile(m_window.DialogOwner(), OpenRequest(OpenCaption)))
         OpenFile(choice->fileName);
 }
 
@@ -171,7 +172,7 @@ bool TGameFileCommands::OpenGameFile(const QString &fileName)
     // Read into a game of its own, so that a file that cannot be read leaves the current one.
     auto game = std::make_unique<TWWWGameData>();
     if (!m_reader || !m_reader(*game, fileName)) {
-        m_window.ShowMessage(Lines(FileUnreadableText, fileName), OpenTitle);
+        m_window.ShowMessage(Lines(FileUnreadableText, fileName), OpenCaption);
         return false;
     }
     TakeOpened(std::move(game), fileName);
@@ -201,7 +202,7 @@ void TGameFileCommands::TakeOrRefuse(std::unique_ptr<TWWWGameData> game, const Q
                                      const QString &fileName)
 {
     if (!game) {
-        m_window.ShowMessage(Lines(failure, fileName), OpenTitle);
+        m_window.ShowMessage(Lines(failure, fileName), OpenCaption);
         return;
     }
     TakeOpened(std::move(game), QString());
@@ -235,7 +236,7 @@ void TGameFileCommands::ActSaveFileExecute()
 void TGameFileCommands::ActSaveAsFileExecute()
 {
     TFileRequest request;
-    request.title = SaveTitle;
+    request.title = SaveCaption;
     request.filters = SaveFilters();
     request.defaultSuffix = DefaultSuffix;
     const std::optional<RavoPlatform::TFileChoice> choice = m_chooser.ChooseSaveFile(m_window.DialogOwner(), request);
@@ -243,11 +244,11 @@ void TGameFileCommands::ActSaveAsFileExecute()
         return;
     const int format = choice->filterIndex - 1;
     if (format < kFormatNewest || format > kFormatRatingCsv) {
-        m_window.ShowMessage(Lines(UnknownFormatText, choice->fileName), SaveTitle);
+        m_window.ShowMessage(Lines(UnknownFormatText, choice->fileName), SaveCaption);
         return;
     }
     if (format == kFormatRavo2009
-        && m_window.AskQuestion(Ravo2009Question, SaveTitle, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
+        && m_window.AskQuestion(Ravo2009Question, SaveCaption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
         return;
     if (format == kFormatRatingCsv && !RatingExportAllowed())
         return;
@@ -266,7 +267,7 @@ bool TGameFileCommands::Write(const QString &fileName, int format)
     QString reason;
     if (m_document.Game().SaveFile(fileName, format, &reason))
         return true;
-    m_window.ShowMessage(Lines(WriteFailedText, fileName) + ReasonLine(reason), SaveTitle);
+    m_window.ShowMessage(Lines(WriteFailedText, fileName) + ReasonLine(reason), SaveCaption);
     return false;
 }
 
@@ -284,13 +285,13 @@ bool TGameFileCommands::RatingExportAllowed()
             refusal = UnequalToursText + QString::number(t) + UnequalToursJoint + QString::number(t + 1) + QLatin1Char('.');
     }
     if (!refusal.isEmpty()) {
-        m_window.ShowMessage(Lines(refusal, RatingExportSecondLine), SaveTitle);
+        m_window.ShowMessage(Lines(refusal, RatingExportSecondLine), SaveCaption);
         return false;
     }
     // Fields that would shift the file's columns are refused as well.
     const QString problem = RatingExportProblem(game);
     if (!problem.isEmpty())
-        m_window.ShowMessage(problem, SaveTitle);
+        m_window.ShowMessage(problem, SaveCaption);
     return problem.isEmpty();
 }
 
