@@ -2,8 +2,8 @@
 // of the game (CountResult), the least any of these windows could be asked to do: the place
 // history against 48 counts, one team step and the game figures with the histogram against
 // one, and the opening of digit entry against the deep copy it starts from.
-#include "../tests/ravo/FakeMainServices.h"
 #include "BenchGames.h"
+#include "FakeRavoServices.h"
 #include "RatioReporter.h"
 #include "StatCharts.h"
 #include "StatRules.h"
@@ -27,9 +27,11 @@ std::unique_ptr<TWWWGameData> MakeBenchGame()
     return MakeRandomGame(Teams, Questions, [](int t) { return 0.1 + 0.8 * t / Teams; });
 }
 
-FakeMainServices *g_services = nullptr;
+FakeRavoServices *g_services = nullptr;
+// The game the counting benchmarks count in place; the windows open over the same game.
+TWWWGameData *g_game = nullptr;
 
-FakeMainServices &Services()
+FakeRavoServices &Services()
 {
     return *g_services;
 }
@@ -41,7 +43,7 @@ void CountOnce(TWWWGameData &game)
 
 void BM_CountResult(benchmark::State &state)
 {
-    TWWWGameData &game = *Services().Game;
+    TWWWGameData &game = *g_game;
     for (auto _ : state)
         CountOnce(game);
 }
@@ -49,7 +51,7 @@ BENCHMARK(BM_CountResult)->Unit(benchmark::kMillisecond);
 
 void BM_CountResultTimesQ(benchmark::State &state)
 {
-    TWWWGameData &game = *Services().Game;
+    TWWWGameData &game = *g_game;
     for (auto _ : state)
         for (int q = 0; q < Questions; ++q)
             CountOnce(game);
@@ -59,14 +61,14 @@ BENCHMARK(BM_CountResultTimesQ)->Unit(benchmark::kMillisecond);
 void BM_GetDataCopy(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(Services().GetDataCopy());
+        benchmark::DoNotOptimize(Services().Document.GameCopy());
 }
 BENCHMARK(BM_GetDataCopy)->Unit(benchmark::kMillisecond);
 
 void BM_PlaceHistory(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(StatRules::CountPlaceHistory(*Services().Game, 0, true));
+        benchmark::DoNotOptimize(StatRules::CountPlaceHistory(*g_game, 0, true));
 }
 BENCHMARK(BM_PlaceHistory)->Unit(benchmark::kMillisecond);
 
@@ -97,7 +99,7 @@ void BM_GameFiguresAndHistogram(benchmark::State &state)
     QImage picture(600, 400, QImage::Format_RGB32);
     const QPalette palette;
     for (auto _ : state) {
-        const StatRules::TQuestionFigures figures = StatRules::CountQuestionFigures(*Services().Game, 0);
+        const StatRules::TQuestionFigures figures = StatRules::CountQuestionFigures(*g_game, 0);
         benchmark::DoNotOptimize(StatRules::PenaltyCount(figures, 1, 1) + StatRules::CoffinCount(figures)
                                  + StatRules::ChildCount(figures));
         QPainter painter(&picture);
@@ -125,11 +127,13 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    FakeMainServices services;
+    FakeRavoServices services;
     services.Settings().SetIntParameter(RavoKeys::RatingType, 0);
     services.Settings().SetBoolParameter(RavoKeys::SortByRating, true);
-    services.Game = MakeBenchGame();
+    const std::unique_ptr<TWWWGameData> game = MakeBenchGame();
+    services.SetGame(TakeWWWGameData(game->GetCopy()));
     g_services = &services;
+    g_game = game.get();
     return RunWithRatios(argc, argv,
                          {{"BM_CountResult", "BM_"},
                           {"BM_CountResultTimesQ", "BM_PlaceHistory"},

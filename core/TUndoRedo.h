@@ -79,6 +79,8 @@ public:
 
     quint16 GetStep() const { return m_step; }
     int GetStepCount() const { return static_cast<int>(m_data_array.size()); }
+    // The caption of an entry, counted from the oldest (0).
+    QString GetStepComment(int entry) const { return m_data_array.at(static_cast<size_t>(entry)).comment; }
 
 private:
     // Keeps the entries first ... first + count - 1; the step and the saved markers follow their

@@ -2,20 +2,22 @@
 
 // What a dialog of any of the programs may ask of its main window, whatever kind of game the
 // program keeps: messages and questions, its stored size and place, versions, settings, the
-// style, help pages and the game-timer actions. Tests give dialogs a fake implementation.
-
-#include "TFormTransmitter.h"
+// style, help pages and the game-timer actions its keys reach. Tests give dialogs a fake
+// implementation.
 
 #include <QString>
 
+class ITimerActionSource;
 class QWidget;
 class TKelSettings;
 
-class IDialogServices : public ITimerActionSource
+class IDialogServices
 {
 public:
+    virtual ~IDialogServices() = default;
     virtual void OutMessage(const QString &MessageText, const QString &TopicText) = 0;
-    // Buttons: 3 Yes/No/Cancel, 4 Yes/No; returns 6 Yes, 7 No, 2 Cancel.
+    // Buttons: RavoPlatform::ButtonsYesNoCancel or ButtonsYesNo; returns RavoPlatform::AnswerYes,
+    // AnswerNo or AnswerCancel.
     virtual int OutDialog(const QString &MessageText, const QString &TopicText, int Buttons) = 0;
     virtual void StoreWindowDimensions(QWidget *wnd) = 0;
     virtual void RestoreWindowDimensions(QWidget *wnd) = 0;
@@ -24,4 +26,6 @@ public:
     virtual int StyleIndex() const = 0;
     // Shows the help of a topic (a page name in the help folder).
     virtual void ShowHelpTopic(const QString &topic) = 0;
+    // The game timer's actions; none in a program without a game timer.
+    virtual const ITimerActionSource *TimerActions() const = 0;
 };

@@ -47,7 +47,7 @@ std::optional<BoardStep> StepOfKey(int key)
 } // namespace
 
 TBoardWindow::TBoardWindow(QWidget *owner, IDialogServices &services)
-    : TFormTransmitter(owner, &services), m_services(services),
+    : TFormTransmitter(owner, services.TimerActions()), m_services(services),
       TeamsPerPage(SoundTeamsPerPage(services.Settings().GetIntParameter(RavoKeys::ResultsPerPage)))
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);

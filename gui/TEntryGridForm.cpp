@@ -19,7 +19,7 @@
 
 TEntryGridForm::TEntryGridForm(QWidget *owner, IDialogServices &services, const QStringList &headers,
                                std::vector<double> shares, QString helpTopic)
-    : TFormTransmitter(owner, &services), m_services(services),
+    : TFormTransmitter(owner, services.TimerActions()), m_services(services),
       m_shares(std::move(shares)), m_help_topic(std::move(helpTopic))
 {
     Table = new QTableWidget(this);

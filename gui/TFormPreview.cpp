@@ -34,7 +34,7 @@ constexpr int ZoomWidths[3][2] = {{300, 425}, {500, 707}, {1000, 1414}};
 
 TFormPreview::TFormPreview(QWidget *owner, IDialogServices &services, RavoPlatform::IFileChooser &chooser,
                            IPageSource &pages, RavoPlatform::IPagePrinter &printer, const QString &helpTopic)
-    : TFormTransmitter(owner, &services), m_services(services), m_chooser(chooser), m_pages(pages), m_printer(printer),
+    : TFormTransmitter(owner, services.TimerActions()), m_services(services), m_chooser(chooser), m_pages(pages), m_printer(printer),
       m_help_topic(helpTopic)
 {
     setObjectName(QStringLiteral("FormPreview"));

@@ -2,7 +2,8 @@
 
 #include "DialogButtons.h"
 #include "EntryTexts.h"
-#include "IGameEditServices.h"
+#include "IDialogServices.h"
+#include "MainWindowParts.h"
 #include "MessagePrompter.h"
 #include "NumberPrompt.h"
 #include "RavoBaseUnit.h"
@@ -11,6 +12,7 @@
 #include "StyleColours.h"
 #include "StyleTable.h"
 #include "TFormGroups.h"
+#include "TGameDocument.h"
 #include "TRegGrid.h"
 #include "TWideDateEdit.h"
 #include "TeamIdRequest.h"
@@ -36,9 +38,13 @@ const QString DeleteQuestion = QStringLiteral("Удалить из турнир�
 
 } // namespace
 
-TFormRegTeamsBase::TFormRegTeamsBase(QWidget *owner, IGameEditServices &services, const TRegColumns &map,
+TFormRegTeamsBase::TFormRegTeamsBase(QWidget *owner, const TGameEditServices &services, const TRegColumns &map,
                                      QSize startSize, QSize minimumSize, QString helpTopic)
-    : TFormTransmitter(owner, &services), m_services(services), m_map(map), m_help_topic(std::move(helpTopic))
+    : TFormTransmitter(owner, services.dialogs.TimerActions())
+    , m_edit(services)
+    , m_services(services.dialogs)
+    , m_map(map)
+    , m_help_topic(std::move(helpTopic))
 {
     setObjectName(QStringLiteral("FormRegTeams"));
     setWindowTitle(Caption);
@@ -46,7 +52,7 @@ TFormRegTeamsBase::TFormRegTeamsBase(QWidget *owner, IGameEditServices &services
     setMinimumSize(minimumSize);
     resize(startSize);
 
-    Grid = new TRegGrid(this, map, services.Suggestions());
+    Grid = new TRegGrid(this, map, services.suggestions);
     connect(Grid, &TRegGrid::CellSelected, this, &TFormRegTeamsBase::EnableRowButtons);
 
     m_tools = new QHBoxLayout;
@@ -153,7 +159,7 @@ void TFormRegTeamsBase::showEvent(QShowEvent *event)
 
 void TFormRegTeamsBase::FormActivate()
 {
-    DataTemp = TakeDataCopy();
+    DataTemp = m_edit.document.Game().GetCopy();
     EnterGameName->setText(DataTemp->GetGameName());
     EnterGameGroupName->setText(DataTemp->GetGameGroupName());
     EnterPresenter->setText(DataTemp->GetGamePresenter());
@@ -292,13 +298,13 @@ void TFormRegTeamsBase::ShowFailure(const TRegCheckFailure &failure)
 
 void TFormRegTeamsBase::Commit()
 {
-    m_services.SaveDataInBuffer(*DataTemp);
+    MainWindowParts::FeedSuggestions(m_edit.suggestions, *DataTemp);
     DataTemp->SetGameName(EnterGameName->text());
     DataTemp->SetGamePresenter(EnterPresenter->text());
     DataTemp->SetGameGroupName(EnterGameGroupName->text());
     DataTemp->SetDate(DateToOleDay(EnterDate->date()));
     DataTemp->SetGameCity(EnterCity->text());
-    m_services.ChangeData(DataTemp.get(), UndoCaption, false, false);
+    m_edit.document.CommitEdit(*DataTemp, UndoCaption);
     AfterCommit();
     ResultIsOK = true;
     accept();

@@ -10,6 +10,7 @@
 // one undo step, Cancel drops every change. The caller shows it modally and reads ResultIsOK.
 
 #include "TFormTransmitter.h"
+#include "TGameEditServices.h"
 
 #include <QPoint>
 #include <QSize>
@@ -18,7 +19,7 @@
 #include <memory>
 #include <optional>
 
-class IGameEditServices;
+class IDialogServices;
 class QDateEdit;
 class QGroupBox;
 class QHBoxLayout;
@@ -63,7 +64,7 @@ public:
 protected:
     // The window opens at its stored size and place, or at startSize; a help topic of none: F1
     // does nothing.
-    TFormRegTeamsBase(QWidget *owner, IGameEditServices &services, const TRegColumns &map, QSize startSize,
+    TFormRegTeamsBase(QWidget *owner, const TGameEditServices &services, const TRegColumns &map, QSize startSize,
                       QSize minimumSize, QString helpTopic);
 
     // The program's own tool group, between the game's texts and the team commands.
@@ -71,8 +72,6 @@ protected:
     // A button of the tool groups: never the default one, its note as the hint.
     static QPushButton *MakeButton(const QString &text, const QString &note, QWidget *parent);
 
-    // A deep copy of the main window's game, of the program's kind.
-    virtual std::unique_ptr<TGameData> TakeDataCopy() = 0;
     // Shows what the program's own tool group says of the working copy just taken.
     virtual void ShowGameState() {}
     // The checks of OK in their order; the base gives the team checks.
@@ -90,7 +89,8 @@ protected:
     void FormHelp() override;
     void done(int result) override;
 
-    IGameEditServices &m_services;
+    TGameEditServices m_edit;
+    IDialogServices &m_services;
     const TRegColumns &m_map;
 
 private:

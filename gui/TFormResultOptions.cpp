@@ -39,7 +39,7 @@ QRadioButton *AddPlaceChoice(QGridLayout *grid, int row, const QString &caption,
 } // namespace
 
 TFormResultOptions::TFormResultOptions(QWidget *owner, IDialogServices &services, const TResultOptionsKeys &keys)
-    : TFormTransmitter(owner, &services), m_services(services), m_keys(keys)
+    : TFormTransmitter(owner, services.TimerActions()), m_services(services), m_keys(keys)
 {
     setWindowTitle(Caption);
     BuildControls();

@@ -3,21 +3,14 @@
 // The base of the program's dialogs: it carries the main window's game-timer actions into the
 // dialog, so that their keys start, pause and stop the question timer from any open window.
 
+#include "ITimerActionSource.h"
+
 #include <QDialog>
 
 #include <vector>
 
 class QAction;
 class QKeyEvent;
-
-// The main window's timer start/pause and stop/reset actions.
-class ITimerActionSource
-{
-public:
-    virtual ~ITimerActionSource() = default;
-    virtual QAction *TimerStartAction() const = 0;
-    virtual QAction *TimerStopAction() const = 0;
-};
 
 class TFormTransmitter : public QDialog
 {

@@ -57,43 +57,16 @@ const QString FileMissingText = QStringLiteral("Файл не существуе
 
 TMainWindowFrame::TMainWindowFrame(RavoPlatform::IMessagePrompter *prompter, QString geometryFileName,
                                    QString appName)
-    : m_settings(std::make_unique<TKelSettings>())
-    , m_styler_index(RavoPlatform::DefaultStyleIndex)
-    , m_prompter(prompter)
+    : m_dialogs(std::make_unique<TDialogServices>(*this, prompter))
     , m_geometry_file_name(std::move(geometryFileName))
     , m_app_name(std::move(appName))
 {
     m_commands.SetErrorReport([this](const RangeError &error) {
-        OutMessage(RavoPlatform::OperationEndedText(error), m_app_name);
+        m_dialogs->OutMessage(RavoPlatform::OperationEndedText(error), m_app_name);
     });
 }
 
 TMainWindowFrame::~TMainWindowFrame() = default;
-
-void TMainWindowFrame::OutMessage(const QString &MessageText, const QString &TopicText)
-{
-    m_prompter->Message(this, MessageText, TopicText);
-}
-
-int TMainWindowFrame::OutDialog(const QString &MessageText, const QString &TopicText, int Buttons)
-{
-    return m_prompter->Dialog(this, MessageText, TopicText, Buttons);
-}
-
-void TMainWindowFrame::StoreWindowDimensions(QWidget *wnd)
-{
-    WindowGeometry::StoreWindowDimensions(*m_wnd_xml, *wnd);
-}
-
-void TMainWindowFrame::RestoreWindowDimensions(QWidget *wnd)
-{
-    WindowGeometry::RestoreWindowDimensions(m_wnd_xml.get(), *wnd);
-}
-
-QString TMainWindowFrame::GetFileVersion(const QString &FName) const
-{
-    return RavoPlatform::GetFileVersion(FName);
-}
 
 void TMainWindowFrame::SaveDataInBuffer(const TGameData &data)
 {
@@ -166,7 +139,7 @@ void TMainWindowFrame::ShowProgramCaption()
 void TMainWindowFrame::FillPanels(const QString &programText, const QString &programFile, const QString &thirdText)
 {
     m_panels[0]->setText(programText);
-    m_panels[1]->setText(VersionPrefix + GetFileVersion(programFile));
+    m_panels[1]->setText(VersionPrefix + m_dialogs->GetFileVersion(programFile));
     m_panels[2]->setText(thirdText);
     TTimeRecord now;
     GetNowTimeRecord(now);
@@ -189,7 +162,7 @@ void TMainWindowFrame::RunFirstShow(const TFirstShow &show)
         if (QFileInfo(show.file).isFile())
             show.open(show.file);
         else
-            OutMessage(FileMissingText + QLatin1Char('\n') + show.file, OpenCaption);
+            m_dialogs->OutMessage(FileMissingText + QLatin1Char('\n') + show.file, OpenCaption);
     }
     OutTable();
 }
@@ -198,7 +171,7 @@ void TMainWindowFrame::CloseDown(bool storeGeometry)
 {
     Timer->stop();
     if (storeGeometry)
-        StoreWindowDimensions(this);
+        m_dialogs->StoreWindowDimensions(this);
     SaveSettings();
     m_closed = true;
 }
@@ -231,12 +204,9 @@ void TMainWindowFrame::OpenConfiguration(const QString &programFile, const QStri
 {
     PathMain = QFileInfo(programFile).absolutePath() + QLatin1Char('/');
     PathConfig = RavoPlatform::GetConfigFolder(programFile, programLevel, sysRoot);
-    m_wnd_xml = std::make_unique<K_XMLParser>();
-    if (QFileInfo::exists(GeometryFileName()))
-        m_wnd_xml->load_from_file(GeometryFileName());
-    m_wnd_xml->set_name(WindowGeometry::RootName);
-    m_settings->SetFileName(PathConfig + settingsFileName);
-    m_settings->ReadParametersList();
+    m_dialogs->LoadWindowGeometry(GeometryFileName());
+    m_dialogs->Settings().SetFileName(PathConfig + settingsFileName);
+    m_dialogs->Settings().ReadParametersList();
 }
 
 void TMainWindowFrame::TakeProgramKeys(std::vector<RavoKeys::TSwitchKey> switches,
@@ -246,18 +216,18 @@ void TMainWindowFrame::TakeProgramKeys(std::vector<RavoKeys::TSwitchKey> switche
     for (const RavoKeys::TSwitchKey &bound : switches)
         keys.push_back({bound.key, bound.defaultValue});
     keys.insert(keys.end(), defaults.begin(), defaults.end());
-    RavoKeys::AddMissingKeys(*m_settings, keys);
+    RavoKeys::AddMissingKeys(m_dialogs->Settings(), keys);
     m_switches = std::move(switches);
     for (const RavoKeys::TSwitchKey &bound : m_switches) {
         m_checks.push_back(std::make_unique<TQActionCheck>(bound.action));
-        m_settings->AssignActionCheck(bound.key, m_checks.back().get(), bound.defaultValue);
+        m_dialogs->Settings().AssignActionCheck(bound.key, m_checks.back().get(), bound.defaultValue);
     }
 }
 
 void TMainWindowFrame::StoreSwitches()
 {
     for (size_t i = 0; i < m_switches.size() && i < m_checks.size(); ++i)
-        m_settings->SetBoolParameter(m_switches[i].key, m_checks[i]->GetChecked());
+        m_dialogs->Settings().SetBoolParameter(m_switches[i].key, m_checks[i]->GetChecked());
 }
 
 void TMainWindowFrame::OnSwitch(QAction *action, std::function<void()> then)
@@ -270,7 +240,7 @@ void TMainWindowFrame::OnSwitch(QAction *action, std::function<void()> then)
 
 void TMainWindowFrame::TakeStoredStyle(TRibbonFrame &ribbon)
 {
-    const int styleIndex = m_settings->GetIntParameter(RavoKeys::StyleIndex);
+    const int styleIndex = m_dialogs->Settings().GetIntParameter(RavoKeys::StyleIndex);
     ApplyStyle(styleIndex);
     for (QAction *item : ribbon.StyleItems()) {
         if (item->data().toInt() == styleIndex) {
@@ -281,16 +251,17 @@ void TMainWindowFrame::TakeStoredStyle(TRibbonFrame &ribbon)
     connect(ribbon.StyleMenu(), &QMenu::triggered, this, [this, &ribbon](QAction *item) {
         if (!ribbon.StyleItems().contains(item))
             return;
-        m_settings->SetIntParameter(RavoKeys::StyleIndex, item->data().toInt());
-        ApplyStyle(m_settings->GetIntParameter(RavoKeys::StyleIndex));
+        m_dialogs->Settings().SetIntParameter(RavoKeys::StyleIndex, item->data().toInt());
+        ApplyStyle(m_dialogs->Settings().GetIntParameter(RavoKeys::StyleIndex));
     });
 }
 
 const RavoPlatform::TRavoStyle &TMainWindowFrame::PaintWithStyle(int style_index, TFrozenGrid &grid)
 {
     if (RavoPlatform::IsStyleIndex(style_index))
-        m_styler_index = style_index;
-    const RavoPlatform::TRavoStyle &style = RavoPlatform::GetStyle(m_styler_index);
+        m_dialogs->SetStyleIndex(style_index);
+    const int shown = m_dialogs->StyleIndex();
+    const RavoPlatform::TRavoStyle &style = RavoPlatform::GetStyle(shown);
     setStyleSheet(RavoPlatform::StyleSheetFor(style));
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, style.dockEnd);
@@ -299,7 +270,7 @@ const RavoPlatform::TRavoStyle &TMainWindowFrame::PaintWithStyle(int style_index
     QPalette gridPalette = grid.palette();
     gridPalette.setColor(QPalette::Window, style.dockEnd);
     grid.setPalette(gridPalette);
-    grid.SetStyler(m_styler_index, StyleGradient(m_styler_index));
+    grid.SetStyler(shown, StyleGradient(shown));
     return style;
 }
 
@@ -317,11 +288,11 @@ void TMainWindowFrame::OpenSuggestions()
 
 void TMainWindowFrame::SaveSettings()
 {
-    const bool settingsSaved = m_settings->WriteParametersList();
-    const bool geometrySaved = m_wnd_xml->save_to_file(GeometryFileName(), true);
+    const bool settingsSaved = m_dialogs->Settings().WriteParametersList();
+    const bool geometrySaved = m_dialogs->WindowGeometry()->save_to_file(GeometryFileName(), true);
     SuggestData.reset();
     if (!settingsSaved || !geometrySaved)
-        OutMessage(SettingsNotSavedText + QLatin1Char('\n') + PathConfig, SettingsCaption);
+        m_dialogs->OutMessage(SettingsNotSavedText + QLatin1Char('\n') + PathConfig, SettingsCaption);
 }
 
 QString TMainWindowFrame::GeometryFileName() const
@@ -331,16 +302,16 @@ QString TMainWindowFrame::GeometryFileName() const
 
 void TMainWindowFrame::ActResetSettWindowsExecute()
 {
-    MainWindowParts::ForgetGeometry(*m_wnd_xml, GeometryFileName());
-    OutMessage(WindowsResetText, SettingsCaption);
+    MainWindowParts::ForgetGeometry(*m_dialogs->WindowGeometry(), GeometryFileName());
+    m_dialogs->OutMessage(WindowsResetText, SettingsCaption);
 }
 
 void TMainWindowFrame::ActResetTeamsBufferExecute()
 {
-    if (OutDialog(TeamsBufferQuestion, TeamsBufferCaption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
+    if (m_dialogs->OutDialog(TeamsBufferQuestion, TeamsBufferCaption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
         return;
     MainWindowParts::ClearSuggestions(SuggestData, PathConfig + RavoKeys::SuggestFileName);
-    OutMessage(TeamsBufferClearedText, SettingsCaption);
+    m_dialogs->OutMessage(TeamsBufferClearedText, SettingsCaption);
 }
 
 void TMainWindowFrame::CreateHistory(const TUndoMenuControls::TActions &actions, QMenu *undoMenu,
@@ -358,9 +329,8 @@ void TMainWindowFrame::CreateHistory(const TUndoMenuControls::TActions &actions,
     connect(&document, &TGameDocument::GroupGone, this, &TMainWindowFrame::ShowGroupGone);
 }
 
-void TMainWindowFrame::ClearHistoryForNewGame(const QList<QAction *> &gameCommands, QAction *saveAs)
+void TMainWindowFrame::CloseGameCommandsForNewGame(const QList<QAction *> &gameCommands, QAction *saveAs)
 {
-    m_history->ClearData();
     for (QAction *action : gameCommands)
         SetActionOn(action, action == saveAs);
 }
@@ -377,7 +347,7 @@ void TMainWindowFrame::ActRedoExecute()
 
 void TMainWindowFrame::ShowGroupGone(const QString &groupName)
 {
-    OutMessage(GroupGoneText.arg(groupName), GroupCaption);
+    m_dialogs->OutMessage(GroupGoneText.arg(groupName), GroupCaption);
 }
 
 TMainWindowFrame::TSaveQuestion TMainWindowFrame::FileSaveQuestion(QAction *save)
@@ -397,7 +367,7 @@ bool TMainWindowFrame::AskSaveQuestions(std::span<const TSaveQuestion> questions
     for (const TSaveQuestion &question : questions) {
         if (!hasTeams || (m_history->*question.saved)())
             continue;
-        const int answer = OutDialog(question.text, SaveCaption, ButtonsYesNoCancel);
+        const int answer = m_dialogs->OutDialog(question.text, SaveCaption, ButtonsYesNoCancel);
         if (answer == AnswerCancel)
             return false;
         if (answer == AnswerYes) {

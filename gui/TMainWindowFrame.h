@@ -3,14 +3,13 @@
 // What the programs' main windows are built on alike: the ribbon's caption, the status bar's
 // panels with the clock, the commands that open only once bound to a handler and the settings
 // switches, the first show and the close that the window itself answers, the dialog services
-// (messages through the prompter, the stored window geometry, the settings and the style), the
-// team suggestions, the undo history and the save questions.
+// it lends its dialogs (messages through the prompter, the stored window geometry, the settings
+// and the style), the team suggestions, the undo history and the save questions.
 
-#include "IDialogServices.h"
-#include "ITeamSuggestions.h"
 #include "NewGameName.h"
 #include "SharedSettingsKeys.h"
 #include "TCommandBinder.h"
+#include "TDialogServices.h"
 #include "TUndoMenuControls.h"
 
 #include <QList>
@@ -40,9 +39,7 @@ class IMessagePrompter;
 struct TRavoStyle;
 } // namespace RavoPlatform
 
-// The dialog services are a virtual base: a program's own services interface extends them too,
-// and the frame's implementation serves both.
-class TMainWindowFrame : public QMainWindow, public virtual IDialogServices, public virtual ITeamSuggestions
+class TMainWindowFrame : public QMainWindow
 {
 public:
     // A save question of the close, New and Open: its text, the command that saves, and whether
@@ -56,17 +53,11 @@ public:
 
     ~TMainWindowFrame() override;
 
-    // IDialogServices
-    void OutMessage(const QString &MessageText, const QString &TopicText) override;
-    int OutDialog(const QString &MessageText, const QString &TopicText, int Buttons) override;
-    void StoreWindowDimensions(QWidget *wnd) override;
-    void RestoreWindowDimensions(QWidget *wnd) override;
-    QString GetFileVersion(const QString &FName) const override;
-    TKelSettings &Settings() override { return *m_settings; }
-    int StyleIndex() const override { return m_styler_index; }
-    // ITeamSuggestions
-    void SaveDataInBuffer(const TGameData &data) override;
-    TSuggestRavoData &Suggestions() override { return *SuggestData; }
+    // What the window lends its dialogs; the window's own messages and settings go through it too.
+    TDialogServices &Dialogs() { return *m_dialogs; }
+    // The team suggestions of the registration windows, and their feeding with a game's teams.
+    TSuggestRavoData &Suggestions() { return *SuggestData; }
+    void SaveDataInBuffer(const TGameData &data);
 
     // Enables or disables a command; a command whose window is not built yet stays disabled.
     void SetActionOn(QAction *action, bool on);
@@ -90,8 +81,6 @@ public:
     // group shown holds none in that step). At the ends of the history they do nothing.
     void ActUndoExecute();
     void ActRedoExecute();
-    // Recounts the current game with the counting settings.
-    virtual void CountResult() = 0;
     // Rebuilds the grid and its boxes from the current game.
     virtual void OutTable() = 0;
     void ActResetSettWindowsExecute();
@@ -193,8 +182,8 @@ protected:
     QString GeometryFileName() const;
     // The undo commands and menu follow the document's history, and its group message is shown.
     void CreateHistory(const TUndoMenuControls::TActions &actions, QMenu *undoMenu, TGameDocument &document);
-    // A new game has no history; of the game commands only Save As stays open.
-    void ClearHistoryForNewGame(const QList<QAction *> &gameCommands, QAction *saveAs);
+    // After the document started a new, empty game: of the game commands only Save As stays open.
+    void CloseGameCommandsForNewGame(const QList<QAction *> &gameCommands, QAction *saveAs);
     // The question for a game not saved to its file.
     static TSaveQuestion FileSaveQuestion(QAction *save);
     // A save question of text, with the line that says what Cancel does.
@@ -213,19 +202,16 @@ protected:
     QList<QLabel *> m_panels;
     bool m_shown_once = false;
     bool m_closed = false;
-    std::unique_ptr<TKelSettings> m_settings;
-    std::unique_ptr<K_XMLParser> m_wnd_xml;
+    std::unique_ptr<TDialogServices> m_dialogs;
     std::unique_ptr<TSuggestRavoData> SuggestData;
     std::unique_ptr<TUndoMenuControls> m_undo_controls;
     // The document's history, which the commands follow.
     TUndoRedo *m_history = nullptr;
-    int m_styler_index;
 
 private:
     // A step of the history holds no team in the group shown: all teams are shown instead.
     void ShowGroupGone(const QString &groupName);
 
-    RavoPlatform::IMessagePrompter *m_prompter;
     QString m_geometry_file_name;
     QString m_app_name;
     TRibbonFrame *m_ribbon_frame = nullptr;

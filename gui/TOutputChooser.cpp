@@ -39,7 +39,7 @@ const int YesAnswer = 6;
 } // namespace
 
 TOutputChooser::TOutputChooser(QWidget *owner, IDialogServices &services, const QStringList &items, QSize clientSize)
-    : TFormTransmitter(owner, &services), m_dialogs(services)
+    : TFormTransmitter(owner, services.TimerActions()), m_dialogs(services)
 {
     setWindowTitle(QStringLiteral("Вывод информации"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

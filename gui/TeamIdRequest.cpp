@@ -7,9 +7,9 @@
 #include "SharedSettingsKeys.h"
 #include "StyleColours.h"
 #include "TByteStream.h"
-#include "TeamIdLookup.h"
 #include "TFormWait.h"
 #include "TKelSettings.h"
+#include "TeamIdLookup.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,7 +63,7 @@ struct TAnswer
 TAnswer Ask(QWidget *owner, IDialogServices &services, const QString &info, const QString &listPath)
 {
     const TKelSettings &settings = services.Settings();
-    TFormWait wait(owner, &services, StyleGradient(services.StyleIndex()));
+    TFormWait wait(owner, services.TimerActions(), StyleGradient(services.StyleIndex()));
     wait.InfoText->setText(info);
     wait.m_url = settings.GetStrParameter(RavoKeys::TeamIdLookupUrl, RavoKeys::DefaultTeamIdLookupUrl);
     wait.init_stream_data();

@@ -66,7 +66,7 @@ int main(int argc, char *argv[])
     BindOutputCommands(FormMain);
     FormMain.SetOnlineDialogs(std::make_unique<TOnlineDialogs>(FormMain));
     TAutomationWindow automatedWindow(FormMain);
-    TAutomationOutputs automatedOutputs(FormMain, FormMain);
+    TAutomationOutputs automatedOutputs(FormMain, FormMain.Services());
     std::unique_ptr<TAutomationServer> automation;
     if (FormMain.IsAutomated()) {
         FormMain.FormShow();

@@ -1,10 +1,11 @@
 #include "TFormData.h"
 
 #include "DialogButtons.h"
-#include "ILeaderMainServices.h"
 #include "RavoFLUnit.h"
 #include "StyleColours.h"
 #include "TFillDataGrid.h"
+#include "TLeaderDocument.h"
+#include "TLeaderServices.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -33,7 +34,7 @@ QString TeamEntry(const TFLTeamData &team, bool leader)
 
 } // namespace
 
-TFormData::TFormData(ILeaderMainServices &services, QWidget *owner)
+TFormData::TFormData(const TLeaderServices &services, QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
     , m_services(services)
 {
@@ -41,9 +42,9 @@ TFormData::TFormData(ILeaderMainServices &services, QWidget *owner)
     setWindowTitle(QStringLiteral("Ввод данных"));
     BuildControls();
     resize(693, 460);
-    m_services.RestoreWindowDimensions(this);
+    m_services.dialogs.RestoreWindowDimensions(this);
     TakeWindowColour(*this, owner);
-    Table->SetStyler(m_services.StyleIndex(), StyleGradient(m_services.StyleIndex()));
+    Table->SetStyler(m_services.dialogs.StyleIndex(), StyleGradient(m_services.dialogs.StyleIndex()));
 }
 
 TFormData::~TFormData() = default;
@@ -155,18 +156,18 @@ void TFormData::TableMouseDown(QPoint cell, int third)
 
 void TFormData::OKButtonClick()
 {
-    m_services.ChangeData(DataTemp.get(), UndoCaption, false, false);
+    m_services.document.CommitEdit(*DataTemp, UndoCaption);
     OKButtonClicked = true;
     accept();
 }
 
 void TFormData::done(int result)
 {
-    m_services.StoreWindowDimensions(this);
+    m_services.dialogs.StoreWindowDimensions(this);
     QDialog::done(result);
 }
 
-bool RunFormData(ILeaderMainServices &services, QWidget *owner, const TFLGameData &game, int team, bool leaderTab)
+bool RunFormData(const TLeaderServices &services, QWidget *owner, const TFLGameData &game, int team, bool leaderTab)
 {
     TFormData dialog(services, owner);
     dialog.SetData(game);

@@ -4,6 +4,8 @@
 // of themes by questions in which each answer is set to "+", "-" or "0" with the mouse. It works
 // on its own copy of the game and hands the copy back as one undo step on OK.
 
+#include "TLeaderServices.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -15,7 +17,6 @@ class TFLGameData;
 
 namespace Leader {
 
-class ILeaderMainServices;
 class TFillDataGrid;
 
 class TFormData : public QDialog
@@ -23,7 +24,7 @@ class TFormData : public QDialog
     Q_OBJECT
 
 public:
-    TFormData(ILeaderMainServices &services, QWidget *owner);
+    TFormData(const TLeaderServices &services, QWidget *owner);
     ~TFormData() override;
 
     // The dialog works on a deep copy; the caller keeps Data.
@@ -49,13 +50,13 @@ private:
     void TableMouseDown(QPoint cell, int third);
     void OKButtonClick();
 
-    ILeaderMainServices &m_services;
+    TLeaderServices m_services;
     std::unique_ptr<TFLGameData> DataTemp;
 };
 
 // The result-entry command of the leader main windows: the dialog on a copy of game with the team
 // at position team among all teams chosen (none: the first), the leader's answers when the leader
 // tab is shown and the game is played with leaders. True when the dialog handed its game back.
-bool RunFormData(ILeaderMainServices &services, QWidget *owner, const TFLGameData &game, int team, bool leaderTab);
+bool RunFormData(const TLeaderServices &services, QWidget *owner, const TFLGameData &game, int team, bool leaderTab);
 
 } // namespace Leader

@@ -1,11 +1,11 @@
 #include "TFormRegTeams.h"
 
-#include "ILeaderMainServices.h"
 #include "LeaderRegColumns.h"
 #include "RavoFLUnit.h"
 #include "RegChecks.h"
 #include "StyleTable.h"
 #include "TFormThemes.h"
+#include "TLeaderServices.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -36,9 +36,8 @@ void MarkSwitchState(QToolButton &button, int styleIndex)
 
 } // namespace
 
-TFormRegTeams::TFormRegTeams(QWidget *owner, ILeaderMainServices &services)
-    : TFormRegTeamsBase(owner, services, LeaderRegColumns(), QSize(1124, 587), QSize(800, 420), QString()),
-      m_leader(services)
+TFormRegTeams::TFormRegTeams(QWidget *owner, const TLeaderServices &services)
+    : TFormRegTeamsBase(owner, services.Edit(), LeaderRegColumns(), QSize(1124, 587), QSize(800, 420), QString())
 {
     AddMiddleGroup(MakeThemesGroup());
 }
@@ -57,7 +56,7 @@ QGroupBox *TFormRegTeams::MakeThemesGroup()
     LeadersButton->setToolTip(QStringLiteral("Участие лидеров команд в игре."));
     LeadersButton->setCheckable(true);
     LeadersButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    MarkSwitchState(*LeadersButton, m_leader.StyleIndex());
+    MarkSwitchState(*LeadersButton, m_services.StyleIndex());
     connect(AdvGlowButton1, &QPushButton::clicked, this, &TFormRegTeams::AdvGlowButton1Click);
     connect(LeadersButton, &QToolButton::clicked, this, &TFormRegTeams::LeadersButtonClick);
     auto *layout = new QVBoxLayout(group);
@@ -65,11 +64,6 @@ QGroupBox *TFormRegTeams::MakeThemesGroup()
     layout->addWidget(LeadersButton);
     layout->addStretch();
     return group;
-}
-
-std::unique_ptr<TGameData> TFormRegTeams::TakeDataCopy()
-{
-    return m_leader.GetDataCopy();
 }
 
 void TFormRegTeams::ShowGameState()
@@ -81,7 +75,7 @@ void TFormRegTeams::AdvGlowButton1Click()
 {
     // Themes do not show in the team grid: nothing to refill.
     if (Data())
-        RunThemesEditor(this, m_leader, *Data());
+        RunThemesEditor(this, m_services, *Data());
 }
 
 void TFormRegTeams::LeadersButtonClick()

@@ -11,14 +11,14 @@ class QToolButton;
 
 namespace Leader {
 
-class ILeaderMainServices;
+struct TLeaderServices;
 
 class TFormRegTeams : public TFormRegTeamsBase
 {
     Q_OBJECT
 
 public:
-    TFormRegTeams(QWidget *owner, ILeaderMainServices &services);
+    TFormRegTeams(QWidget *owner, const TLeaderServices &services);
 
     // The working copy; none before the dialog was first shown.
     TFLGameData *Data() const;
@@ -30,14 +30,11 @@ public:
     void LeadersButtonClick();
 
 protected:
-    std::unique_ptr<TGameData> TakeDataCopy() override;
     void ShowGameState() override;
     std::optional<TRegCheckFailure> CheckData() override;
 
 private:
     QGroupBox *MakeThemesGroup();
-
-    ILeaderMainServices &m_leader;
 };
 
 } // namespace Leader

@@ -2,7 +2,6 @@
 
 #include "ConfigFolder.h"
 #include "FileChooser.h"
-#include "ILeaderMainServices.h"
 #include "LeaderPages.h"
 #include "LeaderRanking.h"
 #include "LeaderSheet.h"
@@ -12,6 +11,8 @@
 #include "SharedSettingsKeys.h"
 #include "TFormPreview.h"
 #include "TKelSettings.h"
+#include "TLeaderDocument.h"
+#include "TLeaderServices.h"
 
 #include <QDateTime>
 #include <QRadioButton>
@@ -29,9 +30,9 @@ const QStringList ItemCaptions = {
 
 } // namespace
 
-TFormPrint::TFormPrint(QWidget *owner, ILeaderMainServices &services, const TLeaderOutputEnv &env)
-    : TOutputChooser(owner, services, ItemCaptions, QSize(310, 229)), m_services(services), m_env(env),
-      m_data(services.GetDataCopy())
+TFormPrint::TFormPrint(QWidget *owner, const TLeaderServices &services, const TLeaderOutputEnv &env)
+    : TOutputChooser(owner, services.dialogs, ItemCaptions, QSize(310, 229)), m_services(services), m_env(env),
+      m_data(services.document.GameCopy())
 {
     InfoItems[lokLeaderCheck]->setEnabled(m_data->IsLeaderOn());
 }
@@ -45,12 +46,12 @@ void TFormPrint::ItemChosen(int item)
 
 quint8 TFormPrint::PlaceMode() const
 {
-    return quint8(m_services.Settings().GetIntParameter(RavoKeys::PlaceMode));
+    return quint8(m_services.dialogs.Settings().GetIntParameter(RavoKeys::PlaceMode));
 }
 
 bool TFormPrint::HiRating() const
 {
-    return m_services.Settings().GetBoolParameter(RavoKeys::HiRating);
+    return m_services.dialogs.Settings().GetBoolParameter(RavoKeys::HiRating);
 }
 
 void TFormPrint::RunMainCount()
@@ -71,12 +72,12 @@ TTextWriteResult TFormPrint::OutResultFile(const QString &FileName)
 // The preview gets a copy of its own, counted as the printed outputs rank it.
 void TFormPrint::PrintButtonClick()
 {
-    const std::unique_ptr<TFLGameData> data = m_services.GetDataCopy();
+    const std::unique_ptr<TFLGameData> data = m_services.document.GameCopy();
     CountForPrinting(*data, HiRating());
     TLeaderPages pages(SelectedItem(), *data, PlaceMode());
     const auto printer = CreatePreviewPrinter(this, *m_env.chooser, data->GetGameName(), true);
     {
-        TFormPreview preview(this, m_services, *m_env.chooser, pages, *printer, QString());
+        TFormPreview preview(this, m_services.dialogs, *m_env.chooser, pages, *printer, QString());
         preview.exec();
     }
     accept();

@@ -7,6 +7,7 @@
 
 #include "LeaderOutputEnv.h"
 #include "LeaderTextExport.h"
+#include "TLeaderServices.h"
 #include "TOutputChooser.h"
 
 #include <memory>
@@ -15,14 +16,12 @@ class TFLGameData;
 
 namespace Leader {
 
-class ILeaderMainServices;
-
 class TFormPrint : public TOutputChooser
 {
     Q_OBJECT
 
 public:
-    TFormPrint(QWidget *owner, ILeaderMainServices &services, const TLeaderOutputEnv &env);
+    TFormPrint(QWidget *owner, const TLeaderServices &services, const TLeaderOutputEnv &env);
     ~TFormPrint() override;
 
     TLeaderOutputKind SelectedItem() const { return TLeaderOutputKind(SelectedIndex()); }
@@ -41,7 +40,7 @@ private:
     // The main window's count command, as its count button runs it.
     void RunMainCount();
 
-    ILeaderMainServices &m_services;
+    TLeaderServices m_services;
     TLeaderOutputEnv m_env;
     std::unique_ptr<TFLGameData> m_data;
 };

@@ -1,10 +1,11 @@
 #include "TFormResults.h"
 
-#include "ILeaderMainServices.h"
 #include "LeaderRanking.h"
 #include "RavoFLUnit.h"
 #include "SharedSettingsKeys.h"
 #include "TKelSettings.h"
+#include "TLeaderDocument.h"
+#include "TLeaderServices.h"
 
 #include <array>
 
@@ -20,8 +21,8 @@ const std::array<QString, 3> KindTexts = {
 
 } // namespace
 
-TFormResults::TFormResults(QWidget *owner, ILeaderMainServices &services, int tab)
-    : TBoardWindow(owner, services), m_data(services.GetDataCopy()), m_kind(ShownCountKind(*m_data, tab))
+TFormResults::TFormResults(QWidget *owner, const TLeaderServices &services, int tab)
+    : TBoardWindow(owner, services.dialogs), m_data(services.document.GameCopy()), m_kind(ShownCountKind(*m_data, tab))
 {
 }
 

@@ -11,7 +11,7 @@ class TFLGameData;
 
 namespace Leader {
 
-class ILeaderMainServices;
+struct TLeaderServices;
 
 class TFormResults : public TBoardWindow
 {
@@ -19,7 +19,7 @@ class TFormResults : public TBoardWindow
 
 public:
     // tab: the main window's counting tab (0 teams, 1 leaders, 2 both).
-    TFormResults(QWidget *owner, ILeaderMainServices &services, int tab);
+    TFormResults(QWidget *owner, const TLeaderServices &services, int tab);
     ~TFormResults() override;
 
     BoardTitle Title() const override;

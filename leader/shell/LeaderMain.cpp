@@ -31,7 +31,7 @@ int RunLeaderProgram(int argc, char *argv[], const QString &programName, const T
     env.arguments = QCoreApplication::arguments().mid(1);
     env.prompter = &prompter;
     env.showSplash = [&mainWindow, &profile](QWidget *owner) {
-        TAboutForm splash(*mainWindow, QCoreApplication::applicationFilePath(), profile.about, owner);
+        TAboutForm splash(mainWindow->Dialogs(), QCoreApplication::applicationFilePath(), profile.about, owner);
         splash.exec();
     };
     mainWindow = makeWindow(std::move(env));

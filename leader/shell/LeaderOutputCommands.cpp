@@ -40,7 +40,7 @@ void BindLeaderOutputCommands(const TLeaderOutputParts &parts)
         form.exec();
     });
     frame.BindCommand(a.ActOutputSettings, [&frame] {
-        TFormResultOptions form(&frame, frame, {});
+        TFormResultOptions form(&frame, frame.Dialogs(), {});
         form.exec();
         frame.OutTable();
     });

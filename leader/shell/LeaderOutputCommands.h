@@ -4,6 +4,8 @@
 // chooser (Ctrl+P) and the output settings. The outputs take the document's game counted as of
 // the moment they open.
 
+#include "TLeaderServices.h"
+
 class TMainWindowFrame;
 
 namespace RavoPlatform {
@@ -12,7 +14,6 @@ class IFileChooser;
 
 namespace Leader {
 
-class ILeaderMainServices;
 class TLeaderActions;
 class TLeaderDocument;
 
@@ -20,7 +21,7 @@ struct TLeaderOutputParts
 {
     // Binds the commands, owns the output windows and rebuilds after the output settings.
     TMainWindowFrame &frame;
-    ILeaderMainServices &services;
+    TLeaderServices services;
     TLeaderDocument &document;
     const TLeaderActions &actions;
     RavoPlatform::IFileChooser &chooser;

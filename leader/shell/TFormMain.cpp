@@ -49,6 +49,8 @@ TFormMain::TFormMain(TFormMainEnv env, const TLeaderProfile &profile)
     , m_profile(profile)
 {
     setObjectName(QStringLiteral("FormMain"));
+    // The program has no help pages: every topic shows its help text.
+    Dialogs().SetHelp([this](const QString &) { ActHelpExecute(); });
     m_actions = std::make_unique<TLeaderActions>(this);
     // Only the program's own commands are on its bars and take their keys.
     addActions(m_profile.Offered(*m_actions));
@@ -57,8 +59,8 @@ TFormMain::TFormMain(TFormMainEnv env, const TLeaderProfile &profile)
     m_document = std::make_unique<TLeaderDocument>();
     m_results = new TLeaderResultsView(
         this, *m_ribbon->GroupsBox,
-        {*m_document, [this](const QString &text, const QString &caption) { OutMessage(text, caption); },
-         *m_settings, m_profile, m_actions->ActOutTeam},
+        {*m_document, [this](const QString &text, const QString &caption) { Dialogs().OutMessage(text, caption); },
+         Dialogs().Settings(), m_profile, m_actions->ActOutTeam},
         this);
     setCentralWidget(m_results->Area());
     resize(m_profile.startSize);
@@ -69,15 +71,16 @@ TFormMain::TFormMain(TFormMainEnv env, const TLeaderProfile &profile)
     }
     TLeaderFileCommands::TWindow parts;
     parts.owner = this;
-    parts.message = [this](const QString &text, const QString &caption) { OutMessage(text, caption); };
+    parts.message = [this](const QString &text, const QString &caption) { Dialogs().OutMessage(text, caption); };
     parts.confirm = [this](const QString &question, const QString &caption) {
-        return OutDialog(question, caption, RavoPlatform::ButtonsYesNo) == RavoPlatform::AnswerYes;
+        return Dialogs().OutDialog(question, caption, RavoPlatform::ButtonsYesNo) == RavoPlatform::AnswerYes;
     };
     parts.askSave = [this] { return AskSaveQuestion(); };
-    parts.emptied = [this] { ClearHistoryForNewGame(m_actions->GameCommands(), m_actions->ActSaveAsFile); };
+    parts.emptied = [this] { CloseGameCommandsForNewGame(m_actions->GameCommands(), m_actions->ActSaveAsFile); };
     parts.opened = [this] { EnableGameCommands(); };
     parts.registration = m_actions->ActRegister;
-    parts.suggestions = m_profile.suggestions ? this : nullptr;
+    if (m_profile.suggestions)
+        parts.rememberTeams = [this](const TGameData &game) { SaveDataInBuffer(game); };
     parts.teamsOfOtherFiles = m_profile.teamsOfOtherFiles;
     m_file_commands = std::make_unique<TLeaderFileCommands>(std::move(parts), *m_document, *m_env.fileChooser);
     ConnectHandlers();
@@ -123,7 +126,7 @@ void TFormMain::ConnectHandlers()
     BindCommand(a.ActHelp, [this] { ActHelpExecute(); });
     BindCommand(a.ActAbout, [this] { ActAboutExecute(); });
     BindCommand(a.ActExit, [this] { close(); });
-    BindLeaderOutputCommands({*this, *this, *m_document, a, *m_env.fileChooser});
+    BindLeaderOutputCommands({*this, Services(), *m_document, a, *m_env.fileChooser});
     ConnectViewHandlers();
 }
 
@@ -155,7 +158,7 @@ void TFormMain::FormCreate()
     TLeaderActions &a = *m_actions;
     CreateHistory({a.ActUndo, a.ActRedo, a.ActSaveFile, nullptr}, m_ribbon->UndoMenu, *m_document);
     LoadSettings();
-    RestoreWindowDimensions(this);
+    Dialogs().RestoreWindowDimensions(this);
     m_document->SetHardFirst(HardFirst());
     m_document->SetCountAfterChange(CountAfterChange());
 }
@@ -169,14 +172,14 @@ void TFormMain::LoadSettings()
         OpenSuggestions();
 }
 
-bool TFormMain::HardFirst() const
+bool TFormMain::HardFirst()
 {
-    return m_profile.fixedCounting || m_settings->GetBoolParameter(RavoKeys::HiRating);
+    return m_profile.fixedCounting || Dialogs().Settings().GetBoolParameter(RavoKeys::HiRating);
 }
 
-bool TFormMain::CountAfterChange() const
+bool TFormMain::CountAfterChange()
 {
-    return m_profile.fixedCounting || m_settings->GetBoolParameter(RavoKeys::AutoCount);
+    return m_profile.fixedCounting || Dialogs().Settings().GetBoolParameter(RavoKeys::AutoCount);
 }
 
 void TFormMain::FormShow()
@@ -212,28 +215,9 @@ bool TFormMain::OpenFile(const QString &fileName)
 // ---------------------------------------------------------------------------------------------
 // Services
 
-void TFormMain::ShowHelpTopic(const QString &)
+TLeaderServices TFormMain::Services()
 {
-    ActHelpExecute();
-}
-
-std::unique_ptr<TFLGameData> TFormMain::GetDataCopy() const
-{
-    return m_document->GameCopy();
-}
-
-void TFormMain::ChangeData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool)
-{
-    if (!AsFLGameData(Dat))
-        return;
-    m_document->CommitEdit(*Dat, Comment);
-    if (StepSaved)
-        m_document->MarkSaved(TGameDocument::TSaveTarget::File);
-}
-
-void TFormMain::CountResult()
-{
-    m_document->Recount();
+    return {Dialogs(), *m_document, Suggestions()};
 }
 
 void TFormMain::OutTable()
@@ -249,7 +233,7 @@ void TFormMain::OutTable()
 
 void TFormMain::ActRegisterExecute()
 {
-    TFormRegTeams dialog(this, *this);
+    TFormRegTeams dialog(this, Services());
     dialog.exec();
     if (dialog.ResultIsOK)
         EnableGameCommands();
@@ -257,7 +241,7 @@ void TFormMain::ActRegisterExecute()
 
 void TFormMain::ActFillDataExecute()
 {
-    if (RunFormData(*this, this, Game(), m_results->CursorTeam(Game()), m_document->Tab() == kCountLeaders))
+    if (RunFormData(Services(), this, Game(), m_results->CursorTeam(Game()), m_document->Tab() == kCountLeaders))
         m_document->Recount();
 }
 
@@ -269,13 +253,13 @@ void TFormMain::ApplyStyle(int style_index)
 
 void TFormMain::ActAboutExecute()
 {
-    TAboutForm about(*this, m_env.programFile, m_profile.about, this);
+    TAboutForm about(Dialogs(), m_env.programFile, m_profile.about, this);
     about.exec();
 }
 
 void TFormMain::ActHelpExecute()
 {
-    OutMessage(HelpText, m_profile.helpCaption);
+    Dialogs().OutMessage(HelpText, m_profile.helpCaption);
 }
 
 } // namespace Leader

@@ -2,12 +2,11 @@
 
 // RavoLeader32's main window: the ribbon with its actions, the results view, the file commands,
 // the status bar with the clock, over the leader document that holds the game and its history; it
-// owns the settings and the team suggestions, offers the dialog services to the program's dialogs
-// and rebuilds whenever the document changes.
+// owns the settings and the team suggestions, lends its dialogs the dialog services, the document
+// and the suggestions, and rebuilds whenever the document changes.
 
-#include "IDialogServices.h"
-#include "ILeaderMainServices.h"
 #include "TLeaderProfile.h"
+#include "TLeaderServices.h"
 #include "TMainWindowFrame.h"
 
 #include <QMainWindow>
@@ -49,7 +48,7 @@ struct TFormMainEnv
     RavoPlatform::IFileChooser *fileChooser = nullptr;
 };
 
-class TFormMain : public TMainWindowFrame, public ILeaderMainServices
+class TFormMain : public TMainWindowFrame
 {
     Q_OBJECT
 
@@ -58,19 +57,9 @@ public:
     explicit TFormMain(TFormMainEnv env, const TLeaderProfile &profile = RavoLeaderProfile());
     ~TFormMain() override;
 
-    // IDialogServices beyond the frame's. The program has no help pages: every topic shows its
-    // help text.
-    void ShowHelpTopic(const QString &topic) override;
-    // The leader program has no game timer.
-    QAction *TimerStartAction() const override { return nullptr; }
-    QAction *TimerStopAction() const override { return nullptr; }
-
-    // The edit road of the leader game: a dialog works on a deep copy and hands it back, changed,
-    // as one undo step. The game handed back stays the caller's.
-    std::unique_ptr<TFLGameData> GetDataCopy() const override;
-    void ChangeData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool StepSaved2) override;
-    // Recounts the current game by the tab shown and the tie-break setting.
-    void CountResult() override;
+    // What the dialogs are lent: a dialog works on a deep copy of the document's game and commits
+    // it, changed, as one undo step.
+    TLeaderServices Services();
     TLeaderDocument &Document() { return *m_document; }
     // Rebuilds the results view and the caption from the document; changes nothing in the game.
     void OutTable() override;
@@ -84,7 +73,7 @@ public:
     // Opens a game file by its extension, as the Open command and the command line do.
     bool OpenFile(const QString &fileName);
 
-    // Team registration; its OK hands the game back through ChangeData.
+    // Team registration; its OK commits the game to the document.
     void ActRegisterExecute();
     // Result entry for the team of the row under the mouse, else the view's first team.
     void ActFillDataExecute();
@@ -108,8 +97,8 @@ private:
     void LoadSettings();
     // The count settings of the switches, which the document takes; the lite profile counts after
     // every change, with the harder questions first.
-    bool HardFirst() const;
-    bool CountAfterChange() const;
+    bool HardFirst();
+    bool CountAfterChange();
 
     TFormMainEnv m_env;
     const TLeaderProfile &m_profile;

@@ -6,7 +6,6 @@
 #include "LeaderMergeCheck.h"
 #include "RavoFLUnit.h"
 #include "RavoWWWUnit.h"
-#include "ITeamSuggestions.h"
 #include "TLeaderDocument.h"
 
 #include <QAction>
@@ -180,8 +179,8 @@ void TLeaderFileCommands::ActSaveFileExecute()
     }
     if (!Write(m_document.FileName()))
         return;
-    if (m_window.suggestions)
-        m_window.suggestions->SaveDataInBuffer(game);
+    if (m_window.rememberTeams)
+        m_window.rememberTeams(game);
     m_document.MarkSaved(TGameDocument::TSaveTarget::File);
 }
 

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-class ITeamSuggestions;
+class TGameData;
 class QAction;
 class QWidget;
 class TFLGameData;
@@ -43,8 +43,9 @@ public:
         std::function<void()> opened;
         // Team registration, which a new game starts with.
         QAction *registration = nullptr;
-        // Fed with every game saved to its file; none: the program keeps no suggestions.
-        ITeamSuggestions *suggestions = nullptr;
+        // The team suggestions remember every game saved to its file; none: the program keeps no
+        // suggestions.
+        std::function<void(const TGameData &game)> rememberTeams;
         // Open takes the teams of classic and JWizard files too.
         bool teamsOfOtherFiles = true;
     };

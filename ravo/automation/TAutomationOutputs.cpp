@@ -10,7 +10,7 @@ const QString WriteFailedText = QStringLiteral("Не удалось записа
 
 } // namespace
 
-TAutomationOutputs::TAutomationOutputs(QWidget &owner, IRavoMainServices &services)
+TAutomationOutputs::TAutomationOutputs(QWidget &owner, const TRavoServices &services)
     : m_owner(owner)
     , m_services(services)
 {

@@ -4,15 +4,15 @@
 // Their messages reach the automation prompter, which holds them for the client.
 
 #include "IAutomationOutputs.h"
+#include "TRavoServices.h"
 
-class IRavoMainServices;
 class QWidget;
 
 class TAutomationOutputs : public IAutomationOutputs
 {
 public:
     // owner: the window the output dialogs belong to.
-    TAutomationOutputs(QWidget &owner, IRavoMainServices &services);
+    TAutomationOutputs(QWidget &owner, const TRavoServices &services);
 
     TAppStatus OutResultExcel(TResultTableType type) override;
     TAppStatus OutResultPrinter(TResultTableType type, bool landscape) override;
@@ -20,5 +20,5 @@ public:
 
 private:
     QWidget &m_owner;
-    IRavoMainServices &m_services;
+    TRavoServices m_services;
 };

@@ -1,6 +1,5 @@
 #include "EntryCommands.h"
 
-#include "IRavoMainServices.h"
 #include "IRavoWindow.h"
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
@@ -11,6 +10,7 @@
 #include "TFormResults.h"
 #include "TMainActions.h"
 #include "TRavoDocument.h"
+#include "TRavoServices.h"
 #include "TStatAllForm.h"
 #include "TStatTeamForm.h"
 
@@ -65,16 +65,16 @@ void ActScrResultsExecute(IRavoWindow &main)
 
 void ActChampExecute(IRavoWindow &main)
 {
-    TFormChamp form(main.DialogOwner(), main.Services(), main.Services().FileChooser());
+    TFormChamp form(main.DialogOwner(), main.Services());
     form.exec();
 }
 
 void ActOutputSettingsExecute(IRavoWindow &main)
 {
-    TFormResultOptions form(main.DialogOwner(), main.Services(), RavoResultOptionsKeys());
+    TFormResultOptions form(main.DialogOwner(), main.Services().dialogs, RavoResultOptionsKeys());
     form.exec();
     // The place mode may have changed.
-    main.Services().OutTable();
+    main.OutTable();
 }
 
 } // namespace

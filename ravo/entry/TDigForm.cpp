@@ -1,10 +1,11 @@
 #include "TDigForm.h"
 
-#include "IRavoMainServices.h"
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
 #include "TKelSettings.h"
 #include "TPaintBox.h"
+#include "TRavoDocument.h"
+#include "TRavoServices.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -45,8 +46,9 @@ int LargestTeamNumber(const TGameData &game)
 
 } // namespace
 
-TDigForm::TDigForm(QWidget *owner, IRavoMainServices &services)
-    : TEntryDialog(owner, services, QStringLiteral("DigForm"), Caption, HelpTopic), m_data(services.GetDataCopy())
+TDigForm::TDigForm(QWidget *owner, const TRavoServices &services)
+    : TEntryDialog(owner, services.dialogs, QStringLiteral("DigForm"), Caption, HelpTopic),
+      m_document(services.document), m_data(services.document.GameCopy())
 {
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
 
@@ -166,7 +168,7 @@ QWidget *TDigForm::BuildControls()
     for (QPushButton *button : {OKButton, CancelButton})
         button->setAutoDefault(false);
     connect(OKButton, &QPushButton::clicked, this, [this] {
-        m_services.ChangeData(m_data.get(), UndoCaption, false, false);
+        m_document.CommitEdit(*m_data, UndoCaption);
         accept();
     });
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);

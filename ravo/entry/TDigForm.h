@@ -11,6 +11,7 @@
 
 #include "DigitRules.h"
 #include "TEntryDialog.h"
+#include "TRavoServices.h"
 
 #include <memory>
 
@@ -28,7 +29,7 @@ class TDigForm : public TEntryDialog
     Q_OBJECT
 
 public:
-    TDigForm(QWidget *owner, IRavoMainServices &services);
+    TDigForm(QWidget *owner, const TRavoServices &services);
     ~TDigForm() override;
 
     void SetPage(DigitRules::TPage page);
@@ -84,6 +85,8 @@ private:
     void Toggle(int team, int question);
     bool CanEdit() const;
 
+    // Where OK commits the edited copy.
+    TRavoDocument &m_document;
     std::unique_ptr<TWWWGameData> m_data;
     bool m_activated = false;
 };

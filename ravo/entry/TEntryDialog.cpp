@@ -1,6 +1,6 @@
 #include "TEntryDialog.h"
 
-#include "IRavoMainServices.h"
+#include "IDialogServices.h"
 
 #include "TPaintBox.h"
 
@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TEntryDialog::TEntryDialog(QWidget *owner, IRavoMainServices &services, const QString &name, const QString &caption,
+TEntryDialog::TEntryDialog(QWidget *owner, IDialogServices &services, const QString &name, const QString &caption,
                            QString helpTopic)
-    : TFormTransmitter(owner, &services), m_services(services), m_help_topic(std::move(helpTopic))
+    : TFormTransmitter(owner, services.TimerActions()), m_services(services), m_help_topic(std::move(helpTopic))
 {
     setObjectName(name);
     setWindowTitle(caption);

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-class IRavoMainServices;
+class IDialogServices;
 class QGroupBox;
 class QLayout;
 class QLineEdit;
@@ -19,7 +19,7 @@ class TEntryDialog : public TFormTransmitter
     Q_OBJECT
 
 protected:
-    TEntryDialog(QWidget *owner, IRavoMainServices &services, const QString &name, const QString &caption,
+    TEntryDialog(QWidget *owner, IDialogServices &services, const QString &name, const QString &caption,
                  QString helpTopic);
     // Once the window is laid out: its stored size and place.
     void RestoreGeometry();
@@ -35,7 +35,7 @@ protected:
     void FormHelp() override;
     void done(int result) override;
 
-    IRavoMainServices &m_services;
+    IDialogServices &m_services;
 
 private:
     QString m_help_topic;

@@ -4,7 +4,7 @@
 #include "EntryGrid.h"
 #include "EntryTexts.h"
 #include "FileChooser.h"
-#include "IRavoMainServices.h"
+#include "IDialogServices.h"
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
 #include "TFormChampSett.h"
@@ -88,8 +88,8 @@ TChampRules RulesOf(TKelSettings &settings, bool byScore)
 
 } // namespace
 
-TFormChamp::TFormChamp(QWidget *owner, IRavoMainServices &services, RavoPlatform::IFileChooser &chooser)
-    : TEntryDialog(owner, services, QStringLiteral("FormChamp"), Caption, HelpTopic), m_chooser(chooser)
+TFormChamp::TFormChamp(QWidget *owner, const TRavoServices &services)
+    : TEntryDialog(owner, services.dialogs, QStringLiteral("FormChamp"), Caption, HelpTopic), m_ravo(services)
 {
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
 
@@ -178,7 +178,7 @@ void TFormChamp::AddGameButtonClick()
     request.title = QStringLiteral("Добавить игру в чемпионат");
     request.filters = {{QStringLiteral("Игровые файлы \"Ravo 2003\""), {QStringLiteral("cgk")}}};
     request.defaultSuffix = QStringLiteral("cgk");
-    const QStringList files = m_chooser.ChooseOpenFiles(this, request);
+    const QStringList files = m_ravo.files.ChooseOpenFiles(this, request);
     if (files.isEmpty())
         return;
     for (const QString &file : files)
@@ -228,7 +228,7 @@ void TFormChamp::SettingsButtonClick()
 void TFormChamp::PrintButtonClick()
 {
     // The chooser offers the championship's table alone.
-    TFormPrint chooser(this, m_services);
+    TFormPrint chooser(this, m_ravo);
     for (TResultTableType type : {rttTourResults, rttPlusMinus, rttTakenQuestions, rttQuestionRatings})
         chooser.SetItemEnabled(type, false);
     chooser.SetChampionship(this);

@@ -8,6 +8,7 @@
 #include "ChampCounting.h"
 #include "IChampionshipResults.h"
 #include "TEntryDialog.h"
+#include "TRavoServices.h"
 
 #include <vector>
 
@@ -16,16 +17,13 @@ class QPushButton;
 class QTableWidget;
 class QToolButton;
 
-namespace RavoPlatform {
-class IFileChooser;
-}
 
 class TFormChamp : public TEntryDialog, public IChampionshipResults
 {
     Q_OBJECT
 
 public:
-    TFormChamp(QWidget *owner, IRavoMainServices &services, RavoPlatform::IFileChooser &chooser);
+    TFormChamp(QWidget *owner, const TRavoServices &services);
 
     QString ChampName() const override;
     const std::vector<TeamResType> &Results() const override { return m_res; }
@@ -58,7 +56,8 @@ private:
     void OutGames();
     void OutResults();
 
-    RavoPlatform::IFileChooser &m_chooser;
+    // The printing of the table and the file dialogs of its games.
+    TRavoServices m_ravo;
     TChampionship m_champ;
     TChampRules m_rules;
     std::vector<TeamResType> m_res;

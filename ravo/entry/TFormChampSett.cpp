@@ -2,7 +2,7 @@
 
 #include "DialogButtons.h"
 #include "EntryTexts.h"
-#include "IRavoMainServices.h"
+#include "IDialogServices.h"
 #include "RavoSettingsKeys.h"
 #include "TKelSettings.h"
 #include "TextLines.h"
@@ -43,8 +43,8 @@ QString PlaceLabel(int place)
 
 } // namespace
 
-TFormChampSett::TFormChampSett(QWidget *owner, IRavoMainServices &services)
-    : TFormTransmitter(owner, &services), m_services(services)
+TFormChampSett::TFormChampSett(QWidget *owner, IDialogServices &services)
+    : TFormTransmitter(owner, services.TimerActions()), m_services(services)
 {
     setObjectName(QStringLiteral("FormChampSett"));
     setWindowTitle(Caption);

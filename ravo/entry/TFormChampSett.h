@@ -7,7 +7,7 @@
 
 #include <array>
 
-class IRavoMainServices;
+class IDialogServices;
 class QLineEdit;
 
 class TFormChampSett : public TFormTransmitter
@@ -15,7 +15,7 @@ class TFormChampSett : public TFormTransmitter
     Q_OBJECT
 
 public:
-    TFormChampSett(QWidget *owner, IRavoMainServices &services);
+    TFormChampSett(QWidget *owner, IDialogServices &services);
 
     std::array<QLineEdit *, 10> EnterPlacePoints{};
     QLineEdit *EnterExlGames = nullptr;
@@ -27,5 +27,5 @@ private:
     void OKButtonClick();
     void Refuse(QLineEdit *field, const QString &message);
 
-    IRavoMainServices &m_services;
+    IDialogServices &m_services;
 };

@@ -1,12 +1,13 @@
 #include "TFormRegTeams.h"
 
-#include "IRavoMainServices.h"
 #include "MessagePrompter.h"
 #include "RavoWWWUnit.h"
 #include "RegColumns.h"
 #include "RegQuestionCount.h"
 #include "StyleTable.h"
 #include "TFormTours.h"
+#include "TRavoDocument.h"
+#include "TRavoServices.h"
 #include "TRegGrid.h"
 #include "TextLines.h"
 
@@ -35,8 +36,8 @@ QToolButton *MakeToolButton(const QString &text, const QString &hint, QWidget *p
 
 } // namespace
 
-TFormRegTeams::TFormRegTeams(QWidget *owner, IRavoMainServices &services)
-    : TFormRegTeamsBase(owner, services, ClassicRegColumns(), QSize(1003, 587), QSize(810, 420), HelpRegisterTopic),
+TFormRegTeams::TFormRegTeams(QWidget *owner, const TRavoServices &services)
+    : TFormRegTeamsBase(owner, {services.dialogs, services.document, services.suggestions}, ClassicRegColumns(), QSize(1003, 587), QSize(810, 420), HelpRegisterTopic),
       m_ravo(services)
 {
     AddMiddleGroup(MakeQuestionsGroup());
@@ -76,11 +77,6 @@ QGroupBox *TFormRegTeams::MakeQuestionsGroup()
     layout->addWidget(ToursButton);
     layout->addStretch();
     return group;
-}
-
-std::unique_ptr<TGameData> TFormRegTeams::TakeDataCopy()
-{
-    return m_ravo.GetDataCopy();
 }
 
 void TFormRegTeams::ShowGameState()
@@ -127,7 +123,7 @@ void TFormRegTeams::SevToursCheckClick()
 
 void TFormRegTeams::ToursButtonClick()
 {
-    if (!Data() || !RunToursEditor(this, m_ravo, *Data()))
+    if (!Data() || !RunToursEditor(this, m_services, *Data()))
         return;
     Grid->OutTable();
     EnterQQ->setText(QString::number(Data()->GetQQAll()));
@@ -149,5 +145,5 @@ void TFormRegTeams::ShowFailure(const TRegCheckFailure &failure)
 
 void TFormRegTeams::AfterCommit()
 {
-    m_ravo.CountResult();
+    m_ravo.document.Count();
 }

@@ -5,8 +5,8 @@
 // the team checks; after the commit the main window recounts.
 
 #include "TFormRegTeamsBase.h"
+#include "TRavoServices.h"
 
-class IRavoMainServices;
 class QToolButton;
 class TWWWGameData;
 
@@ -15,7 +15,7 @@ class TFormRegTeams : public TFormRegTeamsBase
     Q_OBJECT
 
 public:
-    TFormRegTeams(QWidget *owner, IRavoMainServices &services);
+    TFormRegTeams(QWidget *owner, const TRavoServices &services);
 
     // The working copy; none before the dialog was first shown.
     TWWWGameData *Data() const;
@@ -30,7 +30,6 @@ public:
     void ToursButtonClick();
 
 protected:
-    std::unique_ptr<TGameData> TakeDataCopy() override;
     void ShowGameState() override;
     std::optional<TRegCheckFailure> CheckData() override;
     void ShowFailure(const TRegCheckFailure &failure) override;
@@ -41,5 +40,5 @@ private:
     void ApplyToursState();
     void StepQuestionCount(int step);
 
-    IRavoMainServices &m_ravo;
+    TRavoServices m_ravo;
 };

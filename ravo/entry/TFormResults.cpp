@@ -1,10 +1,11 @@
 #include "TFormResults.h"
 
 #include "BoardCounting.h"
-#include "IRavoMainServices.h"
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
 #include "TKelSettings.h"
+#include "TRavoDocument.h"
+#include "TRavoServices.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ const QString QuestionCaption = QStringLiteral("Результаты после 
 
 } // namespace
 
-TFormResults::TFormResults(QWidget *owner, IRavoMainServices &services, quint16 qres)
-    : TBoardWindow(owner, services), m_ravo(services), m_qres(qres), m_data(services.GetDataCopy())
+TFormResults::TFormResults(QWidget *owner, const TRavoServices &services, quint16 qres)
+    : TBoardWindow(owner, services.dialogs), m_ravo(services), m_qres(qres), m_data(services.document.GameCopy())
 {
 }
 
@@ -22,7 +23,7 @@ TFormResults::~TFormResults() = default;
 
 std::vector<ProgrType> TFormResults::CountRows()
 {
-    return CountBoardRows(*m_data, BoardCountingOf(m_ravo.Settings(), m_qres));
+    return CountBoardRows(*m_data, BoardCountingOf(m_ravo.dialogs.Settings(), m_qres));
 }
 
 BoardTitle TFormResults::Title() const
@@ -36,14 +37,14 @@ BoardTitle TFormResults::Title() const
 
 BoardColumns TFormResults::Columns() const
 {
-    TKelSettings &settings = m_ravo.Settings();
+    TKelSettings &settings = m_ravo.dialogs.Settings();
     return MakeBoardColumns(settings.GetBoolParameter(RavoKeys::FSPlaceChange), settings.GetBoolParameter(RavoKeys::FSOutputCity),
                             settings.GetBoolParameter(RavoKeys::FSSeparateCity), settings.GetIntParameter(RavoKeys::RatingType) != 2);
 }
 
 bool TFormResults::GroupColors() const
 {
-    return m_ravo.Settings().GetBoolParameter(RavoKeys::FSGroupQuest);
+    return m_ravo.dialogs.Settings().GetBoolParameter(RavoKeys::FSGroupQuest);
 }
 
 void TFormResults::ReleaseGame()
@@ -53,5 +54,5 @@ void TFormResults::ReleaseGame()
 
 void TFormResults::FormHelp()
 {
-    m_ravo.ShowHelpTopic(HelpResultsTopic);
+    m_ravo.dialogs.ShowHelpTopic(HelpResultsTopic);
 }

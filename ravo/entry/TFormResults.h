@@ -4,10 +4,10 @@
 // question, with the moves since the question before and the runs of equal score.
 
 #include "TBoardWindow.h"
+#include "TRavoServices.h"
 
 #include <memory>
 
-class IRavoMainServices;
 class TWWWGameData;
 
 class TFormResults : public TBoardWindow
@@ -16,7 +16,7 @@ class TFormResults : public TBoardWindow
 
 public:
     // qres: the main window's last counted question.
-    TFormResults(QWidget *owner, IRavoMainServices &services, quint16 qres);
+    TFormResults(QWidget *owner, const TRavoServices &services, quint16 qres);
     ~TFormResults() override;
 
     BoardTitle Title() const override;
@@ -29,7 +29,7 @@ protected:
     void FormHelp() override;
 
 private:
-    IRavoMainServices &m_ravo;
+    TRavoServices m_ravo;
     quint16 m_qres;
     std::unique_ptr<TWWWGameData> m_data;
 };

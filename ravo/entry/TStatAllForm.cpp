@@ -1,12 +1,13 @@
 #include "TStatAllForm.h"
 
-#include "IRavoMainServices.h"
 #include "PlainText.h"
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
 #include "StatCharts.h"
 #include "TKelSettings.h"
 #include "TPaintBox.h"
+#include "TRavoDocument.h"
+#include "TRavoServices.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -33,9 +34,9 @@ QSpinBox *LimitField(QWidget *parent, const QString &name)
 
 } // namespace
 
-TStatAllForm::TStatAllForm(QWidget *owner, IRavoMainServices &services)
-    : TEntryDialog(owner, services, QStringLiteral("StatAllForm"), Caption, HelpTopic),
-      m_data(services.GetDataCopy())
+TStatAllForm::TStatAllForm(QWidget *owner, const TRavoServices &services)
+    : TEntryDialog(owner, services.dialogs, QStringLiteral("StatAllForm"), Caption, HelpTopic),
+      m_data(services.document.GameCopy())
 {
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
 

@@ -6,6 +6,7 @@
 
 #include "StatRules.h"
 #include "TEntryDialog.h"
+#include "TRavoServices.h"
 
 #include <memory>
 
@@ -20,7 +21,7 @@ class TStatAllForm : public TEntryDialog
     Q_OBJECT
 
 public:
-    TStatAllForm(QWidget *owner, IRavoMainServices &services);
+    TStatAllForm(QWidget *owner, const TRavoServices &services);
     ~TStatAllForm() override;
 
     // The penalty limits: questions taken by at most QTMin teams, or by all teams but QTMax.

@@ -1,11 +1,12 @@
 #include "TStatTeamForm.h"
 
-#include "IRavoMainServices.h"
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
 #include "StatCharts.h"
 #include "TKelSettings.h"
 #include "TPaintBox.h"
+#include "TRavoDocument.h"
+#include "TRavoServices.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -26,9 +27,9 @@ const QColor BehindColor(Qt::red);
 
 } // namespace
 
-TStatTeamForm::TStatTeamForm(QWidget *owner, IRavoMainServices &services)
-    : TEntryDialog(owner, services, QStringLiteral("StatTeamForm"), Caption, HelpTopic),
-      m_data(services.GetDataCopy())
+TStatTeamForm::TStatTeamForm(QWidget *owner, const TRavoServices &services)
+    : TEntryDialog(owner, services.dialogs, QStringLiteral("StatTeamForm"), Caption, HelpTopic),
+      m_data(services.document.GameCopy())
 {
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     QGroupBox *graphFrame = PictureFrame(QStringLiteral(" График мест команды "), Image);

@@ -11,6 +11,7 @@
 
 #include "StatRules.h"
 #include "TEntryDialog.h"
+#include "TRavoServices.h"
 
 #include <memory>
 
@@ -24,7 +25,7 @@ class TStatTeamForm : public TEntryDialog
     Q_OBJECT
 
 public:
-    TStatTeamForm(QWidget *owner, IRavoMainServices &services);
+    TStatTeamForm(QWidget *owner, const TRavoServices &services);
     ~TStatTeamForm() override;
 
     int CurTeam = 0;

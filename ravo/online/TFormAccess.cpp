@@ -1,6 +1,6 @@
 #include "TFormAccess.h"
 
-#include "IRavoMainServices.h"
+#include "IDialogServices.h"
 #include "OnlineDialogs.h"
 
 #include <QGroupBox>
@@ -22,8 +22,8 @@ QRadioButton *AddMode(QVBoxLayout *layout, const QString &caption, const QString
 
 } // namespace
 
-TFormAccess::TFormAccess(QWidget *owner, IRavoMainServices &services)
-    : TFormTransmitter(owner, &services), m_services(services)
+TFormAccess::TFormAccess(QWidget *owner, IDialogServices &services)
+    : TFormTransmitter(owner, services.TimerActions()), m_services(services)
 {
     setWindowTitle(QStringLiteral("Доступ"));
     auto *group = new QGroupBox(QStringLiteral(" Выберите режим сохранения игры "));

@@ -4,7 +4,7 @@
 
 #include "TFormTransmitter.h"
 
-class IRavoMainServices;
+class IDialogServices;
 class QRadioButton;
 
 class TFormAccess : public TFormTransmitter
@@ -12,7 +12,7 @@ class TFormAccess : public TFormTransmitter
     Q_OBJECT
 
 public:
-    TFormAccess(QWidget *owner, IRavoMainServices &services);
+    TFormAccess(QWidget *owner, IDialogServices &services);
 
     // 1 open, 2 closed, 0 when the dialog was cancelled.
     int GetModeSelected() const { return m_mode; }
@@ -26,6 +26,6 @@ protected:
 private:
     void OKButtonClick();
 
-    IRavoMainServices &m_services;
+    IDialogServices &m_services;
     int m_mode = 0;
 };

@@ -1,7 +1,7 @@
 #include "TFormConnectionSett.h"
 
 #include "GameServerRequest.h"
-#include "IRavoMainServices.h"
+#include "IDialogServices.h"
 #include "OnlineDialogs.h"
 #include "RavoSettingsKeys.h"
 #include "TKelSettings.h"
@@ -14,8 +14,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-TFormConnectionSett::TFormConnectionSett(QWidget *owner, IRavoMainServices &services)
-    : TFormTransmitter(owner, &services), m_services(services)
+TFormConnectionSett::TFormConnectionSett(QWidget *owner, IDialogServices &services)
+    : TFormTransmitter(owner, services.TimerActions()), m_services(services)
 {
     setWindowTitle(QStringLiteral("Настройки соединения"));
 

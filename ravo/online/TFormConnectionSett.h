@@ -6,7 +6,7 @@
 
 #include "TFormTransmitter.h"
 
-class IRavoMainServices;
+class IDialogServices;
 class QCheckBox;
 class QLineEdit;
 
@@ -15,7 +15,7 @@ class TFormConnectionSett : public TFormTransmitter
     Q_OBJECT
 
 public:
-    TFormConnectionSett(QWidget *owner, IRavoMainServices &services);
+    TFormConnectionSett(QWidget *owner, IDialogServices &services);
 
     // Set on OK when the stored login or password changed: the next request must not use
     // credentials taken before.
@@ -39,5 +39,5 @@ private:
     void SetAddressesEditable(bool editable);
     void StoreCredentials();
 
-    IRavoMainServices &m_services;
+    IDialogServices &m_services;
 };

@@ -1,11 +1,12 @@
 #include "TFormGameLink.h"
 
 #include "GameLinks.h"
-#include "IRavoMainServices.h"
 #include "OnlineDialogs.h"
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
 #include "TKelSettings.h"
+#include "TRavoDocument.h"
+#include "TRavoServices.h"
 #include "WebPages.h"
 
 #include <QApplication>
@@ -19,9 +20,9 @@
 
 #include <memory>
 
-TFormGameLink::TFormGameLink(QWidget *owner, IRavoMainServices &services, RavoPlatform::IUrlOpener &opener,
+TFormGameLink::TFormGameLink(QWidget *owner, const TRavoServices &services, RavoPlatform::IUrlOpener &opener,
                              quint16 lastQuestion)
-    : TFormTransmitter(owner, &services), m_services(services), m_opener(opener)
+    : TFormTransmitter(owner, services.dialogs.TimerActions()), m_services(services), m_opener(opener)
 {
     setWindowTitle(QStringLiteral("Ссылки на игру онлайн"));
     auto *group = new QGroupBox(QStringLiteral(" Ссылки "));
@@ -32,8 +33,8 @@ TFormGameLink::TFormGameLink(QWidget *owner, IRavoMainServices &services, RavoPl
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
     AddCloseButton(*this, *layout);
-    connect(ButtonOpen, &QPushButton::clicked, this, [this] { OpenWebPage(m_opener, m_services, OutLink->text()); });
-    connect(ButtonOpen2, &QPushButton::clicked, this, [this] { OpenWebPage(m_opener, m_services, OutLink2->text()); });
+    connect(ButtonOpen, &QPushButton::clicked, this, [this] { OpenWebPage(m_opener, m_services.dialogs, OutLink->text()); });
+    connect(ButtonOpen2, &QPushButton::clicked, this, [this] { OpenWebPage(m_opener, m_services.dialogs, OutLink2->text()); });
     connect(ButtonCopy, &QPushButton::clicked, this, [this] { CopyLink(OutLink); });
     connect(ButtonCopy2, &QPushButton::clicked, this, [this] { CopyLink(OutLink2); });
     FormShow(lastQuestion);
@@ -57,8 +58,8 @@ QLineEdit *TFormGameLink::AddLinkRow(QGridLayout *grid, int row, const QString &
 
 void TFormGameLink::FormShow(quint16 lastQuestion)
 {
-    const std::unique_ptr<TWWWGameData> game = m_services.GetDataCopy();
-    const TKelSettings &settings = m_services.Settings();
+    const std::unique_ptr<TWWWGameData> game = m_services.document.GameCopy();
+    const TKelSettings &settings = m_services.dialogs.Settings();
     const QString link = GameLink(settings.GetStrParameter(RavoKeys::GamesServerUrl), game->GetOnlineId());
     OutLink->setText(link);
     OutLink2->setText(GameLinkWithOptions(link, *game, lastQuestion, settings));
@@ -75,5 +76,5 @@ void TFormGameLink::CopyLink(QLineEdit *link)
 
 void TFormGameLink::FormHelp()
 {
-    m_services.ShowHelpTopic(OnlineHelp::GameLink);
+    m_services.dialogs.ShowHelpTopic(OnlineHelp::GameLink);
 }

@@ -3,8 +3,8 @@
 // Two links to the current game's page on the game server, to open in the browser or copy.
 
 #include "TFormTransmitter.h"
+#include "TRavoServices.h"
 
-class IRavoMainServices;
 class QGridLayout;
 class QLineEdit;
 class QPushButton;
@@ -19,7 +19,7 @@ class TFormGameLink : public TFormTransmitter
 
 public:
     // lastQuestion: the last question the main window counts.
-    TFormGameLink(QWidget *owner, IRavoMainServices &services, RavoPlatform::IUrlOpener &opener,
+    TFormGameLink(QWidget *owner, const TRavoServices &services, RavoPlatform::IUrlOpener &opener,
                   quint16 lastQuestion);
 
     QLineEdit *OutLink = nullptr;
@@ -39,6 +39,6 @@ private:
                           QPushButton *&copy);
     void CopyLink(QLineEdit *link);
 
-    IRavoMainServices &m_services;
+    TRavoServices m_services;
     RavoPlatform::IUrlOpener &m_opener;
 };

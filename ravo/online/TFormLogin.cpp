@@ -2,7 +2,7 @@
 
 #include "GameServerRequest.h"
 #include "GameServerWire.h"
-#include "IRavoMainServices.h"
+#include "IDialogServices.h"
 #include "OnlineDialogs.h"
 #include "RavoSettingsKeys.h"
 #include "TKelSettings.h"
@@ -22,8 +22,8 @@ const QString ErrorCaption = QStringLiteral("Авторизация");
 
 } // namespace
 
-TFormLogin::TFormLogin(QWidget *owner, IRavoMainServices &services, RavoPlatform::IUrlOpener &opener)
-    : TFormTransmitter(owner, &services), m_services(services), m_opener(opener)
+TFormLogin::TFormLogin(QWidget *owner, IDialogServices &services, RavoPlatform::IUrlOpener &opener)
+    : TFormTransmitter(owner, services.TimerActions()), m_services(services), m_opener(opener)
 {
     setWindowTitle(QStringLiteral("Авторизация"));
     auto *group = new QGroupBox(QStringLiteral(" Введите ваши данные "));

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-class IRavoMainServices;
+class IDialogServices;
 class QCheckBox;
 class QLineEdit;
 class TLinkLabel;
@@ -21,7 +21,7 @@ class TFormLogin : public TFormTransmitter
     Q_OBJECT
 
 public:
-    TFormLogin(QWidget *owner, IRavoMainServices &services, RavoPlatform::IUrlOpener &opener);
+    TFormLogin(QWidget *owner, IDialogServices &services, RavoPlatform::IUrlOpener &opener);
 
     // Empty m_login: the dialog was cancelled.
     QString m_login;
@@ -42,7 +42,7 @@ private:
     void Refuse(QLineEdit *field, const QString &message);
     void OpenServerPage(const QString &path);
 
-    IRavoMainServices &m_services;
+    IDialogServices &m_services;
     RavoPlatform::IUrlOpener &m_opener;
     // The stored digest put in the password field on show: sent as it stands while unchanged.
     QString m_shown_digest;

@@ -3,7 +3,6 @@
 #include "EntryGrid.h"
 #include "GameServerRequest.h"
 #include "GameServerWire.h"
-#include "IRavoMainServices.h"
 #include "IRavoWindow.h"
 #include "MessagePrompter.h"
 #include "OnlineDialogs.h"
@@ -12,8 +11,9 @@
 #include "TFormAccess.h"
 #include "TGameServerRequests.h"
 #include "TOnlineCommands.h"
-#include "TransCodes.h"
 #include "TRavoDocument.h"
+#include "TRavoServices.h"
+#include "TransCodes.h"
 #include "UserLocale.h"
 
 #include <QCheckBox>
@@ -124,7 +124,7 @@ QString CellText(const TGameRecord &game, int column)
 } // namespace
 
 TFormOnline::TFormOnline(IRavoWindow &main, const TCredentials &credentials, const TLoginInfo &account)
-    : TFormTransmitter(main.DialogOwner(), &main.Services())
+    : TFormTransmitter(main.DialogOwner(), main.Services().dialogs.TimerActions())
     , m_main(main)
     , m_credentials(credentials)
     , m_city(account.City)
@@ -201,7 +201,7 @@ TFormOnline::TFormOnline(IRavoWindow &main, const TCredentials &credentials, con
 
     setMinimumWidth(MinWidth);
     resize(MinWidth + 180, 520);
-    m_main.Services().RestoreWindowDimensions(this);
+    m_main.Services().dialogs.RestoreWindowDimensions(this);
     connect(this, &QDialog::finished, this, &TFormOnline::FormClose);
 }
 
@@ -276,13 +276,13 @@ void TFormOnline::keyPressEvent(QKeyEvent *event)
 
 void TFormOnline::FormHelp()
 {
-    m_main.Services().ShowHelpTopic(OnlineHelp::GamesList);
+    m_main.Services().dialogs.ShowHelpTopic(OnlineHelp::GamesList);
 }
 
 void TFormOnline::FormClose()
 {
     m_games.clear();
-    m_main.Services().StoreWindowDimensions(this);
+    m_main.Services().dialogs.StoreWindowDimensions(this);
 }
 
 TGameRecord *TFormOnline::SelectedGame()
@@ -321,7 +321,7 @@ void TFormOnline::SearchButtonClick()
 {
     const TGameSearch search = SearchOf();
     if (search.from && search.to && *search.from > *search.to) {
-        m_main.Services().OutMessage(DatesText, OnlineCaption);
+        m_main.Services().dialogs.OutMessage(DatesText, OnlineCaption);
         return;
     }
     const std::optional<TServerReply> reply
@@ -340,7 +340,7 @@ std::unique_ptr<TWWWGameData> TFormOnline::GameOf(const TServerReply &reply, con
 {
     auto game = std::make_unique<TWWWGameData>();
     if (!game->InitFromOnlineString(UnscrambleText(reply.Attributes.value(W::kDownloadData)))) {
-        m_main.Services().OutMessage(UnreadableGameText, OnlineCaption);
+        m_main.Services().dialogs.OutMessage(UnreadableGameText, OnlineCaption);
         return nullptr;
     }
     // An own game stored before it had its id: a later save must not store it a second time.
@@ -360,10 +360,10 @@ void TFormOnline::DownloadButtonClick()
                   [&record](const QString &envelope) { return DownloadRequestFields(envelope, record.id); });
     if (!reply)
         return;
-    const std::unique_ptr<TWWWGameData> game = GameOf(*reply, record);
+    std::unique_ptr<TWWWGameData> game = GameOf(*reply, record);
     if (!game || !m_main.AskSaveQuestions())
         return;
-    m_main.Services().StartNewData(game.get(), DownloadedCaption, false, true);
+    m_main.Document().OpenGame(std::move(game), {.comment = DownloadedCaption, .savedOnServer = true});
     m_main.ShowGamePage();
     accept();
 }
@@ -377,7 +377,7 @@ void TFormOnline::RemoveButtonClick()
     const QString question = QStringLiteral("Игра «%1» будет удалена с сервера.\nВернуть ее будет нельзя.\n"
                                             "Удалить игру?")
                                  .arg(selected->name);
-    if (m_main.Services().OutDialog(question, RemoveCaption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
+    if (m_main.Services().dialogs.OutDialog(question, RemoveCaption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
         return;
     if (!Request(W::kChangePath, W::kSaveRoot, RemoveWaitText,
                  [id](const QString &envelope) { return RemoveRequestFields(envelope, id); }))
@@ -398,7 +398,7 @@ void TFormOnline::AccessButtonClick()
     const bool pub = selected->pub;
     int mode = 0;
     {
-        TFormAccess form(this, m_main.Services());
+        TFormAccess form(this, m_main.Services().dialogs);
         (pub ? form.Mode1 : form.Mode2)->setChecked(true);
         form.exec();
         mode = form.GetModeSelected();

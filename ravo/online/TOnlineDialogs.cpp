@@ -1,6 +1,5 @@
 #include "TOnlineDialogs.h"
 
-#include "IRavoMainServices.h"
 #include "IRavoWindow.h"
 #include "TFormAccess.h"
 #include "TFormConnectionSett.h"
@@ -9,6 +8,7 @@
 #include "TFormOnline.h"
 #include "TLinkLabel.h"
 #include "TRavoDocument.h"
+#include "TRavoServices.h"
 #include "TRemindForm.h"
 
 #include <QLabel>
@@ -21,34 +21,34 @@ const QString UnknownVersion = QStringLiteral("неизвестна");
 
 TCredentials TOnlineDialogs::AskCredentials()
 {
-    TFormLogin form(m_main.DialogOwner(), m_main.Services(), m_main.Services().UrlOpener());
+    TFormLogin form(m_main.DialogOwner(), m_main.Services().dialogs, m_main.Services().urls);
     form.exec();
     return {form.m_login, form.m_psw_hash};
 }
 
 int TOnlineDialogs::AskAccessMode()
 {
-    TFormAccess form(m_main.DialogOwner(), m_main.Services());
+    TFormAccess form(m_main.DialogOwner(), m_main.Services().dialogs);
     form.exec();
     return form.GetModeSelected();
 }
 
 bool TOnlineDialogs::EditConnectionSettings()
 {
-    TFormConnectionSett form(m_main.DialogOwner(), m_main.Services());
+    TFormConnectionSett form(m_main.DialogOwner(), m_main.Services().dialogs);
     form.exec();
     return form.m_credentials_changed;
 }
 
 void TOnlineDialogs::ShowGameLink()
 {
-    TFormGameLink form(m_main.DialogOwner(), m_main.Services(), m_main.Services().UrlOpener(), m_main.Document().LastQuestion());
+    TFormGameLink form(m_main.DialogOwner(), m_main.Services(), m_main.Services().urls, m_main.Document().LastQuestion());
     form.exec();
 }
 
 void TOnlineDialogs::ShowUpdateReminder(const TUpdateReport &report)
 {
-    TRemindForm form(m_main.DialogOwner(), m_main.Services(), m_main.Services().UrlOpener());
+    TRemindForm form(m_main.DialogOwner(), m_main.Services().dialogs, m_main.Services().urls);
     form.VerLabel->setText(report.OwnVersion);
     form.ServerLabel->setText(report.Comparison != 0 ? report.ServerVersion : UnknownVersion);
     form.DownloadLabel->setVisible(report.Comparison == 1);

@@ -1,6 +1,6 @@
 #include "TRemindForm.h"
 
-#include "IRavoMainServices.h"
+#include "IDialogServices.h"
 #include "OnlineDialogs.h"
 #include "PlainText.h"
 #include "StyleTable.h"
@@ -25,8 +25,8 @@ void Colour(QLabel &label, const QColor &colour, const QColor &under)
 
 } // namespace
 
-TRemindForm::TRemindForm(QWidget *owner, IRavoMainServices &services, RavoPlatform::IUrlOpener &opener)
-    : TFormTransmitter(owner, &services), m_services(services), m_opener(opener)
+TRemindForm::TRemindForm(QWidget *owner, IDialogServices &services, RavoPlatform::IUrlOpener &opener)
+    : TFormTransmitter(owner, services.TimerActions()), m_services(services), m_opener(opener)
 {
     setWindowTitle(QStringLiteral("Обновление"));
     auto *layout = new QVBoxLayout(this);

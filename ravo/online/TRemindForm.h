@@ -6,7 +6,7 @@
 
 #include <QString>
 
-class IRavoMainServices;
+class IDialogServices;
 class QLabel;
 class TLinkLabel;
 
@@ -19,7 +19,7 @@ class TRemindForm : public TFormTransmitter
     Q_OBJECT
 
 public:
-    TRemindForm(QWidget *owner, IRavoMainServices &services, RavoPlatform::IUrlOpener &opener);
+    TRemindForm(QWidget *owner, IDialogServices &services, RavoPlatform::IUrlOpener &opener);
 
     QLabel *VerLabel = nullptr;
     QLabel *ServerLabel = nullptr;
@@ -34,6 +34,6 @@ protected:
     void FormHelp() override;
 
 private:
-    IRavoMainServices &m_services;
+    IDialogServices &m_services;
     RavoPlatform::IUrlOpener &m_opener;
 };

@@ -1,12 +1,12 @@
 #include "OutputCommands.h"
 
-#include "IRavoMainServices.h"
 #include "IRavoWindow.h"
 #include "MessagePrompter.h"
 #include "RavoWWWUnit.h"
 #include "TFormPrint.h"
 #include "TMainActions.h"
 #include "TRavoDocument.h"
+#include "TRavoServices.h"
 
 namespace {
 
@@ -16,14 +16,14 @@ const QString PartCountedCaption = QStringLiteral("Вывод результат
 void ActOutResultExecute(IRavoWindow &main)
 {
     const TRavoDocument &document = main.Document();
-    IRavoMainServices &services = main.Services();
+    const TRavoServices services = main.Services();
     if (document.Game().GetQT() == 0)
         return;
     // The count command takes the last question from its box, recounts and rebuilds the grid.
-    services.RunCountAction();
+    services.count.trigger();
     const quint16 last = document.LastQuestion();
     if (last != document.Game().GetQQ()
-        && services.OutDialog(PartCountedText.arg(last), PartCountedCaption, RavoPlatform::ButtonsYesNo)
+        && services.dialogs.OutDialog(PartCountedText.arg(last), PartCountedCaption, RavoPlatform::ButtonsYesNo)
                != RavoPlatform::AnswerYes)
         return;
     TFormPrint form(main.DialogOwner(), services);

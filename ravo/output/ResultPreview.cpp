@@ -1,7 +1,6 @@
 #include "ResultPreview.h"
 
 #include "IChampionshipResults.h"
-#include "IRavoMainServices.h"
 #include "PagePrinter.h"
 #include "PreviewPrinter.h"
 #include "RavoSettingsKeys.h"
@@ -9,6 +8,8 @@
 #include "ResultPages.h"
 #include "TFormPreview.h"
 #include "TKelSettings.h"
+#include "TRavoDocument.h"
+#include "TRavoServices.h"
 
 #include <functional>
 
@@ -17,11 +18,11 @@ namespace {
 // The preview of the table over its own copy of the game; without a default printer it prints
 // into a PDF file the user names, or, where nobody is there to name one, into a new one in the
 // documents folder.
-void RunOnPreview(QWidget *owner, IRavoMainServices &services, TResultTableType type,
+void RunOnPreview(QWidget *owner, const TRavoServices &services, TResultTableType type,
                   const IChampionshipResults *champ, bool askForPdf, const std::function<void(TFormPreview &)> &use)
 {
-    const std::unique_ptr<TWWWGameData> data = services.GetDataCopy();
-    TKelSettings &settings = services.Settings();
+    const std::unique_ptr<TWWWGameData> data = services.document.GameCopy();
+    TKelSettings &settings = services.dialogs.Settings();
     TTextExportSource source;
     source.game = data.get();
     source.placeMode = quint8(settings.GetIntParameter(RavoKeys::PlaceMode));
@@ -29,20 +30,20 @@ void RunOnPreview(QWidget *owner, IRavoMainServices &services, TResultTableType 
     source.championship = champ;
     TResultPages pages(type, source, settings.GetIntParameter(RavoKeys::ChampGames));
     const QString name = type == rttChampionship && champ ? champ->ChampName() : data->GetGameName();
-    const auto printer = CreatePreviewPrinter(owner, services.FileChooser(), name, askForPdf);
-    TFormPreview preview(owner, services, services.FileChooser(), pages, *printer, QStringLiteral("preview.html"));
+    const auto printer = CreatePreviewPrinter(owner, services.files, name, askForPdf);
+    TFormPreview preview(owner, services.dialogs, services.files, pages, *printer, QStringLiteral("preview.html"));
     use(preview);
 }
 
 } // namespace
 
-void ShowResultPreview(QWidget *owner, IRavoMainServices &services, TResultTableType type,
+void ShowResultPreview(QWidget *owner, const TRavoServices &services, TResultTableType type,
                        const IChampionshipResults *champ)
 {
     RunOnPreview(owner, services, type, champ, true, [](TFormPreview &preview) { preview.exec(); });
 }
 
-void PrintResultTable(QWidget *owner, IRavoMainServices &services, TResultTableType type, bool landscape)
+void PrintResultTable(QWidget *owner, const TRavoServices &services, TResultTableType type, bool landscape)
 {
     RunOnPreview(owner, services, type, nullptr, false, [landscape](TFormPreview &preview) {
         if (preview.Prepare(landscape))

@@ -6,13 +6,13 @@
 #include "TResultTableType.h"
 
 class IChampionshipResults;
-class IRavoMainServices;
+struct TRavoServices;
 class QWidget;
 
-void ShowResultPreview(QWidget *owner, IRavoMainServices &services, TResultTableType type,
+void ShowResultPreview(QWidget *owner, const TRavoServices &services, TResultTableType type,
                        const IChampionshipResults *champ);
 
 // Prints every page of the table on the default printer without showing the preview; without
 // one, into a new PDF file in the user's documents folder. Failures are told through the
 // services' messages.
-void PrintResultTable(QWidget *owner, IRavoMainServices &services, TResultTableType type, bool landscape);
+void PrintResultTable(QWidget *owner, const TRavoServices &services, TResultTableType type, bool landscape);

@@ -3,12 +3,13 @@
 #include "ConfigFolder.h"
 #include "FileChooser.h"
 #include "IChampionshipResults.h"
-#include "IRavoMainServices.h"
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
 #include "ResultPreview.h"
 #include "ResultSheet.h"
 #include "TKelSettings.h"
+#include "TRavoDocument.h"
+#include "TRavoServices.h"
 
 #include <QDateTime>
 #include <QRadioButton>
@@ -27,9 +28,9 @@ const QStringList ItemCaptions = {
 
 } // namespace
 
-TFormPrint::TFormPrint(QWidget *owner, IRavoMainServices &services)
-    : TOutputChooser(owner, services, ItemCaptions, QSize(309, 274)),
-      m_services(services), m_data(services.GetDataCopy())
+TFormPrint::TFormPrint(QWidget *owner, const TRavoServices &services)
+    : TOutputChooser(owner, services.dialogs, ItemCaptions, QSize(309, 274)),
+      m_services(services), m_data(services.document.GameCopy())
 {
     InfoItems[rttChampionship]->setEnabled(false);
 }
@@ -62,14 +63,14 @@ TResultTableType TFormPrint::SelectedItem() const
 // has changed since (over the bus, without a recount).
 TTextExportSource TFormPrint::CountedSource()
 {
-    m_services.RunCountAction();
-    m_data = m_services.GetDataCopy();
-    TKelSettings &settings = m_services.Settings();
+    m_services.count.trigger();
+    m_data = m_services.document.GameCopy();
+    TKelSettings &settings = m_services.dialogs.Settings();
     TTextExportSource source;
     source.game = m_data.get();
     source.placeMode = quint8(settings.GetIntParameter(RavoKeys::PlaceMode));
     source.ratingType = quint8(settings.GetIntParameter(RavoKeys::RatingType));
-    source.qres = m_services.GetQRes();
+    source.qres = m_services.document.LastQuestion();
     source.championship = m_champ;
     return source;
 }
@@ -83,7 +84,7 @@ bool TFormPrint::OutResultExcel()
 {
     return ReportSheetExport(WriteSheetWorkbook(ResultSheetTable(SelectedItem(), CountedSource()), RavoPlatform::GetCacheFolder(),
                                                 QDateTime::currentDateTime()),
-                             m_services.UrlOpener(), m_services.FileChooser());
+                             m_services.urls, m_services.files);
 }
 
 void TFormPrint::ExcelButtonClick()
@@ -101,12 +102,12 @@ void TFormPrint::PrintButtonClick()
 void TFormPrint::FileButtonClick()
 {
     const QString name = SelectedItem() == rttChampionship && m_champ ? m_champ->ChampName() : m_data->GetGameName();
-    const std::optional<RavoPlatform::TFileChoice> choice = m_services.FileChooser().ChooseSaveFile(this, TextFileRequest(name));
+    const std::optional<RavoPlatform::TFileChoice> choice = m_services.files.ChooseSaveFile(this, TextFileRequest(name));
     if (choice && ReportTextWrite(OutResultFile(choice->fileName), choice->fileName))
         accept();
 }
 
 void TFormPrint::FormHelp()
 {
-    m_services.ShowHelpTopic(HelpTopic);
+    m_services.dialogs.ShowHelpTopic(HelpTopic);
 }

@@ -4,13 +4,13 @@
 // a text file. The window works on its own copy of the game, taken when it is made.
 
 #include "TOutputChooser.h"
+#include "TRavoServices.h"
 #include "TResultTableType.h"
 #include "TextExport.h"
 
 #include <memory>
 
 class IChampionshipResults;
-class IRavoMainServices;
 class TWWWGameData;
 
 class TFormPrint : public TOutputChooser
@@ -18,7 +18,7 @@ class TFormPrint : public TOutputChooser
     Q_OBJECT
 
 public:
-    TFormPrint(QWidget *owner, IRavoMainServices &services);
+    TFormPrint(QWidget *owner, const TRavoServices &services);
     ~TFormPrint() override;
 
     // The callers choose which tables may be chosen and which one is.
@@ -44,7 +44,7 @@ protected:
 private:
     TTextExportSource CountedSource();
 
-    IRavoMainServices &m_services;
+    TRavoServices m_services;
     std::unique_ptr<TWWWGameData> m_data;
     const IChampionshipResults *m_champ = nullptr;
 };

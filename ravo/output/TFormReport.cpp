@@ -2,7 +2,6 @@
 
 #include "Cp1251.h"
 #include "FileChooser.h"
-#include "IRavoMainServices.h"
 #include "K_XMLNode.h"
 #include "MessagePrompter.h"
 #include "RavoSettingsKeys.h"
@@ -13,6 +12,8 @@
 #include "TByteStream.h"
 #include "TFormReportEdit.h"
 #include "TKelSettings.h"
+#include "TRavoDocument.h"
+#include "TRavoServices.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -44,20 +45,19 @@ const QString ExportFailedText = QStringLiteral("Не удалось запис�
 // The report's own count, over the whole current tour: the question loops and the taken-count
 // field read every question of the tour, so places from the window's count up to its last
 // question would stand beside scores of another count.
-std::unique_ptr<TWWWGameData> ReportData(IRavoMainServices &services)
+std::unique_ptr<TWWWGameData> ReportData(const TRavoServices &services)
 {
-    std::unique_ptr<TWWWGameData> game = services.GetDataCopy();
-    const TKelSettings &settings = services.Settings();
-    game->CountResult(0, static_cast<quint8>(settings.GetIntParameter(RavoKeys::RatingType)),
-                      settings.GetBoolParameter(RavoKeys::HiRating), settings.GetBoolParameter(RavoKeys::SortByRating));
+    std::unique_ptr<TWWWGameData> game = services.document.GameCopy();
+    const TRavoDocument::TCountSettings &count = services.document.CountSettings();
+    game->CountResult(0, count.ratingKind, count.hiRating, count.sortByRating);
     return game;
 }
 
 } // namespace
 
-TFormReport::TFormReport(QWidget *owner, IRavoMainServices &services, const QString &configFolder,
+TFormReport::TFormReport(QWidget *owner, const TRavoServices &services, const QString &configFolder,
                          RavoPlatform::IFileChooser *chooser)
-    : TFormTransmitter(owner, &services), m_services(services), m_chooser(chooser),
+    : TFormTransmitter(owner, services.dialogs.TimerActions()), m_services(services), m_chooser(chooser),
       m_data(ReportData(services)), m_file(configFolder + TReportsFile::FileName)
 {
     if (!m_chooser) {
@@ -129,7 +129,7 @@ TFormReport::TFormReport(QWidget *owner, IRavoMainServices &services, const QStr
     // Never narrower than its buttons need, so that no caption is cut.
     setMinimumSize(layout->minimumSize().expandedTo(QSize(525, 360)));
 
-    m_services.RestoreWindowDimensions(this);
+    m_services.dialogs.RestoreWindowDimensions(this);
     LoadReports();
     OutReports();
     Table->setCurrentCell(0, 0);
@@ -154,7 +154,7 @@ void TFormReport::LoadReports()
 {
     const bool existed = QFileInfo::exists(m_file.Path());
     if (!m_file.Load(m_reports)) {
-        m_services.OutMessage(ReadFailedText.arg(m_file.Path()), ReportTexts::Caption);
+        m_services.dialogs.OutMessage(ReadFailedText.arg(m_file.Path()), ReportTexts::Caption);
         return;
     }
     // The built-in reports go to the file at once, so that the user finds and keeps them there.
@@ -168,11 +168,11 @@ void TFormReport::SaveReports(bool changed)
         return;
     const bool movingAside = m_file.HoldsUnreadable();
     if (!m_file.Save(m_reports)) {
-        m_services.OutMessage(SaveFailedText.arg(m_file.Path()), ReportTexts::Caption);
+        m_services.dialogs.OutMessage(SaveFailedText.arg(m_file.Path()), ReportTexts::Caption);
         return;
     }
     if (movingAside)
-        m_services.OutMessage(MovedAsideText.arg(m_file.MovedAside()), ReportTexts::Caption);
+        m_services.dialogs.OutMessage(MovedAsideText.arg(m_file.MovedAside()), ReportTexts::Caption);
 }
 
 void TFormReport::OutReports()
@@ -214,7 +214,7 @@ void TFormReport::TableSelectCell(int row)
 
 bool TFormReport::RunEditor(int index, report_item &edited)
 {
-    TFormReportEdit editor(this, m_services, m_reports);
+    TFormReportEdit editor(this, m_services.dialogs, m_reports);
     editor.init_data(index);
     if (editor.exec() != QDialog::Accepted)
         return false;
@@ -254,7 +254,7 @@ void TFormReport::RemoveButtonClick()
         return;
     const report_item &report = m_reports[size_t(index)];
     if (!TrimmedView(report.m_format).isEmpty()
-        && m_services.OutDialog(RemoveQuestion.arg(report.m_name) + u'\n' + RemoveConfirm, ReportTexts::Caption,
+        && m_services.dialogs.OutDialog(RemoveQuestion.arg(report.m_name) + u'\n' + RemoveConfirm, ReportTexts::Caption,
                                 RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
         return;
     m_reports.erase(m_reports.begin() + index);
@@ -268,13 +268,13 @@ void TFormReport::GenerateButtonClick()
     const int index = SelectedReport();
     if (index < 0)
         return;
-    TKelSettings &settings = m_services.Settings();
+    TKelSettings &settings = m_services.dialogs.Settings();
     QString result;
     QString error;
-    if (!GenerateReport(*m_data, m_reports[size_t(index)].m_format,
-                        quint8(settings.GetIntParameter(RavoKeys::RatingType, 0)), result, error,
+    if (!GenerateReport(*m_data, m_reports[size_t(index)].m_format, m_services.document.CountSettings().ratingKind,
+                        result, error,
                         quint8(settings.GetIntParameter(RavoKeys::PlaceMode, 0)))) {
-        m_services.OutMessage(error, ReportTexts::Caption);
+        m_services.dialogs.OutMessage(error, ReportTexts::Caption);
         return;
     }
     Result->setPlainText(SplitLines(result).join(u'\n'));
@@ -298,7 +298,7 @@ void TFormReport::ExportButtonClick()
         text += block.text() + QStringLiteral("\r\n");
     QString reason;
     if (!SaveBytesToFile(choice->fileName, UnicodeToCp1251(text), &reason))
-        m_services.OutMessage(ExportFailedText.arg(choice->fileName) + ReasonLine(reason), ReportTexts::Caption);
+        m_services.dialogs.OutMessage(ExportFailedText.arg(choice->fileName) + ReasonLine(reason), ReportTexts::Caption);
 }
 
 void TFormReport::CopyButtonClick()
@@ -310,11 +310,11 @@ void TFormReport::CopyButtonClick()
 void TFormReport::done(int result)
 {
     SaveReports(false);
-    m_services.StoreWindowDimensions(this);
+    m_services.dialogs.StoreWindowDimensions(this);
     TFormTransmitter::done(result);
 }
 
 void TFormReport::FormHelp()
 {
-    m_services.ShowHelpTopic(ReportTexts::HelpTopic);
+    m_services.dialogs.ShowHelpTopic(ReportTexts::HelpTopic);
 }

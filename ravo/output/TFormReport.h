@@ -6,11 +6,11 @@
 
 #include "ReportsFile.h"
 #include "TFormTransmitter.h"
+#include "TRavoServices.h"
 
 #include <memory>
 #include <vector>
 
-class IRavoMainServices;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
@@ -29,7 +29,7 @@ public:
     static constexpr int RowHeight = 20;
 
     // The reports file is in configFolder; without a chooser the desktop's save dialog is used.
-    TFormReport(QWidget *owner, IRavoMainServices &services, const QString &configFolder,
+    TFormReport(QWidget *owner, const TRavoServices &services, const QString &configFolder,
                 RavoPlatform::IFileChooser *chooser = nullptr);
     ~TFormReport() override;
 
@@ -67,7 +67,7 @@ private:
     // Runs the editor on report index (-1 for a new one); true on OK.
     bool RunEditor(int index, report_item &edited);
 
-    IRavoMainServices &m_services;
+    TRavoServices m_services;
     std::unique_ptr<RavoPlatform::IFileChooser> m_own_chooser;
     RavoPlatform::IFileChooser *m_chooser;
     std::unique_ptr<TWWWGameData> m_data;

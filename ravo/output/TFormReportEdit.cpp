@@ -1,7 +1,7 @@
 #include "TFormReportEdit.h"
 
 #include "DialogButtons.h"
-#include "IRavoMainServices.h"
+#include "IDialogServices.h"
 #include "K_XMLNode.h"
 #include "ReportLines.h"
 #include "ReportTexts.h"
@@ -19,8 +19,8 @@ const QString NameMissingText = QStringLiteral("Введите название 
 const QString NameTakenText = QStringLiteral("Отчет с таким названием уже есть. Введите другое название.");
 } // namespace
 
-TFormReportEdit::TFormReportEdit(QWidget *owner, IRavoMainServices &services, const std::vector<report_item> &reports)
-    : TFormTransmitter(owner, &services), m_services(services), m_reports(reports)
+TFormReportEdit::TFormReportEdit(QWidget *owner, IDialogServices &services, const std::vector<report_item> &reports)
+    : TFormTransmitter(owner, services.TimerActions()), m_services(services), m_reports(reports)
 {
     setObjectName(QStringLiteral("TFormReportEdit"));
     setWindowTitle(QStringLiteral("Редактировать отчет"));

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-class IRavoMainServices;
+class IDialogServices;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -18,7 +18,7 @@ class TFormReportEdit : public TFormTransmitter
     Q_OBJECT
 
 public:
-    TFormReportEdit(QWidget *owner, IRavoMainServices &services, const std::vector<report_item> &reports);
+    TFormReportEdit(QWidget *owner, IDialogServices &services, const std::vector<report_item> &reports);
 
     // Fills the editor from report index; -1 for a new report.
     void init_data(int index);
@@ -40,6 +40,6 @@ protected:
 private:
     bool NameIsFree(const QString &name) const;
 
-    IRavoMainServices &m_services;
+    IDialogServices &m_services;
     const std::vector<report_item> &m_reports;
 };

@@ -4,11 +4,12 @@
 // dialogs) ask of the window itself. The game they take from the document; the window lends its
 // commands, the owner and services of their dialogs, the grid's context cell and its pages.
 
+#include "TRavoServices.h"
+
 #include <QString>
 
 #include <functional>
 
-class IRavoMainServices;
 class QAction;
 class QWidget;
 class TMainActions;
@@ -26,7 +27,7 @@ public:
     virtual void BindCommand(QAction *action, std::function<void()> handler) = 0;
     // The owner of the dialogs and the services they use.
     virtual QWidget *DialogOwner() = 0;
-    virtual IRavoMainServices &Services() = 0;
+    virtual TRavoServices Services() = 0;
     // The configuration folder, where the program keeps its settings and reports.
     virtual QString ConfigFolder() const = 0;
     // The save questions of the game shown: true when the command may go on.
@@ -38,6 +39,8 @@ public:
     virtual int MenuTeam() const = 0;
     // After the registration dialog committed its game: the game commands open.
     virtual void AfterRegistration() = 0;
+    // Rebuilds the results grid from the document and the settings (after the output settings).
+    virtual void OutTable() = 0;
 
     // The online commands, once the program has handed them over; none until then.
     virtual TOnlineCommands *Online() const = 0;

@@ -18,7 +18,6 @@
 #include "StyleTable.h"
 #include "TAboutForm.h"
 #include "TGameFileCommands.h"
-#include "TimeUnit.h"
 #include "TKelSettings.h"
 #include "TKeypadNamesMenu.h"
 #include "TMainActions.h"
@@ -33,6 +32,7 @@
 #include "TTimerSettings.h"
 #include "TUndoMenuControls.h"
 #include "TUndoRedo.h"
+#include "TimeUnit.h"
 #include "Unit_Win7Taskbar.h"
 #include "UrlOpener.h"
 #include "WindowGeometry.h"
@@ -84,6 +84,8 @@ TFormMain::TFormMain(TFormMainEnv env)
     m_automated = RavoCommandLine::IsRunAutomated(m_env.arguments);
     m_actions = std::make_unique<TMainActions>(this);
     addActions(m_actions->All());
+    Dialogs().SetHelp([this](const QString &topic) { ShowHelpTopic(topic); });
+    Dialogs().SetTimerActions(this);
     m_ribbon = new TRibbon(*m_actions, this);
     InstallRibbon(m_ribbon);
     m_results_area = new TResultsGrid(this);
@@ -100,7 +102,7 @@ TFormMain::TFormMain(TFormMainEnv env)
     }
     m_timer = std::make_unique<TMainTimer>(
         TMainTimer::TParts{m_actions->ActTimerStart, m_actions->ActTimerStop, m_ribbon->TimerLabel,
-                           m_ribbon->ChooseTimerModeButton}, *m_settings,
+                           m_ribbon->ChooseTimerModeButton}, Dialogs().Settings(),
         *m_env.soundPlayer, nullptr);
     if (!m_env.openGameFile)
         m_env.openGameFile = [](TWWWGameData &game, const QString &fileName) { return game.OpenFile(fileName); };
@@ -216,7 +218,7 @@ void TFormMain::FormCreate()
     if (m_automated)
         hide();
     else
-        RestoreWindowDimensions(this);
+        Dialogs().RestoreWindowDimensions(this);
     SetDownloadUserAgent(AppName + QLatin1Char('/') + RavoPlatform::ProgramVersion());
     ShowProgramCaption();
     RavoPlatform::TaskbarInit();
@@ -239,12 +241,12 @@ void TFormMain::LoadSettings()
 {
     using namespace RavoKeys;
     OpenConfiguration(m_env.programFile, ProgramLevel, m_env.sysRoot, SettingsFileName);
-    if (m_settings->ParameterExists(ZeroRatingFlag)) {
-        m_settings->SetIntParameter(RatingType, m_settings->GetBoolParameter(ZeroRatingFlag) ? 1 : 0);
-        m_settings->DelParameter(ZeroRatingFlag);
+    if (Dialogs().Settings().ParameterExists(ZeroRatingFlag)) {
+        Dialogs().Settings().SetIntParameter(RatingType, Dialogs().Settings().GetBoolParameter(ZeroRatingFlag) ? 1 : 0);
+        Dialogs().Settings().DelParameter(ZeroRatingFlag);
     }
     TakeProgramKeys(SwitchKeys(BoundKeys(), *m_actions), DefaultKeys(PathMain));
-    m_document->SetCountSettings(CountSettingsOf(*m_settings));
+    m_document->SetCountSettings(CountSettingsOf(Dialogs().Settings()));
     TakeStoredStyle(*m_ribbon);
     m_actions->ActTimerStop->trigger();
     OpenSuggestions();
@@ -282,35 +284,11 @@ const TWWWGameData &TFormMain::Game() const
     return m_document->Game();
 }
 
-std::unique_ptr<TWWWGameData> TFormMain::GetDataCopy() const
-{
-    return m_document->GameCopy();
-}
-
-void TFormMain::ChangeData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool StepSaved2)
-{
-    if (!Dat)
-        return;
-    m_document->CommitEdit(*Dat, Comment);
-    if (StepSaved)
-        m_document->MarkSaved(TGameDocument::TSaveTarget::File);
-    if (StepSaved2)
-        m_document->MarkSaved(TGameDocument::TSaveTarget::Server);
-}
-
-void TFormMain::StartNewData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool StepSaved2)
-{
-    if (!Dat)
-        return;
-    m_document->OpenGame(Dat->GetCopy(),
-                         {.comment = Comment, .savedToFile = StepSaved, .savedOnServer = StepSaved2});
-}
-
 void TFormMain::FollowDocument()
 {
     using namespace RavoKeys;
     const TRavoDocument::TCountSettings &count = m_document->CountSettings();
-    StoreCountSettings(*m_settings, count);
+    StoreCountSettings(Dialogs().Settings(), count);
     {
         const QSignalBlocker rating(m_ribbon->RatingComboBox);
         m_ribbon->RatingComboBox->setCurrentIndex(count.ratingKind);
@@ -331,7 +309,7 @@ void TFormMain::FollowDocument()
 void TFormMain::StartEmptyGame()
 {
     m_document->ResetGame(TRavoDocument::NewGame());
-    ClearHistoryForNewGame(m_actions->GameCommands(), m_actions->ActSaveAsFile);
+    CloseGameCommandsForNewGame(m_actions->GameCommands(), m_actions->ActSaveAsFile);
 }
 
 void TFormMain::StartNewGame()
@@ -345,21 +323,6 @@ void TFormMain::AfterRegistration()
     m_document->RegistrationCommitted();
     SetActionOn(m_actions->ActOfficialOnly, true);
     EnableGameCommands();
-}
-
-void TFormMain::CountResult()
-{
-    m_document->Count();
-}
-
-quint16 TFormMain::GetQRes() const
-{
-    return m_document->LastQuestion();
-}
-
-void TFormMain::RunCountAction()
-{
-    m_actions->ActCount->trigger();
 }
 
 bool TFormMain::FormClose()
@@ -407,12 +370,17 @@ void TFormMain::SetOnlineDialogs(std::unique_ptr<IOnlineDialogs> dialogs)
 
 void TFormMain::OutMessage(const QString &MessageText, const QString &TopicText)
 {
-    TMainWindowFrame::OutMessage(MessageText, TopicText);
+    Dialogs().OutMessage(MessageText, TopicText);
 }
 
 TKelSettings &TFormMain::Settings()
 {
-    return TMainWindowFrame::Settings();
+    return Dialogs().Settings();
+}
+
+TRavoServices TFormMain::Services()
+{
+    return {Dialogs(), *m_document, Suggestions(), *m_env.fileChooser, *m_env.urlOpener, *m_actions->ActCount};
 }
 
 void TFormMain::ApplyStyle(int style_index)
@@ -432,7 +400,7 @@ void TFormMain::ActExitExecute()
 
 void TFormMain::ActAboutExecute()
 {
-    TAboutForm about(GetFileVersion(m_env.programFile), this);
+    TAboutForm about(Dialogs().GetFileVersion(m_env.programFile), this);
     about.exec();
 }
 
@@ -447,7 +415,7 @@ void TFormMain::ShowHelpTopic(const QString &topic)
 void TFormMain::ActTimerSettExecute()
 {
     TTimerFormEnv env;
-    env.services = this;
+    env.services = &Dialogs();
     env.player = m_env.soundPlayer;
     env.pathMain = PathMain;
     TTimerForm form(this, std::move(env));

@@ -4,8 +4,8 @@
 // clock; it owns the game document, the settings and the team suggestions, and follows the
 // document's changes.
 
-#include "IRavoMainServices.h"
 #include "IRavoWindow.h"
+#include "ITimerActionSource.h"
 #include "TGameFileCommands.h"
 #include "TMainWindowFrame.h"
 #include "TResultsView.h"
@@ -68,10 +68,10 @@ struct TFormMainEnv
 };
 
 class TFormMain : public TMainWindowFrame,
-                  public IRavoMainServices,
                   public IResultsHost,
                   public IGameFileWindow,
-                  public IRavoWindow
+                  public IRavoWindow,
+                  public ITimerActionSource
 {
     Q_OBJECT
 
@@ -79,30 +79,19 @@ public:
     explicit TFormMain(TFormMainEnv env);
     ~TFormMain() override;
 
-    // IRavoMainServices beyond the frame's dialog services; the messages and the settings serve
-    // the results view as well.
+    // IResultsHost: the messages and the settings of the dialog services; the program's name
+    // alone for a game the grid does not show.
     void OutMessage(const QString &MessageText, const QString &TopicText) override;
     TKelSettings &Settings() override;
-    void ShowHelpTopic(const QString &topic) override;
-    std::unique_ptr<TWWWGameData> GetDataCopy() const override;
-    void ChangeData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool StepSaved2) override;
-    void StartNewData(const TGameData *Dat, const QString &Comment, bool StepSaved, bool StepSaved2) override;
-    // Recounts the current game with the counting settings.
-    void CountResult() override;
-    void RunCountAction() override;
-    RavoPlatform::IFileChooser &FileChooser() override { return *m_env.fileChooser; }
-    void OutTable() override;
+    void ShowGameCaption(bool gameShown = true) override;
+    // ITimerActionSource: the game timer's actions, which every dialog's keys reach.
     QAction *TimerStartAction() const override;
     QAction *TimerStopAction() const override;
-
-    quint16 GetQRes() const override;
-    // IResultsHost (with OutMessage and Settings): the program's name alone for a game the grid
-    // does not show.
-    void ShowGameCaption(bool gameShown = true) override;
+    void OutTable() override;
 
     // IGameFileWindow and IRavoWindow
     QWidget *DialogOwner() override { return this; }
-    IRavoMainServices &Services() override { return *this; }
+    TRavoServices Services() override;
     QString ConfigFolder() const override { return PathConfig; }
     void BindCommand(QAction *action, std::function<void()> handler) override
     {
@@ -112,7 +101,7 @@ public:
     void ShowMessage(const QString &text, const QString &caption) override { OutMessage(text, caption); }
     int AskQuestion(const QString &text, const QString &caption, int buttons) override
     {
-        return OutDialog(text, caption, buttons);
+        return Dialogs().OutDialog(text, caption, buttons);
     }
     // The save questions: true when the command may go on (a Yes went on only after a real save).
     bool AskSaveQuestions() override;
@@ -147,14 +136,14 @@ public:
     TRibbon &Ribbon() { return *m_ribbon; }
     TMainTimer &GameTimer() { return *m_timer; }
     void SetPanelText(int panel, const QString &text) override;
-    RavoPlatform::IUrlOpener &UrlOpener() const override { return *m_env.urlOpener; }
+    RavoPlatform::IUrlOpener &UrlOpener() const { return *m_env.urlOpener; }
     // The online commands come with the online dialogs, which the program hands over once the
     // window is made; until then they stay disabled.
     void SetOnlineDialogs(std::unique_ptr<IOnlineDialogs> dialogs);
     TOnlineCommands *Online() const override { return m_online.get(); }
     QColor GridColor() const { return m_grid_color; }
     QColor GridFixedColor() const { return m_grid_fixed_color; }
-    int StylerIndex() const { return StyleIndex(); }
+    int StylerIndex() { return Dialogs().StyleIndex(); }
     bool IsAutomated() const override { return m_automated; }
 
 public slots:
@@ -169,6 +158,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The page of a topic in the desktop's browser; a message names the page when none opens it.
+    void ShowHelpTopic(const QString &topic);
     void FormCreate();
     bool FormClose() override;
     void ConnectHandlers();

@@ -2,7 +2,6 @@
 
 #include "GameServerRequest.h"
 #include "GameServerWire.h"
-#include "IRavoMainServices.h"
 #include "IRavoWindow.h"
 #include "MessagePrompter.h"
 #include "RavoSettingsKeys.h"
@@ -12,6 +11,7 @@
 #include "TFormWait.h"
 #include "TKelSettings.h"
 #include "TRavoDocument.h"
+#include "TRavoServices.h"
 
 #include <QLabel>
 
@@ -42,7 +42,7 @@ TGameServerRequests::TGameServerRequests(IRavoWindow &main, IOnlineDialogs &dial
 
 TCredentials TGameServerRequests::TakeCredentials()
 {
-    const TKelSettings &settings = m_main.Services().Settings();
+    const TKelSettings &settings = m_main.Services().dialogs.Settings();
     TCredentials stored{settings.GetStrParameter(RavoKeys::UserName),
                         settings.GetStrParameter(RavoKeys::UserPassword)};
     if (LoginWasShown && settings.GetBoolParameter(RavoKeys::StoreUser) && !stored.Login.isEmpty()
@@ -54,9 +54,9 @@ TCredentials TGameServerRequests::TakeCredentials()
 std::optional<TGameServerRequests::TSent> TGameServerRequests::Send(const QString &waitText, const QString &path,
                                                                    const QString &fields)
 {
-    TFormWait wait(m_main.DialogOwner(), &m_main.Services(), StyleGradient(m_main.Services().StyleIndex()));
+    TFormWait wait(m_main.DialogOwner(), m_main.Services().dialogs.TimerActions(), StyleGradient(m_main.Services().dialogs.StyleIndex()));
     wait.InfoText->setText(waitText);
-    wait.m_url = JoinServerUrl(m_main.Services().Settings().GetStrParameter(RavoKeys::GamesServerUrl), path);
+    wait.m_url = JoinServerUrl(m_main.Services().dialogs.Settings().GetStrParameter(RavoKeys::GamesServerUrl), path);
     wait.m_headers = fields;
     wait.exec();
     if (wait.m_cancelled)
@@ -82,7 +82,7 @@ bool TGameServerRequests::AskRepeat(const TRequestKind &kind, const TServerReply
         text = UnexpectedText + u'\n' + reply.Text;
         break;
     }
-    return m_main.Services().OutDialog(text + u'\n' + RepeatQuestion, OnlineCaption, RavoPlatform::ButtonsYesNo)
+    return m_main.Services().dialogs.OutDialog(text + u'\n' + RepeatQuestion, OnlineCaption, RavoPlatform::ButtonsYesNo)
            == RavoPlatform::AnswerYes;
 }
 
@@ -156,12 +156,12 @@ void TGameServerRequests::ApplySaved(const TServerReply &reply)
 {
     const std::optional<int> id = SavedGameIdOf(reply);
     if (!id) {
-        m_main.Services().OutMessage(NoValidIdText, OnlineCaption);
+        m_main.Services().dialogs.OutMessage(NoValidIdText, OnlineCaption);
         return;
     }
     TakeOnlineId(quint16(*id), SavedStepCaption);
     if (SaveAsksForNotice(reply))
-        m_main.Services().OutMessage(NoticeText, OnlineCaption);
+        m_main.Services().dialogs.OutMessage(NoticeText, OnlineCaption);
 }
 
 void TGameServerRequests::GameRemovedFromServer()

@@ -1,11 +1,11 @@
 #include "TOnlineCommands.h"
 
 #include "FileVersion.h"
-#include "IRavoMainServices.h"
 #include "IRavoWindow.h"
 #include "RavoSettingsKeys.h"
 #include "TKelSettings.h"
 #include "TMainActions.h"
+#include "TRavoServices.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ TOnlineCommands::TOnlineCommands(IRavoWindow &main, std::unique_ptr<IOnlineDialo
     : m_main(main)
     , m_dialogs(std::move(dialogs))
     , m_requests(main, *m_dialogs)
-    , m_update_check({main.Services(), *m_dialogs, [&main](const QString &text) { main.SetPanelText(UpdatePanel, text); },
+    , m_update_check({main.Services().dialogs, *m_dialogs, [&main](const QString &text) { main.SetPanelText(UpdatePanel, text); },
                       std::move(connectivityTest), RavoPlatform::ProgramVersion(), main.IsAutomated()})
 {
     Bind();
@@ -47,7 +47,7 @@ void TOnlineCommands::ActInternetSettingsExecute()
 
 void TOnlineCommands::ActStoreUserExecute(bool on)
 {
-    TKelSettings &settings = m_main.Services().Settings();
+    TKelSettings &settings = m_main.Services().dialogs.Settings();
     settings.SetBoolParameter(RavoKeys::StoreUser, on);
     if (on)
         return;

@@ -1,7 +1,7 @@
 #include "TTimerForm.h"
 
 #include "DialogButtons.h"
-#include "IRavoMainServices.h"
+#include "IDialogServices.h"
 #include "SoundPlayer.h"
 #include "TKelSettings.h"
 #include "TTimerSettings.h"
@@ -75,7 +75,7 @@ QToolButton *MakeButton(const QString &text, const QString &hint, QWidget *paren
 } // namespace
 
 TTimerForm::TTimerForm(QWidget *owner, TTimerFormEnv env)
-    : TFormTransmitter(owner, env.services)
+    : TFormTransmitter(owner, env.services->TimerActions())
     , m_env(std::move(env))
 {
     if (!m_env.chooseSound)

@@ -17,7 +17,7 @@ class QGridLayout;
 class QLineEdit;
 class QTabWidget;
 class QToolButton;
-class IRavoMainServices;
+class IDialogServices;
 
 namespace RavoPlatform {
 class ISoundPlayer;
@@ -25,7 +25,7 @@ class ISoundPlayer;
 
 struct TTimerFormEnv
 {
-    IRavoMainServices *services = nullptr; // messages, the settings and the timer actions
+    IDialogServices *services = nullptr; // messages, the settings and the timer actions
     RavoPlatform::ISoundPlayer *player = nullptr;
     QString pathMain;
     // The chosen sound file, empty when cancelled; the real one is a file dialog.

@@ -4,7 +4,7 @@
 #include "Download.h"
 #include "GameServerRequest.h"
 #include "GameServerWire.h"
-#include "IRavoMainServices.h"
+#include "IDialogServices.h"
 #include "RavoSettingsKeys.h"
 #include "RequestFailureTexts.h"
 #include "TKelSettings.h"

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-class IRavoMainServices;
+class IDialogServices;
 class QTimer;
 class TDownloadThread;
 
@@ -27,7 +27,7 @@ public:
 
     struct TParts
     {
-        IRavoMainServices &services;
+        IDialogServices &services;
         IOnlineDialogs &dialogs;
         std::function<void(const QString &)> showStatus;
         // None: the test of the computer's own network addresses.

@@ -43,7 +43,7 @@ struct TDialogCase
 // The update reminder with its verdict line: up to date, or the request failed.
 std::unique_ptr<QDialog> Reminder(TFormMain &main, bool failed)
 {
-    auto form = std::make_unique<TRemindForm>(&main, main, main.UrlOpener());
+    auto form = std::make_unique<TRemindForm>(&main, main.Dialogs(), main.UrlOpener());
     form->DownloadLabel->hide();
     form->UptodateLabel->setVisible(!failed);
     form->ErrorLabel->setVisible(failed);
@@ -54,18 +54,18 @@ const std::vector<TDialogCase> &Dialogs()
 {
     static const std::vector<TDialogCase> dialogs = {
         {"results-options",
-         [](TFormMain &main) { return std::make_unique<TFormResultOptions>(&main, main, RavoResultOptionsKeys()); }},
+         [](TFormMain &main) { return std::make_unique<TFormResultOptions>(&main, main.Dialogs(), RavoResultOptionsKeys()); }},
         {"timer",
          [](TFormMain &main) {
              TTimerFormEnv env;
-             env.services = &main;
+             env.services = &main.Dialogs();
              env.pathMain = main.PathMain;
              return std::make_unique<TTimerForm>(&main, std::move(env));
          }},
-        {"championship", [](TFormMain &main) { return std::make_unique<TFormChampSett>(&main, main); }},
-        {"connection", [](TFormMain &main) { return std::make_unique<TFormConnectionSett>(&main, main); }},
-        {"output-chooser", [](TFormMain &main) { return std::make_unique<TFormPrint>(&main, main); }},
-        {"login", [](TFormMain &main) { return std::make_unique<TFormLogin>(&main, main, main.UrlOpener()); }},
+        {"championship", [](TFormMain &main) { return std::make_unique<TFormChampSett>(&main, main.Dialogs()); }},
+        {"connection", [](TFormMain &main) { return std::make_unique<TFormConnectionSett>(&main, main.Dialogs()); }},
+        {"output-chooser", [](TFormMain &main) { return std::make_unique<TFormPrint>(&main, main.Services()); }},
+        {"login", [](TFormMain &main) { return std::make_unique<TFormLogin>(&main, main.Dialogs(), main.UrlOpener()); }},
         {"update-current", [](TFormMain &main) { return Reminder(main, false); }},
         {"update-failed", [](TFormMain &main) { return Reminder(main, true); }},
     };
@@ -159,7 +159,7 @@ TEST_F(DialogColoursTest, ATickedBoxShowsATickOnADarkWindow)
     TFormMain &main = Start();
     main.show();
     main.Ribbon().StyleItems().at(13)->trigger();
-    TFormResultOptions dialog(&main, main, RavoResultOptionsKeys());
+    TFormResultOptions dialog(&main, main.Dialogs(), RavoResultOptionsKeys());
     dialog.ScrOptShowProgress->setChecked(true);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));

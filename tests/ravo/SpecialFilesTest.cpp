@@ -27,7 +27,7 @@ protected:
     {
         TFormMain &window = Start();
         window.FormShow();
-        window.StartNewData(&game, QStringLiteral("Старт"), true, false);
+        window.Document().OpenGame(game.GetCopy(), {.comment = QStringLiteral("Старт"), .savedToFile = true});
         window.Document().SetFile(m_tmp.filePath(QStringLiteral("previous.cgk")), window.Document().FileFormat());
         return window;
     }

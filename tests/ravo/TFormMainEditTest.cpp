@@ -28,7 +28,7 @@ TWWWTeamData &Team(const TWWWGameData &game, quint16 index)
 
 } // namespace
 
-TEST_F(TFormMainEditTest, ChangeDataTakesACopyAsOneStepAndRecountsOnlyUnderAutomaticCounting)
+TEST_F(TFormMainEditTest, ACommittedEditIsACopyInOneStepRecountedOnlyUnderAutomaticCounting)
 {
     TFormMain &window = Start();
     window.FormShow();
@@ -37,25 +37,23 @@ TEST_F(TFormMainEditTest, ChangeDataTakesACopyAsOneStepAndRecountsOnlyUnderAutom
         window.Document().SetAutoCount(autoCount);
         const int stepsBefore = window.History().GetStepCount();
         auto game = MakeGame({3}, {"110", "100"});
-        window.ChangeData(game.get(), QStringLiteral("Правка"), false, false);
+        window.Document().CommitEdit(*game, QStringLiteral("Правка"));
         Team(*game, 0).Team = QStringLiteral("Другое имя");
         EXPECT_EQ(Team(window.Game(), 0).Team, QStringLiteral("T1"));
         EXPECT_EQ(window.History().GetStepCount(), stepsBefore + 1);
         EXPECT_FALSE(window.History().IsLastStepSaved());
         EXPECT_EQ(Team(window.Game(), 0).Score, autoCount ? 2 : 0);
     }
-    window.ChangeData(nullptr, QStringLiteral("Ничего"), false, false);
-    EXPECT_EQ(window.History().GetStepCount(), 2);
 }
 
-TEST_F(TFormMainEditTest, StartNewDataClearsTheHistoryDropsTheFileNameAndAlwaysRecounts)
+TEST_F(TFormMainEditTest, AGameFromElsewhereClearsTheHistoryDropsTheFileNameAndAlwaysRecounts)
 {
     TFormMain &window = Start();
     window.FormShow();
     window.Document().SetAutoCount(false);
-    window.ChangeData(MakeGame({2}, {"11"}).get(), QStringLiteral("Правка"), false, false);
+    window.Document().CommitEdit(*MakeGame({2}, {"11"}), QStringLiteral("Правка"));
     window.Document().SetFile(QStringLiteral("/tmp/old.cgk"), window.Document().FileFormat());
-    window.StartNewData(MakeGame({2, 3}, {"11|101", "00|001"}).get(), QStringLiteral("С сервера"), false, true);
+    window.Document().OpenGame(MakeGame({2, 3}, {"11|101", "00|001"}), {.comment = QStringLiteral("С сервера"), .savedOnServer = true});
     EXPECT_EQ(window.History().GetStepCount(), 1);
     EXPECT_FALSE(window.History().IsLastStepSaved());
     EXPECT_TRUE(window.History().IsLastStepSaved2());
@@ -70,7 +68,7 @@ TEST_F(TFormMainEditTest, AfterRegistrationFallsBackToAllTeamsAndFitsTheLastQues
 {
     TFormMain &window = Start();
     window.FormShow();
-    window.StartNewData(MakeGame({5}, {"11111", "10000"}).get(), QStringLiteral("Старт"), false, false);
+    window.Document().OpenGame(MakeGame({5}, {"11111", "10000"}), {.comment = QStringLiteral("Старт")});
     EXPECT_EQ(window.Ribbon().EnterQ->value(), 5);
     // Registration moved the only team of the shown group B to A and cut the game to three
     // questions.
@@ -79,7 +77,7 @@ TEST_F(TFormMainEditTest, AfterRegistrationFallsBackToAllTeamsAndFitsTheLastQues
     PutInGroup(*registered, 1, QStringLiteral("B"));
     Team(*registered, 1).SetGroup(registered->FindGroup(QStringLiteral("A")));
     registered->SetCurGroup(2);
-    window.ChangeData(registered.get(), QStringLiteral("Регистрация"), false, false);
+    window.Document().CommitEdit(*registered, QStringLiteral("Регистрация"));
     window.AfterRegistration();
     EXPECT_EQ(window.Game().GetCurGroup(), 0);
     EXPECT_EQ(window.Game().GetQT(), 2);
@@ -108,7 +106,7 @@ TEST_F(TFormMainEditTest, TheGridShowsTheCommittedGameAndADoubleClickTogglesAnAn
     TFormMain &window = Start();
     window.FormShow();
     window.Document().SetAutoCount(true);
-    window.StartNewData(MakeGame({2}, {"10", "00"}).get(), QStringLiteral("Старт"), false, false);
+    window.Document().OpenGame(MakeGame({2}, {"10", "00"}), {.comment = QStringLiteral("Старт")});
     auto *grid = qobject_cast<TResultsGrid *>(window.centralWidget());
     ASSERT_NE(grid, nullptr);
     const TGridLayout &layout = grid->GridLayout();
@@ -128,9 +126,9 @@ TEST_F(TFormMainEditTest, UndoIntoAGameWithoutTheShownGroupFallsBackToAllTeamsAn
     auto before = MakeGame({2, 2}, {"1010", "0101"});
     PutInGroup(*before, 0, QStringLiteral("A"));
     PutInGroup(*before, 1, QStringLiteral("A"));
-    window.StartNewData(before.get(), QStringLiteral("Старт"), false, false);
+    window.Document().OpenGame(before->GetCopy(), {.comment = QStringLiteral("Старт")});
     PutInGroup(*before, 1, QStringLiteral("B"));
-    window.ChangeData(before.get(), QStringLiteral("Регистрация"), false, false);
+    window.Document().CommitEdit(*before, QStringLiteral("Регистрация"));
     const auto choose = [](QComboBox *box, int index) {
         box->setCurrentIndex(index);
         emit box->activated(index);
@@ -218,9 +216,9 @@ TEST_F(TFormMainEditTest, UndoAndRedoSpeakOfAGoneGroupOnlyOnceTheGridShowsTheRes
     auto oneGroup = MakeGame({3}, {"101", "010", "111"});
     for (quint16 t = 0; t < 3; ++t)
         PutInGroup(*oneGroup, t, QStringLiteral("A"));
-    window.StartNewData(grouped.get(), QStringLiteral("Старт"), false, false);
-    window.ChangeData(oneGroup.get(), QStringLiteral("Одна группа"), false, false);
-    window.ChangeData(grouped.get(), QStringLiteral("Две группы"), false, false);
+    window.Document().OpenGame(grouped->GetCopy(), {.comment = QStringLiteral("Старт")});
+    window.Document().CommitEdit(*oneGroup, QStringLiteral("Одна группа"));
+    window.Document().CommitEdit(*grouped, QStringLiteral("Две группы"));
 
     auto *grid = qobject_cast<TResultsGrid *>(window.centralWidget());
     ASSERT_NE(grid, nullptr);
@@ -271,7 +269,7 @@ TEST_F(TFormMainEditTest, TheCaptionNamesTheShownGameAndTourAfterEveryRebuild)
     game->SetGameName(QStringLiteral("Кубок"));
     game->SetTourName(0, QStringLiteral("Первый тур"));
     game->SetTourName(1, QStringLiteral("Второй тур"));
-    window.StartNewData(game.get(), QStringLiteral("Старт"), false, false);
+    window.Document().OpenGame(game->GetCopy(), {.comment = QStringLiteral("Старт")});
     window.Document().SetFile(QStringLiteral("/games/cup.cgk"), window.Document().FileFormat());
     QComboBox *tours = window.Ribbon().ToursBox;
     const QString captions[] = {QStringLiteral("Ravo - Кубок - Первый тур (/games/cup.cgk)"),
@@ -287,14 +285,14 @@ TEST_F(TFormMainEditTest, TheCaptionNamesTheShownGameAndTourAfterEveryRebuild)
 
     // A game without a name or file leaves out the empty parts with their separators.
     auto unnamed = MakeGame({2}, {"10"});
-    window.StartNewData(unnamed.get(), QStringLiteral("Старт"), false, false);
+    window.Document().OpenGame(unnamed->GetCopy(), {.comment = QStringLiteral("Старт")});
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ravo"));
     window.Document().SetFile(QStringLiteral("/games/cup.cgk"), window.Document().FileFormat());
     window.OutTable();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ravo (/games/cup.cgk)"));
     window.Document().SetFile(QString(), window.Document().FileFormat());
     game->SetGameName(QStringLiteral("Кубок"));
-    window.StartNewData(game.get(), QStringLiteral("Старт"), false, false);
+    window.Document().OpenGame(game->GetCopy(), {.comment = QStringLiteral("Старт")});
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ravo - Кубок"));
 
     m_prompter.answers = {RavoPlatform::AnswerNo, RavoPlatform::AnswerNo};
@@ -313,8 +311,8 @@ TEST_F(TFormMainEditTest, OnlyOfficialTeamsStayTheRuleForEveryGameShownNext)
     Team(*game, 0).Official = false;
     const QString file = m_tmp.filePath(QStringLiteral("game.cgk"));
     ASSERT_TRUE(game->SaveFile(file, 0));
-    window.StartNewData(game.get(), QStringLiteral("Старт"), false, false);
-    window.ChangeData(game.get(), QStringLiteral("Правка"), false, false);
+    window.Document().OpenGame(game->GetCopy(), {.comment = QStringLiteral("Старт")});
+    window.Document().CommitEdit(*game, QStringLiteral("Правка"));
     window.Actions().ActOfficialOnly->trigger();
     ASSERT_EQ(window.Game().GetQT(), 2);
 

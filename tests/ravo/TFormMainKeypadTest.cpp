@@ -21,7 +21,7 @@ protected:
     {
         TFormMain &window = Start();
         window.FormShow();
-        window.StartNewData(MakeGame({2}, {"10", "01", "00"}).get(), QStringLiteral("Старт"), false, false);
+        window.Document().OpenGame(MakeGame({2}, {"10", "01", "00"}), {.comment = QStringLiteral("Старт")});
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         grid = qobject_cast<TResultsGrid *>(window.centralWidget());

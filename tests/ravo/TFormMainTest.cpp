@@ -215,7 +215,7 @@ TEST_F(TFormMainFrameTest, MarkupInGameAndGroupNamesShowsAsText)
     game->SetGameName(markup.Around(QStringLiteral("Игра")));
     PutInGroup(*game, 0, markup.Around(QStringLiteral("Высшая")));
     PutInGroup(*game, 1, markup.Around(QStringLiteral("Высшая")));
-    window.StartNewData(game.get(), QStringLiteral("Новая игра"), false, false);
+    window.Document().OpenGame(game->GetCopy(), {.comment = QStringLiteral("Новая игра")});
 
     auto *caption = window.Ribbon().findChild<QLabel *>(QStringLiteral("PagerCaption"));
     ASSERT_NE(caption, nullptr);

@@ -72,7 +72,7 @@ protected:
     {
         TFormMain &window = Restart();
         window.FormShow();
-        window.StartNewData(&game, QStringLiteral("Старт"), saved, false);
+        window.Document().OpenGame(game.GetCopy(), {.comment = QStringLiteral("Старт"), .savedToFile = saved});
         window.Document().SetFile(Path(Previous), window.Document().FileFormat());
         window.Document().SetFile(window.Document().FileName(), 1);
         m_prompter.messages.clear();
@@ -163,7 +163,7 @@ TEST_F(TGameFileCommandsTest, PlainSaveWritesTheFormatOfTheLastSaveAsAndFeedsThe
 
     auto changed = FourTeams();
     changed->GetTeamDataAll(0)->Team = QStringLiteral("Знатоки");
-    window.ChangeData(changed.get(), QStringLiteral("Правка"), false, false);
+    window.Document().CommitEdit(*changed, QStringLiteral("Правка"));
     window.Actions().ActSaveFile->trigger();
     EXPECT_TRUE(window.History().IsLastStepSaved());
     EXPECT_EQ(m_chooser.requests.size(), 1);
@@ -229,7 +229,7 @@ TEST_F(TGameFileCommandsTest, RealDialogsSaveANewGameInEveryFormatAndOpenItAgain
         game->GetTeamDataAll(t)->m_id = QString::number(100 + t);
     TFormMain &window = Start();
     window.FormShow();
-    window.StartNewData(game.get(), QStringLiteral("Старт"), false, true);
+    window.Document().OpenGame(game->GetCopy(), {.comment = QStringLiteral("Старт"), .savedOnServer = true});
     const auto sameAnswers = [&game](const TWWWGameData &read) {
         ASSERT_EQ(read.GetQTAll(), game->GetQTAll());
         for (quint16 t = 0; t < game->GetQTAll(); ++t)
@@ -269,7 +269,7 @@ TEST_F(TGameFileCommandsTest, RealDialogsSaveANewGameInEveryFormatAndOpenItAgain
     EXPECT_EQ(window.Document().FileFormat(), 0);
     sameAnswers(window.Game());
 
-    window.StartNewData(game.get(), QStringLiteral("С сервера"), false, true);
+    window.Document().OpenGame(game->GetCopy(), {.comment = QStringLiteral("С сервера"), .savedOnServer = true});
     WhenModal<QMessageBox>([this, &questions](QMessageBox &box) {
         questions << box.text();
         FillFileDialog(Path(QStringLiteral("before new")));

@@ -41,7 +41,7 @@ protected:
         window.FormShow();
         auto game = MakeGame(tours, rows);
         game->SetGameName(QStringLiteral("Кубок города"));
-        window.StartNewData(game.get(), QStringLiteral("Старт"), false, false);
+        window.Document().OpenGame(game->GetCopy(), {.comment = QStringLiteral("Старт")});
         window.resize(1024, 600);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -51,13 +51,13 @@ protected:
     TFormMain &StartWithFullGame()
     {
         TFormMain &window = StartWithGame({3, 2}, {"110|01", "100|11", "000|10"});
-        auto game = window.GetDataCopy();
+        auto game = window.Document().GameCopy();
         game->SetTourName(0, QStringLiteral("Первый тур"));
         game->SetTourName(1, QStringLiteral("Второй тур"));
         PutInGroup(*game, 0, QStringLiteral("Высшая лига"));
         PutInGroup(*game, 1, QStringLiteral("Первая лига"));
         PutInGroup(*game, 2, QStringLiteral("Первая лига"));
-        window.ChangeData(game.get(), QStringLiteral("Группы"), false, false);
+        window.Document().CommitEdit(*game, QStringLiteral("Группы"));
         return window;
     }
     static qint32 SumRating(TFormMain &window, quint16 team)

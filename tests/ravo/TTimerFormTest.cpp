@@ -28,7 +28,7 @@ protected:
     {
         TFormMain &window = m_window ? *m_window : Start();
         TTimerFormEnv env;
-        env.services = &window;
+        env.services = &window.Dialogs();
         env.player = &m_player;
         env.pathMain = window.PathMain;
         env.chooseSound = [this](QWidget *, const QString &folder) {

@@ -1,11 +1,14 @@
 #pragma once
 
-// A stand-in main window for the dialogs that take only the dialog services: a settings store
-// with the team-id service's keys, a temporary folder and the two timer actions; it records every
-// message, question and help topic and answers questions from a script. A program's own stand-in
-// builds on it with its services interface as the base.
+// A stand-in for the dialog services a main window lends its dialogs: a settings store with the
+// team-id service's keys, a temporary folder and the two timer actions; it records every message,
+// question, help topic and stored window, and answers questions from a script (none left: the
+// answer of Esc). With RealBoxes, messages and questions are shown in Qt's own message boxes for
+// the test to answer as a person does. The programs' own stand-ins build on it.
 
 #include "IDialogServices.h"
+#include "ITimerActionSource.h"
+#include "MessagePrompter.h"
 #include "SharedSettingsKeys.h"
 #include "TKelSettings.h"
 
@@ -16,11 +19,10 @@
 #include <deque>
 #include <memory>
 
-template <class Services>
-class TFakeDialogServicesOf : public Services
+class FakeDialogServices : public IDialogServices
 {
 public:
-    TFakeDialogServicesOf()
+    FakeDialogServices()
     {
         using namespace RavoKeys;
         AddMissingKeys(SettingsStore, {{TeamIdLookupUrl, DefaultTeamIdLookupUrl},
@@ -28,33 +30,50 @@ public:
                                        {TeamIdFormValue, DefaultTeamIdFormValue}});
     }
 
-    void OutMessage(const QString &MessageText, const QString &) override { Messages.append(MessageText); }
-    int OutDialog(const QString &MessageText, const QString &, int Buttons) override
+    void OutMessage(const QString &MessageText, const QString &TopicText) override
+    {
+        Messages.append(MessageText);
+        if (RealBoxes)
+            Boxes.Message(nullptr, MessageText, TopicText);
+    }
+    int OutDialog(const QString &MessageText, const QString &TopicText, int Buttons) override
     {
         Questions.append(MessageText);
+        if (RealBoxes)
+            return Boxes.Dialog(nullptr, MessageText, TopicText, Buttons);
         if (Answers.empty())
-            return Buttons == 3 ? 2 : 7;
+            return RavoPlatform::EscapeAnswer(Buttons);
         const int answer = Answers.front();
         Answers.pop_front();
         return answer;
     }
-    void StoreWindowDimensions(QWidget *) override {}
+    void StoreWindowDimensions(QWidget *) override { ++Stored; }
     void RestoreWindowDimensions(QWidget *) override {}
-    QString GetFileVersion(const QString &) const override { return QStringLiteral("0.1.0"); }
+    QString GetFileVersion(const QString &FName) const override { return Version + QLatin1Char(' ') + FName; }
     TKelSettings &Settings() override { return SettingsStore; }
-    int StyleIndex() const override { return 0; }
+    int StyleIndex() const override { return Style; }
     void ShowHelpTopic(const QString &topic) override { HelpTopics.append(topic); }
-    QAction *TimerStartAction() const override { return TimerStart.get(); }
-    QAction *TimerStopAction() const override { return TimerStop.get(); }
+    const ITimerActionSource *TimerActions() const override { return &Timer; }
+
+    // The two actions of a game timer, without a shortcut.
+    struct TTimerActions : ITimerActionSource
+    {
+        QAction *TimerStartAction() const override { return start.get(); }
+        QAction *TimerStopAction() const override { return stop.get(); }
+        std::unique_ptr<QAction> start = std::make_unique<QAction>();
+        std::unique_ptr<QAction> stop = std::make_unique<QAction>();
+    };
 
     QTemporaryDir Folder;
     TKelSettings SettingsStore;
-    std::unique_ptr<QAction> TimerStart = std::make_unique<QAction>();
-    std::unique_ptr<QAction> TimerStop = std::make_unique<QAction>();
-    std::deque<int> Answers; // 6 Yes, 7 No, 2 Cancel; none left: the Esc answer
+    TTimerActions Timer;
+    std::deque<int> Answers; // RavoPlatform::AnswerYes, AnswerNo, AnswerCancel
     QStringList Messages;
     QStringList Questions;
     QStringList HelpTopics;
+    int Stored = 0; // windows whose size and place were stored
+    int Style = 0;
+    QString Version = QStringLiteral("0.1.0");
+    bool RealBoxes = false;
+    RavoPlatform::TMessageBoxPrompter Boxes;
 };
-
-using FakeDialogServices = TFakeDialogServicesOf<IDialogServices>;

@@ -1,15 +1,15 @@
 // Keys in Ravo32's dialogs on a real X server: Enter never presses Cancel, Esc and Enter in the
 // grids of the entry dialogs (registration, groups, tours) never lose the typed work, and a
 // letter typed on such a grid stays in its row.
+#include "DialogKeys.h"
 #include "EntryCommands.h"
 #include "FakeDialogServices.h"
-#include "DialogKeys.h"
 #include "MainWindowFixture.h"
 #include "TEntryGridForm.h"
 #include "TFormGroups.h"
 #include "TFormRegTeams.h"
-#include "TFormTours.h"
 #include "TFormResultOptions.h"
+#include "TFormTours.h"
 #include "TKelEnterValueDialog.h"
 #include "TestGames.h"
 
@@ -38,7 +38,7 @@ protected:
     {
         TFormMain &main = Start();
         BindEntryCommands(main);
-        main.StartNewData(m_game.get(), QStringLiteral("Старт"), false, false);
+        main.Document().OpenGame(m_game->GetCopy(), {.comment = QStringLiteral("Старт")});
         main.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&main, XInput::WaitMs));
         return main;

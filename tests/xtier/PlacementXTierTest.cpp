@@ -3,15 +3,15 @@
 // the buttons that close the window can be seen and pressed.
 #include "EntryCommands.h"
 #include "MainWindowFixture.h"
+#include "MessagePrompter.h"
 #include "OutputCommands.h"
 #include "ReportCommands.h"
 #include "TMainActions.h"
 #include "TOnlineDialogs.h"
 #include "TestGames.h"
 #include "WhollyOnTheScreen.h"
-#include "XInput.h"
-#include "MessagePrompter.h"
 #include "WindowFit.h"
+#include "XInput.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -30,7 +30,7 @@ TEST_F(PlacementXTierTest, EveryWindowLiesInsideTheSmallScreenWithItsButtons)
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main, XInput::WaitMs));
     ExpectWhollyOnTheScreen(main, QStringLiteral("главное окно"));
-    main.StartNewData(MakeGame({4, 4}, {"10101010", "01010101", "11110000"}).get(), QStringLiteral("Старт"), false, false);
+    main.Document().OpenGame(MakeGame({4, 4}, {"10101010", "01010101", "11110000"}), {.comment = QStringLiteral("Старт")});
 
     const TMainActions &a = main.Actions();
     ExpectEachCommandsWindowOnTheScreen(main, {a.ActRegister, a.ActDigEnter, a.ActStatTeam, a.ActStatAll, a.ActChamp,

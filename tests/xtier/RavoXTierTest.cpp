@@ -115,7 +115,7 @@ TEST_F(RavoXTierTest, ANewGameTypedOnTheKeyboardCountsEveryQuestion)
 TEST_F(RavoXTierTest, DigitEntryTakesKeypadDigitsAndKeypadEnter)
 {
     TFormMain &main = StartShown();
-    main.StartNewData(TwentyThreeTeams().get(), QStringLiteral("Старт"), false, false);
+    main.Document().OpenGame(TwentyThreeTeams(), {.comment = QStringLiteral("Старт")});
     const int steps = main.History().GetStepCount();
     TActiveModal<TDigForm> entry([&](TDigForm &form) {
         // It opens at question 6, after the last one taken.
@@ -153,7 +153,7 @@ TEST_F(RavoXTierTest, DigitEntryTakesKeypadDigitsAndKeypadEnter)
 TEST_F(RavoXTierTest, DigitEntryKeypadKeysActOnTheWholeLine)
 {
     TFormMain &main = StartShown();
-    main.StartNewData(TwentyThreeTeams().get(), QStringLiteral("Старт"), false, false);
+    main.Document().OpenGame(TwentyThreeTeams(), {.comment = QStringLiteral("Старт")});
     TActiveModal<TDigForm> entry([&](TDigForm &form) {
         const struct
         {
@@ -189,7 +189,7 @@ TEST_F(RavoXTierTest, DigitEntryKeypadKeysActOnTheWholeLine)
 TEST_F(RavoXTierTest, EntryWindowsOpenWithTheFocusWhereTypingStarts)
 {
     TFormMain &main = StartShown();
-    main.StartNewData(TwentyThreeTeams().get(), QStringLiteral("Старт"), false, false);
+    main.Document().OpenGame(TwentyThreeTeams(), {.comment = QStringLiteral("Старт")});
     // Registration: the first team's name.
     TActiveModal<TFormRegTeams> registration([&](TFormRegTeams &form) {
         EXPECT_EQ(QApplication::focusWidget(), form.Grid->EnterValue);
@@ -224,7 +224,7 @@ TEST_F(RavoXTierTest, EntryWindowsOpenWithTheFocusWhereTypingStarts)
 TEST_F(RavoXTierTest, KeypadKeysActOnTheQuestionUnderThePointer)
 {
     TFormMain &main = StartShown();
-    main.StartNewData(MakeGame({2}, {"10", "01", "00"}).get(), QStringLiteral("Старт"), false, false);
+    main.Document().OpenGame(MakeGame({2}, {"10", "01", "00"}), {.comment = QStringLiteral("Старт")});
     auto *grid = qobject_cast<TResultsGrid *>(main.centralWidget());
     ASSERT_NE(grid, nullptr);
     const QPoint header(grid->GridLayout().FixedCols() + 1, 0);
@@ -248,7 +248,7 @@ TEST_F(RavoXTierTest, KeypadKeysActOnTheQuestionUnderThePointer)
 TEST_F(RavoXTierTest, EnterInARegistrationFieldPressesOk)
 {
     TFormMain &main = StartShown();
-    main.StartNewData(TwentyThreeTeams().get(), QStringLiteral("Старт"), false, false);
+    main.Document().OpenGame(TwentyThreeTeams(), {.comment = QStringLiteral("Старт")});
     TActiveModal<TFormRegTeams> registration([&](TFormRegTeams &form) {
         ASSERT_TRUE(XInput::Click(*form.EnterQQ));
         ASSERT_TRUE(Eventually([&] { return form.EnterQQ->hasFocus(); }));
@@ -267,7 +267,7 @@ TEST_F(RavoXTierTest, EnterInARegistrationFieldPressesOk)
 TEST_F(RavoXTierTest, TheGridMenuNamesTheKeypadKeysReadably)
 {
     TFormMain &main = StartShown();
-    main.StartNewData(MakeGame({2}, {"10", "01"}).get(), QStringLiteral("Старт"), false, false);
+    main.Document().OpenGame(MakeGame({2}, {"10", "01"}), {.comment = QStringLiteral("Старт")});
     auto *grid = qobject_cast<TResultsGrid *>(main.centralWidget());
     ASSERT_NE(grid, nullptr);
     const QPoint cell(grid->GridLayout().FixedCols() + 1, grid->GridLayout().FixedRows());

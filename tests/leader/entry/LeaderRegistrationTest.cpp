@@ -126,8 +126,8 @@ TEST_F(LeaderRegistrationTest, CaptionsAndLabelsReadOnTheDarkestStyle)
 {
     TFormMain &window = Start();
     window.ApplyStyle(13);
-    TFormRegTeams registration(&window, window);
-    TFormThemes themes(&registration, window);
+    TFormRegTeams registration(&window, window.Services());
+    TFormThemes themes(&registration, window.Dialogs());
     for (QWidget *dialog : {static_cast<QWidget *>(&registration), static_cast<QWidget *>(&themes)}) {
         dialog->show();
         const QColor back = dialog->palette().color(QPalette::Window);

@@ -30,7 +30,7 @@ protected:
     TFormData &Open()
     {
         m_dialog = std::make_unique<TFormData>(m_services, nullptr);
-        m_dialog->SetData(*m_services.Game);
+        m_dialog->SetData(m_services.Game());
         m_dialog->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_dialog.get()));
         return *m_dialog;
@@ -45,7 +45,7 @@ protected:
 
 TEST_F(TFormDataTest, EachThirdOfAQuestionCellSetsItsAnswerAndTheSameThirdAgainChangesNothing)
 {
-    m_services.Game = SmallGame(); // Альфа's first theme: "++000"
+    m_services.SetGame(SmallGame()); // Альфа's first theme: "++000"
     TFormData &dialog = Open();
     struct Case
     {
@@ -69,15 +69,15 @@ TEST_F(TFormDataTest, EachThirdOfAQuestionCellSetsItsAnswerAndTheSameThirdAgainC
     QTest::mouseClick(dialog.Table->viewport(), Qt::LeftButton, Qt::NoModifier,
                       dialog.Table->CellRect(QPoint(1, 0)).center());
     QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
-    EXPECT_EQ(m_services.Commits, QStringList{"Ввод результатов"});
-    EXPECT_EQ(TeamAnswers(*m_services.Game, 0, 0), "-0+00");
-    EXPECT_EQ(TeamAnswers(*m_services.Game, 0, 1), "0-00+");
+    EXPECT_EQ(m_services.Commits(), QStringList{"Ввод результатов"});
+    EXPECT_EQ(TeamAnswers(m_services.Game(), 0, 0), "-0+00");
+    EXPECT_EQ(TeamAnswers(m_services.Game(), 0, 1), "0-00+");
     EXPECT_TRUE(dialog.OKButtonClicked);
 }
 
 TEST_F(TFormDataTest, TheWholeThemeRowSetsAllFiveAndShowsNoMarkWhenTheyDiffer)
 {
-    m_services.Game = SmallGame();
+    m_services.SetGame(SmallGame());
     TFormData &dialog = Open();
     const QPoint whole(1, TFillDataLayout::WholeThemeRow);
     EXPECT_EQ(Shown(whole), TFillDataLayout::NoAnswer);
@@ -100,8 +100,8 @@ TEST_F(TFormDataTest, TheWholeThemeRowSetsAllFiveAndShowsNoMarkWhenTheyDiffer)
 
 TEST_F(TFormDataTest, LeaderChoiceListsTheLeadersWithQuestionMarksForNoneAndShowsTheirAnswers)
 {
-    m_services.Game = SmallGame();
-    LeaderTeamAt(*m_services.Game, 1).Leader.clear();
+    m_services.SetGame(SmallGame());
+    LeaderTeamAt(m_services.Game(), 1).Leader.clear();
     TFormData &dialog = Open();
     EXPECT_EQ(dialog.SelectTeam->itemText(1), "2. Бета");
     QTest::mouseClick(dialog.ChooseLeader, Qt::LeftButton);
@@ -117,13 +117,13 @@ TEST_F(TFormDataTest, LeaderChoiceListsTheLeadersWithQuestionMarksForNoneAndShow
     EXPECT_EQ(dialog.SelectTeam->currentIndex(), 1);
     EXPECT_EQ(Shown(Question(1, 2)), kAnswerNone); // the team's own answer stays
     QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
-    EXPECT_EQ(LeaderTeamAt(*m_services.Game, 1).GetLeaderTheme(1)->GetString(), "0+000");
+    EXPECT_EQ(LeaderTeamAt(m_services.Game(), 1).GetLeaderTheme(1)->GetString(), "0+000");
 }
 
 TEST_F(TFormDataTest, CancelEscAndTheCloseBoxCommitNothingAndOkCommitsEveryTeamAsOneStep)
 {
-    m_services.Game = SmallGame();
-    const QString before = m_services.Game->GetByteStream()->GetString();
+    m_services.SetGame(SmallGame());
+    const QString before = m_services.Game().GetByteStream()->GetString();
     const std::function<void(TFormData &)> closings[] = {
         [](TFormData &d) { QTest::mouseClick(d.CancelButton, Qt::LeftButton); },
         [](TFormData &d) { QTest::keyClick(d.Table, Qt::Key_Escape); },
@@ -134,10 +134,10 @@ TEST_F(TFormDataTest, CancelEscAndTheCloseBoxCommitNothingAndOkCommitsEveryTeamA
             ClickThird(*d.Table, Question(0, 5), 0);
             closing(d);
         });
-        EXPECT_FALSE(RunFormData(m_services, nullptr, *m_services.Game, 0, false));
+        EXPECT_FALSE(RunFormData(m_services, nullptr, m_services.Game(), 0, false));
     }
-    EXPECT_TRUE(m_services.Commits.isEmpty());
-    EXPECT_EQ(m_services.Game->GetByteStream()->GetString(), before);
+    EXPECT_TRUE(m_services.Commits().isEmpty());
+    EXPECT_EQ(m_services.Game().GetByteStream()->GetString(), before);
     EXPECT_EQ(m_services.Stored, 3);
 
     WhenModal<TFormData>([](TFormData &d) {
@@ -147,30 +147,30 @@ TEST_F(TFormDataTest, CancelEscAndTheCloseBoxCommitNothingAndOkCommitsEveryTeamA
         ClickThird(*d.Table, Question(0, 5), 1);
         QTest::mouseClick(d.OKButton, Qt::LeftButton);
     });
-    EXPECT_TRUE(RunFormData(m_services, nullptr, *m_services.Game, 2, false));
-    EXPECT_EQ(m_services.Commits.size(), 1);
-    EXPECT_EQ(TeamAnswers(*m_services.Game, 2, 1), "+0000");
-    EXPECT_EQ(TeamAnswers(*m_services.Game, 0, 0), "++00-");
+    EXPECT_TRUE(RunFormData(m_services, nullptr, m_services.Game(), 2, false));
+    EXPECT_EQ(m_services.Commits().size(), 1);
+    EXPECT_EQ(TeamAnswers(m_services.Game(), 2, 1), "+0000");
+    EXPECT_EQ(TeamAnswers(m_services.Game(), 0, 0), "++00-");
 }
 
 TEST_F(TFormDataTest, LeaderTabChoosesTheLeaderOnlyInAGameWithLeaders)
 {
     for (const bool leaders : {true, false}) {
-        m_services.Game = SmallGame();
-        m_services.Game->SetLeaderOn(leaders);
+        m_services.SetGame(SmallGame());
+        m_services.EditGame([&](auto &game) { game.SetLeaderOn(leaders); });
         WhenModal<TFormData>([leaders](TFormData &d) {
             EXPECT_EQ(d.ChooseLeader->isChecked(), leaders);
             EXPECT_EQ(d.ChooseLeader->isEnabled(), leaders);
             EXPECT_EQ(d.SelectTeam->currentText(), leaders ? "2. Петров (Бета)" : "2. Бета");
             QTest::mouseClick(d.CancelButton, Qt::LeftButton);
         });
-        RunFormData(m_services, nullptr, *m_services.Game, 1, true);
+        RunFormData(m_services, nullptr, m_services.Game(), 1, true);
     }
 }
 
 TEST_F(TFormDataTest, AGameWithoutTeamsShowsEmptyAnswerCellsAndTakesNoClick)
 {
-    m_services.Game = MakeLeaderGame({{QStringLiteral("Кино"), 1, false}}, {});
+    m_services.SetGame(MakeLeaderGame({{QStringLiteral("Кино"), 1, false}}, {}));
     TFormData &dialog = Open();
     EXPECT_EQ(dialog.SelectTeam->count(), 0);
     EXPECT_EQ(dialog.Table->GridLayout().ColCount(), 2);
@@ -178,7 +178,7 @@ TEST_F(TFormDataTest, AGameWithoutTeamsShowsEmptyAnswerCellsAndTakesNoClick)
     const QImage picture = dialog.Table->viewport()->grab().toImage();
     EXPECT_EQ(picture.pixelColor(GlyphCentre(*dialog.Table, Question(0, 1), 0)), QColor(Qt::white));
     QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
-    EXPECT_EQ(m_services.Game->GetQTAll(), 0);
+    EXPECT_EQ(m_services.Game().GetQTAll(), 0);
 }
 
 TEST_F(TFormDataTest, TextsStayReadableOnTheDarkColourOfAStyledMainWindow)
@@ -190,7 +190,7 @@ TEST_F(TFormDataTest, TextsStayReadableOnTheDarkColourOfAStyledMainWindow)
     owner.setPalette(dark);
     owner.setStyleSheet(QStringLiteral("QStatusBar { background: black; }"));
     TFormData dialog(m_services, &owner);
-    dialog.SetData(*m_services.Game);
+    dialog.SetData(m_services.Game());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     for (QWidget *control : {static_cast<QWidget *>(dialog.ChooseTeam), dialog.Table->parentWidget()})

@@ -36,10 +36,10 @@ protected:
     void SetUp() override
     {
         m_services.RealBoxes = true;
-        m_services.Game = MakeLeaderGame({{"Кино"}, {"Спорт", 2, true}},
+        m_services.SetGame(MakeLeaderGame({{"Кино"}, {"Спорт", 2, true}},
                                          {{"Альфа", {"++000", "0-000"}, {"+0000", "00+00"}, "Иванов"},
-                                          {"Бета", {"00000", "0000+"}, {"-0000", "00000"}, "Петров"}});
-        m_services.Game->SetLeaderOn(true);
+                                          {"Бета", {"00000", "0000+"}, {"-0000", "00000"}, "Петров"}}));
+        m_services.EditGame([&](auto &game) { game.SetLeaderOn(true); });
     }
 
     TFormRegTeams &Show()
@@ -130,14 +130,14 @@ TEST_F(RegFixture, OkRefusesInTheOrderOfItsChecksAndPointsAtTheCell)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.defect);
         SetUp();
-        c.spoil(*m_services.Game);
+        m_services.EditGame(c.spoil);
         TFormRegTeams &form = Show();
         QStringList texts;
         PressInMessageBox(QMessageBox::Ok, &texts);
         form.OKButton->click();
         EXPECT_EQ(texts, QStringList{c.message});
         EXPECT_FALSE(form.ResultIsOK);
-        EXPECT_TRUE(m_services.Commits.isEmpty());
+        EXPECT_TRUE(m_services.Commits().isEmpty());
         EXPECT_TRUE(form.isVisible());
         if (c.cell == none)
             continue;
@@ -148,8 +148,8 @@ TEST_F(RegFixture, OkRefusesInTheOrderOfItsChecksAndPointsAtTheCell)
 
 TEST_F(RegFixture, TheCopyIsTakenOnceSoMessagesAndTheEditorsKeepTheEdits)
 {
-    m_services.Game->RemoveTheme(1);
-    m_services.Game->RemoveTheme(0);
+    m_services.EditGame([&](auto &game) { game.RemoveTheme(1); });
+    m_services.EditGame([&](auto &game) { game.RemoveTheme(0); });
     TFormRegTeams &form = Show();
     Type(QPoint(1, 1), "Знатоки");
     QStringList texts;
@@ -174,7 +174,7 @@ TEST_F(RegFixture, TheCopyIsTakenOnceSoMessagesAndTheEditorsKeepTheEdits)
     EXPECT_EQ(form.Data()->GetTeamDataAll(0)->Team, "Знатоки");
     EXPECT_EQ(form.Data()->GetGroupsCount(), 1);
     EXPECT_EQ(form.Data()->GetThemeCount(), 1);
-    EXPECT_EQ(m_services.Game->GetTeamDataAll(0)->Team, "Альфа") << "only OK commits";
+    EXPECT_EQ(m_services.Game().GetTeamDataAll(0)->Team, "Альфа") << "only OK commits";
 
     for (int row : {1, 2}) {
         form.Grid->OpenCell(QPoint(7, row));
@@ -183,8 +183,8 @@ TEST_F(RegFixture, TheCopyIsTakenOnceSoMessagesAndTheEditorsKeepTheEdits)
     form.EnterCity->setText("Тверь");
     form.OKButton->click();
     EXPECT_TRUE(form.ResultIsOK);
-    EXPECT_EQ(m_services.Commits, QStringList{"Регистрация команд"});
-    const TFLGameData &game = *m_services.Game;
+    EXPECT_EQ(m_services.Commits(), QStringList{"Регистрация команд"});
+    const TFLGameData &game = m_services.Game();
     EXPECT_EQ(game.GetTeamDataAll(0)->Team, "Знатоки");
     EXPECT_EQ(game.GetThemeByIndex(0)->Name, "Музыка");
     EXPECT_EQ(game.GetTeamDataAll(1)->GetGroup()->GetName(), "Высшая");
@@ -232,8 +232,8 @@ TEST_F(RegFixture, TheLeadersSwitchOffKeepsTheLeaderAnswers)
     form.LeadersButton->click();
     form.OKButton->click();
     ASSERT_TRUE(form.ResultIsOK);
-    EXPECT_FALSE(m_services.Game->IsLeaderOn());
-    EXPECT_EQ(LeaderTeamAt(*m_services.Game, 0).GetLeaderTheme(1)->GetString(), "00+00");
+    EXPECT_FALSE(m_services.Game().IsLeaderOn());
+    EXPECT_EQ(LeaderTeamAt(m_services.Game(), 0).GetLeaderTheme(1)->GetString(), "00+00");
 }
 
 TEST_F(RegFixture, TheLookupOnTheLoopbackServiceFillsTheIdColumn)
@@ -241,9 +241,7 @@ TEST_F(RegFixture, TheLookupOnTheLoopbackServiceFillsTheIdColumn)
     LoopbackHttpServer server;
     ASSERT_TRUE(server.Start());
     TKelSettings &settings = m_services.Settings();
-    settings.AddStrParameter(RavoKeys::TeamIdLookupUrl, server.Url("/ids"));
-    settings.AddStrParameter(RavoKeys::TeamIdUploadField, RavoKeys::DefaultTeamIdUploadField);
-    settings.AddStrParameter(RavoKeys::TeamIdFormValue, RavoKeys::DefaultTeamIdFormValue);
+    settings.SetStrParameter(RavoKeys::TeamIdLookupUrl, server.Url("/ids"));
     LoopbackHttpServer::Reply reply;
     reply.body = "501;Альфа;Альфа town\r\n502;Бета;Бета town\r\n";
     server.QueueReply(reply);
@@ -256,7 +254,7 @@ TEST_F(RegFixture, TheLookupOnTheLoopbackServiceFillsTheIdColumn)
     form.Grid->OpenCell(QPoint(1, 2));
     form.UpdateIdButton->click();
     EXPECT_EQ(QStringList({Cell(4, 1), Cell(4, 2)}), QStringList({"501", "777"}));
-    EXPECT_EQ(m_services.Game->GetTeamDataAll(0)->m_id, "") << "only OK commits";
+    EXPECT_EQ(m_services.Game().GetTeamDataAll(0)->m_id, "") << "only OK commits";
 }
 
 TEST_F(RegFixture, CancelAndEscLeaveTheMainWindowsGame)
@@ -268,7 +266,7 @@ TEST_F(RegFixture, CancelAndEscLeaveTheMainWindowsGame)
     EXPECT_TRUE(form.isVisible()) << "Esc belongs to the cell editors";
     form.CancelButton->click();
     EXPECT_FALSE(form.ResultIsOK);
-    EXPECT_TRUE(m_services.Commits.isEmpty());
-    EXPECT_EQ(m_services.Game->GetTeamDataAll(0)->Team, "Альфа");
-    EXPECT_TRUE(m_services.Game->IsLeaderOn());
+    EXPECT_TRUE(m_services.Commits().isEmpty());
+    EXPECT_EQ(m_services.Game().GetTeamDataAll(0)->Team, "Альфа");
+    EXPECT_TRUE(m_services.Game().IsLeaderOn());
 }

@@ -136,7 +136,7 @@ TEST_F(ThemesFixture, EachStepChangesTheListAndMovesBothAnswerGridsWithTheThemes
         EXPECT_EQ(form.Table->rowCount(), step.themes.size() + 1) << "one empty row for a new theme";
     }
     EXPECT_EQ(promptTexts, (QStringList{"Новый номер темы", "ОК", "Отмена"}));
-    EXPECT_EQ(m_services.Messages, QStringList{"Удалить тему Музыка ?"});
+    EXPECT_EQ(m_services.Questions, QStringList{"Удалить тему Музыка ?"});
     EXPECT_FALSE(form.DelThemeButton->isEnabled());
     EXPECT_EQ(Themes(*m_game).size(), 2) << "the caller's game waits for OK";
 }

@@ -45,12 +45,12 @@ class LeaderPrintTest : public ::testing::Test
 protected:
     LeaderPrintTest()
     {
-        m_main.Game = MakeLeaderGame({{QStringLiteral("Тема")}},
+        m_main.SetGame(MakeLeaderGame({{QStringLiteral("Тема")}},
                                      {{QStringLiteral("Альфа"), {QStringLiteral("+0000")}, {QStringLiteral("0000+")}, QStringLiteral("Иванов")},
-                                      {QStringLiteral("Бета"), {QStringLiteral("0+000")}, {}, QStringLiteral("Петров")}});
-        m_main.Game->SetGameName(QStringLiteral("Финал"));
-        m_main.Game->SetLeaderOn(true);
-        m_main.Game->CountResult(0, true);
+                                      {QStringLiteral("Бета"), {QStringLiteral("0+000")}, {}, QStringLiteral("Петров")}}));
+        m_main.EditGame([&](auto &game) { game.SetGameName(QStringLiteral("Финал")); });
+        m_main.EditGame([&](auto &game) { game.SetLeaderOn(true); });
+        m_main.EditGame([&](auto &game) { game.CountResult(0, true); });
         m_main.SettingsStore.AddBoolParameter(RavoKeys::HiRating, true);
         m_main.SettingsStore.AddIntParameter(RavoKeys::PlaceMode, 0);
         m_env.chooser = &m_chooser;
@@ -89,7 +89,7 @@ TEST_F(LeaderPrintTest, TheSpreadsheetButtonServesOnlyTheResultsAndTheLeaderShee
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_FALSE(form.isVisible());
 
-    m_main.Game->SetLeaderOn(false);
+    m_main.EditGame([&](auto &game) { game.SetLeaderOn(false); });
     TFormPrint without(nullptr, m_main, m_env);
     EXPECT_FALSE(without.InfoItems[2]->isEnabled());
 }

@@ -40,7 +40,7 @@ class LeaderBoardTest : public ::testing::Test
 protected:
     LeaderBoardTest()
     {
-        m_main.Game = FortyTeams();
+        m_main.SetGame(FortyTeams());
         m_main.SettingsStore.AddIntParameter(RavoKeys::ResultsPerPage, 15);
         for (const QString &key : {RavoKeys::HiRating, RavoKeys::FSUseCursor, RavoKeys::FSMoveByPage, RavoKeys::FSOutputCity,
                                    RavoKeys::FSSeparateCity})
@@ -66,7 +66,7 @@ TEST_F(LeaderBoardTest, RanksByTheTabShownOnlyInAGameWithLeadersAndNamesTheKindI
                           Case{true, 0, QStringLiteral("Команда 40"), QStringLiteral("Финал — зачёт команд")},
                           Case{true, 2, QStringLiteral("Команда 1"), QStringLiteral("Финал — команды и лидеры")},
                           Case{false, 1, QStringLiteral("Команда 40"), QStringLiteral("Финал")}}) {
-        m_main.Game->SetLeaderOn(c.leaders);
+        m_main.EditGame([&](auto &game) { game.SetLeaderOn(c.leaders); });
         TFormResults board(nullptr, m_main, c.tab);
         board.show();
         ASSERT_EQ(board.Rows().size(), 40u);

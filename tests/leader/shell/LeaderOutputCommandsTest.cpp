@@ -68,8 +68,8 @@ TEST_F(LeaderOutputCommandsTest, OutputSettingsStoreTheRowsAndThePlaceModeAndRed
         QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("OKButton")), Qt::LeftButton);
     });
     main.Actions().ActOutputSettings->trigger();
-    EXPECT_EQ(main.Settings().GetIntParameter(RavoKeys::PlaceMode), 2);
-    EXPECT_EQ(main.Settings().GetIntParameter(RavoKeys::ResultsPerPage), 20);
+    EXPECT_EQ(main.Dialogs().Settings().GetIntParameter(RavoKeys::PlaceMode), 2);
+    EXPECT_EQ(main.Dialogs().Settings().GetIntParameter(RavoKeys::ResultsPerPage), 20);
 }
 
 // A desktop whose launcher finds no program for the workbook: the user learns where it lies, may

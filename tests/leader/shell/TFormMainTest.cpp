@@ -1,6 +1,7 @@
 #include "LeaderWindowFixture.h"
 
 #include "CommandLine.h"
+#include "FillDataClicks.h"
 #include "K_XMLNode.h"
 #include "K_XMLParser.h"
 #include "MarkupText.h"
@@ -8,10 +9,9 @@
 #include "SharedSettingsKeys.h"
 #include "StyleTable.h"
 #include "TByteStream.h"
+#include "TFormData.h"
 #include "TFormRegTeams.h"
 #include "TKelSettings.h"
-#include "FillDataClicks.h"
-#include "TFormData.h"
 #include "TLeaderActions.h"
 #include "TLeaderGrid.h"
 #include "TLeaderResultsView.h"
@@ -615,7 +615,7 @@ TEST_F(TLeaderFormMainTest, HelpAndEveryDialogsHelpTopicShowTheHelpTextThroughTh
 {
     TFormMain &window = Start();
     window.Actions().ActHelp->trigger();
-    window.ShowHelpTopic(QStringLiteral("regteams.html"));
+    window.Dialogs().ShowHelpTopic(QStringLiteral("regteams.html"));
     ASSERT_EQ(m_prompter.messages.size(), 2);
     EXPECT_TRUE(m_prompter.messages.first().contains("«Гонка за Лидером»"));
     EXPECT_EQ(m_prompter.messages.last(), m_prompter.messages.first());
@@ -660,7 +660,7 @@ TEST_F(TLeaderFormMainTest, OnlyOfficialTeamsStayTheRuleForEveryGameShownNext)
     TFormMain &window = Start();
     m_chooser.Choose(path);
     window.Actions().ActOpenFile->trigger();
-    window.ChangeData(game.get(), QStringLiteral("Правка"), false, false);
+    window.Document().CommitEdit(*game, QStringLiteral("Правка"));
     window.Actions().ActOfficialOnly->trigger();
     ASSERT_EQ(window.Game().GetQT(), 2);
 

@@ -3,10 +3,10 @@
 #include "AutomationWire.h"
 #include "BusMethods.h"
 #include "TApp.h"
-#include "TByteStream.h"
-#include "TAutomationPrompter.h"
 #include "TAutomationOutputs.h"
+#include "TAutomationPrompter.h"
 #include "TAutomationWindow.h"
+#include "TByteStream.h"
 #include "TRavoBusObject.h"
 #include "TUndoRedo.h"
 #include "TestGames.h"
@@ -115,7 +115,7 @@ protected:
         m_prompterOverride = &m_automationPrompter;
         TFormMain &window = Start({QStringLiteral("--automation")});
         window.FormShow();
-        m_outputs = std::make_unique<TAutomationOutputs>(window, window);
+        m_outputs = std::make_unique<TAutomationOutputs>(window, window.Services());
         m_automationWindow = std::make_unique<TAutomationWindow>(window);
         m_app = std::make_unique<TApp>(window.Document(), *m_automationWindow, m_automationPrompter, *m_outputs);
         return window;

@@ -1,9 +1,9 @@
 #include "MainWindowFixture.h"
 #include "ModalScript.h"
 
-#include "IAutomationOutputs.h"
 #include "Cp1251.h"
 #include "FileBytes.h"
+#include "IAutomationOutputs.h"
 #include "RavoSettingsKeys.h"
 #include "TApp.h"
 #include "TAutomationOutputs.h"
@@ -321,7 +321,7 @@ TEST_F(TAppTest, OutputsTakeTypesOneToFourAsTablesZeroToThreeAndIgnoreTheRest)
 // question was set over the bus after the last count.
 TEST_F(TAppTest, TheTextFileCountsUpToTheLastQuestionItNames)
 {
-    TAutomationOutputs outputs(*m_window, *m_window);
+    TAutomationOutputs outputs(*m_window, m_window->Services());
     TApp app(m_window->Document(), *m_automationWindow, m_automationPrompter, outputs);
     // After question 2 the first team leads; after all six, the second.
     const QString game = GameFile("game.cgk");
@@ -337,7 +337,7 @@ TEST_F(TAppTest, TheTextFileCountsUpToTheLastQuestionItNames)
 
 TEST_F(TAppTest, RealOutputsWriteTheTextFileAndAnswerFailuresWithoutABox)
 {
-    TAutomationOutputs outputs(*m_window, *m_window);
+    TAutomationOutputs outputs(*m_window, m_window->Services());
     TApp app(m_window->Document(), *m_automationWindow, m_automationPrompter, outputs);
     Take(MakeGame({2}, {"10", "11"}));
     const QString file = GameFile("table.txt");

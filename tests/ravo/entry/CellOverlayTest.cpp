@@ -2,7 +2,7 @@
 #include "TFormRegTeams.h"
 #include "TFormTours.h"
 
-#include "../FakeMainServices.h"
+#include "FakeRavoServices.h"
 #include "RegEditing.h"
 #include "TRegGrid.h"
 #include "TestGames.h"
@@ -28,7 +28,7 @@ struct TOpenedGrid
     std::function<QString()> name; // the text of the cell that was opened, from the window's game
 };
 
-using TOpen = std::function<TOpenedGrid(FakeMainServices &)>;
+using TOpen = std::function<TOpenedGrid(FakeRavoServices &)>;
 
 struct TGridCase
 {
@@ -38,7 +38,7 @@ struct TGridCase
 
 const TGridCase GridCases[] = {
     {"registration",
-     [](FakeMainServices &services) {
+     [](FakeRavoServices &services) {
          auto form = std::make_unique<TFormRegTeams>(nullptr, services);
          form->show();
          form->Grid->OpenCell(QPoint(ClassicRegColumns().name, 1));
@@ -47,10 +47,10 @@ const TGridCase GridCases[] = {
                             [shown] { return shown->Data()->GetTeamDataAll(0)->Team; }};
      }},
     {"groups",
-     [](FakeMainServices &services) {
-         services.Game->AddGroup(std::make_unique<TGroupData>(QStringLiteral("А")));
+     [](FakeRavoServices &services) {
+         services.EditGame([&](auto &game) { game.AddGroup(std::make_unique<TGroupData>(QStringLiteral("А"))); });
          auto form = std::make_unique<TFormGroups>(nullptr, services);
-         form->SetData(*services.Game);
+         form->SetData(services.Game());
          form->show();
          form->OpenCell(1, 0);
          TFormGroups *shown = form.get();
@@ -58,10 +58,10 @@ const TGridCase GridCases[] = {
                             [shown] { return shown->DataTemp->GetGroup(0)->GetName(); }};
      }},
     {"tours",
-     [](FakeMainServices &services) {
-         services.Game->SetTourName(0, QStringLiteral("А"));
+     [](FakeRavoServices &services) {
+         services.EditGame([&](auto &game) { game.SetTourName(0, QStringLiteral("А")); });
          auto form = std::make_unique<TFormTours>(nullptr, services);
-         form->SetData(*services.Game);
+         form->SetData(services.Game());
          form->show();
          form->OpenCell(2, 0);
          TFormTours *shown = form.get();
@@ -71,9 +71,9 @@ const TGridCase GridCases[] = {
 };
 
 // Opens the window's cell in an active window and types into it over the cell's old text.
-TOpenedGrid OpenAndType(const TGridCase &c, FakeMainServices &services)
+TOpenedGrid OpenAndType(const TGridCase &c, FakeRavoServices &services)
 {
-    services.Game = MakeGame({3}, {QStringLiteral("000")});
+    services.SetGame(MakeGame({3}, {QStringLiteral("000")}));
     TOpenedGrid grid = c.open(services);
     QApplication::setActiveWindow(grid.form.get());
     EXPECT_TRUE(grid.editor->isVisible());
@@ -89,7 +89,7 @@ TEST(CellOverlayTest, EveryGridKeepsItsEditorWhenTheWindowIsDeactivated)
 {
     for (const TGridCase &c : GridCases) {
         SCOPED_TRACE(c.window);
-        FakeMainServices services;
+        FakeRavoServices services;
         TOpenedGrid grid = OpenAndType(c, services);
         QWidget other;
         other.show();
@@ -108,7 +108,7 @@ TEST(CellOverlayTest, EveryGridDropsItsEditorWhenTheFocusMovesOn)
 {
     for (const TGridCase &c : GridCases) {
         SCOPED_TRACE(c.window);
-        FakeMainServices services;
+        FakeRavoServices services;
         TOpenedGrid grid = OpenAndType(c, services);
         const QString before = grid.name(); // typing alone commits nothing
         grid.elsewhere->setFocus(Qt::TabFocusReason);

@@ -5,7 +5,7 @@
 #include "TStatAllForm.h"
 #include "TStatTeamForm.h"
 
-#include "../FakeMainServices.h"
+#include "FakeRavoServices.h"
 
 #include <QTest>
 
@@ -20,29 +20,29 @@ TEST(DialogHelpTest, F1OpensTheWindowsOwnPage)
     struct TCase
     {
         const char *topic;
-        std::function<std::unique_ptr<QDialog>(FakeMainServices &)> make;
+        std::function<std::unique_ptr<QDialog>(FakeRavoServices &)> make;
     };
     const TCase cases[] = {
-        {"register.html", [](FakeMainServices &s) { return std::make_unique<TFormRegTeams>(nullptr, s); }},
+        {"register.html", [](FakeRavoServices &s) { return std::make_unique<TFormRegTeams>(nullptr, s); }},
         {"groups.html",
-         [](FakeMainServices &s) {
+         [](FakeRavoServices &s) {
              auto form = std::make_unique<TFormGroups>(nullptr, s);
-             form->SetData(*s.Game);
+             form->SetData(s.Game());
              return std::unique_ptr<QDialog>(std::move(form));
          }},
         {"tours.html",
-         [](FakeMainServices &s) {
+         [](FakeRavoServices &s) {
              auto form = std::make_unique<TFormTours>(nullptr, s);
-             form->SetData(*s.Game);
+             form->SetData(s.Game());
              return std::unique_ptr<QDialog>(std::move(form));
          }},
-        {"digits.html", [](FakeMainServices &s) { return std::make_unique<TDigForm>(nullptr, s); }},
-        {"statall.html", [](FakeMainServices &s) { return std::make_unique<TStatAllForm>(nullptr, s); }},
-        {"statteam.html", [](FakeMainServices &s) { return std::make_unique<TStatTeamForm>(nullptr, s); }},
+        {"digits.html", [](FakeRavoServices &s) { return std::make_unique<TDigForm>(nullptr, s); }},
+        {"statall.html", [](FakeRavoServices &s) { return std::make_unique<TStatAllForm>(nullptr, s); }},
+        {"statteam.html", [](FakeRavoServices &s) { return std::make_unique<TStatTeamForm>(nullptr, s); }},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.topic);
-        FakeMainServices services;
+        FakeRavoServices services;
         std::unique_ptr<QDialog> form = c.make(services);
         form->show();
         QTest::keyClick(form.get(), Qt::Key_F1);

@@ -6,14 +6,14 @@
 #include "StyleTable.h"
 #include "TDigForm.h"
 #include "TFormRegTeams.h"
+#include "TKeypadNamesMenu.h"
+#include "TMainActions.h"
+#include "TRegGrid.h"
 #include "TResultsGrid.h"
 #include "TRibbon.h"
 #include "TStatAllForm.h"
-#include "TKeypadNamesMenu.h"
 #include "TStatTeamForm.h"
 #include "TestGames.h"
-#include "TMainActions.h"
-#include "TRegGrid.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -77,9 +77,9 @@ TEST_F(EntryCommandsTest, NewGameCountsEveryRegisteredQuestion)
     ASSERT_EQ(main.Game().GetQTAll(), 2);
     ASSERT_EQ(main.Game().GetQQAll(), 10);
     EXPECT_EQ(main.Ribbon().EnterQ->value(), 10);
-    EXPECT_EQ(main.GetQRes(), 10);
+    EXPECT_EQ(main.Document().LastQuestion(), 10);
     main.Actions().ActCount->trigger();
-    EXPECT_EQ(main.GetQRes(), 10);
+    EXPECT_EQ(main.Document().LastQuestion(), 10);
 }
 
 namespace {

@@ -1,8 +1,8 @@
 #include "TFormRegTeams.h"
 
-#include "../FakeMainServices.h"
-#include "TestGames.h"
+#include "FakeRavoServices.h"
 #include "RavoBaseUnit.h"
+#include "TestGames.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -17,10 +17,10 @@ TEST(RegDateFieldTest, TheLongestDateIsShownWholeInRussianAtTheStartSize)
 {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    FakeMainServices services;
-    services.Game = MakeGame({3}, {QStringLiteral("000")});
+    FakeRavoServices services;
+    services.SetGame(MakeGame({3}, {QStringLiteral("000")}));
     // A Sunday in September: the longest weekday and month names.
-    services.Game->SetDate(DateToOleDay(QDate(2026, 9, 27)));
+    services.EditGame([&](auto &game) { game.SetDate(DateToOleDay(QDate(2026, 9, 27))); });
     {
         TFormRegTeams form(nullptr, services);
         form.resize(1024, 600);

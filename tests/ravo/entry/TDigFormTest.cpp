@@ -1,6 +1,6 @@
 #include "TDigForm.h"
 
-#include "../FakeMainServices.h"
+#include "FakeRavoServices.h"
 #include "TPaintBox.h"
 #include "TestGames.h"
 
@@ -22,7 +22,7 @@ protected:
         QStringList rows{"111110000000"};
         for (int t = 1; t < 23; ++t)
             rows << "000000000000";
-        services.Game = MakeGame({12}, rows);
+        services.SetGame(MakeGame({12}, rows));
     }
 
     std::unique_ptr<TDigForm> Open(DigitRules::TPage page = DigitRules::TPage::Questions)
@@ -54,7 +54,7 @@ protected:
         return DigitRules::CellRect(DigitRules::CellGrid(count, box.size()), item).center();
     }
 
-    FakeMainServices services;
+    FakeRavoServices services;
 };
 
 } // namespace
@@ -80,7 +80,7 @@ TEST_F(TDigFormTest, OpensAtTheQuestionAfterTheLastTakenAndKeepsEnterInTheWindow
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(Taken(form->Data(), 1), 2);
     EXPECT_TRUE(AsWWWTeamData(form->Data().GetTeamData(4))->GetQuest(0));
-    EXPECT_TRUE(services.Commits.isEmpty());
+    EXPECT_TRUE(services.Commits().isEmpty());
 }
 
 TEST_F(TDigFormTest, KeypadPlusInTheTeamFieldTakesTheQuestionForEveryTeam)
@@ -110,16 +110,16 @@ TEST_F(TDigFormTest, TwoTogglesThenOkGiveOneCommitAndCancelNone)
         EXPECT_EQ(form->OutRat->text(), QStringLiteral("7"));
         QTest::mouseClick(form->CancelButton, Qt::LeftButton);
     }
-    EXPECT_TRUE(services.Commits.isEmpty());
-    EXPECT_EQ(Taken(*services.Game, 7), 0);
+    EXPECT_TRUE(services.Commits().isEmpty());
+    EXPECT_EQ(Taken(services.Game(), 7), 0);
 
     auto form = Open(DigitRules::TPage::Teams);
     Type(form->EnterQ, QStringLiteral("7"));
     Type(form->EnterQ, QStringLiteral("8"));
     QTest::mouseClick(form->OKButton, Qt::LeftButton);
-    EXPECT_EQ(services.Commits.size(), 1);
-    EXPECT_EQ(Taken(*services.Game, 7), 1);
-    EXPECT_EQ(Taken(*services.Game, 8), 1);
+    EXPECT_EQ(services.Commits().size(), 1);
+    EXPECT_EQ(Taken(services.Game(), 7), 1);
+    EXPECT_EQ(Taken(services.Game(), 8), 1);
 }
 
 TEST_F(TDigFormTest, ClicksToggleTheCellsItemsOnly)
@@ -147,12 +147,12 @@ TEST_F(TDigFormTest, ClicksToggleTheCellsItemsOnly)
 
 TEST_F(TDigFormTest, AViewWithoutTeamsDisablesTheLineActions)
 {
-    services.Game = MakeGame({12}, {});
+    services.SetGame(MakeGame({12}, {}));
     auto form = Open();
     EXPECT_FALSE(form->AllButton->isEnabled());
     Type(form->EnterT, QStringLiteral("1"));
     QTest::keyClick(form->EnterT, Qt::Key_Plus, Qt::KeypadModifier);
     QTest::mouseClick(form->OKButton, Qt::LeftButton);
-    EXPECT_EQ(services.Game->GetQTAll(), 0);
-    EXPECT_EQ(services.Game->GetQQ(), 12);
+    EXPECT_EQ(services.Game().GetQTAll(), 0);
+    EXPECT_EQ(services.Game().GetQQ(), 12);
 }

@@ -1,8 +1,8 @@
 #include "TFormChamp.h"
 
-#include "../FakeMainServices.h"
 #include "../ModalScript.h"
 #include "Cp1251.h"
+#include "FakeRavoServices.h"
 #include "FileBytes.h"
 #include "RavoSettingsKeys.h"
 #include "ScriptedFileChooser.h"
@@ -64,7 +64,7 @@ protected:
     void SetUp() override
     {
         m_files = WriteTwoGames(m_dir);
-        m_form = std::make_unique<TFormChamp>(nullptr, m_services, m_chooser);
+        m_form = std::make_unique<TFormChamp>(nullptr, m_services);
         m_form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
     }
@@ -72,15 +72,14 @@ protected:
     void AddGames(const QStringList &files)
     {
         for (const QString &file : files) {
-            m_chooser.Choose(file);
+            m_services.Chooser.Choose(file);
             QTest::mouseClick(m_form->AddGameButton, Qt::LeftButton);
         }
     }
 
     QTemporaryDir m_dir;
     QStringList m_files;
-    FakeMainServices m_services;
-    TScriptedFileChooser m_chooser;
+    FakeRavoServices m_services;
     std::unique_ptr<TFormChamp> m_form;
 };
 
@@ -149,8 +148,9 @@ TEST_F(TFormChampTest, PrintOffersTheChampionshipTableAloneAndWritesItToATextFil
 
     EXPECT_EQ(enabled, (std::vector<bool>{false, false, false, false, true}));
     EXPECT_TRUE(championshipChosen);
-    ASSERT_EQ(m_services.Chooser.requests.size(), 1);
-    EXPECT_EQ(m_services.Chooser.requests[0].fileName, QStringLiteral("Кубок района.txt"));
+    // The games were chosen through the same dialogs before.
+    ASSERT_EQ(m_services.Chooser.requests.size(), 3);
+    EXPECT_EQ(m_services.Chooser.requests.back().fileName, QStringLiteral("Кубок района.txt"));
     const QString dots(20, QLatin1Char('.'));
     const QStringList expected = {
         QStringLiteral("Ravo: результаты чемпионата"),
@@ -202,7 +202,7 @@ TEST_F(TFormChampTest, TheGridsFillTheirWidthBeforeTheFirstGame)
 
 TEST(TFormChampSettTest, ARefusedFieldStoresNothingAndAValidOneStoresAll)
 {
-    FakeMainServices services;
+    FakeRavoServices services;
     TKelSettings &settings = services.SettingsStore;
     TFormChampSett dialog(nullptr, services);
     dialog.show();

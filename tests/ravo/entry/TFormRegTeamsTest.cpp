@@ -1,10 +1,10 @@
 #include "TFormRegTeams.h"
 
-#include "../FakeMainServices.h"
 #include "../ModalScript.h"
+#include "FakeRavoServices.h"
+#include "RegEditing.h"
 #include "TFormGroups.h"
 #include "TKelEnterValueDialog.h"
-#include "RegEditing.h"
 #include "TRegGrid.h"
 #include "TestGames.h"
 
@@ -32,8 +32,8 @@ class RegTeamsFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_services.Game = MakeGame({3}, {S("000"), S("000")});
-        m_services.Game->SetGameName(S("Кубок"));
+        m_services.SetGame(MakeGame({3}, {S("000"), S("000")}));
+        m_services.EditGame([&](auto &game) { game.SetGameName(S("Кубок")); });
     }
 
     TFormRegTeams &Show()
@@ -46,7 +46,7 @@ protected:
 
     QPoint Selected() const { return QPoint(m_form->Grid->SelCol, m_form->Grid->SelRow); }
 
-    FakeMainServices m_services;
+    FakeRavoServices m_services;
     std::unique_ptr<TFormRegTeams> m_form;
 };
 
@@ -84,28 +84,27 @@ TEST_F(RegTeamsFixture, TheWorkingCopyIsTakenOnceAndOnlyOkCommitsIt)
     form.hide();
     form.show(); // as after a message box
     EXPECT_EQ(form.Data()->GetTeamDataAll(0)->Team, S("Знатоки"));
-    EXPECT_EQ(m_services.Game->GetTeamDataAll(0)->Team, S("T1"));
+    EXPECT_EQ(m_services.Game().GetTeamDataAll(0)->Team, S("T1"));
 
     form.EnterQQ->setText(S("5"));
     form.EnterCity->setText(S("Тверь"));
     form.OKButtonClick();
     EXPECT_TRUE(form.ResultIsOK);
-    EXPECT_EQ(m_services.Commits, QStringList{S("Регистрация команд")});
-    EXPECT_EQ(m_services.Counts, 1);
-    EXPECT_EQ(m_services.Game->GetTeamDataAll(0)->Team, S("Знатоки"));
-    EXPECT_EQ(m_services.Game->GetQQAll(), 5);
-    EXPECT_EQ(m_services.Game->GetGameCity(), S("Тверь"));
+    EXPECT_EQ(m_services.Commits(), QStringList{S("Регистрация команд")});
+    EXPECT_EQ(m_services.Game().GetTeamDataAll(0)->Team, S("Знатоки"));
+    EXPECT_EQ(m_services.Game().GetQQAll(), 5);
+    EXPECT_EQ(m_services.Game().GetGameCity(), S("Тверь"));
     EXPECT_EQ(m_services.Suggest.FindTeamTown(S("Знатоки")), S("C1"));
 }
 
 TEST_F(RegTeamsFixture, FailedOkShowsTheMessageAndOpensTheCell)
 {
-    m_services.Game->GetTeamDataAll(1)->Town = S(" ");
+    m_services.Game().GetTeamDataAll(1)->Town = S(" ");
     TFormRegTeams &form = Show();
     form.OKButtonClick();
     EXPECT_FALSE(form.ResultIsOK);
     EXPECT_EQ(m_services.Messages, QStringList{S("Не указан город команды в строке 2")});
-    EXPECT_TRUE(m_services.Commits.isEmpty());
+    EXPECT_TRUE(m_services.Commits().isEmpty());
     EXPECT_EQ(Selected(), QPoint(2, 2));
     EXPECT_TRUE(form.Grid->EnterValue->isVisible());
     EXPECT_TRUE(form.isVisible());
@@ -118,8 +117,8 @@ TEST_F(RegTeamsFixture, CancelLeavesTheGame)
     QTest::keyClick(form.Grid->EnterValue, Qt::Key_Return);
     form.CancelButton->click();
     EXPECT_FALSE(form.ResultIsOK);
-    EXPECT_TRUE(m_services.Commits.isEmpty());
-    EXPECT_EQ(m_services.Game->GetTeamDataAll(0)->Team, S("T1"));
+    EXPECT_TRUE(m_services.Commits().isEmpty());
+    EXPECT_EQ(m_services.Game().GetTeamDataAll(0)->Team, S("T1"));
 }
 
 TEST_F(RegTeamsFixture, DeleteTeamAsksFirst)
@@ -139,7 +138,7 @@ TEST_F(RegTeamsFixture, DeleteTeamAsksFirst)
 
 TEST_F(RegTeamsFixture, ChangeTeamNumberTakesAWholeNumberInRange)
 {
-    m_services.Game = MakeGame({3}, {S("000"), S("000"), S("000")});
+    m_services.SetGame(MakeGame({3}, {S("000"), S("000"), S("000")}));
     TFormRegTeams &form = Show();
     const struct
     {
@@ -169,7 +168,7 @@ TEST_F(RegTeamsFixture, ChangeTeamNumberTakesAWholeNumberInRange)
 
 TEST_F(RegTeamsFixture, SwitchingToursOffJoinsThemOnlyOnYes)
 {
-    m_services.Game = MakeGame({2, 2, 2}, {S("110101")});
+    m_services.SetGame(MakeGame({2, 2, 2}, {S("110101")}));
     TFormRegTeams &form = Show();
     EXPECT_TRUE(form.SevToursCheck->isChecked());
     EXPECT_FALSE(form.EnterQQ->isEnabled());
@@ -213,5 +212,5 @@ TEST_F(RegTeamsFixture, GroupsAddedInTheEditorReachTheListAndTheGrid)
     form.GroupsButtonClick();
     EXPECT_EQ(form.Grid->ChooseValue->count(), 1);
     EXPECT_EQ(RegCellText(*form.Data(), ClassicRegColumns(), QPoint(6, 1)), RegTexts::NoGroup);
-    EXPECT_EQ(m_services.Game->GetGroupsCount(), 0) << "only OK of the registration commits";
+    EXPECT_EQ(m_services.Game().GetGroupsCount(), 0) << "only OK of the registration commits";
 }

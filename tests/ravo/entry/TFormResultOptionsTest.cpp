@@ -2,7 +2,7 @@
 
 #include "EntryCommands.h"
 
-#include "../FakeMainServices.h"
+#include "FakeRavoServices.h"
 #include "RavoSettingsKeys.h"
 
 #include <QAbstractButton>
@@ -37,7 +37,7 @@ void Type(QLineEdit *edit, const QString &text)
 
 TEST(TFormResultOptionsTest, ShowsTheSettings)
 {
-    FakeMainServices services;
+    FakeRavoServices services;
     services.SettingsStore.SetBoolParameter(RavoKeys::FSOutputCity, false);
     services.SettingsStore.SetBoolParameter(RavoKeys::FSUseCursor, true);
     services.SettingsStore.SetIntParameter(RavoKeys::PlaceMode, 2);
@@ -71,7 +71,7 @@ TEST(TFormResultOptionsTest, StoresAllOrNothing)
     const TCase cases[] = {{"10", true}, {"25", true}, {"9", false}, {"26", false}, {"x", false}, {"", false}};
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.typed);
-        FakeMainServices services;
+        FakeRavoServices services;
         TFormResultOptions form(nullptr, services, RavoResultOptionsKeys());
         form.show();
         Click(form.ScrOptUseCursor);
@@ -93,7 +93,7 @@ TEST(TFormResultOptionsTest, StoresAllOrNothing)
 
 TEST(TFormResultOptionsTest, CancelStoresNothing)
 {
-    FakeMainServices services;
+    FakeRavoServices services;
     TFormResultOptions form(nullptr, services, RavoResultOptionsKeys());
     form.show();
     Click(form.ScrOptUseCursor);

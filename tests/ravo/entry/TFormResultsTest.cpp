@@ -1,6 +1,6 @@
 #include "TFormResults.h"
 
-#include "../FakeMainServices.h"
+#include "FakeRavoServices.h"
 #include "RavoSettingsKeys.h"
 #include "TestGames.h"
 
@@ -45,8 +45,8 @@ void Turn(QWidget &form, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModi
 // The board covers its owner's screen, without a frame and above other windows.
 TEST(TFormResultsTest, CoversItsOwnersScreenFramelessOnTop)
 {
-    FakeMainServices services;
-    services.Game = GameOf(3);
+    FakeRavoServices services;
+    services.SetGame(GameOf(3));
     QWidget owner;
     const QList<QScreen *> screens = QGuiApplication::screens();
     // The second run of this test has two screens; the owner is on the last one.
@@ -70,8 +70,8 @@ TEST(TFormResultsTest, CoversItsOwnersScreenFramelessOnTop)
 
 TEST(TFormResultsTest, KeysAndTheWheelPage)
 {
-    FakeMainServices services;
-    services.Game = GameOf(30);
+    FakeRavoServices services;
+    services.SetGame(GameOf(30));
     services.SettingsStore.SetIntParameter(RavoKeys::ResultsPerPage, 0);
     TFormResults form(nullptr, services, 2);
     EXPECT_EQ(form.RowsPerPage(), 15);
@@ -102,9 +102,9 @@ TEST(TFormResultsTest, KeysAndTheWheelPage)
 TEST(TFormResultsTest, TitleShowsTheDateOnlyWhenTheGameHasOne)
 {
     for (const double day : {0.0, 45360.0}) {
-        FakeMainServices services;
-        services.Game = GameOf(2);
-        services.Game->SetDate(day);
+        FakeRavoServices services;
+        services.SetGame(GameOf(2));
+        services.EditGame([&](auto &game) { game.SetDate(day); });
         TFormResults form(nullptr, services, 2);
         ShowActive(form);
         EXPECT_EQ(form.Title().Date.isEmpty(), day == 0) << form.Title().Date.toStdString();
@@ -121,8 +121,8 @@ TEST(TFormResultsTest, EnterEscF10AndAClickClose)
         [](TFormResults &f) { QTest::mouseClick(&f, Qt::RightButton, Qt::NoModifier, QPoint(5, 5)); },
     };
     for (const auto &close : closers) {
-        FakeMainServices services;
-        services.Game = GameOf(4);
+        FakeRavoServices services;
+        services.SetGame(GameOf(4));
         TFormResults form(nullptr, services, 2);
         ShowActive(form);
         close(form);
@@ -133,10 +133,10 @@ TEST(TFormResultsTest, EnterEscF10AndAClickClose)
 
 TEST(TFormResultsTest, TimerKeysAndHelpWorkOverTheBoard)
 {
-    FakeMainServices services;
-    services.Game = GameOf(4);
-    services.TimerStart->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-    QSignalSpy started(services.TimerStart.get(), &QAction::triggered);
+    FakeRavoServices services;
+    services.SetGame(GameOf(4));
+    services.Timer.start->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    QSignalSpy started(services.Timer.start.get(), &QAction::triggered);
     TFormResults form(nullptr, services, 2);
     ShowActive(form);
     QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);

@@ -1,7 +1,7 @@
 #include "TStatAllForm.h"
 #include "TStatTeamForm.h"
 
-#include "../FakeMainServices.h"
+#include "FakeRavoServices.h"
 #include "MarkupText.h"
 #include "TPaintBox.h"
 #include "TestGames.h"
@@ -19,7 +19,7 @@
 namespace {
 
 template <typename Form>
-std::unique_ptr<Form> Show(FakeMainServices &services)
+std::unique_ptr<Form> Show(FakeRavoServices &services)
 {
     auto form = std::make_unique<Form>(nullptr, services);
     form->resize(800, 500);
@@ -33,13 +33,13 @@ std::unique_ptr<Form> Show(FakeMainServices &services)
 
 TEST(TStatFormsTest, GameFiguresFollowThePenaltyLimits)
 {
-    FakeMainServices services;
+    FakeRavoServices services;
     // Ten teams; the questions are taken by 0, 1, 8, 9 and 10 teams.
     QStringList rows;
     for (int t = 0; t < 10; ++t)
         rows << QStringLiteral("0%1%2%3%4").arg(int(t < 1)).arg(int(t < 8)).arg(int(t < 9)).arg(1);
-    services.Game = MakeGame({5}, rows);
-    services.Game->SetGamePresenter(QStringLiteral("Ведущий игры"));
+    services.SetGame(MakeGame({5}, rows));
+    services.EditGame([&](auto &game) { game.SetGamePresenter(QStringLiteral("Ведущий игры")); });
     auto form = Show<TStatAllForm>(services);
     EXPECT_EQ(form->OutQT->text(), QStringLiteral("10"));
     EXPECT_EQ(form->OutQQ->text(), QStringLiteral("5"));
@@ -56,10 +56,10 @@ TEST(TStatFormsTest, GameFiguresFollowThePenaltyLimits)
 
 TEST(TStatFormsTest, TeamWindowStepsThroughTheViewWithButtonsAndKeys)
 {
-    FakeMainServices services;
+    FakeRavoServices services;
     services.Settings().SetIntParameter(RavoKeys::RatingType, 0);
-    services.Game = MakeGame({4}, {"1100", "1010", "0000"});
-    services.Game->CountResult(0, 0, true, false);
+    services.SetGame(MakeGame({4}, {"1100", "1010", "0000"}));
+    services.EditGame([&](auto &game) { game.CountResult(0, 0, true, false); });
     auto form = std::make_unique<TStatTeamForm>(nullptr, services);
     form->CurTeam = 2;
     form->show();
@@ -87,8 +87,8 @@ TEST(TStatFormsTest, TeamWindowStepsThroughTheViewWithButtonsAndKeys)
 TEST(TStatFormsTest, BothWindowsOpenOnAnEmptyView)
 {
     for (const QStringList &rows : {QStringList{}, QStringList{"", ""}}) {
-        FakeMainServices services;
-        services.Game = MakeGame(rows.isEmpty() ? std::vector<int>{12} : std::vector<int>{}, rows);
+        FakeRavoServices services;
+        services.SetGame(MakeGame(rows.isEmpty() ? std::vector<int>{12} : std::vector<int>{}, rows));
         auto all = Show<TStatAllForm>(services);
         EXPECT_TRUE(all->OutCoffin->text().isEmpty());
         EXPECT_TRUE(all->OutPenalty->text().isEmpty());
@@ -105,9 +105,9 @@ TEST(TStatFormsTest, BothWindowsOpenOnAnEmptyView)
 // than showing the first day of the date count.
 TEST(TStatFormsTest, AGameWithoutADateShowsNone)
 {
-    FakeMainServices services;
-    services.Game = MakeGame({2}, {QStringLiteral("10")});
-    ASSERT_EQ(services.Game->GetDate(), 0);
+    FakeRavoServices services;
+    services.SetGame(MakeGame({2}, {QStringLiteral("10")}));
+    ASSERT_EQ(services.Game().GetDate(), 0);
     auto form = Show<TStatAllForm>(services);
     EXPECT_TRUE(form->OutDate->text().isEmpty()) << form->OutDate->text().toStdString();
     EXPECT_TRUE(form->OutDate->toolTip().isEmpty());
@@ -117,9 +117,9 @@ TEST(TStatFormsTest, AGameWithoutADateShowsNone)
 TEST(TStatFormsTest, MarkupInTheGameNameShowsAsTextInItsTip)
 {
     const TMarkupText markup;
-    FakeMainServices services;
-    services.Game = MakeGame({2}, {QStringLiteral("10")});
-    services.Game->SetGameName(markup.Around(QStringLiteral("Игра")));
+    FakeRavoServices services;
+    services.SetGame(MakeGame({2}, {QStringLiteral("10")}));
+    services.EditGame([&](auto &game) { game.SetGameName(markup.Around(QStringLiteral("Игра"))); });
     auto form = Show<TStatAllForm>(services);
     QLabel *tip = RestMouseOn(*form->OutTourName);
     ASSERT_NE(tip, nullptr);
@@ -131,10 +131,10 @@ TEST(TStatFormsTest, MarkupInTheGameNameShowsAsTextInItsTip)
 // At the window's start size every figure shows whole, the longest lead too.
 TEST(TStatFormsTest, TheTeamFiguresShowWhole)
 {
-    FakeMainServices services;
+    FakeRavoServices services;
     services.Settings().SetIntParameter(RavoKeys::RatingType, 0);
-    services.Game = MakeGame({3}, {"110", "100", "000"});
-    services.Game->CountResult(0, 0, true, false);
+    services.SetGame(MakeGame({3}, {"110", "100", "000"}));
+    services.EditGame([&](auto &game) { game.CountResult(0, 0, true, false); });
     auto form = std::make_unique<TStatTeamForm>(nullptr, services);
     form->CurTeam = 2;
     form->show();

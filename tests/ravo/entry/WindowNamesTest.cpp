@@ -1,4 +1,4 @@
-#include "../FakeMainServices.h"
+#include "FakeRavoServices.h"
 #include "../MainWindowFixture.h"
 #include "../ModalScript.h"
 #include "EntryCommands.h"
@@ -42,7 +42,7 @@ TEST_F(WindowNamesTest, EveryStoredGeometryHasItsOwnName)
 
 TEST(WindowNames, EveryWindowHasADistinctName)
 {
-    FakeMainServices services;
+    FakeRavoServices services;
     TTimerFormEnv timerEnv;
     timerEnv.services = &services;
     std::vector<std::unique_ptr<QWidget>> windows;
@@ -50,7 +50,7 @@ TEST(WindowNames, EveryWindowHasADistinctName)
     windows.push_back(std::make_unique<TFormGroups>(nullptr, services));
     windows.push_back(std::make_unique<TFormTours>(nullptr, services));
     windows.push_back(std::make_unique<TTimerForm>(nullptr, timerEnv));
-    windows.push_back(std::make_unique<TFormWait>(nullptr, &services));
+    windows.push_back(std::make_unique<TFormWait>(nullptr, services.TimerActions()));
     windows.push_back(std::make_unique<TAboutForm>(QStringLiteral("1.0"), nullptr));
     windows.push_back(std::make_unique<TDForm>(nullptr));
     std::set<QString> names{QStringLiteral("FormMain")};

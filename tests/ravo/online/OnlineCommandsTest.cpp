@@ -11,9 +11,9 @@
 #include "GameServerRequest.h"
 #include "GameServerWire.h"
 #include "LoopbackHttpServer.h"
+#include "RavoSettingsKeys.h"
 #include "RealDialogs.h"
 #include "ShortTransferLimits.h"
-#include "RavoSettingsKeys.h"
 #include "TByteStream.h"
 #include "TFormAccess.h"
 #include "TFormConnectionSett.h"
@@ -224,7 +224,7 @@ protected:
     void StartGame(TFormMain &window)
     {
         const auto game = MakeGame({3}, {"110", "011"});
-        window.StartNewData(game.get(), QStringLiteral("Новая игра"), false, false);
+        window.Document().OpenGame(game->GetCopy(), {.comment = QStringLiteral("Новая игра")});
     }
 
     static void Click(TFormMain &window, QAction *action)
@@ -305,9 +305,9 @@ TEST_F(OnlineCommandsTest, SaveOfANewGameThenOfItsChange)
     EXPECT_TRUE(m_prompter.questions.isEmpty());
 
     // (b) A changed game: access 0, no dialog, no further undo step for the same id.
-    auto changed = window.GetDataCopy();
+    auto changed = window.Document().GameCopy();
     changed->SetGameName(QStringLiteral("Вторая"));
-    window.ChangeData(changed.get(), QStringLiteral("Правка"), false, false);
+    window.Document().CommitEdit(*changed, QStringLiteral("Правка"));
     ASSERT_TRUE(window.Actions().ActSaveOnline->isEnabled());
     m_server.QueueReply(Xml("<saved id=\"321\" notice=\"1\"/>"));
     Click(window, window.Actions().ActSaveOnline);
@@ -339,9 +339,9 @@ TEST_F(OnlineCommandsTest, RepeatsTakeTheStoredCredentialsUntilAReplyCannotBeRea
     StartGame(window);
     StoreCredentials(window);
     const auto change = [&window](const QString &name) {
-        auto changed = window.GetDataCopy();
+        auto changed = window.Document().GameCopy();
         changed->SetGameName(name);
-        window.ChangeData(changed.get(), QStringLiteral("Правка"), false, false);
+        window.Document().CommitEdit(*changed, QStringLiteral("Правка"));
     };
     // Before any success the repeat asks for the login again, but the access only once.
     m_server.QueueReply(Xml("<error message=\"Нет связи с базой\"/>"));
@@ -485,9 +485,9 @@ TEST_F(OnlineCommandsTest, SaveReplyWithIdZeroIsTakenAndTurnsTheLinkOff)
     ASSERT_EQ(window.Game().GetOnlineId(), 5);
     ASSERT_TRUE(window.Actions().ActShowLink->isEnabled());
 
-    auto changed = window.GetDataCopy();
+    auto changed = window.Document().GameCopy();
     changed->SetGameName(QStringLiteral("Вторая"));
-    window.ChangeData(changed.get(), QStringLiteral("Правка"), false, false);
+    window.Document().CommitEdit(*changed, QStringLiteral("Правка"));
     const int steps = window.History().GetStepCount();
     m_server.QueueReply(Xml("<saved id=\"0\"/>"));
     Click(window, window.Actions().ActSaveOnline);

@@ -8,7 +8,7 @@
 #include "TLinkLabel.h"
 #include "TRemindForm.h"
 
-#include "../FakeMainServices.h"
+#include "FakeRavoServices.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,7 +27,7 @@ namespace {
 
 const QString StoredDigest = MD5(QStringLiteral("old"));
 
-void StoreCredentials(FakeMainServices &services, bool store)
+void StoreCredentials(FakeRavoServices &services, bool store)
 {
     TKelSettings &settings = services.Settings();
     settings.SetBoolParameter(RavoKeys::StoreUser, store);
@@ -71,7 +71,7 @@ TEST(TFormLoginTest, SendsAndStoresOnlyDigests)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        FakeMainServices services;
+        FakeRavoServices services;
         TRecordingOpener opener;
         StoreCredentials(services, c.storedBefore);
         TFormLogin form(nullptr, services, opener);
@@ -96,7 +96,7 @@ TEST(TFormLoginTest, SendsAndStoresOnlyDigests)
 
 TEST(TFormLoginTest, RefusesEmptyFieldsAndCancelsWithoutLogin)
 {
-    FakeMainServices services;
+    FakeRavoServices services;
     TRecordingOpener opener;
     StoreCredentials(services, false);
     TFormLogin form(nullptr, services, opener);
@@ -125,7 +125,7 @@ TEST(TFormAccessTest, OkGivesTheCheckedModeAndCancelNone)
         int mode;
     } cases[] = {{false, true, 1}, {true, true, 2}, {true, false, 0}};
     for (const auto &c : cases) {
-        FakeMainServices services;
+        FakeRavoServices services;
         TFormAccess form(nullptr, services);
         form.show();
         if (c.closed)
@@ -159,7 +159,7 @@ TEST(TFormConnectionSettTest, StoresCredentialDigestsAndTellsOfAChange)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        FakeMainServices services;
+        FakeRavoServices services;
         StoreCredentials(services, true);
         TFormConnectionSett form(nullptr, services);
         form.show();
@@ -182,7 +182,7 @@ TEST(TFormConnectionSettTest, StoresCredentialDigestsAndTellsOfAChange)
 
 TEST(TFormConnectionSettTest, AddressesOpenWithCtrlMAndMustBeWebAddresses)
 {
-    FakeMainServices services;
+    FakeRavoServices services;
     StoreCredentials(services, true);
     TFormConnectionSett form(nullptr, services);
     form.show();
@@ -202,10 +202,10 @@ TEST(TFormConnectionSettTest, AddressesOpenWithCtrlMAndMustBeWebAddresses)
 
 TEST(TFormGameLinkTest, LinksOpenAndCopy)
 {
-    FakeMainServices services;
+    FakeRavoServices services;
     StoreCredentials(services, false);
-    services.Game->SetOnlineId(321);
-    services.Game->SetOfficialOnly(true);
+    services.EditGame([&](auto &game) { game.SetOnlineId(321); });
+    services.Document.SetOfficialOnly(true);
     services.Settings().SetIntParameter(RavoKeys::RatingType, 1);
     services.Settings().SetBoolParameter(RavoKeys::HiRating, true);
     services.Settings().SetBoolParameter(RavoKeys::SortByRating, false);
@@ -224,7 +224,7 @@ TEST(TFormGameLinkTest, LinksOpenAndCopy)
 
 TEST(TRemindFormTest, DownloadLineOpensOnlyAWebPage)
 {
-    FakeMainServices services;
+    FakeRavoServices services;
     TRecordingOpener opener;
     TRemindForm form(nullptr, services, opener);
     form.show();
@@ -242,7 +242,7 @@ TEST(OnlineDialogsTest, APageNoBrowserOpensIsReportedWithItsAddress)
     struct TCase
     {
         const char *page;
-        std::function<std::unique_ptr<QDialog>(FakeMainServices &, TRecordingOpener &)> make;
+        std::function<std::unique_ptr<QDialog>(FakeRavoServices &, TRecordingOpener &)> make;
         std::function<void(QDialog &)> click;
     };
     const TCase cases[] = {
@@ -265,9 +265,9 @@ TEST(OnlineDialogsTest, APageNoBrowserOpensIsReportedWithItsAddress)
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.page);
-        FakeMainServices services;
+        FakeRavoServices services;
         StoreCredentials(services, false);
-        services.Game->SetOnlineId(321);
+        services.EditGame([&](auto &game) { game.SetOnlineId(321); });
         TRecordingOpener opener;
         opener.opens = false;
         std::unique_ptr<QDialog> form = c.make(services, opener);
@@ -290,7 +290,7 @@ TEST(OnlineDialogsTest, F1OpensTheDialogsOwnPage)
     struct TCase
     {
         const char *topic;
-        std::function<std::unique_ptr<QDialog>(FakeMainServices &, TRecordingOpener &)> make;
+        std::function<std::unique_ptr<QDialog>(FakeRavoServices &, TRecordingOpener &)> make;
     };
     const TCase cases[] = {
         {"login.html", [](auto &s, auto &o) { return std::make_unique<TFormLogin>(nullptr, s, o); }},
@@ -301,7 +301,7 @@ TEST(OnlineDialogsTest, F1OpensTheDialogsOwnPage)
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.topic);
-        FakeMainServices services;
+        FakeRavoServices services;
         TRecordingOpener opener;
         std::unique_ptr<QDialog> form = c.make(services, opener);
         form->show();

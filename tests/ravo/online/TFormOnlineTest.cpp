@@ -160,7 +160,7 @@ TEST_F(TFormOnlineTest, SearchSortRemoveAccessAndDownload)
     m_server.StoreGame(7, stored->GetSaveOnlineString().mid(2));
     auto open = MakeGame({2}, {"11"});
     open->SetOnlineId(8);
-    window.StartNewData(open.get(), QStringLiteral("Новая игра"), false, false);
+    window.Document().OpenGame(open->GetCopy(), {.comment = QStringLiteral("Новая игра")});
     ASSERT_TRUE(window.Actions().ActShowLink->isEnabled());
 
     OpenList(window, [&](TFormOnline &list) {
@@ -299,7 +299,7 @@ TEST_F(TFormOnlineTest, SearchSortRemoveAccessAndDownload)
     EXPECT_EQ(downloads[1].Field(QStringLiteral("id")), QStringLiteral("7"));
     // The own game stored without its id takes the record's id.
     EXPECT_EQ(window.Game().GetOnlineId(), 7);
-    auto copy = window.GetDataCopy();
+    auto copy = window.Document().GameCopy();
     copy->SetOnlineId(0);
     EXPECT_EQ(copy->GetByteStream()->GetString(), stored->GetByteStream()->GetString());
     EXPECT_EQ(window.History().GetStepCount(), 1);

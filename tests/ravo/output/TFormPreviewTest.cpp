@@ -1,6 +1,6 @@
 #include "TFormPreview.h"
 
-#include "FakeMainServices.h"
+#include "FakeRavoServices.h"
 #include "FileChooser.h"
 #include "ModalScript.h"
 #include "PagePrinter.h"
@@ -54,21 +54,13 @@ public:
     int Jobs = 0;
 };
 
-// The real file dialog for saving the picture.
-class DialogMainServices : public FakeMainServices
-{
-public:
-    RavoPlatform::IFileChooser &FileChooser() override { return Dialogs; }
-    RavoPlatform::TFileDialogChooser Dialogs;
-};
-
 // The preview of a table of a game.
 struct TPreviewOf
 {
-    TPreviewOf(IRavoMainServices &main, std::unique_ptr<TWWWGameData> played, TResultTableType type,
-               std::unique_ptr<RavoPlatform::IPagePrinter> printing)
+    TPreviewOf(IDialogServices &main, RavoPlatform::IFileChooser &chooser, std::unique_ptr<TWWWGameData> played,
+               TResultTableType type, std::unique_ptr<RavoPlatform::IPagePrinter> printing)
         : game(std::move(played)), pages(type, {game.get(), 0, 0, 0, nullptr}, 0), printer(std::move(printing)),
-          form(nullptr, main, main.FileChooser(), pages, *printer, QStringLiteral("preview.html"))
+          form(nullptr, main, chooser, pages, *printer, QStringLiteral("preview.html"))
     {
     }
     std::unique_ptr<TWWWGameData> game;
@@ -91,7 +83,7 @@ protected:
         });
     }
 
-    FakeMainServices m_main;
+    FakeRavoServices m_main;
     QTemporaryDir m_dir;
     QString m_pdf;
     int m_asked = 0;
@@ -99,7 +91,7 @@ protected:
 
 TEST_F(TFormPreviewTest, ZoomOrientationAndPagingThroughTheButtons)
 {
-    TPreviewOf preview(m_main, RankedGame(48), rttTourResults, PdfPrinter());
+    TPreviewOf preview(m_main, m_main.Chooser, RankedGame(48), rttTourResults, PdfPrinter());
     TFormPreview &form = preview.form;
     QStringList seen;
     WhenModal<TFormPreview>([&seen](TFormPreview &shown) {
@@ -143,7 +135,7 @@ TEST_F(TFormPreviewTest, ZoomOrientationAndPagingThroughTheButtons)
 
 TEST_F(TFormPreviewTest, PrintsAllPagesOrTheCurrentOneAndLeavesTheScreenPageAsItWas)
 {
-    TPreviewOf preview(m_main, RankedGame(48), rttTourResults, PdfPrinter());
+    TPreviewOf preview(m_main, m_main.Chooser, RankedGame(48), rttTourResults, PdfPrinter());
     TFormPreview &form = preview.form;
     const QString all = Path(QStringLiteral("all.pdf"));
     const QString current = Path(QStringLiteral("current.pdf"));
@@ -176,7 +168,7 @@ TEST_F(TFormPreviewTest, PrintsAllPagesOrTheCurrentOneAndLeavesTheScreenPageAsIt
 
 TEST_F(TFormPreviewTest, AWindowNeverShownPrintsOncePrepared)
 {
-    TPreviewOf preview(m_main, RankedGame(48), rttPlusMinus, PdfPrinter());
+    TPreviewOf preview(m_main, m_main.Chooser, RankedGame(48), rttPlusMinus, PdfPrinter());
     TFormPreview &form = preview.form;
     m_pdf = Path(QStringLiteral("auto.pdf"));
     ASSERT_TRUE(form.Prepare(true));
@@ -190,7 +182,7 @@ TEST_F(TFormPreviewTest, AWindowNeverShownPrintsOncePrepared)
 
 TEST_F(TFormPreviewTest, ATableWithoutPagesPrintsNothing)
 {
-    TPreviewOf preview(m_main, MakeGame({5}, {}), rttTakenQuestions, PdfPrinter());
+    TPreviewOf preview(m_main, m_main.Chooser, MakeGame({5}, {}), rttTakenQuestions, PdfPrinter());
     TFormPreview &form = preview.form;
     m_pdf = Path(QStringLiteral("none.pdf"));
     QStringList seen;
@@ -214,7 +206,7 @@ TEST_F(TFormPreviewTest, APrinterPageTooLargeToDrawIsAMessage)
 {
     auto huge = std::make_unique<HugePagePrinter>();
     const HugePagePrinter &printer = *huge;
-    TPreviewOf preview(m_main, RankedGame(3), rttTourResults, std::move(huge));
+    TPreviewOf preview(m_main, m_main.Chooser, RankedGame(3), rttTourResults, std::move(huge));
     TFormPreview &form = preview.form;
     EXPECT_EQ(form.exec(), QDialog::Rejected);
     ASSERT_EQ(m_main.Messages.size(), 1);
@@ -226,8 +218,10 @@ TEST_F(TFormPreviewTest, APrinterPageTooLargeToDrawIsAMessage)
 
 TEST_F(TFormPreviewTest, ThePictureIsSavedAsABitmapOfThePageThroughTheFileDialog)
 {
-    DialogMainServices main;
-    TPreviewOf preview(main, RankedGame(3), rttTourResults, PdfPrinter());
+    // The real file dialog for saving the picture.
+    FakeRavoServices main;
+    RavoPlatform::TFileDialogChooser dialogs;
+    TPreviewOf preview(main, dialogs, RankedGame(3), rttTourResults, PdfPrinter());
     TFormPreview &form = preview.form;
     WhenModal<TFormPreview>([this](TFormPreview &shown) {
         FillFileDialog(Path(QStringLiteral("page")));
@@ -244,7 +238,7 @@ TEST_F(TFormPreviewTest, ThePictureIsSavedAsABitmapOfThePageThroughTheFileDialog
 
 TEST_F(TFormPreviewTest, APictureThatCannotBeWrittenIsAMessage)
 {
-    TPreviewOf preview(m_main, RankedGame(3), rttTourResults, PdfPrinter());
+    TPreviewOf preview(m_main, m_main.Chooser, RankedGame(3), rttTourResults, PdfPrinter());
     TFormPreview &form = preview.form;
     const QString missing = Path(QStringLiteral("missing/page.png"));
     m_main.Chooser.Choose(missing);

@@ -3,7 +3,7 @@
 #include "TFormPreview.h"
 
 #include "Cp1251.h"
-#include "FakeMainServices.h"
+#include "FakeRavoServices.h"
 #include "FileBytes.h"
 #include "ModalScript.h"
 #include "TestGames.h"
@@ -34,14 +34,15 @@ class TFormPrintTest : public ::testing::Test
 protected:
     TFormPrintTest()
     {
-        m_main.Game = MakeGame({3}, {"110", "100"});
-        m_main.Game->SetGameName(QStringLiteral("Кубок"));
-        m_main.Game->CountResult(0, 0, false, false);
-        m_main.QRes = 3;
+        auto game = MakeGame({3}, {"110", "100"});
+        game->SetGameName(QStringLiteral("Кубок"));
+        game->CountResult(0, 0, false, false);
+        m_main.SetGame(std::move(game));
+        m_main.Document.SetLastQuestion(3);
     }
     QString Path(const QString &name) const { return m_dir.filePath(name); }
 
-    FakeMainServices m_main;
+    FakeRavoServices m_main;
     QTemporaryDir m_dir;
 };
 
@@ -91,7 +92,7 @@ TEST_F(TFormPrintTest, ACancelledOrFailedSaveKeepsTheChooserOpen)
 
 TEST_F(TFormPrintTest, ANameOutsideTheCodePageIsWrittenWithAWarning)
 {
-    m_main.Game->GetTeamData(0)->Team = QStringLiteral("Ōsaka");
+    m_main.EditGame([&](auto &game) { game.GetTeamData(0)->Team = QStringLiteral("Ōsaka"); });
     TFormPrint form(nullptr, m_main);
     m_main.Chooser.Choose(Path(QStringLiteral("out.txt")));
     WhenModal<TFormPrint>([](TFormPrint &shown) { QTest::mouseClick(shown.FileButton, Qt::LeftButton); });

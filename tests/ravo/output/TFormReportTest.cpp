@@ -2,13 +2,13 @@
 #include "TFormReportEdit.h"
 
 #include "Cp1251.h"
-#include "FakeMainServices.h"
+#include "FakeRavoServices.h"
+#include "FileBytes.h"
 #include "ModalScript.h"
 #include "ReportLines.h"
 #include "ReportScript.h"
 #include "ReportsFile.h"
 #include "ScriptedFileChooser.h"
-#include "FileBytes.h"
 #include "TestGames.h"
 #include "TypeText.h"
 
@@ -30,8 +30,8 @@ class TFormReportTest : public ::testing::Test
 protected:
     TFormReportTest()
     {
-        services.Game = MakeGame({3}, {QStringLiteral("110"), QStringLiteral("011"), QStringLiteral("001")});
-        services.Game->CountResult(0, 0, false, false);
+        services.SetGame(MakeGame({3}, {QStringLiteral("110"), QStringLiteral("011"), QStringLiteral("001")}));
+        services.EditGame([&](auto &game) { game.CountResult(0, 0, false, false); });
     }
 
     QString Folder() const { return services.Folder.path() + QLatin1Char('/'); }
@@ -57,7 +57,7 @@ protected:
         QTest::mouseClick(opener, Qt::LeftButton);
     }
 
-    FakeMainServices services;
+    FakeRavoServices services;
     TScriptedFileChooser chooser;
 };
 

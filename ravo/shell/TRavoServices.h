@@ -1,0 +1,27 @@
+#pragma once
+
+// What Ravo32's main window lends its dialogs, each part on its own: the dialog services, the
+// game document (which edits commit to as one undo step, and new games open in), the team
+// suggestions, the file dialogs, the desktop's opener of pages and files, and the count command.
+
+#include "IDialogServices.h"
+
+class QAction;
+class TRavoDocument;
+class TSuggestRavoData;
+
+namespace RavoPlatform {
+class IFileChooser;
+class IUrlOpener;
+} // namespace RavoPlatform
+
+struct TRavoServices
+{
+    IDialogServices &dialogs;
+    TRavoDocument &document;
+    TSuggestRavoData &suggestions;
+    RavoPlatform::IFileChooser &files;
+    RavoPlatform::IUrlOpener &urls;
+    // The count command: the last question of its box, a recount and the grid rebuilt.
+    QAction &count;
+};
