@@ -130,13 +130,13 @@ std::optional<std::vector<quint16>> JWizardAnswers(QStringView text, qint64 ques
 // A team of a JWizard file, its group (from 1; 0 for none) and the questions (from 0) it took,
 // checked whole before the game sees it.
 struct JWizardTeam {
-    std::unique_ptr<TTeamData> team;
+    QString name, town, captain;
     qint64 group = 0;
     std::vector<quint16> taken;
 };
 
 // The group is checked once the groups are known: the teams are read as the file is.
-bool ReadJWizardTeam(TWWWGameData &game, const K_XMLNode &element, qint64 questions, JWizardTeam &read)
+bool ReadJWizardTeam(const K_XMLNode &element, qint64 questions, JWizardTeam &read)
 {
     using namespace RavoConstants;
     const std::optional<qint64> number = ParseDecimal(element.get_attribute_value(kJWizardTeamNumber));
@@ -147,29 +147,20 @@ bool ReadJWizardTeam(TWWWGameData &game, const K_XMLNode &element, qint64 questi
     if (answers == nullptr)
         return false;
     std::optional<std::vector<quint16>> taken = JWizardAnswers(answers->get_child_text(0), questions);
-    const QString name = element.get_attribute_value(kJWizardTeamName);
-    const QString town = element.get_attribute_value(kJWizardTeamTown);
-    const QString captain = element.get_attribute_value(kJWizardTeamCaptain);
-    if (!taken || !FitsStringWide(name) || !FitsStringWide(town) || !FitsStringWide(captain))
+    read.name = element.get_attribute_value(kJWizardTeamName);
+    read.town = element.get_attribute_value(kJWizardTeamTown);
+    read.captain = element.get_attribute_value(kJWizardTeamCaptain);
+    if (!taken || !FitsStringWide(read.name) || !FitsStringWide(read.town) || !FitsStringWide(read.captain))
         return false;
-    read.team = game.CreateTeamData();
-    read.team->Team = name;
-    read.team->Town = town;
-    read.team->Capt = captain;
     read.group = *group;
     read.taken = std::move(*taken);
     return true;
 }
 
 // A game with groups puts every team into one of them; a game without has no team in any.
-bool JoinJWizardGroup(TWWWGameData &game, JWizardTeam &read)
+bool InJWizardGroup(const JWizardTeam &team, qsizetype groups)
 {
-    const qint64 groups = game.GetGroupsCount();
-    if (read.group > groups || (read.group == 0 && groups > 0))
-        return false;
-    if (read.group > 0)
-        read.team->SetGroup(game.GetGroup(quint16(read.group - 1)));
-    return true;
+    return team.group <= groups && (team.group > 0 || groups == 0);
 }
 
 // The number of questions a JWizard file's root gives; nothing when it is not one a game can have.
@@ -187,9 +178,8 @@ std::optional<qint64> JWizardQuestions(const K_XMLNode &document)
 class JWizardTeamReader
 {
 public:
-    JWizardTeamReader(TWWWGameData &game, const K_XMLNode &document)
-        : m_game(game)
-        , m_document(document)
+    explicit JWizardTeamReader(const K_XMLNode &document)
+        : m_document(document)
     {
     }
 
@@ -209,7 +199,7 @@ public:
         if (list != m_list || !m_questions)
             return true;
         if (!m_failed)
-            m_failed = m_read.size() == size_t(kMaxWord) || !ReadJWizardTeam(m_game, element, *m_questions, m_read.emplace_back());
+            m_failed = m_read.size() == size_t(kMaxWord) || !ReadJWizardTeam(element, *m_questions, m_read.emplace_back());
         return false;
     }
 
@@ -217,7 +207,6 @@ public:
     std::vector<JWizardTeam> &Read() { return m_read; }
 
 private:
-    TWWWGameData &m_game;
     const K_XMLNode &m_document;
     const K_XMLNode *m_list = nullptr;
     std::optional<qint64> m_questions;
@@ -236,23 +225,24 @@ void AddTeamsWithAnswers(TWWWGameData &game, std::vector<std::unique_ptr<TTeamDa
         mark(*AsWWWTeamData(game.GetTeamDataAll(quint16(first + i))), read[i]);
 }
 
-} // namespace
+// ---------------------------------------------------------------------------------------------
+// Both imports read the whole file into an image and check it before the game sees any of it, as
+// the game file readers do: a file refused halfway leaves the game as it was.
 
-bool TWWWGameData::ImportFileCSV(const QString &FName)
+// A question table as its lines give it.
+struct QuestionTable {
+    qint64 questions = 0; // of every tour
+    qint64 tours = 0;
+    TableTeams teams;
+};
+
+// False when the lines are no question table or one that no game can hold.
+bool ReadQuestionTable(const QList<QStringView> &lines, QuestionTable &table)
 {
-    QString text;
-    if (!LoadTextFile(FName, text))
-        return false;
-    const QList<QStringView> lines = SplitTextLines(text);
     if (lines.size() < 3)
         return false;
-    SetGameName({});
-    SetGameGroupName({});
-    SetGamePresenter({});
-    SetGameCity({});
     qint64 questions = QuestionsPerTourFromHeader(lines[0]);
     qint64 lineTour = 0;
-    TableTeams teams;
     QList<QStringView> fields;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         SplitSemicolons(lines[i], fields);
@@ -268,9 +258,9 @@ bool TWWWGameData::ImportFileCSV(const QString &FName)
         if (tour < std::max<qint64>(lineTour, 1) || tour > lineTour + 1 || tour * questions > kMaxWord)
             return false;
         lineTour = tour;
-        if (tour == 1 && !teams.Add(fields))
+        if (tour == 1 && !table.teams.Add(fields))
             return false;
-        TableTeam *team = tour == 1 ? &teams.Last() : teams.Find(fields);
+        TableTeam *team = tour == 1 ? &table.teams.Last() : table.teams.Find(fields);
         if (team == nullptr)
             return false;
         const qint64 first = (tour - 1) * questions;
@@ -278,50 +268,61 @@ bool TWWWGameData::ImportFileCSV(const QString &FName)
         for (qint64 q = 0; q < questions; ++q)
             team->answers[size_t(first + q)] = fields[4 + q] == u"1";
     }
+    table.questions = questions;
+    table.tours = lineTour;
+    return true;
+}
 
-    std::vector<Tour> tours;
-    tours.reserve(size_t(lineTour));
-    for (qint64 tour = 1; tour <= lineTour; ++tour)
-        tours.push_back({TableTourName(tour), quint16(questions)});
-    AddTours(std::move(tours));
+void FillFromQuestionTable(TWWWGameData &game, const QuestionTable &table)
+{
+    game.SetGameName({});
+    game.SetGameGroupName({});
+    game.SetGamePresenter({});
+    game.SetGameCity({});
+    std::vector<TWWWGameData::Tour> tours;
+    tours.reserve(size_t(table.tours));
+    for (qint64 tour = 1; tour <= table.tours; ++tour)
+        tours.push_back({TableTourName(tour), quint16(table.questions)});
+    game.AddTours(std::move(tours));
     std::vector<std::unique_ptr<TTeamData>> created;
-    for (const TableTeam &read : teams.All()) {
-        created.push_back(CreateTeamData());
+    for (const TableTeam &read : table.teams.All()) {
+        created.push_back(game.CreateTeamData());
         created.back()->m_id = read.id;
         created.back()->Team = read.name;
         created.back()->Town = read.town;
     }
-    AddTeamsWithAnswers<TableTeam>(*this, std::move(created), teams.All(), [](TWWWTeamData &team, const TableTeam &read) {
+    AddTeamsWithAnswers<TableTeam>(game, std::move(created), table.teams.All(), [](TWWWTeamData &team, const TableTeam &read) {
         for (size_t q = 0; q < read.answers.size(); ++q) {
             if (read.answers[q])
                 team.SetQuestAll(quint16(q), true);
         }
     });
-    RebuildGroupTeams();
-    RecalcCurTour();
-    return true;
 }
 
-bool TWWWGameData::ImportFileW3W(const QString &FName)
+// A JWizard file as its document gives it.
+struct JWizardGame {
+    QString name;
+    double date = 0;
+    qint64 questions = 0;
+    QStringList groups;
+    std::vector<JWizardTeam> teams;
+};
+
+// False when the file is no JWizard game or one that no game can hold.
+bool ReadJWizardGame(const QString &fileName, JWizardGame &game)
 {
     using namespace RavoConstants;
     K_XMLParser document;
-    JWizardTeamReader reader(*this, document);
-    if (!document.load_from_file(FName, [&reader](const K_XMLNode &element) { return reader.Keep(element); }))
+    JWizardTeamReader reader(document);
+    if (!document.load_from_file(fileName, [&reader](const K_XMLNode &element) { return reader.Keep(element); }))
         return false;
-    const QString gameName = document.get_attribute_value(kJWizardGameName);
-    SetGameName(gameName);
-    SetGameGroupName({});
-    SetGamePresenter({});
-    SetGameCity({});
+    game.name = document.get_attribute_value(kJWizardGameName);
     const std::optional<double> date = JWizardDate(document.get_attribute_value(kJWizardDate));
     const std::optional<qint64> questions = JWizardQuestions(document);
-    if (!date || !questions || !FitsStringWide(gameName))
+    if (!date || !questions || !FitsStringWide(game.name))
         return false;
-    SetDate(*date);
-    // A file of registered teams only has no questions and so no tour.
-    if (*questions > 0)
-        AddTour(quint16(*questions), gameName);
+    game.date = *date;
+    game.questions = *questions;
 
     const K_XMLNode *groups = document.get_first_child_node_by_name(kJWizardGroups);
     if (groups == nullptr)
@@ -330,22 +331,65 @@ bool TWWWGameData::ImportFileW3W(const QString &FName)
         if (group->get_name() != kJWizardGroup)
             continue;
         const QString name = group->get_attribute_value(kJWizardGroupName);
-        if (!FitsStringWide(name) || !AddGroup(std::make_unique<TGroupData>(name)))
+        if (!FitsStringWide(name) || game.groups.size() == kMaxWord)
             return false;
+        game.groups.append(name);
     }
     if (document.get_first_child_node_by_name(kJWizardTeams) == nullptr || reader.Failed())
         return false;
-    std::vector<JWizardTeam> &read = reader.Read();
+    game.teams = std::move(reader.Read());
+    return std::all_of(game.teams.begin(), game.teams.end(),
+                       [&game](const JWizardTeam &team) { return InJWizardGroup(team, game.groups.size()); });
+}
+
+void FillFromJWizard(TWWWGameData &game, const JWizardGame &read)
+{
+    game.SetGameName(read.name);
+    game.SetGameGroupName({});
+    game.SetGamePresenter({});
+    game.SetGameCity({});
+    game.SetDate(read.date);
+    // A file of registered teams only has no questions and so no tour.
+    if (read.questions > 0)
+        game.AddTour(quint16(read.questions), read.name);
+    const quint16 firstGroup = game.GetGroupsCount();
+    for (const QString &name : read.groups)
+        game.AddGroup(std::make_unique<TGroupData>(name));
     std::vector<std::unique_ptr<TTeamData>> created;
-    for (JWizardTeam &team : read) {
-        if (!JoinJWizardGroup(*this, team))
-            return false;
-        created.push_back(std::move(team.team));
+    for (const JWizardTeam &team : read.teams) {
+        created.push_back(game.CreateTeamData());
+        created.back()->Team = team.name;
+        created.back()->Town = team.town;
+        created.back()->Capt = team.captain;
+        if (team.group > 0)
+            created.back()->SetGroup(game.GetGroup(quint16(firstGroup + team.group - 1)));
     }
-    AddTeamsWithAnswers<JWizardTeam>(*this, std::move(created), read, [](TWWWTeamData &team, const JWizardTeam &one) {
+    AddTeamsWithAnswers<JWizardTeam>(game, std::move(created), read.teams, [](TWWWTeamData &team, const JWizardTeam &one) {
         for (const quint16 question : one.taken)
             team.SetQuestAll(question, true);
     });
+}
+
+} // namespace
+
+bool TWWWGameData::ImportFileCSV(const QString &FName)
+{
+    QString text;
+    QuestionTable table;
+    if (!LoadTextFile(FName, text) || !ReadQuestionTable(SplitTextLines(text), table))
+        return false;
+    FillFromQuestionTable(*this, table);
+    RebuildGroupTeams();
+    RecalcCurTour();
+    return true;
+}
+
+bool TWWWGameData::ImportFileW3W(const QString &FName)
+{
+    JWizardGame read;
+    if (!ReadJWizardGame(FName, read))
+        return false;
+    FillFromJWizard(*this, read);
     RebuildGroupTeams();
     RecalcCurTour();
     return true;

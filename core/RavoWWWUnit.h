@@ -114,7 +114,7 @@ public:
 
     // Imports into a freshly created game: a question table (one ";"-separated line per team
     // and tour) or a JWizard game file. False when the file cannot be read or does not fit the
-    // format; the game may then be partly filled and is to be discarded.
+    // format; the game is then left as it was.
     bool ImportFileCSV(const QString &FName);
     bool ImportFileW3W(const QString &FName);
 

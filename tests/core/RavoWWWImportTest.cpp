@@ -3,6 +3,7 @@
 #include "Cp1251.h"
 #include "QtPrinters.h"
 #include "RavoConstants.h"
+#include "TByteStream.h"
 #include "TestGames.h"
 
 #include <QFile>
@@ -21,6 +22,26 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         return path;
+    }
+
+    // A refused file leaves the game as it was: a game with something in every part an import
+    // fills (texts, date, tours, groups, teams and their answers) keeps its whole file image.
+    static void ExpectRefusedAndUntouched(bool (TWWWGameData::*import)(const QString &), const QString &path,
+                                          const char *name)
+    {
+        const std::unique_ptr<TWWWGameData> game = MakeGame({2, 1}, {"10|1", "01|0"});
+        game->SetGameName(QStringLiteral("Прежняя игра"));
+        game->SetGameGroupName(QStringLiteral("Прежний турнир"));
+        game->SetGamePresenter(QStringLiteral("Прежний ведущий"));
+        game->SetGameCity(QStringLiteral("Прежний город"));
+        game->SetDate(QDate(1899, 12, 30).daysTo(QDate(2020, 1, 2)));
+        PutInGroup(*game, 1, QStringLiteral("Прежняя группа"));
+        const QString image = game->GetByteStream()->GetString();
+        const quint16 shown = game->GetQT();
+
+        EXPECT_FALSE(((*game).*import)(path)) << name;
+        EXPECT_TRUE(game->GetByteStream()->GetString() == image) << name << ": the game changed";
+        EXPECT_EQ(game->GetQT(), shown) << name;
     }
 
     // Answers of one team over the whole game as "1" and "0".
@@ -113,7 +134,7 @@ TEST_F(ImportTest, QuestionTableLayoutsThatImport)
     }
 }
 
-TEST_F(ImportTest, QuestionTableRefusals)
+TEST_F(ImportTest, QuestionTableRefusalsLeaveTheGameAsItWas)
 {
     const struct
     {
@@ -136,12 +157,9 @@ TEST_F(ImportTest, QuestionTableRefusals)
          "a;b;c;d;1\n\n1;" + QString(32768, u'A') + ";X;1;1\n"},
         {"town too long for a game file", "a;b;c;d;1\n\n1;A;" + QString(32768, u'X') + ";1;1\n"},
     };
-    for (const auto &c : cases) {
-        TWWWGameData game;
-        EXPECT_FALSE(game.ImportFileCSV(WriteFile("t.csv", c.text.toUtf8()))) << c.name;
-    }
-    TWWWGameData game;
-    EXPECT_FALSE(game.ImportFileCSV(m_dir.filePath("missing.csv")));
+    for (const auto &c : cases)
+        ExpectRefusedAndUntouched(&TWWWGameData::ImportFileCSV, WriteFile("t.csv", c.text.toUtf8()), c.name);
+    ExpectRefusedAndUntouched(&TWWWGameData::ImportFileCSV, m_dir.filePath("missing.csv"), "missing file");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -305,7 +323,7 @@ TEST_F(ImportTest, JWizardFileWithoutQuestionsGivesTheTeamsOnly)
     EXPECT_EQ(game.GetQTAll(), 2);
 }
 
-TEST_F(ImportTest, JWizardRefusals)
+TEST_F(ImportTest, JWizardRefusalsLeaveTheGameAsItWas)
 {
     const auto with = [](auto change) {
         W3W file;
@@ -347,12 +365,9 @@ TEST_F(ImportTest, JWizardRefusals)
         {"answer not a number", team(good, "<answers>3;5</answers>")},
         {"not a document", "<game name=\"a\""},
     };
-    for (const auto &c : cases) {
-        TWWWGameData game;
-        EXPECT_FALSE(game.ImportFileW3W(WriteFile("g.w3w", UnicodeToCp1251(c.text)))) << c.name;
-    }
-    TWWWGameData game;
-    EXPECT_FALSE(game.ImportFileW3W(m_dir.filePath("missing.w3w")));
+    for (const auto &c : cases)
+        ExpectRefusedAndUntouched(&TWWWGameData::ImportFileW3W, WriteFile("g.w3w", UnicodeToCp1251(c.text)), c.name);
+    ExpectRefusedAndUntouched(&TWWWGameData::ImportFileW3W, m_dir.filePath("missing.w3w"), "missing file");
 }
 
 } // namespace
