@@ -1,8 +1,8 @@
 #pragma once
 
 // What a results grid with frozen header rows and information columns shows, whatever the game:
-// its shape, column widths and the texts of its cells. Each program's layout reads its own game
-// directly for the cells it is asked for.
+// its shape, column widths and the texts of its cells. Each program's cell model reads its own
+// game directly for the cells it is asked for.
 
 #include <QColor>
 #include <QPoint>

@@ -31,19 +31,18 @@ const QPixmap &SignImage(bool taken)
 } // namespace
 
 TResultsGrid::TResultsGrid(QWidget *parent)
-    : TFrozenGrid(m_grid_layout, parent)
+    : TFrozenGrid(m_cells, parent)
 {
 }
 
-QRegion TResultsGrid::SetGridLayout(TGridLayout layout)
+QRegion TResultsGrid::SetGridLayout(TResultsCells cells)
 {
-    return ReplaceModel(m_grid_layout, std::move(layout));
+    return ReplaceModel(m_cells, std::move(cells));
 }
 
 void TResultsGrid::DrawDataCell(QPainter &painter, QPoint cell, const QRect &rect) const
 {
-    const TGridLayout &layout = GridLayout();
-    const TGridSettings &settings = layout.Settings();
-    painter.fillRect(rect, DataCellColor(cell, m_cur_cell, settings.WideHilight, layout.FixedCols(), settings.QRes));
-    painter.drawPixmap(rect.topLeft() + QPoint(8, 2), SignImage(layout.IsTaken(cell)));
+    const TGridSettings &settings = m_cells.Settings();
+    painter.fillRect(rect, DataCellColor(cell, m_cur_cell, settings.WideHilight, m_cells.FixedCols(), settings.QRes));
+    painter.drawPixmap(rect.topLeft() + QPoint(8, 2), SignImage(m_cells.IsTaken(cell)));
 }

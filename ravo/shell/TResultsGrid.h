@@ -4,7 +4,7 @@
 // each answer cell a plus or a minus sign on the fill of its highlight.
 
 #include "TFrozenGrid.h"
-#include "TGridLayout.h"
+#include "TResultsCells.h"
 
 class TResultsGrid : public TFrozenGrid
 {
@@ -13,12 +13,12 @@ class TResultsGrid : public TFrozenGrid
 public:
     explicit TResultsGrid(QWidget *parent = nullptr);
 
-    QRegion SetGridLayout(TGridLayout layout);
-    const TGridLayout &GridLayout() const { return m_grid_layout; }
+    QRegion SetGridLayout(TResultsCells cells);
+    const TResultsCells &GridLayout() const { return m_cells; }
 
 protected:
     void DrawDataCell(QPainter &painter, QPoint cell, const QRect &rect) const override;
 
 private:
-    TGridLayout m_grid_layout;
+    TResultsCells m_cells;
 };

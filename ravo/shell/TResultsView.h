@@ -6,7 +6,7 @@
 // answer, a whole question, the count, the tour, the group and the rating kind. What belongs to
 // the main window (the settings, the messages, the caption) it reaches through IResultsHost.
 
-#include "TGridLayout.h"
+#include "TResultsCells.h"
 #include "TGroupChooser.h"
 
 #include <QObject>

@@ -109,7 +109,7 @@ TEST_F(TFormMainEditTest, TheGridShowsTheCommittedGameAndADoubleClickTogglesAnAn
     window.Document().OpenGame(MakeGame({2}, {"10", "00"}), {.comment = QStringLiteral("Старт")});
     auto *grid = qobject_cast<TResultsGrid *>(window.centralWidget());
     ASSERT_NE(grid, nullptr);
-    const TGridLayout &layout = grid->GridLayout();
+    const TResultsCells &layout = grid->GridLayout();
     const int row = layout.RowOfTeam(1);
     ASSERT_GE(row, layout.FixedRows());
     const int stepsBefore = window.History().GetStepCount();
@@ -175,7 +175,7 @@ TEST_F(TFormMainEditTest, OpenToggleUndoRedoSaveAndReopenGiveTheSameGame)
 
     auto *grid = qobject_cast<TResultsGrid *>(window.centralWidget());
     ASSERT_NE(grid, nullptr);
-    const TGridLayout &layout = grid->GridLayout();
+    const TResultsCells &layout = grid->GridLayout();
     emit grid->CellDoubleClicked(QPoint(layout.FixedCols(), layout.RowOfTeam(0)));
     const QStringList toggledOnce = answers();
     emit grid->CellDoubleClicked(QPoint(layout.FixedCols() + 1, layout.RowOfTeam(0)));
@@ -226,7 +226,7 @@ TEST_F(TFormMainEditTest, UndoAndRedoSpeakOfAGoneGroupOnlyOnceTheGridShowsTheRes
         QComboBox *groups = window.Ribbon().GroupsBox;
         QTest::keyClick(groups, Qt::Key_End);
         ASSERT_EQ(window.Game().GetCurGroup(), 2);
-        const TGridLayout &layout = grid->GridLayout();
+        const TResultsCells &layout = grid->GridLayout();
         QTest::mouseMove(grid->viewport(), grid->CellRect(QPoint(layout.FixedCols(), layout.FixedRows())).center());
     };
     QStringList messages;

@@ -31,7 +31,7 @@ protected:
         grid.show();
     }
 
-    void Rebuild() { grid.SetGridLayout(TGridLayout(*game, settings)); }
+    void Rebuild() { grid.SetGridLayout(TResultsCells(*game, settings)); }
 
     QPoint Centre(QPoint cell) const { return grid.CellRect(cell).center(); }
 
@@ -89,15 +89,15 @@ TEST_F(TResultsGridTest, HoverHighlightsTheCellAndWithTheWideHighlightItsRowAndC
     MoveTo(hovered);
     EXPECT_EQ(grid.m_cur_cell, hovered);
     EXPECT_FALSE(grid.m_above_fixed);
-    EXPECT_EQ(FillAt(hovered), TGridLayout::HoveredColor);
-    EXPECT_EQ(FillAt(same_row), TGridLayout::PlainColor);
+    EXPECT_EQ(FillAt(hovered), TResultsCells::HoveredColor);
+    EXPECT_EQ(FillAt(same_row), TResultsCells::PlainColor);
 
     settings.WideHilight = true;
     settings.QRes = 4;
     Rebuild();
-    EXPECT_EQ(FillAt(same_row), TGridLayout::WideColor);
-    EXPECT_EQ(FillAt(same_col), TGridLayout::WideColor);
-    EXPECT_EQ(FillAt(other), TGridLayout::UncountedColor); // question 6 of 4 counted
+    EXPECT_EQ(FillAt(same_row), TResultsCells::WideColor);
+    EXPECT_EQ(FillAt(same_col), TResultsCells::WideColor);
+    EXPECT_EQ(FillAt(other), TResultsCells::UncountedColor); // question 6 of 4 counted
 
     MoveTo(QPoint(1, 6));
     EXPECT_TRUE(grid.m_above_fixed);
@@ -139,7 +139,7 @@ TEST_F(TResultsGridTest, ClicksGoOutAsSignalsForTheHoveredCell)
     QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, Centre(QPoint(6, 0)));
     EXPECT_EQ(headers.count(), before);
 
-    grid.SetGridLayout(TGridLayout(*game, settings));
+    grid.SetGridLayout(TResultsCells(*game, settings));
     EXPECT_EQ(grid.m_menu_cell, TResultsGrid::NoCell);
 }
 
@@ -160,7 +160,7 @@ TEST_F(TResultsGridTest, BlockedOrEmptyGridDrawsNothing)
         EXPECT_EQ(canvas.pixelColor(3, 8), QColor(Qt::black));
         grid.DrawCell(painter, QPoint(4, 3), QRect(0, 0, 30, 18));
     }
-    EXPECT_EQ(canvas.pixelColor(3, 8), TGridLayout::PlainColor);
+    EXPECT_EQ(canvas.pixelColor(3, 8), TResultsCells::PlainColor);
 }
 
 // A number too wide for its fixed cell ends in "…" instead of losing its last digits unseen; the
@@ -197,11 +197,11 @@ TEST_F(TResultsGridTest, RebuildRepaintsOnlyTheCellsThatChanged)
     const int team = grid.GridLayout().TeamOfRow(answer.y());
     TWWWTeamData *data = AsWWWTeamData(game->GetTeamData(quint16(team)));
     data->SetQuest(2, !data->GetQuest(2));
-    const QRegion changed = grid.SetGridLayout(TGridLayout(*game, settings));
+    const QRegion changed = grid.SetGridLayout(TResultsCells(*game, settings));
     EXPECT_EQ(changed, QRegion(grid.CellRect(answer)) + grid.CellRect(QPoint(5, 1))); // and its rating
 
-    EXPECT_TRUE(grid.SetGridLayout(TGridLayout(*game, settings)).isEmpty());
+    EXPECT_TRUE(grid.SetGridLayout(TResultsCells(*game, settings)).isEmpty());
 
     settings.QRes = 3; // the grey columns change
-    EXPECT_EQ(grid.SetGridLayout(TGridLayout(*game, settings)), QRegion(grid.viewport()->rect()));
+    EXPECT_EQ(grid.SetGridLayout(TResultsCells(*game, settings)), QRegion(grid.viewport()->rect()));
 }

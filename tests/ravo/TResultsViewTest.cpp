@@ -76,7 +76,7 @@ protected:
     // The grid cell of a view team's answer.
     QPoint CellOf(quint16 view_team, int question) const
     {
-        const TGridLayout &layout = grid.GridLayout();
+        const TResultsCells &layout = grid.GridLayout();
         return QPoint(layout.FixedCols() + question, layout.RowOfTeam(view_team));
     }
 
@@ -115,7 +115,7 @@ TEST_F(TResultsViewTest, DoubleClickFollowsTheRowsByPlaces)
     host.Set(RavoKeys::SortByPlaces, true);
     document.Count();
     view.OutTable();
-    const TGridLayout &layout = grid.GridLayout();
+    const TResultsCells &layout = grid.GridLayout();
     const QPoint top_row(layout.FixedCols(), layout.FixedRows());
     EXPECT_EQ(layout.CellText(QPoint(1, layout.FixedRows())), QStringLiteral("T4"));
     emit grid.CellDoubleClicked(top_row);

@@ -2,7 +2,7 @@
 
 // What the results grid shows, as pure functions of the game and the view settings: the team
 // columns, the header rows, the row of every team, the cell texts and the cell colours. The
-// layout is built once per rebuild and reads the game directly for the cells it is asked for.
+// cells are set up once per rebuild and read the game directly for the cells they are asked for.
 
 #include "IGridCellModel.h"
 #include "TeamColumns.h"
@@ -47,23 +47,23 @@ int HeaderRowCount(const TGridSettings &settings);
 // beyond the last one counted, or plain.
 QColor DataCellColor(QPoint cell, QPoint hovered, bool wide_hilight, int fixed_cols, quint16 qres);
 
-class TGridLayout : public IGridCellModel
+class TResultsCells : public IGridCellModel
 {
 public:
     inline static const QColor UncountedColor{0xF0, 0xF0, 0xF0};
     static constexpr int QuestionWidth = 30;
 
     // An empty grid.
-    TGridLayout() = default;
+    TResultsCells() = default;
     // settings must have passed InfoColumns (the caller stores a forced name column).
-    TGridLayout(const TWWWGameData &game, const TGridSettings &settings);
+    TResultsCells(const TWWWGameData &game, const TGridSettings &settings);
 
     int FixedCols() const override { return int(m_columns.size()); }
     int FixedRows() const override { return m_fixed_rows; }
     int ColCount() const override { return FixedCols() + m_questions; }
     int RowCount() const override { return m_fixed_rows + m_rows.Count(); }
     // Same columns, rows and settings: the cells of the one lie where those of the other do.
-    bool SameShape(const TGridLayout &other) const;
+    bool SameShape(const TResultsCells &other) const;
     bool IsInfo(QPoint cell) const override;
     bool IsInfoHeader(QPoint cell) const override;
     int ColumnWidth(int col) const override;

@@ -1,4 +1,4 @@
-#include "TGridLayout.h"
+#include "TResultsCells.h"
 
 #include "QtPrinters.h"
 #include "TestGames.h"
@@ -7,28 +7,28 @@
 
 namespace {
 
-QStringList Row(const TGridLayout &layout, int row)
+QStringList Row(const TResultsCells &cells, int row)
 {
     QStringList texts;
-    for (int col = 0; col < layout.ColCount(); ++col)
-        texts << layout.CellText(QPoint(col, row));
+    for (int col = 0; col < cells.ColCount(); ++col)
+        texts << cells.CellText(QPoint(col, row));
     return texts;
 }
 
-QString Widths(const TGridLayout &layout)
+QString Widths(const TResultsCells &cells)
 {
     QStringList widths;
-    for (int col = 0; col < layout.ColCount(); ++col)
-        widths << QString::number(layout.ColumnWidth(col));
+    for (int col = 0; col < cells.ColCount(); ++col)
+        widths << QString::number(cells.ColumnWidth(col));
     return widths.join(QLatin1Char(' '));
 }
 
 // Team names from the top data row down.
-QString NamesDown(const TGridLayout &layout, const TWWWGameData &game)
+QString NamesDown(const TResultsCells &cells, const TWWWGameData &game)
 {
     QStringList names;
-    for (int row = layout.FixedRows(); row < layout.RowCount(); ++row)
-        names << game.GetTeamData(quint16(layout.TeamOfRow(row)))->Team;
+    for (int row = cells.FixedRows(); row < cells.RowCount(); ++row)
+        names << game.GetTeamData(quint16(cells.TeamOfRow(row)))->Team;
     return names.join(QLatin1Char(' '));
 }
 
@@ -42,7 +42,7 @@ TGridSettings NoColumns()
 
 } // namespace
 
-TEST(TGridLayoutTest, ColumnsFollowTheSettings)
+TEST(TResultsCellsTest, ColumnsFollowTheSettings)
 {
     auto game = MakeGame({2}, {"10", "11"});
     game->CountResult(0, 0, false, false);
@@ -64,14 +64,14 @@ TEST(TGridLayoutTest, ColumnsFollowTheSettings)
     for (const Case &c : cases) {
         TGridSettings settings = NoColumns();
         c.change(settings);
-        const TGridLayout layout(*game, settings);
-        EXPECT_EQ(Row(layout, 0).join(QLatin1Char('|')), c.headers);
-        EXPECT_EQ(Widths(layout), c.widths);
-        EXPECT_EQ(Row(layout, 1).join(QLatin1Char('|')), c.first_team);
+        const TResultsCells cells(*game, settings);
+        EXPECT_EQ(Row(cells, 0).join(QLatin1Char('|')), c.headers);
+        EXPECT_EQ(Widths(cells), c.widths);
+        EXPECT_EQ(Row(cells, 1).join(QLatin1Char('|')), c.first_team);
     }
 }
 
-TEST(TGridLayoutTest, AllColumnsOffBringsTheNameColumnBack)
+TEST(TResultsCellsTest, AllColumnsOffBringsTheNameColumnBack)
 {
     TGridSettings settings = NoColumns();
     const std::vector<TInfoColumn> columns = InfoColumns(settings);
@@ -79,12 +79,12 @@ TEST(TGridLayoutTest, AllColumnsOffBringsTheNameColumnBack)
     EXPECT_TRUE(settings.ShowTeamName);
 
     auto game = MakeGame({1}, {"1"});
-    const TGridLayout layout(*game, NoColumns());
-    EXPECT_EQ(layout.FixedCols(), 1);
-    EXPECT_EQ(layout.CellText(QPoint(0, 1)), QStringLiteral("T1"));
+    const TResultsCells cells(*game, NoColumns());
+    EXPECT_EQ(cells.FixedCols(), 1);
+    EXPECT_EQ(cells.CellText(QPoint(0, 1)), QStringLiteral("T1"));
 }
 
-TEST(TGridLayoutTest, HeaderRowsWithAndWithoutQuestionRatings)
+TEST(TResultsCellsTest, HeaderRowsWithAndWithoutQuestionRatings)
 {
     auto game = MakeGame({3}, {"110", "100", "000"});
     TGridSettings settings;
@@ -92,7 +92,7 @@ TEST(TGridLayoutTest, HeaderRowsWithAndWithoutQuestionRatings)
     settings.ShowPlace = settings.ShowScore = false;
 
     settings.ShowQuestRating = true;
-    const TGridLayout two(*game, settings);
+    const TResultsCells two(*game, settings);
     EXPECT_EQ(two.FixedRows(), 2);
     EXPECT_EQ(Row(two, 0), QStringList({"", "1", "2", "3"}));
     EXPECT_EQ(Row(two, 1), QStringList({"Команда", "2", "3", "4"})); // misses + 1
@@ -100,10 +100,10 @@ TEST(TGridLayoutTest, HeaderRowsWithAndWithoutQuestionRatings)
     EXPECT_FALSE(two.IsInfoHeader(QPoint(0, 0)));
 
     settings.RatingType = 1;
-    EXPECT_EQ(Row(TGridLayout(*game, settings), 1), QStringList({"Команда", "1", "2", "3"}));
+    EXPECT_EQ(Row(TResultsCells(*game, settings), 1), QStringList({"Команда", "1", "2", "3"}));
 
     settings.ShowQuestRating = false;
-    const TGridLayout one(*game, settings);
+    const TResultsCells one(*game, settings);
     EXPECT_EQ(one.FixedRows(), 1);
     EXPECT_EQ(Row(one, 0), QStringList({"Команда", "1", "2", "3"}));
     EXPECT_EQ(Row(one, 1), QStringList({"T1", "+", "+", "-"}));
@@ -111,29 +111,29 @@ TEST(TGridLayoutTest, HeaderRowsWithAndWithoutQuestionRatings)
     EXPECT_FALSE(one.IsInfo(QPoint(1, 2)));
 }
 
-TEST(TGridLayoutTest, RowOrderByNumberOrByPlaces)
+TEST(TResultsCellsTest, RowOrderByNumberOrByPlaces)
 {
     auto game = MakeGame({3}, {"100", "111", "110", "000"});
     game->GetTeamDataAll(0)->NTeam = 9; // T1 now comes last by number
     TGridSettings settings;
-    EXPECT_EQ(NamesDown(TGridLayout(*game, settings), *game), QStringLiteral("T2 T3 T4 T1"));
+    EXPECT_EQ(NamesDown(TResultsCells(*game, settings), *game), QStringLiteral("T2 T3 T4 T1"));
 
     settings.SortByPlaces = true;
     game->CountResult(0, 0, false, false);
-    EXPECT_EQ(NamesDown(TGridLayout(*game, settings), *game), QStringLiteral("T2 T3 T1 T4"));
+    EXPECT_EQ(NamesDown(TResultsCells(*game, settings), *game), QStringLiteral("T2 T3 T1 T4"));
 
     // Counting off: answers changed since the count, rows keep the last count's order.
     AsWWWTeamData(game->GetTeamDataAll(3))->SetQuest(0, true);
     AsWWWTeamData(game->GetTeamDataAll(3))->SetQuest(1, true);
     AsWWWTeamData(game->GetTeamDataAll(3))->SetQuest(2, true);
-    EXPECT_EQ(NamesDown(TGridLayout(*game, settings), *game), QStringLiteral("T2 T3 T1 T4"));
+    EXPECT_EQ(NamesDown(TResultsCells(*game, settings), *game), QStringLiteral("T2 T3 T1 T4"));
 
-    const TGridLayout layout(*game, settings);
+    const TResultsCells cells(*game, settings);
     for (int t = 0; t < game->GetQT(); ++t)
-        EXPECT_EQ(layout.TeamOfRow(layout.RowOfTeam(t)), t);
+        EXPECT_EQ(cells.TeamOfRow(cells.RowOfTeam(t)), t);
 }
 
-TEST(TGridLayoutTest, StaleSortIndicesOfAChangedViewFallBackToTeamNumbers)
+TEST(TResultsCellsTest, StaleSortIndicesOfAChangedViewFallBackToTeamNumbers)
 {
     auto game = MakeGame({2}, {"00", "11", "10"});
     game->GetTeamDataAll(1)->Official = false;
@@ -141,27 +141,27 @@ TEST(TGridLayoutTest, StaleSortIndicesOfAChangedViewFallBackToTeamNumbers)
     game->SetOfficialOnly(true);           // view T1, T3 with SIndex 2 and 1
     TGridSettings settings;
     settings.SortByPlaces = true;
-    const TGridLayout layout(*game, settings);
-    EXPECT_EQ(NamesDown(layout, *game), QStringLiteral("T1 T3"));
-    EXPECT_EQ(layout.RowCount(), 2 + 2);
+    const TResultsCells cells(*game, settings);
+    EXPECT_EQ(NamesDown(cells, *game), QStringLiteral("T1 T3"));
+    EXPECT_EQ(cells.RowCount(), 2 + 2);
 
     // Two teams with one SIndex would share a row: numbers decide again.
     game->SetOfficialOnly(false);
     game->GetTeamDataAll(2)->SIndex = 0;
-    EXPECT_EQ(NamesDown(TGridLayout(*game, settings), *game), QStringLiteral("T1 T2 T3"));
+    EXPECT_EQ(NamesDown(TResultsCells(*game, settings), *game), QStringLiteral("T1 T2 T3"));
 }
 
-TEST(TGridLayoutTest, EmptyGameGivesAnEmptyGrid)
+TEST(TResultsCellsTest, EmptyGameGivesAnEmptyGrid)
 {
     TWWWGameData game;
-    const TGridLayout layout(game, TGridSettings());
-    EXPECT_EQ(layout.RowCount(), 2);
-    EXPECT_EQ(layout.TeamOfRow(2), -1);
-    EXPECT_EQ(layout.CellText(QPoint(5, 5)), QString());
-    EXPECT_TRUE(TGridLayout().IsEmpty());
+    const TResultsCells cells(game, TGridSettings());
+    EXPECT_EQ(cells.RowCount(), 2);
+    EXPECT_EQ(cells.TeamOfRow(2), -1);
+    EXPECT_EQ(cells.CellText(QPoint(5, 5)), QString());
+    EXPECT_TRUE(TResultsCells().IsEmpty());
 }
 
-TEST(TGridLayoutTest, DataCellColours)
+TEST(TResultsCellsTest, DataCellColours)
 {
     const int fixed_cols = 2; // questions start at column 2
     struct Case
@@ -174,25 +174,25 @@ TEST(TGridLayoutTest, DataCellColours)
     };
     const QPoint none(-1, -1);
     const Case cases[] = {
-        {{3, 4}, {3, 4}, false, 0, TGridLayout::HoveredColor},
-        {{3, 4}, {3, 4}, true, 1, TGridLayout::HoveredColor},
-        {{5, 4}, {3, 4}, true, 0, TGridLayout::WideColor},  // same row
-        {{3, 7}, {3, 4}, true, 0, TGridLayout::WideColor},  // same column
-        {{5, 4}, {3, 4}, false, 0, TGridLayout::PlainColor},
-        {{5, 7}, {3, 4}, true, 0, TGridLayout::PlainColor},
-        {{6, 7}, none, false, 5, TGridLayout::PlainColor},   // question 5 of 5 counted
-        {{7, 7}, none, false, 5, TGridLayout::UncountedColor}, // question 6
-        {{11, 7}, none, false, 0, TGridLayout::PlainColor},  // 0 counts every question
-        {{7, 4}, {3, 4}, true, 5, TGridLayout::WideColor},
+        {{3, 4}, {3, 4}, false, 0, TResultsCells::HoveredColor},
+        {{3, 4}, {3, 4}, true, 1, TResultsCells::HoveredColor},
+        {{5, 4}, {3, 4}, true, 0, TResultsCells::WideColor},  // same row
+        {{3, 7}, {3, 4}, true, 0, TResultsCells::WideColor},  // same column
+        {{5, 4}, {3, 4}, false, 0, TResultsCells::PlainColor},
+        {{5, 7}, {3, 4}, true, 0, TResultsCells::PlainColor},
+        {{6, 7}, none, false, 5, TResultsCells::PlainColor},   // question 5 of 5 counted
+        {{7, 7}, none, false, 5, TResultsCells::UncountedColor}, // question 6
+        {{11, 7}, none, false, 0, TResultsCells::PlainColor},  // 0 counts every question
+        {{7, 4}, {3, 4}, true, 5, TResultsCells::WideColor},
     };
     for (const Case &c : cases)
         EXPECT_EQ(DataCellColor(c.cell, c.hovered, c.wide, fixed_cols, c.qres), c.expected)
             << c.cell.x() << "," << c.cell.y();
-    EXPECT_EQ(TGridLayout::HoveredColor.rgb(), QColor(QStringLiteral("#FBDBB5")).rgb());
-    EXPECT_EQ(TGridLayout::WideColor.rgb(), QColor(QStringLiteral("#FFFDEB")).rgb());
+    EXPECT_EQ(TResultsCells::HoveredColor.rgb(), QColor(QStringLiteral("#FBDBB5")).rgb());
+    EXPECT_EQ(TResultsCells::WideColor.rgb(), QColor(QStringLiteral("#FFFDEB")).rgb());
 }
 
-TEST(TGridLayoutTest, FixedCellsBoldForTheHoveredCell)
+TEST(TResultsCellsTest, FixedCellsBoldForTheHoveredCell)
 {
     const int cols = 2, rows = 2;
     struct Case

@@ -1,4 +1,4 @@
-#include "TGridLayout.h"
+#include "TResultsCells.h"
 
 #include "RavoWWWUnit.h"
 
@@ -32,13 +32,13 @@ QColor DataCellColor(QPoint cell, QPoint hovered, bool wide_hilight, int fixed_c
     if (const QColor fill = HighlightFill(cell, hovered, wide_hilight); fill.isValid())
         return fill;
     if (qres != 0 && cell.x() - fixed_cols + 1 > qres)
-        return TGridLayout::UncountedColor;
-    return TGridLayout::PlainColor;
+        return TResultsCells::UncountedColor;
+    return TResultsCells::PlainColor;
 }
 
 // ---------------------------------------------------------------------------------------------
 
-TGridLayout::TGridLayout(const TWWWGameData &game, const TGridSettings &settings)
+TResultsCells::TResultsCells(const TWWWGameData &game, const TGridSettings &settings)
     : m_game(&game), m_settings(settings)
 {
     m_columns = InfoColumns(m_settings);
@@ -48,23 +48,23 @@ TGridLayout::TGridLayout(const TWWWGameData &game, const TGridSettings &settings
     m_ratings.assign(m_questions, NoRating);
 }
 
-bool TGridLayout::SameShape(const TGridLayout &other) const
+bool TResultsCells::SameShape(const TResultsCells &other) const
 {
     return ColCount() == other.ColCount() && RowCount() == other.RowCount()
            && m_fixed_rows == other.m_fixed_rows && m_settings == other.m_settings;
 }
 
-bool TGridLayout::IsInfo(QPoint cell) const
+bool TResultsCells::IsInfo(QPoint cell) const
 {
     return cell.x() < FixedCols() || cell.y() < m_fixed_rows;
 }
 
-bool TGridLayout::IsInfoHeader(QPoint cell) const
+bool TResultsCells::IsInfoHeader(QPoint cell) const
 {
     return cell.x() < FixedCols() && cell.y() == m_fixed_rows - 1;
 }
 
-int TGridLayout::ColumnWidth(int col) const
+int TResultsCells::ColumnWidth(int col) const
 {
     if (col < 0 || col >= ColCount())
         return 0;
@@ -73,23 +73,23 @@ int TGridLayout::ColumnWidth(int col) const
     return QuestionWidth;
 }
 
-int TGridLayout::QuestionOfColumn(int col) const
+int TResultsCells::QuestionOfColumn(int col) const
 {
     return col >= FixedCols() && col < ColCount() ? col - FixedCols() : -1;
 }
 
-int TGridLayout::TeamOfRow(int row) const
+int TResultsCells::TeamOfRow(int row) const
 {
     return m_rows.TeamOfRow(row - m_fixed_rows);
 }
 
-int TGridLayout::RowOfTeam(int view_index) const
+int TResultsCells::RowOfTeam(int view_index) const
 {
     const int row = m_rows.RowOfTeam(view_index);
     return row < 0 ? -1 : row + m_fixed_rows;
 }
 
-QString TGridLayout::CellText(QPoint cell) const
+QString TResultsCells::CellText(QPoint cell) const
 {
     if (!Contains(cell))
         return {};
@@ -102,14 +102,14 @@ QString TGridLayout::CellText(QPoint cell) const
     return QString(m_game->QuestSign(team + 1, QuestionOfColumn(cell.x())));
 }
 
-bool TGridLayout::IsTaken(QPoint cell) const
+bool TResultsCells::IsTaken(QPoint cell) const
 {
     const int team = TeamOfRow(cell.y());
     const int question = QuestionOfColumn(cell.x());
     return team >= 0 && question >= 0 && m_game->QuestSign(team + 1, question) == QLatin1Char('+');
 }
 
-QString TGridLayout::HeaderText(QPoint cell) const
+QString TResultsCells::HeaderText(QPoint cell) const
 {
     const int question = QuestionOfColumn(cell.x());
     if (question < 0)
@@ -119,7 +119,7 @@ QString TGridLayout::HeaderText(QPoint cell) const
     return QString::number(QuestionRating(question));
 }
 
-int TGridLayout::QuestionRating(int question) const
+int TResultsCells::QuestionRating(int question) const
 {
     int &rating = m_ratings[question];
     if (rating == NoRating)
