@@ -4,7 +4,7 @@
 // game. The ratios are printed at the end.
 #include "BenchGames.h"
 #include "RatioReporter.h"
-#include "TLeaderGridLayout.h"
+#include "TLeaderResultsCells.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -60,7 +60,7 @@ void BM_OpenCountRebuild(benchmark::State &state)
         game.CountResult(kCountBoth, true);
         Leader::TLeaderGridSettings settings;
         settings.Mode = kCountBoth;
-        const Leader::TLeaderGridLayout layout(game, settings);
+        const Leader::TLeaderResultsCells layout(game, settings);
         for (int row = 0; row <= ScreenRows; ++row)
             for (int col = 0; col < layout.ColCount(); ++col)
                 benchmark::DoNotOptimize(layout.CellText({col, row}));

@@ -8,8 +8,8 @@
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
 #include "TKelSettings.h"
-#include "TResultsGrid.h"
 #include "TRavoDocument.h"
+#include "TResultsGrid.h"
 #include "TResultsView.h"
 
 #include <QApplication>
@@ -96,7 +96,7 @@ BENCHMARK(BM_GameCopy)->Unit(benchmark::kMicrosecond);
 void BM_ToggleAnswer(benchmark::State &state)
 {
     BenchWindow &w = Window();
-    const TResultsCells &layout = w.grid.GridLayout();
+    const TResultsCells &layout = w.grid.Cells();
     const QPoint cell(layout.FixedCols() + 3, layout.FixedRows() + 5);
     for (auto _ : state) {
         w.view.TableGrDblClick(cell);
@@ -138,7 +138,7 @@ BENCHMARK(BM_RepaintVisible)->Unit(benchmark::kMicrosecond);
 void BM_HoverMoveWide(benchmark::State &state)
 {
     BenchWindow &w = Window();
-    const TResultsCells &layout = w.grid.GridLayout();
+    const TResultsCells &layout = w.grid.Cells();
     const int row = layout.FixedRows() + 4;
     int col = layout.FixedCols();
     for (auto _ : state) {

@@ -5,6 +5,8 @@
 // style, help pages and the game-timer actions its keys reach. Tests give dialogs a fake
 // implementation.
 
+#include "MessagePrompter.h"
+
 #include <QString>
 
 class ITimerActionSource;
@@ -16,9 +18,8 @@ class IDialogServices
 public:
     virtual ~IDialogServices() = default;
     virtual void OutMessage(const QString &MessageText, const QString &TopicText) = 0;
-    // Buttons: RavoPlatform::ButtonsYesNoCancel or ButtonsYesNo; returns RavoPlatform::AnswerYes,
-    // AnswerNo or AnswerCancel.
-    virtual int OutDialog(const QString &MessageText, const QString &TopicText, int Buttons) = 0;
+    virtual RavoPlatform::TAnswer OutDialog(const QString &MessageText, const QString &TopicText,
+                                            RavoPlatform::TButtons Buttons) = 0;
     virtual void StoreWindowDimensions(QWidget *wnd) = 0;
     virtual void RestoreWindowDimensions(QWidget *wnd) = 0;
     virtual QString GetFileVersion(const QString &FName) const = 0;

@@ -4,8 +4,15 @@
 
 #include <QAction>
 
+void TCommandBinder::OfferOnly(const QList<QAction *> &offered)
+{
+    m_offered.emplace(offered.begin(), offered.end());
+}
+
 void TCommandBinder::Bind(QObject *context, QAction *action, std::function<void()> handler)
 {
+    if (m_offered && !m_offered->contains(action))
+        return;
     QObject::connect(action, &QAction::triggered, context, [this, handler = std::move(handler)] { Run(handler); });
     m_built.insert(action);
     SetActionOn(action, m_wanted_on[action]);

@@ -24,7 +24,8 @@ void TDialogServices::OutMessage(const QString &MessageText, const QString &Topi
     m_prompter->Message(&m_owner, MessageText, TopicText);
 }
 
-int TDialogServices::OutDialog(const QString &MessageText, const QString &TopicText, int Buttons)
+RavoPlatform::TAnswer TDialogServices::OutDialog(const QString &MessageText, const QString &TopicText,
+                                                 RavoPlatform::TButtons Buttons)
 {
     return m_prompter->Dialog(&m_owner, MessageText, TopicText, Buttons);
 }

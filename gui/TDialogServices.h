@@ -22,7 +22,8 @@ public:
     ~TDialogServices() override;
 
     void OutMessage(const QString &MessageText, const QString &TopicText) override;
-    int OutDialog(const QString &MessageText, const QString &TopicText, int Buttons) override;
+    RavoPlatform::TAnswer OutDialog(const QString &MessageText, const QString &TopicText,
+                                    RavoPlatform::TButtons Buttons) override;
     void StoreWindowDimensions(QWidget *wnd) override;
     void RestoreWindowDimensions(QWidget *wnd) override;
     QString GetFileVersion(const QString &FName) const override;

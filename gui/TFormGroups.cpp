@@ -89,7 +89,7 @@ void TFormGroups::DelGroupButtonClick()
     if (!DataTemp || DataTemp->GetGroupsCount() == 0 || !IsItemRow(row))
         return;
     const QString name = DataTemp->GetGroup(quint16(row))->GetName();
-    if (m_services.OutDialog(DeleteQuestion + name + QStringLiteral("\" ?"), Caption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
+    if (m_services.OutDialog(DeleteQuestion + name + QStringLiteral("\" ?"), Caption, RavoPlatform::TButtons::YesNo) != RavoPlatform::TAnswer::Yes)
         return;
     HideEditor();
     DataTemp->RemoveGroup(quint16(row));

@@ -218,7 +218,7 @@ void TFormRegTeamsBase::DelTeamButtonClick()
     if (index < 0)
         return;
     const QString name = DataTemp->GetTeamDataAll(quint16(index))->Team;
-    if (m_services.OutDialog(DeleteQuestion + name + QStringLiteral(" ?"), Caption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
+    if (m_services.OutDialog(DeleteQuestion + name + QStringLiteral(" ?"), Caption, RavoPlatform::TButtons::YesNo) != RavoPlatform::TAnswer::Yes)
         return;
     Grid->HideEditors();
     EnableRowButtons(QPoint(0, 0));

@@ -172,8 +172,8 @@ void TFormTours::DelTourButtonClick()
 {
     if (!DataTemp || !IsItemRow(SelRow))
         return;
-    if (m_services.OutDialog(DeleteQuestion + QLatin1Char('\n') + DeleteWarning, Caption, RavoPlatform::ButtonsYesNo)
-        != RavoPlatform::AnswerYes)
+    if (m_services.OutDialog(DeleteQuestion + QLatin1Char('\n') + DeleteWarning, Caption, RavoPlatform::TButtons::YesNo)
+        != RavoPlatform::TAnswer::Yes)
         return;
     HideEditor();
     DataTemp->RemoveTour(quint16(SelRow));

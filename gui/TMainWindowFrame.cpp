@@ -80,14 +80,12 @@ void TMainWindowFrame::SetActionOn(QAction *action, bool on)
 
 void TMainWindowFrame::BindCommand(QAction *action, std::function<void()> handler)
 {
-    if (m_offers_all || m_offered.contains(action))
-        m_commands.Bind(this, action, std::move(handler));
+    m_commands.Bind(this, action, std::move(handler));
 }
 
-void TMainWindowFrame::OfferOnly(QList<QAction *> offered)
+void TMainWindowFrame::OfferOnly(const QList<QAction *> &offered)
 {
-    m_offered = std::move(offered);
-    m_offers_all = false;
+    m_commands.OfferOnly(offered);
 }
 
 void TMainWindowFrame::PrepareCommands(const QList<QAction *> &all, const QList<QAction *> &switches)
@@ -308,7 +306,7 @@ void TMainWindowFrame::ActResetSettWindowsExecute()
 
 void TMainWindowFrame::ActResetTeamsBufferExecute()
 {
-    if (m_dialogs->OutDialog(TeamsBufferQuestion, TeamsBufferCaption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
+    if (m_dialogs->OutDialog(TeamsBufferQuestion, TeamsBufferCaption, RavoPlatform::TButtons::YesNo) != RavoPlatform::TAnswer::Yes)
         return;
     MainWindowParts::ClearSuggestions(SuggestData, PathConfig + RavoKeys::SuggestFileName);
     m_dialogs->OutMessage(TeamsBufferClearedText, SettingsCaption);
@@ -367,10 +365,10 @@ bool TMainWindowFrame::AskSaveQuestions(std::span<const TSaveQuestion> questions
     for (const TSaveQuestion &question : questions) {
         if (!hasTeams || (m_history->*question.saved)())
             continue;
-        const int answer = m_dialogs->OutDialog(question.text, SaveCaption, ButtonsYesNoCancel);
-        if (answer == AnswerCancel)
+        const TAnswer answer = m_dialogs->OutDialog(question.text, SaveCaption, TButtons::YesNoCancel);
+        if (answer == TAnswer::Cancel)
             return false;
-        if (answer == AnswerYes) {
+        if (answer == TAnswer::Yes) {
             question.save->trigger();
             // A cancelled Save As or a failed write keeps the game open.
             if (!(m_history->*question.saved)())

@@ -143,7 +143,7 @@ protected:
     void BuildStatusBar(std::span<const int> widths, bool centred);
     void EnableCommands(const QList<QAction *> &commands);
     // Only offered commands are ever bound (by default every one is).
-    void OfferOnly(QList<QAction *> offered);
+    void OfferOnly(const QList<QAction *> &offered);
     // Every command takes the state it was made with, and stays disabled until bound; the
     // settings switches keep their checked state in the settings and need no handler.
     void PrepareCommands(const QList<QAction *> &all, const QList<QAction *> &switches);
@@ -216,8 +216,6 @@ private:
     QString m_app_name;
     TRibbonFrame *m_ribbon_frame = nullptr;
     TGameDocument *m_document = nullptr;
-    QList<QAction *> m_offered;
-    bool m_offers_all = true;
     std::vector<RavoKeys::TSwitchKey> m_switches;
     std::vector<std::unique_ptr<TQActionCheck>> m_checks;
 };

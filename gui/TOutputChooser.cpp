@@ -33,8 +33,6 @@ const QString NotOpenedText = QStringLiteral("Книга Excel записана 
                                              "не найдена программа для файлов .xlsx.\n\nСохранить копию книги в другом месте?");
 const QString NotOpenedCaption = QStringLiteral("Экспорт в Excel");
 const QString WorkbookSaveTitle = QStringLiteral("Сохранение книги Excel");
-const int YesNoButtons = 4;
-const int YesAnswer = 6;
 
 } // namespace
 
@@ -149,8 +147,9 @@ bool TOutputChooser::ReportSheetExport(const TSheetExport &written, RavoPlatform
     }
     if (opener.OpenUrl(QUrl::fromLocalFile(written.Path)))
         return true;
-    if (m_dialogs.OutDialog(NotOpenedText.arg(QDir::toNativeSeparators(written.Path)), NotOpenedCaption, YesNoButtons)
-        == YesAnswer)
+    if (m_dialogs.OutDialog(NotOpenedText.arg(QDir::toNativeSeparators(written.Path)), NotOpenedCaption,
+                           RavoPlatform::TButtons::YesNo)
+        == RavoPlatform::TAnswer::Yes)
         SaveWorkbookCopy(written.Path, chooser);
     return false;
 }

@@ -83,7 +83,7 @@ TAnswer Ask(QWidget *owner, IDialogServices &services, const QString &info, cons
 
 bool AskAgain(IDialogServices &services, const QString &question)
 {
-    return services.OutDialog(question, Caption, RavoPlatform::ButtonsYesNo) == RavoPlatform::AnswerYes;
+    return services.OutDialog(question, Caption, RavoPlatform::TButtons::YesNo) == RavoPlatform::TAnswer::Yes;
 }
 
 // Writes the list; False, with the message shown, when it cannot be written.

@@ -132,9 +132,9 @@ int RunBox(QWidget *parent, const QString &text, const QString &caption, QMessag
 
 } // namespace
 
-int EscapeAnswer(int buttons)
+TAnswer EscapeAnswer(TButtons buttons)
 {
-    return buttons == ButtonsYesNoCancel ? AnswerCancel : AnswerNo;
+    return buttons == TButtons::YesNoCancel ? TAnswer::Cancel : TAnswer::No;
 }
 
 void TMessageBoxPrompter::Message(QWidget *parent, const QString &text, const QString &caption)
@@ -142,17 +142,17 @@ void TMessageBoxPrompter::Message(QWidget *parent, const QString &text, const QS
     RunBox(parent, text, caption, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-int TMessageBoxPrompter::Dialog(QWidget *parent, const QString &text, const QString &caption, int buttons)
+TAnswer TMessageBoxPrompter::Dialog(QWidget *parent, const QString &text, const QString &caption, TButtons buttons)
 {
-    const bool withCancel = buttons == ButtonsYesNoCancel;
+    const bool withCancel = buttons == TButtons::YesNoCancel;
     const QMessageBox::StandardButtons set = withCancel
         ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
         : QMessageBox::Yes | QMessageBox::No;
     const int pressed = RunBox(parent, text, caption, set, withCancel ? QMessageBox::Cancel : QMessageBox::No);
     if (pressed == QMessageBox::Yes)
-        return AnswerYes;
+        return TAnswer::Yes;
     if (pressed == QMessageBox::No)
-        return AnswerNo;
+        return TAnswer::No;
     return EscapeAnswer(buttons);
 }
 

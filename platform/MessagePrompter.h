@@ -9,25 +9,19 @@ class QWidget;
 
 namespace RavoPlatform {
 
-// Button sets and answers of OutDialog, in the numbering the callers use.
-enum : int {
-    ButtonsYesNoCancel = 3,
-    ButtonsYesNo = 4,
-    AnswerCancel = 2,
-    AnswerYes = 6,
-    AnswerNo = 7,
-};
+// The buttons of a question and the answer it gives.
+enum class TButtons { YesNoCancel, YesNo };
+enum class TAnswer { Yes, No, Cancel };
 
 // The answer a box gives when it is closed or Esc is pressed: Cancel where there is one, else No.
-int EscapeAnswer(int buttons);
+TAnswer EscapeAnswer(TButtons buttons);
 
 class IMessagePrompter
 {
 public:
     virtual ~IMessagePrompter() = default;
     virtual void Message(QWidget *parent, const QString &text, const QString &caption) = 0;
-    // buttons: ButtonsYesNoCancel or ButtonsYesNo; returns AnswerYes, AnswerNo or AnswerCancel.
-    virtual int Dialog(QWidget *parent, const QString &text, const QString &caption, int buttons) = 0;
+    virtual TAnswer Dialog(QWidget *parent, const QString &text, const QString &caption, TButtons buttons) = 0;
 };
 
 // Message boxes without an icon. Windows kept above all others (the full-screen board) are let
@@ -36,7 +30,7 @@ class TMessageBoxPrompter : public IMessagePrompter
 {
 public:
     void Message(QWidget *parent, const QString &text, const QString &caption) override;
-    int Dialog(QWidget *parent, const QString &text, const QString &caption, int buttons) override;
+    TAnswer Dialog(QWidget *parent, const QString &text, const QString &caption, TButtons buttons) override;
 };
 
 } // namespace RavoPlatform

@@ -21,7 +21,7 @@ TFillDataGrid::TFillDataGrid(QWidget *parent)
     setObjectName(QStringLiteral("Table"));
 }
 
-void TFillDataGrid::SetGridLayout(TFillDataLayout layout)
+void TFillDataGrid::SetCells(TFillDataCells layout)
 {
     ReplaceModel(m_grid_layout, std::move(layout));
     // The answers may change while every text stays.
@@ -30,13 +30,13 @@ void TFillDataGrid::SetGridLayout(TFillDataLayout layout)
 
 int TFillDataGrid::GlyphLeft(int third)
 {
-    const int width = TFillDataLayout::ThemeColumnWidth / 3;
+    const int width = TFillDataCells::ThemeColumnWidth / 3;
     return (width - GlyphSize) / 2 + third * width;
 }
 
 void TFillDataGrid::DrawDataCell(QPainter &painter, QPoint cell, const QRect &rect) const
 {
-    if (cell.y() == TFillDataLayout::WholeThemeRow)
+    if (cell.y() == TFillDataCells::WholeThemeRow)
         DrawCachedGradient(painter, rect, StyleKey(), Styler());
     else
         painter.fillRect(rect, Qt::white);

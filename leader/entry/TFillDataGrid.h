@@ -3,7 +3,7 @@
 // The grid of the result-entry dialog: themes by questions, each answer cell with the three
 // pictures "+", "-" and "0"; a press on a third of a cell sets that answer.
 
-#include "TFillDataLayout.h"
+#include "TFillDataCells.h"
 #include "TFrozenGrid.h"
 
 namespace Leader {
@@ -18,8 +18,8 @@ public:
 
     explicit TFillDataGrid(QWidget *parent = nullptr);
 
-    void SetGridLayout(TFillDataLayout layout);
-    const TFillDataLayout &GridLayout() const { return m_grid_layout; }
+    void SetCells(TFillDataCells layout);
+    const TFillDataCells &Cells() const { return m_grid_layout; }
     // The left edges of the three pictures of an answer cell, from the cell's left edge.
     static int GlyphLeft(int third);
 
@@ -38,7 +38,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    TFillDataLayout m_grid_layout;
+    TFillDataCells m_grid_layout;
 };
 
 } // namespace Leader

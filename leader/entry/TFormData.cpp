@@ -134,20 +134,20 @@ void TFormData::FillTeamList()
 
 void TFormData::SetTableSize()
 {
-    Table->SetGridLayout(DataTemp ? TFillDataLayout(*DataTemp, SelectTeam->currentIndex(), ChooseLeader->isChecked())
-                                  : TFillDataLayout());
+    Table->SetCells(DataTemp ? TFillDataCells(*DataTemp, SelectTeam->currentIndex(), ChooseLeader->isChecked())
+                                  : TFillDataCells());
 }
 
 void TFormData::TableMouseDown(QPoint cell, int third)
 {
     const qint8 answer = AnswerOfThird(third);
-    if (!DataTemp || answer == TFillDataLayout::NoAnswer)
+    if (!DataTemp || answer == TFillDataCells::NoAnswer)
         return;
     TFLThemeQuest *set
-        = TFillDataLayout::AnswerSet(*DataTemp, SelectTeam->currentIndex(), ChooseLeader->isChecked(), cell.x());
+        = TFillDataCells::AnswerSet(*DataTemp, SelectTeam->currentIndex(), ChooseLeader->isChecked(), cell.x());
     if (!set)
         return;
-    if (cell.y() == TFillDataLayout::WholeThemeRow)
+    if (cell.y() == TFillDataCells::WholeThemeRow)
         set->SetQuestAll(answer);
     else
         set->Quest[cell.y() - 1] = answer;

@@ -197,7 +197,7 @@ void TFormThemes::DelThemeButtonClick()
     if (!DataTemp || !IsItemRow(row))
         return;
     const QString name = DataTemp->GetThemeByIndex(quint16(row))->Name;
-    if (m_services.OutDialog(DeleteQuestion + name + QStringLiteral(" ?"), Caption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
+    if (m_services.OutDialog(DeleteQuestion + name + QStringLiteral(" ?"), Caption, RavoPlatform::TButtons::YesNo) != RavoPlatform::TAnswer::Yes)
         return;
     HideEditor();
     if (DataTemp->RemoveTheme(quint16(row)))

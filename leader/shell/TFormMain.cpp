@@ -73,7 +73,7 @@ TFormMain::TFormMain(TFormMainEnv env, const TLeaderProfile &profile)
     parts.owner = this;
     parts.message = [this](const QString &text, const QString &caption) { Dialogs().OutMessage(text, caption); };
     parts.confirm = [this](const QString &question, const QString &caption) {
-        return Dialogs().OutDialog(question, caption, RavoPlatform::ButtonsYesNo) == RavoPlatform::AnswerYes;
+        return Dialogs().OutDialog(question, caption, RavoPlatform::TButtons::YesNo) == RavoPlatform::TAnswer::Yes;
     };
     parts.askSave = [this] { return AskSaveQuestion(); };
     parts.emptied = [this] { CloseGameCommandsForNewGame(m_actions->GameCommands(), m_actions->ActSaveAsFile); };

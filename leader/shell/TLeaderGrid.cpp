@@ -10,7 +10,7 @@ TLeaderGrid::TLeaderGrid(QWidget *parent)
     setObjectName(QStringLiteral("Table"));
 }
 
-QRegion TLeaderGrid::SetGridLayout(TLeaderGridLayout layout)
+QRegion TLeaderGrid::SetCells(TLeaderResultsCells layout)
 {
     return ReplaceModel(m_grid_layout, std::move(layout));
 }

@@ -4,7 +4,7 @@
 // hover highlight.
 
 #include "TFrozenGrid.h"
-#include "TLeaderGridLayout.h"
+#include "TLeaderResultsCells.h"
 
 namespace Leader {
 
@@ -15,14 +15,14 @@ class TLeaderGrid : public TFrozenGrid
 public:
     explicit TLeaderGrid(QWidget *parent = nullptr);
 
-    QRegion SetGridLayout(TLeaderGridLayout layout);
-    const TLeaderGridLayout &GridLayout() const { return m_grid_layout; }
+    QRegion SetCells(TLeaderResultsCells layout);
+    const TLeaderResultsCells &Cells() const { return m_grid_layout; }
 
 protected:
     void DrawDataCell(QPainter &painter, QPoint cell, const QRect &rect) const override;
 
 private:
-    TLeaderGridLayout m_grid_layout;
+    TLeaderResultsCells m_grid_layout;
 };
 
 } // namespace Leader

@@ -3,8 +3,8 @@
 #include "LeaderSettingsKeys.h"
 #include "RavoFLUnit.h"
 #include "TKelSettings.h"
-#include "TLeaderGrid.h"
 #include "TLeaderDocument.h"
+#include "TLeaderGrid.h"
 #include "TLeaderProfile.h"
 
 #include <QAction>
@@ -50,12 +50,12 @@ bool TLeaderResultsView::OutTable()
     const bool shown = game.GetThemeCount() != 0 || game.GetQT() != 0;
     if (!shown) {
         m_groups.Empty();
-        m_grid->SetGridLayout(TLeaderGridLayout());
+        m_grid->SetCells(TLeaderResultsCells());
         m_tabs->hide();
     } else {
         m_tabs->show();
         ShowTabs(game.IsLeaderOn() ? 3 : 1, m_parts.document.Tab());
-        m_grid->SetGridLayout(TLeaderGridLayout(game, ReadGridSettings()));
+        m_grid->SetCells(TLeaderResultsCells(game, ReadGridSettings()));
         m_groups.Fill(game);
     }
     emit Rebuilt();
@@ -102,7 +102,7 @@ TLeaderGridSettings TLeaderResultsView::ReadGridSettings()
 
 int TLeaderResultsView::CursorTeam(const TFLGameData &game) const
 {
-    const TLeaderGridLayout &layout = m_grid->GridLayout();
+    const TLeaderResultsCells &layout = m_grid->Cells();
     const int row = m_grid->m_cur_cell.y();
     const int viewTeam = row >= layout.FixedRows() ? layout.TeamOfRow(row) : -1;
     const TTeamData *team = game.GetTeamData(quint16(std::max(0, viewTeam)));

@@ -6,7 +6,7 @@
 // choice of a tab or a group goes to the document, which tells when to rebuild.
 
 #include "TGroupChooser.h"
-#include "TLeaderGridLayout.h"
+#include "TLeaderResultsCells.h"
 
 #include <QObject>
 

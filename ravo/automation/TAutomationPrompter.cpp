@@ -13,7 +13,8 @@ void TAutomationPrompter::Message(QWidget *parent, const QString &text, const QS
         m_shown.Message(parent, text, caption);
 }
 
-int TAutomationPrompter::Dialog(QWidget *parent, const QString &text, const QString &caption, int buttons)
+RavoPlatform::TAnswer TAutomationPrompter::Dialog(QWidget *parent, const QString &text, const QString &caption,
+                                                  RavoPlatform::TButtons buttons)
 {
     if (!m_in_call)
         return m_shown.Dialog(parent, text, caption, buttons);

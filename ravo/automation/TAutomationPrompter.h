@@ -14,7 +14,8 @@ public:
     explicit TAutomationPrompter(RavoPlatform::IMessagePrompter &shown);
 
     void Message(QWidget *parent, const QString &text, const QString &caption) override;
-    int Dialog(QWidget *parent, const QString &text, const QString &caption, int buttons) override;
+    RavoPlatform::TAnswer Dialog(QWidget *parent, const QString &text, const QString &caption,
+                                 RavoPlatform::TButtons buttons) override;
 
     // Holds the messages back while it lives; calls do not nest.
     class TCall

@@ -111,7 +111,7 @@ void TFormRegTeams::SevToursCheckClick()
 {
     TWWWGameData *game = Data();
     if (!SevToursCheck->isChecked() && game && game->GetToursCount() > 1) {
-        if (m_services.OutDialog(UniteQuestion, Caption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes) {
+        if (m_services.OutDialog(UniteQuestion, Caption, RavoPlatform::TButtons::YesNo) != RavoPlatform::TAnswer::Yes) {
             SevToursCheck->setChecked(true);
             return;
         }

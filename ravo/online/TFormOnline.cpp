@@ -377,7 +377,7 @@ void TFormOnline::RemoveButtonClick()
     const QString question = QStringLiteral("Игра «%1» будет удалена с сервера.\nВернуть ее будет нельзя.\n"
                                             "Удалить игру?")
                                  .arg(selected->name);
-    if (m_main.Services().dialogs.OutDialog(question, RemoveCaption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
+    if (m_main.Services().dialogs.OutDialog(question, RemoveCaption, RavoPlatform::TButtons::YesNo) != RavoPlatform::TAnswer::Yes)
         return;
     if (!Request(W::kChangePath, W::kSaveRoot, RemoveWaitText,
                  [id](const QString &envelope) { return RemoveRequestFields(envelope, id); }))

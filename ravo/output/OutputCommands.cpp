@@ -23,8 +23,8 @@ void ActOutResultExecute(IRavoWindow &main)
     services.count.trigger();
     const quint16 last = document.LastQuestion();
     if (last != document.Game().GetQQ()
-        && services.dialogs.OutDialog(PartCountedText.arg(last), PartCountedCaption, RavoPlatform::ButtonsYesNo)
-               != RavoPlatform::AnswerYes)
+        && services.dialogs.OutDialog(PartCountedText.arg(last), PartCountedCaption, RavoPlatform::TButtons::YesNo)
+               != RavoPlatform::TAnswer::Yes)
         return;
     TFormPrint form(main.DialogOwner(), services);
     form.SelectItem(rttTourResults);

@@ -255,7 +255,7 @@ void TFormReport::RemoveButtonClick()
     const report_item &report = m_reports[size_t(index)];
     if (!TrimmedView(report.m_format).isEmpty()
         && m_services.dialogs.OutDialog(RemoveQuestion.arg(report.m_name) + u'\n' + RemoveConfirm, ReportTexts::Caption,
-                                RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
+                                RavoPlatform::TButtons::YesNo) != RavoPlatform::TAnswer::Yes)
         return;
     m_reports.erase(m_reports.begin() + index);
     SaveReports(true);

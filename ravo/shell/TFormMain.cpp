@@ -167,7 +167,7 @@ void TFormMain::ConnectGridHandlers()
                             a.ActFSOutputCity, a.ActFSSeparateCity})
         OnSwitch(action, [] {});
     connect(m_results_area, &TResultsGrid::HeaderClicked, this, [this](QPoint cell) {
-        const bool question = cell.x() >= m_results_area->GridLayout().FixedCols();
+        const bool question = cell.x() >= m_results_area->Cells().FixedCols();
         (question ? m_actions->ActDigEnterCurQuest : m_actions->ActDigEnterCurTeam)->trigger();
     });
     connect(m_results_area, &TResultsGrid::ContextMenuRequested, this,
@@ -176,12 +176,12 @@ void TFormMain::ConnectGridHandlers()
 
 int TFormMain::MenuQuestion() const
 {
-    return m_results_area->GridLayout().QuestionOfColumn(m_results_area->m_menu_cell.x()) + 1;
+    return m_results_area->Cells().QuestionOfColumn(m_results_area->m_menu_cell.x()) + 1;
 }
 
 int TFormMain::MenuTeam() const
 {
-    return m_results_area->GridLayout().TeamOfRow(m_results_area->m_menu_cell.y());
+    return m_results_area->Cells().TeamOfRow(m_results_area->m_menu_cell.y());
 }
 
 QAction *TFormMain::TimerStartAction() const

@@ -99,7 +99,7 @@ public:
     }
     void ShowGamePage() override;
     void ShowMessage(const QString &text, const QString &caption) override { OutMessage(text, caption); }
-    int AskQuestion(const QString &text, const QString &caption, int buttons) override
+    RavoPlatform::TAnswer AskQuestion(const QString &text, const QString &caption, RavoPlatform::TButtons buttons) override
     {
         return Dialogs().OutDialog(text, caption, buttons);
     }

@@ -248,7 +248,7 @@ void TGameFileCommands::ActSaveAsFileExecute()
         return;
     }
     if (format == kFormatRavo2009
-        && m_window.AskQuestion(Ravo2009Question, SaveCaption, RavoPlatform::ButtonsYesNo) != RavoPlatform::AnswerYes)
+        && m_window.AskQuestion(Ravo2009Question, SaveCaption, RavoPlatform::TButtons::YesNo) != RavoPlatform::TAnswer::Yes)
         return;
     if (format == kFormatRatingCsv && !RatingExportAllowed())
         return;

@@ -3,6 +3,8 @@
 // The file commands of Ravo32's main window: a new game, opening a game file (or the teams of a
 // leader game, or an import), saving, saving in another format and joining a second game.
 
+#include "MessagePrompter.h"
+
 #include <QString>
 
 #include <functional>
@@ -43,7 +45,8 @@ public:
     virtual QWidget *DialogOwner() = 0;
     virtual void ShowMessage(const QString &text, const QString &caption) = 0;
     // Buttons and answers as the dialog services have them.
-    virtual int AskQuestion(const QString &text, const QString &caption, int buttons) = 0;
+    virtual RavoPlatform::TAnswer AskQuestion(const QString &text, const QString &caption,
+                                              RavoPlatform::TButtons buttons) = 0;
     // The save questions of the game shown: true when the command may go on.
     virtual bool AskSaveQuestions() = 0;
     // An empty game, then the registration of its teams.

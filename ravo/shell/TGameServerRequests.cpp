@@ -82,8 +82,8 @@ bool TGameServerRequests::AskRepeat(const TRequestKind &kind, const TServerReply
         text = UnexpectedText + u'\n' + reply.Text;
         break;
     }
-    return m_main.Services().dialogs.OutDialog(text + u'\n' + RepeatQuestion, OnlineCaption, RavoPlatform::ButtonsYesNo)
-           == RavoPlatform::AnswerYes;
+    return m_main.Services().dialogs.OutDialog(text + u'\n' + RepeatQuestion, OnlineCaption, RavoPlatform::TButtons::YesNo)
+           == RavoPlatform::TAnswer::Yes;
 }
 
 std::optional<TServerReply> TGameServerRequests::Exchange(const TRequestKind &kind, const TFieldsOf &fieldsOf,

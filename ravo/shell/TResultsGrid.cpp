@@ -35,7 +35,7 @@ TResultsGrid::TResultsGrid(QWidget *parent)
 {
 }
 
-QRegion TResultsGrid::SetGridLayout(TResultsCells cells)
+QRegion TResultsGrid::SetCells(TResultsCells cells)
 {
     return ReplaceModel(m_cells, std::move(cells));
 }

@@ -13,8 +13,8 @@ class TResultsGrid : public TFrozenGrid
 public:
     explicit TResultsGrid(QWidget *parent = nullptr);
 
-    QRegion SetGridLayout(TResultsCells cells);
-    const TResultsCells &GridLayout() const { return m_cells; }
+    QRegion SetCells(TResultsCells cells);
+    const TResultsCells &Cells() const { return m_cells; }
 
 protected:
     void DrawDataCell(QPainter &painter, QPoint cell, const QRect &rect) const override;

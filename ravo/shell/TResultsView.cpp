@@ -117,7 +117,7 @@ void TResultsView::OutTable()
     }
     m_groups.Empty();
     if (game.GetQQ() == 0 && game.GetQT() == 0) {
-        grid->SetGridLayout(TResultsCells());
+        grid->SetCells(TResultsCells());
         grid->hide();
         m_controls.ToursBox->setEnabled(false);
         SetEnterQ(0, 0);
@@ -126,7 +126,7 @@ void TResultsView::OutTable()
         return;
     }
     grid->show();
-    grid->SetGridLayout(TResultsCells(game, ReadGridSettings()));
+    grid->SetCells(TResultsCells(game, ReadGridSettings()));
     FillToursBox(game);
     m_groups.Fill(game);
     SetEnterQ(m_document.LastQuestion(), game.GetQQ());
@@ -156,14 +156,14 @@ void TResultsView::SetEnterQ(quint16 value, quint16 maximum)
 
 quint16 TResultsView::GetTeamRow(quint16 t) const
 {
-    const TResultsCells &layout = m_controls.TableGr->GridLayout();
+    const TResultsCells &layout = m_controls.TableGr->Cells();
     const int row = layout.RowOfTeam(t);
     return row < 0 ? 0 : quint16(row - layout.FixedRows());
 }
 
 void TResultsView::TableGrDblClick(QPoint cell)
 {
-    const TResultsCells &layout = m_controls.TableGr->GridLayout();
+    const TResultsCells &layout = m_controls.TableGr->Cells();
     const int team = layout.TeamOfRow(cell.y());
     const int question = layout.QuestionOfColumn(cell.x());
     if (team < 0 || question < 0)
@@ -178,7 +178,7 @@ void TResultsView::TableGrDblClick(QPoint cell)
 void TResultsView::ApplyToQuestion(TQuestionAction action)
 {
     const TResultsGrid &grid = *m_controls.TableGr;
-    const int fixed_cols = grid.GridLayout().FixedCols();
+    const int fixed_cols = grid.Cells().FixedCols();
     int question = grid.m_menu_cell.x() - fixed_cols;
     if (question < 0)
         question = grid.m_cur_cell.x() - fixed_cols;

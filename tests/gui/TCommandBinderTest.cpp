@@ -26,3 +26,24 @@ TEST(TCommandBinderTest, ARangeErrorOfACommandGoesToTheReport)
     EXPECT_EQ(reported, QList<RangeError::TFault>{RangeError::TFault::OutOfRange});
     EXPECT_EQ(runs, 1);
 }
+
+// A command the program does not offer is never bound, whoever binds it, and so stays disabled.
+TEST(TCommandBinderTest, ACommandNotOfferedStaysUnboundAndDisabled)
+{
+    QObject context;
+    QAction offered, other;
+    TCommandBinder binder;
+    binder.OfferOnly({&offered});
+    int runs = 0;
+    for (QAction *action : {&offered, &other}) {
+        binder.Bind(&context, action, [&runs] { ++runs; });
+        binder.SetActionOn(action, true);
+    }
+
+    EXPECT_TRUE(offered.isEnabled());
+    EXPECT_FALSE(other.isEnabled());
+    other.trigger();
+    EXPECT_EQ(runs, 0);
+    offered.trigger();
+    EXPECT_EQ(runs, 1);
+}

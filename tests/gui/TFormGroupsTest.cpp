@@ -107,7 +107,7 @@ TEST(TFormGroupsTest, OkRefusesNamesThatDifferOnlyInCase)
 
 TEST(TFormGroupsTest, DeleteAsksAndTheTeamsLoseTheirGroup)
 {
-    for (const int answer : {7, 6}) {
+    for (const RavoPlatform::TAnswer answer : {RavoPlatform::TAnswer::No, RavoPlatform::TAnswer::Yes}) {
         FakeDialogServices services;
         services.Answers = {answer};
         auto game = GameWithGroups({"А", "Б"});
@@ -122,7 +122,7 @@ TEST(TFormGroupsTest, DeleteAsksAndTheTeamsLoseTheirGroup)
         ASSERT_TRUE(editor.DelGroupButton->isEnabled());
         editor.DelGroupButton->click();
         EXPECT_EQ(services.Questions, QStringList{"Удалить группу \"Б\" ?"});
-        if (answer == 6) {
+        if (answer == RavoPlatform::TAnswer::Yes) {
             EXPECT_EQ(GroupNames(*editor.DataTemp), QStringList{"А"});
             EXPECT_EQ(editor.DataTemp->GetTeamDataAll(0)->GetGroup(), nullptr);
             EXPECT_EQ(editor.Table->rowCount(), 2);

@@ -165,14 +165,14 @@ TEST(TFormToursTest, ButtonsFollowTheRowSelectedNow)
 
 TEST(TFormToursTest, DeleteAsksFirst)
 {
-    for (const int answer : {7, 6}) {
+    for (const RavoPlatform::TAnswer answer : {RavoPlatform::TAnswer::No, RavoPlatform::TAnswer::Yes}) {
         Editor editor({"1:А", "2:Б"});
         editor.services.Answers = {answer};
         editor.form.OpenCell(1, 0);
         editor.form.DelTourButton->click();
         EXPECT_EQ(editor.services.Questions.size(), 1);
-        EXPECT_EQ(Tours(*editor.form.DataTemp), answer == 6 ? QStringList{"2:Б"} : (QStringList{"1:А", "2:Б"}));
-        EXPECT_EQ(editor.form.OutQQ->text(), answer == 6 ? "2" : "3");
+        EXPECT_EQ(Tours(*editor.form.DataTemp), answer == RavoPlatform::TAnswer::Yes ? QStringList{"2:Б"} : (QStringList{"1:А", "2:Б"}));
+        EXPECT_EQ(editor.form.OutQQ->text(), answer == RavoPlatform::TAnswer::Yes ? "2" : "3");
     }
 }
 

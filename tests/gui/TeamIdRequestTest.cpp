@@ -77,15 +77,15 @@ TEST_F(TeamIdRequestTest, AnUnusableReplyOffersToAskAgain)
     {
         const char *what;
         QByteArray first;
-        std::deque<int> answers;
+        std::deque<RavoPlatform::TAnswer> answers;
         QStringList ids;
         size_t requests;
     };
     const Case cases[] = {
-        {"an HTML page, no repeat", "<html>Service unavailable</html>", {7}, {"", ""}, 1},
-        {"an HTML page, repeated", "<html>Service unavailable</html>", {6}, {"5", "6"}, 2},
-        {"LF line ends make one line", "5;A;B\n6;C;D\n", {7}, {"", ""}, 1},
-        {"more lines than teams, repeated", "5;A\r\n6;B\r\n7;C\r\n", {6}, {"5", "6"}, 2},
+        {"an HTML page, no repeat", "<html>Service unavailable</html>", {RavoPlatform::TAnswer::No}, {"", ""}, 1},
+        {"an HTML page, repeated", "<html>Service unavailable</html>", {RavoPlatform::TAnswer::Yes}, {"5", "6"}, 2},
+        {"LF line ends make one line", "5;A;B\n6;C;D\n", {RavoPlatform::TAnswer::No}, {"", ""}, 1},
+        {"more lines than teams, repeated", "5;A\r\n6;B\r\n7;C\r\n", {RavoPlatform::TAnswer::Yes}, {"5", "6"}, 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -158,7 +158,7 @@ TEST_F(TeamIdRequestTest, ARefusedConnectionSaysThereIsNoConnection)
 {
     services.Settings().SetStrParameter(RavoKeys::TeamIdLookupUrl,
                                         QStringLiteral("http://127.0.0.1:%1/").arg(LoopbackHttpServer::ClosedPort()));
-    services.Answers = {7, 7};
+    services.Answers = {RavoPlatform::TAnswer::No, RavoPlatform::TAnswer::No};
     EXPECT_FALSE(LookupTeamId(nullptr, services, *game, 0));
     EXPECT_FALSE(LookupAllTeamIds(nullptr, services, *game));
     ASSERT_EQ(services.Questions.size(), 2);
@@ -176,7 +176,7 @@ TEST_F(TeamIdRequestTest, CancelledRequestOffersToAskAgain)
     LoopbackHttpServer::Reply stall = Answer(QByteArray(1000, 'x'));
     stall.kind = LoopbackHttpServer::Reply::Kind::Stall;
     server.QueueReply(stall);
-    services.Answers = {7};
+    services.Answers = {RavoPlatform::TAnswer::No};
     WhenModal<TFormWait>([](TFormWait &wait) { wait.CancelButton->click(); });
     EXPECT_FALSE(LookupAllTeamIds(nullptr, services, *game));
     ASSERT_EQ(services.Questions.size(), 1);

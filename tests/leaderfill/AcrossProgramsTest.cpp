@@ -34,7 +34,7 @@ TEST_F(LeaderAcrossProgramsTest, AnswersFilledInTheLiteProgramKeepTheIdsAndAreMe
         ClickThird(*d.Table, QPoint(1, 3), 0);
         QTest::mouseClick(d.OKButton, Qt::LeftButton);
     });
-    const Leader::TLeaderGridLayout &layout = lite.Table().GridLayout();
+    const Leader::TLeaderResultsCells &layout = lite.Table().Cells();
     DoubleClickCell(QPoint(layout.FixedCols(), layout.RowOfTeam(1)));
     Activate();
     QTest::keyClick(&lite, Qt::Key_S, Qt::ControlModifier);

@@ -385,7 +385,7 @@ void ClickTab(QTabBar &tabs, int index)
 QString GridRows(Leader::TFormMain &window)
 {
     QCoreApplication::processEvents();
-    const Leader::TLeaderGridLayout &layout = window.Table().GridLayout();
+    const Leader::TLeaderResultsCells &layout = window.Table().Cells();
     QStringList rows;
     for (int row = layout.FixedRows(); row < layout.RowCount(); ++row) {
         QString text = layout.CellText(QPoint(layout.FixedCols() - 2, row)) + u' ' + layout.CellText(QPoint(1, row)) + u' '
@@ -560,7 +560,7 @@ TEST_F(LeaderEveningTest, TwoScorersOneEvening)
 
     // The first answers, from a double click on the first team's row.
     WhenModal<Leader::TFormData>([](Leader::TFormData &entry) { EnterAnswers(entry, NoAnswers, MainAnswers); });
-    DoubleClickCell(QPoint(main.Table().GridLayout().FixedCols(), main.Table().GridLayout().RowOfTeam(0)));
+    DoubleClickCell(QPoint(main.Table().Cells().FixedCols(), main.Table().Cells().RowOfTeam(0)));
     EXPECT_EQ(AnswersText(AnswersOf(main.Game())), AnswersText(MainAnswers));
     EXPECT_EQ(GridRows(main), RankedGrid(MainAnswers, Own, 0));
 

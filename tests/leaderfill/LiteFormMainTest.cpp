@@ -1,9 +1,9 @@
 #include "FormLeaderFill.h"
+#include "FillDataClicks.h"
 #include "K_XMLNode.h"
 #include "K_XMLParser.h"
 #include "LeaderWindowFixture.h"
 #include "ModalScript.h"
-#include "FillDataClicks.h"
 #include "TFormData.h"
 #include "TLeaderActions.h"
 #include "TLeaderRibbon.h"
@@ -26,7 +26,7 @@ protected:
     // The place and score texts of the grid's rows, top to bottom, as "name place".
     QStringList Places() const
     {
-        const Leader::TLeaderGridLayout &layout = m_window->Table().GridLayout();
+        const Leader::TLeaderResultsCells &layout = m_window->Table().Cells();
         QStringList rows;
         for (int row = 1; row < layout.RowCount(); ++row)
             rows << layout.CellText(QPoint(1, row)) + u' ' + layout.CellText(QPoint(layout.FixedCols() - 2, row));
@@ -143,7 +143,7 @@ TEST_F(TLiteFormMainTest, EveryChangeIsCountedAtOnceWithTheTieBreakInRowsByNumbe
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QStringList opened{"Альфа 6", "Бета 3", "Гамма 3", "Дельта 3", "Эпсилон 1", "Зета 2"};
     EXPECT_EQ(Places(), opened);
-    const Leader::TLeaderGridLayout &layout = window.Table().GridLayout();
+    const Leader::TLeaderResultsCells &layout = window.Table().Cells();
     EXPECT_EQ(layout.ColumnWidth(layout.FixedCols() - 2), 40);
 
     // Альфа takes the last question: 60 points, first place, and its row stays first.

@@ -34,18 +34,18 @@ TEST(MessagePrompterTest, AnswersOfBothButtonSets)
     TMessageBoxPrompter prompter;
     struct Case
     {
-        int buttons;
+        TButtons buttons;
         std::function<void()> answer;
-        int expected;
+        TAnswer expected;
     };
     const Case cases[] = {
-        {ButtonsYesNoCancel, [] { Press(QMessageBox::Yes); }, AnswerYes},
-        {ButtonsYesNoCancel, [] { Press(QMessageBox::No); }, AnswerNo},
-        {ButtonsYesNoCancel, [] { Press(QMessageBox::Cancel); }, AnswerCancel},
-        {ButtonsYesNoCancel, [] { PressEscape(); }, AnswerCancel},
-        {ButtonsYesNo, [] { Press(QMessageBox::Yes); }, AnswerYes},
-        {ButtonsYesNo, [] { Press(QMessageBox::No); }, AnswerNo},
-        {ButtonsYesNo, [] { PressEscape(); }, AnswerNo},
+        {TButtons::YesNoCancel, [] { Press(QMessageBox::Yes); }, TAnswer::Yes},
+        {TButtons::YesNoCancel, [] { Press(QMessageBox::No); }, TAnswer::No},
+        {TButtons::YesNoCancel, [] { Press(QMessageBox::Cancel); }, TAnswer::Cancel},
+        {TButtons::YesNoCancel, [] { PressEscape(); }, TAnswer::Cancel},
+        {TButtons::YesNo, [] { Press(QMessageBox::Yes); }, TAnswer::Yes},
+        {TButtons::YesNo, [] { Press(QMessageBox::No); }, TAnswer::No},
+        {TButtons::YesNo, [] { PressEscape(); }, TAnswer::No},
     };
     for (const Case &c : cases) {
         c.answer();
@@ -65,7 +65,7 @@ TEST(MessagePrompterTest, ButtonsSpeakRussian)
     };
     TMessageBoxPrompter prompter;
     WhenModal<QMessageBox>(readButtons);
-    prompter.Dialog(nullptr, QStringLiteral("Сохранить игру?"), QStringLiteral("Ravo"), ButtonsYesNoCancel);
+    prompter.Dialog(nullptr, QStringLiteral("Сохранить игру?"), QStringLiteral("Ravo"), TButtons::YesNoCancel);
     WhenModal<QMessageBox>(readButtons);
     prompter.Message(nullptr, QStringLiteral("Игра сохранена."), QStringLiteral("Ravo"));
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Да"), QStringLiteral("Нет"), QStringLiteral("Отмена"), QStringLiteral("OK")}));
@@ -92,7 +92,7 @@ TEST(MessagePrompterTest, TextsAreShownAsPlainText)
         EXPECT_EQ(box.textFormat(), Qt::PlainText);
         box.button(QMessageBox::No)->click();
     });
-    prompter.Dialog(nullptr, QStringLiteral("<b>Ошибка</b>"), QStringLiteral("Ravo"), ButtonsYesNo);
+    prompter.Dialog(nullptr, QStringLiteral("<b>Ошибка</b>"), QStringLiteral("Ravo"), TButtons::YesNo);
 }
 
 TEST(MessagePrompterTest, TopMostWindowIsLetDownWhileTheBoxIsShownAndPutBackAfter)
@@ -141,5 +141,5 @@ TEST(MessagePrompterTest, ALongNameWrapsInsideTheScreen)
         EXPECT_EQ(box.text().remove(QChar(0x200B)), text);
         box.button(QMessageBox::No)->click();
     });
-    TMessageBoxPrompter().Dialog(nullptr, text, QStringLiteral("Ravo"), ButtonsYesNo);
+    TMessageBoxPrompter().Dialog(nullptr, text, QStringLiteral("Ravo"), TButtons::YesNo);
 }

@@ -441,7 +441,7 @@ protected:
 
     QPoint AnswerCell(int team, int question)
     {
-        return QPoint(Grid().GridLayout().FixedCols() + question, Grid().GridLayout().RowOfTeam(team));
+        return QPoint(Grid().Cells().FixedCols() + question, Grid().Cells().RowOfTeam(team));
     }
 
     void Hover(QPoint cell)
@@ -461,7 +461,7 @@ protected:
 
     void KeypadOverQuestion(int question, Qt::Key key)
     {
-        Hover(QPoint(Grid().GridLayout().FixedCols() + question, 0));
+        Hover(QPoint(Grid().Cells().FixedCols() + question, 0));
         QTest::keyClick(&Grid(), key, Qt::KeypadModifier);
     }
 

@@ -67,7 +67,7 @@ TEST_F(TFormMainCloseTest, SaveQuestionsAtClose)
         const char *what;
         bool teams;
         TSaved saved;
-        std::deque<int> answers;
+        std::deque<RavoPlatform::TAnswer> answers;
         bool fileSaves;
         bool serverSaves;
         int questions;
@@ -75,7 +75,7 @@ TEST_F(TFormMainCloseTest, SaveQuestionsAtClose)
         int fileSaveRuns;
         int serverSaveRuns;
     };
-    const int Y = AnswerYes, N = AnswerNo, C = AnswerCancel;
+    const TAnswer Y = TAnswer::Yes, N = TAnswer::No, C = TAnswer::Cancel;
     const std::vector<Case> cases{
         {"no team", false, TSaved::Nowhere, {}, true, true, 0, true, 0, 0},
         {"saved to file", true, TSaved::ToFile, {}, true, true, 0, true, 0, 0},
@@ -111,7 +111,7 @@ TEST_F(TFormMainCloseTest, TeamsFilteredOutOfTheViewAreStillOfferedForSaving)
     window.Document().SetOfficialOnly(true);
     window.Document().CommitEdit(*game, QStringLiteral("Регистрация"));
     ASSERT_EQ(window.Game().GetQT(), 0);
-    m_prompter.answers = {AnswerCancel};
+    m_prompter.answers = {TAnswer::Cancel};
     EXPECT_FALSE(Close());
     EXPECT_EQ(m_prompter.questions.size(), 1);
 }

@@ -109,7 +109,7 @@ TEST_F(TFormMainEditTest, TheGridShowsTheCommittedGameAndADoubleClickTogglesAnAn
     window.Document().OpenGame(MakeGame({2}, {"10", "00"}), {.comment = QStringLiteral("Старт")});
     auto *grid = qobject_cast<TResultsGrid *>(window.centralWidget());
     ASSERT_NE(grid, nullptr);
-    const TResultsCells &layout = grid->GridLayout();
+    const TResultsCells &layout = grid->Cells();
     const int row = layout.RowOfTeam(1);
     ASSERT_GE(row, layout.FixedRows());
     const int stepsBefore = window.History().GetStepCount();
@@ -175,7 +175,7 @@ TEST_F(TFormMainEditTest, OpenToggleUndoRedoSaveAndReopenGiveTheSameGame)
 
     auto *grid = qobject_cast<TResultsGrid *>(window.centralWidget());
     ASSERT_NE(grid, nullptr);
-    const TResultsCells &layout = grid->GridLayout();
+    const TResultsCells &layout = grid->Cells();
     emit grid->CellDoubleClicked(QPoint(layout.FixedCols(), layout.RowOfTeam(0)));
     const QStringList toggledOnce = answers();
     emit grid->CellDoubleClicked(QPoint(layout.FixedCols() + 1, layout.RowOfTeam(0)));
@@ -226,7 +226,7 @@ TEST_F(TFormMainEditTest, UndoAndRedoSpeakOfAGoneGroupOnlyOnceTheGridShowsTheRes
         QComboBox *groups = window.Ribbon().GroupsBox;
         QTest::keyClick(groups, Qt::Key_End);
         ASSERT_EQ(window.Game().GetCurGroup(), 2);
-        const TResultsCells &layout = grid->GridLayout();
+        const TResultsCells &layout = grid->Cells();
         QTest::mouseMove(grid->viewport(), grid->CellRect(QPoint(layout.FixedCols(), layout.FixedRows())).center());
     };
     QStringList messages;
@@ -235,7 +235,7 @@ TEST_F(TFormMainEditTest, UndoAndRedoSpeakOfAGoneGroupOnlyOnceTheGridShowsTheRes
         WhenModal<QMessageBox>([&](QMessageBox &box) {
             QTest::qWait(50);
             grid->grab();
-            rowsShownUnderTheBox << grid->GridLayout().RowCount() - grid->GridLayout().FixedRows();
+            rowsShownUnderTheBox << grid->Cells().RowCount() - grid->Cells().FixedRows();
             messages << box.text();
             box.button(QMessageBox::Ok)->click();
         });
@@ -295,7 +295,7 @@ TEST_F(TFormMainEditTest, TheCaptionNamesTheShownGameAndTourAfterEveryRebuild)
     window.Document().OpenGame(game->GetCopy(), {.comment = QStringLiteral("Старт")});
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ravo - Кубок"));
 
-    m_prompter.answers = {RavoPlatform::AnswerNo, RavoPlatform::AnswerNo};
+    m_prompter.answers = {RavoPlatform::TAnswer::No, RavoPlatform::TAnswer::No};
     window.Actions().ActNew->trigger();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ravo"));
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), displayName);
@@ -321,7 +321,7 @@ TEST_F(TFormMainEditTest, OnlyOfficialTeamsStayTheRuleForEveryGameShownNext)
         {"redo", [&] { window.Actions().ActRedo->trigger(); }},
         {"open", [&] {
              // No to saving the game, to a file and on the server.
-             m_prompter.answers = {7, 7};
+             m_prompter.answers = {RavoPlatform::TAnswer::No, RavoPlatform::TAnswer::No};
              m_chooser.Choose(file);
              window.Actions().ActOpenFile->trigger();
          }},

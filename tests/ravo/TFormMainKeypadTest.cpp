@@ -26,7 +26,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         grid = qobject_cast<TResultsGrid *>(window.centralWidget());
         EXPECT_NE(grid, nullptr);
-        const QPoint header(grid->GridLayout().FixedCols() + 1, 0);
+        const QPoint header(grid->Cells().FixedCols() + 1, 0);
         const QPointF over(grid->CellRect(header).center());
         QMouseEvent move(QEvent::MouseMove, over, grid->viewport()->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);

@@ -261,10 +261,10 @@ TEST_F(TFormMainSettingsTest, ClearingTheTeamsBufferAsksFirstAndEmptiesTheFile)
         ASSERT_TRUE(buffer.StoreData());
     }
     TFormMain &window = Start();
-    m_prompter.answers = {RavoPlatform::AnswerNo};
+    m_prompter.answers = {RavoPlatform::TAnswer::No};
     window.Actions().ActResetTeamsBuffer->trigger();
     EXPECT_EQ(window.Suggestions().Teams().size(), 1);
-    m_prompter.answers = {RavoPlatform::AnswerYes};
+    m_prompter.answers = {RavoPlatform::TAnswer::Yes};
     window.Actions().ActResetTeamsBuffer->trigger();
     EXPECT_TRUE(window.Suggestions().Teams().isEmpty());
     EXPECT_EQ(m_prompter.questions.size(), 2);

@@ -153,7 +153,7 @@ TEST_F(TGameFileCommandsTest, PlainSaveWritesTheFormatOfTheLastSaveAsAndFeedsThe
     window.Document().SetFile(QString(), window.Document().FileFormat());
     const QString file = Path(QStringLiteral("old.cgk"));
     m_chooser.Choose(file, 2);
-    m_prompter.answers = {AnswerYes};
+    m_prompter.answers = {TAnswer::Yes};
     window.Actions().ActSaveFile->trigger();
     EXPECT_EQ(m_prompter.questions.size(), 1);
     EXPECT_EQ(window.Document().FileName(), file);
@@ -190,14 +190,14 @@ TEST_F(TGameFileCommandsTest, SaveAsThatWritesNothingLeavesTheGameAsItWas)
         const char *what;
         std::unique_ptr<TWWWGameData> game;
         std::optional<TFileChoice> choice;
-        std::deque<int> answers;
+        std::deque<RavoPlatform::TAnswer> answers;
         const char *message;
     };
     const QString file = Path(QStringLiteral("export.csv"));
     const QString unwritable = Path(QStringLiteral("missing/folder/game.cgk"));
     std::vector<Case> cases;
     cases.push_back({"cancelled", FourTeams(), std::nullopt, {}, nullptr});
-    cases.push_back({"2009 format declined", FourTeams(), TFileChoice{file, 2}, {AnswerNo}, nullptr});
+    cases.push_back({"2009 format declined", FourTeams(), TFileChoice{file, 2}, {TAnswer::No}, nullptr});
     cases.push_back({"team without id", std::move(noSecondId), TFileChoice{file, 3}, {}, "\"T2\"(C2)."});
     cases.push_back({"tours of unequal length", withIds(MakeGame({2, 2, 3}, {"1010100"})), TFileChoice{file, 3}, {}, "2 и 3."});
     cases.push_back({"folder missing", FourTeams(), TFileChoice{unwritable, 1}, {}, "missing/folder/game.cgk"});
@@ -427,16 +427,16 @@ TEST_F(TGameFileCommandsTest, NewGameAsksOnlyAboutTeamsAndThenOpensRegistration)
         const char *what;
         bool teams;
         bool withFile;
-        std::deque<int> answers;
+        std::deque<RavoPlatform::TAnswer> answers;
         int questions;
         bool started;
     };
     const Case cases[] = {
         {"no team", false, true, {}, 0, true},
-        {"unsaved teams, No", true, true, {AnswerNo}, 1, true},
-        {"unsaved teams, Cancel", true, true, {AnswerCancel}, 1, false},
-        {"unsaved teams, Yes and saved", true, true, {AnswerYes}, 1, true},
-        {"unsaved teams, Yes and Save As cancelled", true, false, {AnswerYes}, 1, false},
+        {"unsaved teams, No", true, true, {TAnswer::No}, 1, true},
+        {"unsaved teams, Cancel", true, true, {TAnswer::Cancel}, 1, false},
+        {"unsaved teams, Yes and saved", true, true, {TAnswer::Yes}, 1, true},
+        {"unsaved teams, Yes and Save As cancelled", true, false, {TAnswer::Yes}, 1, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

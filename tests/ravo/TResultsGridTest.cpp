@@ -31,7 +31,7 @@ protected:
         grid.show();
     }
 
-    void Rebuild() { grid.SetGridLayout(TResultsCells(*game, settings)); }
+    void Rebuild() { grid.SetCells(TResultsCells(*game, settings)); }
 
     QPoint Centre(QPoint cell) const { return grid.CellRect(cell).center(); }
 
@@ -78,7 +78,7 @@ TEST_F(TResultsGridTest, WheelScrollsFiveRowsOrWithShiftFiveColumnsWithinTheGrid
     EXPECT_EQ(grid.TopRow(), 2);
     for (int i = 0; i < 20; ++i)
         Wheel(-120);
-    EXPECT_EQ(grid.TopRow(), grid.GridLayout().RowCount() - grid.VisibleRowCount());
+    EXPECT_EQ(grid.TopRow(), grid.Cells().RowCount() - grid.VisibleRowCount());
     Wheel(-120, Qt::ShiftModifier);
     EXPECT_EQ(grid.LeftCol(), 3 + 5);
 }
@@ -139,7 +139,7 @@ TEST_F(TResultsGridTest, ClicksGoOutAsSignalsForTheHoveredCell)
     QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, Centre(QPoint(6, 0)));
     EXPECT_EQ(headers.count(), before);
 
-    grid.SetGridLayout(TResultsCells(*game, settings));
+    grid.SetCells(TResultsCells(*game, settings));
     EXPECT_EQ(grid.m_menu_cell, TResultsGrid::NoCell);
 }
 
@@ -173,7 +173,7 @@ TEST_F(TResultsGridTest, AFixedCellTooNarrowForItsNumberEndsInAnEllipsis)
         bool cut;
     };
     for (const Case c : {Case{65535, true}, Case{99, false}}) {
-        AsWWWTeamData(game->GetTeamData(quint16(grid.GridLayout().TeamOfRow(score.y()))))->Score = c.value;
+        AsWWWTeamData(game->GetTeamData(quint16(grid.Cells().TeamOfRow(score.y()))))->Score = c.value;
         Rebuild();
         const QRect cell = grid.CellRect(score);
         const QImage image = grid.viewport()->grab().toImage();
@@ -194,14 +194,14 @@ TEST_F(TResultsGridTest, AFixedCellTooNarrowForItsNumberEndsInAnEllipsis)
 TEST_F(TResultsGridTest, RebuildRepaintsOnlyTheCellsThatChanged)
 {
     const QPoint answer(5, 4); // question 3 of the team in row 4
-    const int team = grid.GridLayout().TeamOfRow(answer.y());
+    const int team = grid.Cells().TeamOfRow(answer.y());
     TWWWTeamData *data = AsWWWTeamData(game->GetTeamData(quint16(team)));
     data->SetQuest(2, !data->GetQuest(2));
-    const QRegion changed = grid.SetGridLayout(TResultsCells(*game, settings));
+    const QRegion changed = grid.SetCells(TResultsCells(*game, settings));
     EXPECT_EQ(changed, QRegion(grid.CellRect(answer)) + grid.CellRect(QPoint(5, 1))); // and its rating
 
-    EXPECT_TRUE(grid.SetGridLayout(TResultsCells(*game, settings)).isEmpty());
+    EXPECT_TRUE(grid.SetCells(TResultsCells(*game, settings)).isEmpty());
 
     settings.QRes = 3; // the grey columns change
-    EXPECT_EQ(grid.SetGridLayout(TResultsCells(*game, settings)), QRegion(grid.viewport()->rect()));
+    EXPECT_EQ(grid.SetCells(TResultsCells(*game, settings)), QRegion(grid.viewport()->rect()));
 }

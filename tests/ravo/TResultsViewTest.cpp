@@ -5,8 +5,8 @@
 #include "TRavoDocument.h"
 #include "TUndoRedo.h"
 
-#include "TResultsGrid.h"
 #include "QtPrinters.h"
+#include "TResultsGrid.h"
 #include "TestGames.h"
 
 #include <QComboBox>
@@ -76,7 +76,7 @@ protected:
     // The grid cell of a view team's answer.
     QPoint CellOf(quint16 view_team, int question) const
     {
-        const TResultsCells &layout = grid.GridLayout();
+        const TResultsCells &layout = grid.Cells();
         return QPoint(layout.FixedCols() + question, layout.RowOfTeam(view_team));
     }
 
@@ -98,7 +98,7 @@ TEST_F(TResultsViewTest, DoubleClickTogglesTheShownTeamAndRecountsOnlyWithAutoCo
     EXPECT_FALSE(Answer(2, 4));
     EXPECT_EQ(UndoSteps(), 1);
     EXPECT_EQ(Game().GetTeamDataAll(2)->Score, 1);
-    EXPECT_EQ(grid.GridLayout().CellText(CellOf(2, 4)), QStringLiteral("-"));
+    EXPECT_EQ(grid.Cells().CellText(CellOf(2, 4)), QStringLiteral("-"));
 
     document.SetAutoCount(false);
     emit grid.CellDoubleClicked(CellOf(2, 4));
@@ -115,7 +115,7 @@ TEST_F(TResultsViewTest, DoubleClickFollowsTheRowsByPlaces)
     host.Set(RavoKeys::SortByPlaces, true);
     document.Count();
     view.OutTable();
-    const TResultsCells &layout = grid.GridLayout();
+    const TResultsCells &layout = grid.Cells();
     const QPoint top_row(layout.FixedCols(), layout.FixedRows());
     EXPECT_EQ(layout.CellText(QPoint(1, layout.FixedRows())), QStringLiteral("T4"));
     emit grid.CellDoubleClicked(top_row);
@@ -126,7 +126,7 @@ TEST_F(TResultsViewTest, DoubleClickFollowsTheRowsByPlaces)
 TEST_F(TResultsViewTest, WholeQuestionActsOnTheViewTeamsOfTheCurrentGroup)
 {
     ASSERT_TRUE(document.ShowGroup(1)); // "А": T1, T3
-    const int cols = grid.GridLayout().FixedCols();
+    const int cols = grid.Cells().FixedCols();
 
     grid.m_cur_cell = QPoint(cols + 1, 0); // over question 2's header
     view.ActAllPlusExecute();
@@ -168,7 +168,7 @@ TEST_F(TResultsViewTest, GroupsBoxRefusesAnEmptyGroup)
 
     view.GroupsBoxChange(2);
     EXPECT_EQ(Game().GetCurGroup(), 2);
-    EXPECT_EQ(grid.GridLayout().RowCount(), 2 + 1);
+    EXPECT_EQ(grid.Cells().RowCount(), 2 + 1);
     EXPECT_EQ(groups.currentIndex(), 2);
 }
 
@@ -180,7 +180,7 @@ TEST_F(TResultsViewTest, ToursBoxSetsTheLastQuestionToTheTourLength)
     EXPECT_EQ(document.LastQuestion(), 2);
     EXPECT_EQ(enter_q.value(), 2);
     EXPECT_EQ(enter_q.maximum(), 2);
-    EXPECT_EQ(grid.GridLayout().ColCount(), grid.GridLayout().FixedCols() + 2);
+    EXPECT_EQ(grid.Cells().ColCount(), grid.Cells().FixedCols() + 2);
     EXPECT_EQ(tours.currentIndex(), 2);
     EXPECT_EQ(Game().GetTeamDataAll(2)->Score, 2); // counted over the tour
 }
@@ -191,7 +191,7 @@ TEST_F(TResultsViewTest, LastQuestionBoxRecountsAndIgnoresText)
     enter_q.setValue(1);
     EXPECT_EQ(document.LastQuestion(), 1);
     EXPECT_EQ(Game().GetTeamDataAll(3)->Score, 1);
-    EXPECT_EQ(grid.GridLayout().Settings().QRes, 1);
+    EXPECT_EQ(grid.Cells().Settings().QRes, 1);
 
     enter_q.findChild<QLineEdit *>()->selectAll();
     QTest::keyClicks(enter_q.findChild<QLineEdit *>(), QStringLiteral("x"));
@@ -214,12 +214,12 @@ TEST_F(TResultsViewTest, RebuildKeepsAnEmptyGroupAndHidesAnEmptyGame)
     document.ResetGame(std::move(game));
     view.OutTable();
     EXPECT_EQ(Game().GetCurGroup(), 3);
-    EXPECT_EQ(grid.GridLayout().RowCount(), 2);
+    EXPECT_EQ(grid.Cells().RowCount(), 2);
     EXPECT_EQ(groups.currentIndex(), 3);
 
     document.ResetGame(std::make_unique<TWWWGameData>());
     EXPECT_TRUE(grid.isHidden());
-    EXPECT_TRUE(grid.GridLayout().IsEmpty());
+    EXPECT_TRUE(grid.Cells().IsEmpty());
     EXPECT_FALSE(tours.isEnabled());
     EXPECT_FALSE(groups.isEnabled());
 }
@@ -231,22 +231,22 @@ TEST_F(TResultsViewTest, ToggledSettingsReachTheGrid)
         host.Set(key, false);
     view.ViewSettingsChanged();
     EXPECT_TRUE(host.settings.GetBoolParameter(RavoKeys::ShowTeamName));
-    EXPECT_EQ(grid.GridLayout().FixedCols(), 1);
+    EXPECT_EQ(grid.Cells().FixedCols(), 1);
 
     document.Edit(QStringLiteral("Вне зачета"), [](TWWWGameData &game) {
         game.GetTeamDataAll(3)->Official = false;
         return true;
     });
     view.OfficialOnlyChanged(true);
-    EXPECT_EQ(grid.GridLayout().RowCount(), 2 + 3);
+    EXPECT_EQ(grid.Cells().RowCount(), 2 + 3);
 
     grid.m_cur_cell = QPoint(3, 3);
     host.Set(RavoKeys::WideHilight, false);
     view.WideHilightChanged();
     EXPECT_EQ(grid.m_cur_cell, TResultsGrid::NoCell);
-    EXPECT_FALSE(grid.GridLayout().Settings().WideHilight);
+    EXPECT_FALSE(grid.Cells().Settings().WideHilight);
 
     view.RatingComboBoxChange(2);
     EXPECT_EQ(document.CountSettings().ratingKind, 2);
-    EXPECT_EQ(grid.GridLayout().CellText(QPoint(1, 1)), QStringLiteral("0"));
+    EXPECT_EQ(grid.Cells().CellText(QPoint(1, 1)), QStringLiteral("0"));
 }

@@ -36,14 +36,15 @@ public:
         if (RealBoxes)
             Boxes.Message(nullptr, MessageText, TopicText);
     }
-    int OutDialog(const QString &MessageText, const QString &TopicText, int Buttons) override
+    RavoPlatform::TAnswer OutDialog(const QString &MessageText, const QString &TopicText,
+                                    RavoPlatform::TButtons Buttons) override
     {
         Questions.append(MessageText);
         if (RealBoxes)
             return Boxes.Dialog(nullptr, MessageText, TopicText, Buttons);
         if (Answers.empty())
             return RavoPlatform::EscapeAnswer(Buttons);
-        const int answer = Answers.front();
+        const RavoPlatform::TAnswer answer = Answers.front();
         Answers.pop_front();
         return answer;
     }
@@ -67,7 +68,7 @@ public:
     QTemporaryDir Folder;
     TKelSettings SettingsStore;
     TTimerActions Timer;
-    std::deque<int> Answers; // RavoPlatform::AnswerYes, AnswerNo, AnswerCancel
+    std::deque<RavoPlatform::TAnswer> Answers;
     QStringList Messages;
     QStringList Questions;
     QStringList HelpTopics;

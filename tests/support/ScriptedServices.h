@@ -18,17 +18,17 @@ class TScriptedPrompter : public RavoPlatform::IMessagePrompter
 {
 public:
     void Message(QWidget *, const QString &text, const QString &) override { messages.append(text); }
-    int Dialog(QWidget *, const QString &text, const QString &, int buttons) override
+    RavoPlatform::TAnswer Dialog(QWidget *, const QString &text, const QString &, RavoPlatform::TButtons buttons) override
     {
         questions.append(text);
         if (answers.empty())
             return RavoPlatform::EscapeAnswer(buttons);
-        const int answer = answers.front();
+        const RavoPlatform::TAnswer answer = answers.front();
         answers.pop_front();
         return answer;
     }
 
-    std::deque<int> answers;
+    std::deque<RavoPlatform::TAnswer> answers;
     QStringList questions;
     QStringList messages;
 };

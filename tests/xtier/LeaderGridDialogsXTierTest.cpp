@@ -1,9 +1,9 @@
 // Keys in RavoLeader32's dialogs on a real X server: Esc and Enter in the grids of the entry
 // dialogs (registration, themes) never lose the typed work, a letter typed on such a grid stays in
 // its row, Enter after the leader goes on to the captain, and Enter never presses Cancel.
+#include "DialogKeys.h"
 #include "FakeDialogServices.h"
 #include "FillDataClicks.h"
-#include "DialogKeys.h"
 #include "LeaderRegColumns.h"
 #include "LeaderWindowFixture.h"
 #include "TFormData.h"
@@ -127,7 +127,7 @@ TEST_F(LeaderGridDialogsXTierTest, EnterWithTheFocusOnCancelInTheResultEntryPres
     TActiveModal<Leader::TFormData> entry([&](Leader::TFormData &form) {
         // The first team's first question of the first theme taken.
         ASSERT_TRUE(XInput::ClickAt(*form.Table->viewport(), GlyphCentre(*form.Table, QPoint(1, 1), 0)));
-        ASSERT_TRUE(Eventually([&] { return form.Table->GridLayout().Answer(QPoint(1, 1)) == kAnswerRight; }));
+        ASSERT_TRUE(Eventually([&] { return form.Table->Cells().Answer(QPoint(1, 1)) == kAnswerRight; }));
         EnterOnCancelPressesOk(form);
     });
     ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+e")}));

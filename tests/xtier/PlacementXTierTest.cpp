@@ -50,7 +50,7 @@ TEST(MessageBoxXTierTest, AShortQuestionKeepsTheWidthOfItsTitle)
         shown.button(QMessageBox::No)->click();
     });
     RavoPlatform::TMessageBoxPrompter().Dialog(nullptr, QStringLiteral("Нет связи с сервером.\nПовторить запрос?"),
-                                               caption, RavoPlatform::ButtonsYesNo);
+                                               caption, RavoPlatform::TButtons::YesNo);
     EXPECT_TRUE(box.Finished());
     EXPECT_GE(width, RavoPlatform::TitleBarWidth(caption));
 }

@@ -227,7 +227,7 @@ TEST_F(RavoXTierTest, KeypadKeysActOnTheQuestionUnderThePointer)
     main.Document().OpenGame(MakeGame({2}, {"10", "01", "00"}), {.comment = QStringLiteral("Старт")});
     auto *grid = qobject_cast<TResultsGrid *>(main.centralWidget());
     ASSERT_NE(grid, nullptr);
-    const QPoint header(grid->GridLayout().FixedCols() + 1, 0);
+    const QPoint header(grid->Cells().FixedCols() + 1, 0);
     ASSERT_TRUE(XInput::MoveTo(*grid->viewport(), grid->CellRect(header).center()));
     ASSERT_TRUE(Eventually([&] { return grid->m_cur_cell == header; }));
     const struct
@@ -270,7 +270,7 @@ TEST_F(RavoXTierTest, TheGridMenuNamesTheKeypadKeysReadably)
     main.Document().OpenGame(MakeGame({2}, {"10", "01"}), {.comment = QStringLiteral("Старт")});
     auto *grid = qobject_cast<TResultsGrid *>(main.centralWidget());
     ASSERT_NE(grid, nullptr);
-    const QPoint cell(grid->GridLayout().FixedCols() + 1, grid->GridLayout().FixedRows());
+    const QPoint cell(grid->Cells().FixedCols() + 1, grid->Cells().FixedRows());
     ASSERT_TRUE(XInput::ClickAt(*grid->viewport(), grid->CellRect(cell).center(), 3));
     TKeypadNamesMenu &menu = *main.Ribbon().GridPopupMenu;
     ASSERT_TRUE(Eventually([&] { return menu.isVisible(); }));

@@ -35,7 +35,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_dialog.get()));
         return *m_dialog;
     }
-    qint8 Shown(QPoint cell) const { return m_dialog->Table->GridLayout().Answer(cell); }
+    qint8 Shown(QPoint cell) const { return m_dialog->Table->Cells().Answer(cell); }
 
     FakeLeaderServices m_services;
     std::unique_ptr<TFormData> m_dialog;
@@ -79,14 +79,14 @@ TEST_F(TFormDataTest, TheWholeThemeRowSetsAllFiveAndShowsNoMarkWhenTheyDiffer)
 {
     m_services.SetGame(SmallGame());
     TFormData &dialog = Open();
-    const QPoint whole(1, TFillDataLayout::WholeThemeRow);
-    EXPECT_EQ(Shown(whole), TFillDataLayout::NoAnswer);
+    const QPoint whole(1, TFillDataCells::WholeThemeRow);
+    EXPECT_EQ(Shown(whole), TFillDataCells::NoAnswer);
     ClickThird(*dialog.Table, whole, 1);
     EXPECT_EQ(Shown(whole), kAnswerWrong);
     for (int q = 1; q <= 5; ++q)
         EXPECT_EQ(Shown(Question(0, q)), kAnswerWrong);
     ClickThird(*dialog.Table, Question(0, 3), 0);
-    EXPECT_EQ(Shown(whole), TFillDataLayout::NoAnswer);
+    EXPECT_EQ(Shown(whole), TFillDataCells::NoAnswer);
     // The marks drawn are the answers: no picture of the whole theme is marked now.
     const QImage picture = dialog.Table->viewport()->grab().toImage();
     const QColor unmarked = AnswerGlyph(kAnswerRight, false).toImage().pixelColor(GlyphSize / 2, GlyphSize / 2);
@@ -173,7 +173,7 @@ TEST_F(TFormDataTest, AGameWithoutTeamsShowsEmptyAnswerCellsAndTakesNoClick)
     m_services.SetGame(MakeLeaderGame({{QStringLiteral("Кино"), 1, false}}, {}));
     TFormData &dialog = Open();
     EXPECT_EQ(dialog.SelectTeam->count(), 0);
-    EXPECT_EQ(dialog.Table->GridLayout().ColCount(), 2);
+    EXPECT_EQ(dialog.Table->Cells().ColCount(), 2);
     ClickThird(*dialog.Table, Question(0, 1), 0);
     const QImage picture = dialog.Table->viewport()->grab().toImage();
     EXPECT_EQ(picture.pixelColor(GlyphCentre(*dialog.Table, Question(0, 1), 0)), QColor(Qt::white));

@@ -144,7 +144,7 @@ TEST_F(TLeaderFormMainTest, OpenedLeaderGameIsShownCountedAndSavedBackByteForByt
     EXPECT_EQ(window.TabMode().count(), 3);
     EXPECT_EQ(window.TabMode().tabText(1), "Лидеры");
     // Sorted by places: Гамма leads the team tab.
-    const TLeaderGridLayout &grid = window.Table().GridLayout();
+    const TLeaderResultsCells &grid = window.Table().Cells();
     EXPECT_EQ(grid.CellText({1, 1}), "Гамма");
 
     const QString copy = TmpFile("copy.cgkl");
@@ -170,7 +170,7 @@ TEST_F(TLeaderFormMainTest, TabsFollowTheLeadersAndATabSwitchRecountsThePlaces)
     ASSERT_EQ(window.TabMode().count(), 3);
     EXPECT_EQ(window.TabMode().currentIndex(), 0);
     const auto placeOf = [&window](const QString &team) {
-        const TLeaderGridLayout &grid = window.Table().GridLayout();
+        const TLeaderResultsCells &grid = window.Table().Cells();
         for (int row = 1; row < grid.RowCount(); ++row)
             if (grid.CellText({1, row}) == team)
                 return grid.CellText({3, row});
@@ -179,7 +179,7 @@ TEST_F(TLeaderFormMainTest, TabsFollowTheLeadersAndATabSwitchRecountsThePlaces)
     EXPECT_EQ(placeOf("Альфа"), "3");
     window.TabMode().setCurrentIndex(1);
     EXPECT_EQ(placeOf("Альфа"), "1");
-    EXPECT_EQ(window.Table().GridLayout().CellText({1, 1}), "Альфа");
+    EXPECT_EQ(window.Table().Cells().CellText({1, 1}), "Альфа");
 }
 
 TEST_F(TLeaderFormMainTest, AllColumnsOffBringTheNameBack)
@@ -189,8 +189,8 @@ TEST_F(TLeaderFormMainTest, AllColumnsOffBringTheNameBack)
     for (QAction *column : window.Actions().ColumnSwitches())
         if (column->isChecked())
             column->trigger();
-    EXPECT_EQ(window.Table().GridLayout().FixedCols(), 1);
-    EXPECT_EQ(window.Table().GridLayout().CellText({0, 0}), "Команда");
+    EXPECT_EQ(window.Table().Cells().FixedCols(), 1);
+    EXPECT_EQ(window.Table().Cells().CellText({0, 0}), "Команда");
     EXPECT_TRUE(window.Actions().ActOutTeam->isChecked());
 }
 
@@ -201,7 +201,7 @@ TEST_F(TLeaderFormMainTest, ClassicAndJWizardFilesGiveTeamsOnlyAndNoFileName)
         const QString path = QStringLiteral(RAVO_TEST_DATA_DIR) + QString::fromLatin1(file);
         m_chooser.Choose(path);
         window.Actions().ActOpenFile->trigger();
-        m_prompter.answers.push_back(AnswerNo);
+        m_prompter.answers.push_back(TAnswer::No);
         ASSERT_EQ(window.Game().GetQTAll(), 3) << file;
         EXPECT_EQ(window.Game().GetThemeCount(), 0);
         EXPECT_TRUE(window.Document().FileName().isEmpty());
@@ -343,15 +343,15 @@ TEST_F(TLeaderFormMainTest, SaveQuestionGoesOnOnlyAfterARealSave)
     struct Case
     {
         const char *what;
-        std::deque<int> answers;
+        std::deque<TAnswer> answers;
         bool chooseFile;
         bool closes;
     };
     const Case cases[] = {
-        {"cancel", {AnswerCancel}, false, false},
-        {"yes, save as cancelled", {AnswerYes}, false, false},
-        {"yes, saved", {AnswerYes}, true, true},
-        {"no", {AnswerNo}, false, true},
+        {"cancel", {TAnswer::Cancel}, false, false},
+        {"yes, save as cancelled", {TAnswer::Yes}, false, false},
+        {"yes, saved", {TAnswer::Yes}, true, true},
+        {"no", {TAnswer::No}, false, true},
     };
     for (const Case &c : cases) {
         m_window.reset();
@@ -400,7 +400,7 @@ TEST_F(TLeaderFormMainTest, TeamsOutsideTheViewStillAskAndAnEmptyGroupIsRefused)
     EXPECT_EQ(window.Game().GetCurGroup(), 0);
     // Changed in place, not saved; the teams out of view still hold results to keep.
     window.History().Unsaved();
-    m_prompter.answers.push_back(AnswerCancel);
+    m_prompter.answers.push_back(TAnswer::Cancel);
     EXPECT_FALSE(Close());
     EXPECT_EQ(m_prompter.questions.size(), 1);
 }
@@ -535,11 +535,11 @@ TEST_F(TLeaderFormMainTest, ResultEntryOpensOnATeamCellOrAFixedCellWhileEnabledA
     window.Actions().ActOpenFile->trigger();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const TLeaderGridLayout &layout = window.Table().GridLayout();
+    const TLeaderResultsCells &layout = window.Table().Cells();
     const auto rowOf = [&window](const QString &name) {
         for (quint16 i = 0; i < window.Game().GetQT(); ++i)
             if (window.Game().GetTeamData(i)->Team == name)
-                return window.Table().GridLayout().RowOfTeam(i);
+                return window.Table().Cells().RowOfTeam(i);
         return -1;
     };
     const auto scoreOf = [&window](int team) { return LeaderTeamAt(window.Game(), quint16(team)).Score; };
@@ -556,7 +556,7 @@ TEST_F(TLeaderFormMainTest, ResultEntryOpensOnATeamCellOrAFixedCellWhileEnabledA
     EXPECT_EQ(window.History().GetStepCount(), steps + 1);
     EXPECT_EQ(LeaderTeamAt(window.Game(), 1).GetTeamTheme(0)->GetString(), "+0000");
     EXPECT_EQ(scoreOf(1), score + 10);
-    EXPECT_EQ(window.Table().GridLayout().CellText(QPoint(layout.FixedCols() - 1, rowOf("Бета"))),
+    EXPECT_EQ(window.Table().Cells().CellText(QPoint(layout.FixedCols() - 1, rowOf("Бета"))),
               QString::number(score + 10));
 
     // A click on a team's name opens it too; Cancel leaves the game and its history.
@@ -668,7 +668,7 @@ TEST_F(TLeaderFormMainTest, OnlyOfficialTeamsStayTheRuleForEveryGameShownNext)
         {"undo", [&] { window.Actions().ActUndo->trigger(); }},
         {"redo", [&] { window.Actions().ActRedo->trigger(); }},
         {"open", [&] {
-             m_prompter.answers = {7}; // no save
+             m_prompter.answers = {TAnswer::No}; // no save
              m_chooser.Choose(path);
              window.Actions().ActOpenFile->trigger();
          }},
@@ -677,7 +677,7 @@ TEST_F(TLeaderFormMainTest, OnlyOfficialTeamsStayTheRuleForEveryGameShownNext)
         step();
         EXPECT_TRUE(window.Actions().ActOfficialOnly->isChecked()) << name;
         EXPECT_EQ(window.Game().GetQT(), 2) << name << ": the unofficial team stays out of the view";
-        EXPECT_NE(window.Table().GridLayout().CellText({1, 1}), "Гамма") << name;
+        EXPECT_NE(window.Table().Cells().CellText({1, 1}), "Гамма") << name;
     }
 }
 

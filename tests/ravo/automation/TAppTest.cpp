@@ -249,7 +249,7 @@ TEST_F(TAppTest, AfterACopySavedOverTheBusYesAtCloseStillSavesTheGamesOwnFile)
     ASSERT_TRUE(m_app->SetPresenter(QStringLiteral("Ведущий")).Ok());
     ASSERT_TRUE(m_app->SaveFile(GameFile("copy.cgk"), false).Ok());
     ASSERT_TRUE(m_app->ShowWindow().Ok());
-    m_prompter.answers = {6}; // save
+    m_prompter.answers = {RavoPlatform::TAnswer::Yes}; // save
     ASSERT_TRUE(Close());
     TWWWGameData read;
     ASSERT_TRUE(read.OpenFile(own));

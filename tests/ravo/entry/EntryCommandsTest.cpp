@@ -150,7 +150,7 @@ TEST_F(EntryCommandsTest, GridHeadersAndContextMenuOpenDigitEntryAtTheirCell)
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     auto *grid = main.findChild<TResultsGrid *>();
-    const int fixedCols = grid->GridLayout().FixedCols();
+    const int fixedCols = grid->Cells().FixedCols();
     const auto click = [grid](QPoint cell, Qt::MouseButton button) {
         const QPoint centre = grid->CellRect(cell).center();
         QTest::mouseMove(grid->viewport(), centre);
@@ -164,7 +164,7 @@ TEST_F(EntryCommandsTest, GridHeadersAndContextMenuOpenDigitEntryAtTheirCell)
     EXPECT_EQ(seen.page, DigitRules::TPage::Questions);
     EXPECT_EQ(seen.question, 3);
 
-    const int row = grid->GridLayout().RowOfTeam(1);
+    const int row = grid->Cells().RowOfTeam(1);
     RecordDigitEntry(seen);
     click(QPoint(0, row), Qt::LeftButton); // the second team's number
     EXPECT_EQ(seen.opened, 2);

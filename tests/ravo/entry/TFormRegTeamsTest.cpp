@@ -125,7 +125,7 @@ TEST_F(RegTeamsFixture, DeleteTeamAsksFirst)
 {
     TFormRegTeams &form = Show();
     form.Grid->OpenCell(QPoint(1, 2));
-    m_services.Answers = {7, 6};
+    m_services.Answers = {RavoPlatform::TAnswer::No, RavoPlatform::TAnswer::Yes};
     form.DelTeamButtonClick();
     EXPECT_EQ(form.Data()->GetQTAll(), 2);
     form.DelTeamButtonClick();
@@ -172,7 +172,7 @@ TEST_F(RegTeamsFixture, SwitchingToursOffJoinsThemOnlyOnYes)
     TFormRegTeams &form = Show();
     EXPECT_TRUE(form.SevToursCheck->isChecked());
     EXPECT_FALSE(form.EnterQQ->isEnabled());
-    m_services.Answers = {7, 6};
+    m_services.Answers = {RavoPlatform::TAnswer::No, RavoPlatform::TAnswer::Yes};
     form.SevToursCheck->click();
     EXPECT_TRUE(form.SevToursCheck->isChecked());
     EXPECT_EQ(form.Data()->GetToursCount(), 3);

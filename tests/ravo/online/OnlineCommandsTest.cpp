@@ -322,7 +322,7 @@ TEST_F(OnlineCommandsTest, SaveOfANewGameThenOfItsChange)
     EXPECT_EQ(m_prompter.messages.size(), 1); // the server's notice
 
     // The settings file keeps the digest, never the password.
-    m_prompter.answers = {AnswerNo};
+    m_prompter.answers = {TAnswer::No};
     ASSERT_TRUE(Close());
     QFile file(ConfigFolder() + QStringLiteral("settings.xml"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -346,7 +346,7 @@ TEST_F(OnlineCommandsTest, RepeatsTakeTheStoredCredentialsUntilAReplyCannotBeRea
     // Before any success the repeat asks for the login again, but the access only once.
     m_server.QueueReply(Xml("<error message=\"Нет связи с базой\"/>"));
     m_server.QueueReply(Xml("<saved id=\"7\"/>"));
-    m_prompter.answers = {AnswerYes};
+    m_prompter.answers = {TAnswer::Yes};
     Click(window, window.Actions().ActSaveOnline);
     EXPECT_EQ(m_driver.logins, 2);
     EXPECT_EQ(m_driver.accesses, 1);
@@ -355,7 +355,7 @@ TEST_F(OnlineCommandsTest, RepeatsTakeTheStoredCredentialsUntilAReplyCannotBeRea
     change(QStringLiteral("Вторая"));
     m_server.QueueReply(Xml("<error message=\"Сервер занят\"/>"));
     m_server.QueueReply(Xml("<saved id=\"7\"/>"));
-    m_prompter.answers = {AnswerYes};
+    m_prompter.answers = {TAnswer::Yes};
     Click(window, window.Actions().ActSaveOnline);
     EXPECT_EQ(m_driver.logins, 2);
     EXPECT_EQ(m_driver.accesses, 1);
@@ -374,7 +374,7 @@ TEST_F(OnlineCommandsTest, RepeatsTakeTheStoredCredentialsUntilAReplyCannotBeRea
     change(QStringLiteral("Третья"));
     m_server.QueueReply(Text("Service Unavailable, try later"));
     m_server.QueueReply(Xml("<saved id=\"7\"/>"));
-    m_prompter.answers = {AnswerYes};
+    m_prompter.answers = {TAnswer::Yes};
     Click(window, window.Actions().ActSaveOnline);
     EXPECT_EQ(m_driver.logins, 3);
     ASSERT_EQ(m_prompter.questions.size(), 3);
@@ -410,7 +410,7 @@ TEST_F(OnlineCommandsTest, SavesThatEndWithoutChangingTheGame)
 
     m_driver.accessMode = 2;
     m_server.QueueReply(Xml("<other/>"));
-    m_prompter.answers = {AnswerNo};
+    m_prompter.answers = {TAnswer::No};
     Click(window, window.Actions().ActSaveOnline);
     ASSERT_EQ(m_prompter.questions.size(), 1);
     EXPECT_TRUE(m_prompter.questions[0].contains(QStringLiteral("<other/>")));
@@ -466,7 +466,7 @@ TEST_F(OnlineCommandsTest, LoginOpensTheListWithTheAccount)
     // Accepted once, the stored credentials go without the dialog; a refusal answered No opens
     // nothing.
     m_server.QueueReply(Xml("<error message=\"Нет\"/>"));
-    m_prompter.answers = {AnswerNo};
+    m_prompter.answers = {TAnswer::No};
     window.Online()->Requests().ActGamesServerExecute([&](const TCredentials &, const TLoginInfo &) { ++lists; });
     EXPECT_EQ(m_driver.logins, 1);
     EXPECT_EQ(lists, 1);
@@ -540,7 +540,7 @@ TEST_F(OnlineCommandsTest, GameLinkFollowsTheOnlineId)
     EXPECT_FALSE(showLink->isEnabled());
     window.Actions().ActUndo->trigger();
     EXPECT_TRUE(showLink->isEnabled());
-    m_prompter.answers = {AnswerNo, AnswerNo};
+    m_prompter.answers = {TAnswer::No, TAnswer::No};
     window.Actions().ActNew->trigger();
     EXPECT_FALSE(showLink->isEnabled());
 }

@@ -258,7 +258,7 @@ TEST_F(TFormOnlineTest, SearchSortRemoveAccessAndDownload)
         // Removal of the game open in the main window.
         m_server.StoreGame(8, stored->GetSaveOnlineString().mid(2));
         SelectRow(*list.Table, RowOf(*list.Table, QStringLiteral("Осенний кубок")));
-        m_prompter.answers = {AnswerYes};
+        m_prompter.answers = {TAnswer::Yes};
         QTest::mouseClick(list.RemoveButton, Qt::LeftButton);
         ASSERT_EQ(m_prompter.questions.size(), 1);
         EXPECT_TRUE(m_prompter.questions[0].contains(QStringLiteral("«Осенний кубок»")));
@@ -280,7 +280,7 @@ TEST_F(TFormOnlineTest, SearchSortRemoveAccessAndDownload)
 
         // The unsaved current game: the save question comes first, and Cancel keeps all.
         const int winter = RowOf(*list.Table, QStringLiteral("Зимний кубок"));
-        m_prompter.answers = {AnswerCancel};
+        m_prompter.answers = {TAnswer::Cancel};
         DoubleClickRow(*list.Table, winter);
         EXPECT_EQ(m_server.RequestsTo(W::kDownloadPath).size(), 1u);
         EXPECT_EQ(m_prompter.questions.size(), 2);
@@ -288,7 +288,7 @@ TEST_F(TFormOnlineTest, SearchSortRemoveAccessAndDownload)
         EXPECT_EQ(window.Game().GetToursCount(), 1);
 
         // Enter on the row downloads as a double click does.
-        m_prompter.answers = {AnswerNo};
+        m_prompter.answers = {TAnswer::No};
         SelectRow(*list.Table, winter);
         QTest::keyClick(list.Table, Qt::Key_Return);
         EXPECT_FALSE(list.isVisible());

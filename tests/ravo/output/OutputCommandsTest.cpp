@@ -53,7 +53,7 @@ TEST_F(OutputCommandsTest, APartCountAsksFirstAndNoStops)
     TFormMain &window = StartWithGame();
     window.Ribbon().EnterQ->setValue(2);
     int shown = 0;
-    m_prompter.answers = {RavoPlatform::AnswerNo, RavoPlatform::AnswerYes};
+    m_prompter.answers = {RavoPlatform::TAnswer::No, RavoPlatform::TAnswer::Yes};
     WhenModal<TFormPrint>([&](TFormPrint &form) {
         ++shown;
         form.reject();

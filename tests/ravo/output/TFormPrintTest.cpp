@@ -199,7 +199,7 @@ TEST_F(TFormPrintExcelTest, TheChosenTableBecomesAWorkbookThatTheDesktopOpens)
 TEST_F(TFormPrintExcelTest, WithoutAProgramForTheWorkbookTheUserIsToldWhereItIs)
 {
     m_main.Opener.opens = false;
-    m_main.Answers = {7, 6};
+    m_main.Answers = {RavoPlatform::TAnswer::No, RavoPlatform::TAnswer::Yes};
     m_main.Chooser.Choose(Path(QStringLiteral("missing/copy.xlsx")));
     TFormPrint form(nullptr, m_main);
     bool open = false;

@@ -200,11 +200,11 @@ TEST_F(TFormReportTest, RemoveAsksOnlyForAScriptAndSavesAtOnce)
     EXPECT_TRUE(services.Questions.isEmpty());
     ASSERT_EQ(StoredReports().size(), 1u);
 
-    services.Answers = {7};
+    services.Answers = {RavoPlatform::TAnswer::No};
     QTest::mouseClick(form->RemoveButton, Qt::LeftButton);
     EXPECT_EQ(services.Questions.size(), 1);
     EXPECT_EQ(StoredReports().size(), 1u);
-    services.Answers = {6};
+    services.Answers = {RavoPlatform::TAnswer::Yes};
     QTest::mouseClick(form->RemoveButton, Qt::LeftButton);
     EXPECT_TRUE(StoredReports().empty());
     EXPECT_EQ(form->Table->rowCount(), 1);

@@ -1,4 +1,4 @@
-#include "TLeaderGridLayout.h"
+#include "TLeaderResultsCells.h"
 
 #include "LeaderWindowFixture.h"
 
@@ -19,7 +19,7 @@ TLeaderGridSettings ByNumber(int mode)
 
 } // namespace
 
-TEST(TLeaderGridLayoutTest, TextsPointsAndPlacesOfEveryTab)
+TEST(TLeaderResultsCellsTest, TextsPointsAndPlacesOfEveryTab)
 {
     struct Case
     {
@@ -37,7 +37,7 @@ TEST(TLeaderGridLayoutTest, TextsPointsAndPlacesOfEveryTab)
     const auto game = SmallGame();
     for (const Case &c : cases) {
         game->CountResult(c.mode, true);
-        const TLeaderGridLayout layout(*game, ByNumber(c.mode));
+        const TLeaderResultsCells layout(*game, ByNumber(c.mode));
         ASSERT_EQ(layout.FixedCols(), 5) << c.mode;
         ASSERT_EQ(layout.ColCount(), 7) << c.mode;
         ASSERT_EQ(layout.RowCount(), 4) << c.mode;
@@ -59,7 +59,7 @@ TEST(TLeaderGridLayoutTest, TextsPointsAndPlacesOfEveryTab)
     }
 }
 
-TEST(TLeaderGridLayoutTest, ColoursOfPointsAndHighlight)
+TEST(TLeaderResultsCellsTest, ColoursOfPointsAndHighlight)
 {
     EXPECT_FALSE(PointsColor(0).isValid());
     EXPECT_EQ(PointsColor(30), QColor(0, 200, 0));
@@ -83,7 +83,7 @@ TEST(TLeaderGridLayoutTest, ColoursOfPointsAndHighlight)
         EXPECT_EQ(ThemeCellColor(c.cell, c.hovered, c.wide), c.fill) << c.cell.x() << "," << c.cell.y();
 }
 
-TEST(TLeaderGridLayoutTest, ColumnsByTheSwitchesAndTheNameComesBackWhenAllAreOff)
+TEST(TLeaderResultsCellsTest, ColumnsByTheSwitchesAndTheNameComesBackWhenAllAreOff)
 {
     TLeaderGridSettings settings;
     settings.ShowCaptain = true;
@@ -101,10 +101,10 @@ TEST(TLeaderGridLayoutTest, ColumnsByTheSwitchesAndTheNameComesBackWhenAllAreOff
     EXPECT_TRUE(none.ShowTeamName);
 }
 
-TEST(TLeaderGridLayoutTest, AGameWithoutThemesAndTeamsIsAnEmptyGrid)
+TEST(TLeaderResultsCellsTest, AGameWithoutThemesAndTeamsIsAnEmptyGrid)
 {
     TFLGameData game;
-    const TLeaderGridLayout layout(game, TLeaderGridSettings{});
+    const TLeaderResultsCells layout(game, TLeaderGridSettings{});
     EXPECT_TRUE(layout.IsEmpty());
     EXPECT_EQ(layout.RowOfTeam(0), 0);
     EXPECT_EQ(layout.TeamOfRow(1), -1);

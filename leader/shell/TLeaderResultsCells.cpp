@@ -1,4 +1,4 @@
-#include "TLeaderGridLayout.h"
+#include "TLeaderResultsCells.h"
 
 #include "RavoFLUnit.h"
 
@@ -31,10 +31,10 @@ QColor PointsColor(qint32 points)
 {
     if (points == 0)
         return {};
-    return points > 0 ? TLeaderGridLayout::GainColor : TLeaderGridLayout::LossColor;
+    return points > 0 ? TLeaderResultsCells::GainColor : TLeaderResultsCells::LossColor;
 }
 
-TLeaderGridLayout::TLeaderGridLayout(const TFLGameData &game, const TLeaderGridSettings &settings)
+TLeaderResultsCells::TLeaderResultsCells(const TFLGameData &game, const TLeaderGridSettings &settings)
     : m_game(&game), m_settings(settings)
 {
     if (game.GetThemeCount() == 0 && game.GetQT() == 0)
@@ -44,12 +44,12 @@ TLeaderGridLayout::TLeaderGridLayout(const TFLGameData &game, const TLeaderGridS
     m_rows = TTeamRowMap(game, m_settings.SortByPlaces);
 }
 
-bool TLeaderGridLayout::SameShape(const TLeaderGridLayout &other) const
+bool TLeaderResultsCells::SameShape(const TLeaderResultsCells &other) const
 {
     return ColCount() == other.ColCount() && RowCount() == other.RowCount() && m_settings == other.m_settings;
 }
 
-int TLeaderGridLayout::ColumnWidth(int col) const
+int TLeaderResultsCells::ColumnWidth(int col) const
 {
     if (col < 0 || col >= ColCount())
         return 0;
@@ -58,33 +58,33 @@ int TLeaderGridLayout::ColumnWidth(int col) const
     return ThemeWidth;
 }
 
-bool TLeaderGridLayout::IsInfo(QPoint cell) const
+bool TLeaderResultsCells::IsInfo(QPoint cell) const
 {
     return cell.x() < FixedCols() || cell.y() < FixedRows();
 }
 
-bool TLeaderGridLayout::IsInfoHeader(QPoint cell) const
+bool TLeaderResultsCells::IsInfoHeader(QPoint cell) const
 {
     return cell.y() == 0 && cell.x() < FixedCols();
 }
 
-int TLeaderGridLayout::ThemeOfColumn(int col) const
+int TLeaderResultsCells::ThemeOfColumn(int col) const
 {
     return col >= FixedCols() && col < ColCount() ? col - FixedCols() : -1;
 }
 
-int TLeaderGridLayout::TeamOfRow(int row) const
+int TLeaderResultsCells::TeamOfRow(int row) const
 {
     return m_rows.TeamOfRow(row - FixedRows());
 }
 
-int TLeaderGridLayout::RowOfTeam(int view_index) const
+int TLeaderResultsCells::RowOfTeam(int view_index) const
 {
     const int row = m_rows.RowOfTeam(view_index);
     return row < 0 ? 0 : row + FixedRows();
 }
 
-qint32 TLeaderGridLayout::Points(QPoint cell) const
+qint32 TLeaderResultsCells::Points(QPoint cell) const
 {
     const int theme = ThemeOfColumn(cell.x());
     const int team = TeamOfRow(cell.y());
@@ -93,7 +93,7 @@ qint32 TLeaderGridLayout::Points(QPoint cell) const
     return AsFLTeamData(m_game->GetTeamData(quint16(team)))->GetThemeSum(quint16(theme), m_settings.Mode);
 }
 
-QString TLeaderGridLayout::CellText(QPoint cell) const
+QString TLeaderResultsCells::CellText(QPoint cell) const
 {
     if (!Contains(cell))
         return {};

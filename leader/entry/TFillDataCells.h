@@ -17,7 +17,7 @@ namespace Leader {
 // What a click on a third of an answer cell sets: "+", "-" or "0"; -1 for no third.
 qint8 AnswerOfThird(int third);
 
-class TFillDataLayout : public IGridCellModel
+class TFillDataCells : public IGridCellModel
 {
 public:
     static constexpr int WholeThemeRow = 6;
@@ -28,9 +28,9 @@ public:
     static constexpr qint8 NoAnswer = -1;
 
     // An empty grid.
-    TFillDataLayout() = default;
+    TFillDataCells() = default;
     // team: a position among all teams of the game; one that does not exist shows no answers.
-    TFillDataLayout(const TFLGameData &game, int team, bool leader);
+    TFillDataCells(const TFLGameData &game, int team, bool leader);
 
     int FixedCols() const override { return m_themes < 0 ? 0 : 1; }
     int FixedRows() const override { return m_themes < 0 ? 0 : 1; }
@@ -42,7 +42,7 @@ public:
     bool IsInfoHeader(QPoint cell) const override { return IsInfo(cell); }
     QString CellText(QPoint cell) const override;
     bool WideHilight() const override { return false; }
-    bool SameShape(const TFillDataLayout &other) const { return m_themes == other.m_themes; }
+    bool SameShape(const TFillDataCells &other) const { return m_themes == other.m_themes; }
 
     // The chosen team exists: without one the answer cells stay empty.
     bool HasTeam() const;

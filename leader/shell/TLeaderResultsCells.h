@@ -44,7 +44,7 @@ QColor ThemeCellColor(QPoint cell, QPoint hovered, bool wide_hilight);
 // Colour of a theme cell's points: none (the text colour) for 0, green for a gain, red for a loss.
 QColor PointsColor(qint32 points);
 
-class TLeaderGridLayout : public IGridCellModel
+class TLeaderResultsCells : public IGridCellModel
 {
 public:
     static constexpr int ThemeWidth = 70;
@@ -52,9 +52,9 @@ public:
     inline static const QColor LossColor{200, 0, 0};
 
     // An empty grid.
-    TLeaderGridLayout() = default;
+    TLeaderResultsCells() = default;
     // settings must have passed LeaderInfoColumns (the caller stores a forced name column).
-    TLeaderGridLayout(const TFLGameData &game, const TLeaderGridSettings &settings);
+    TLeaderResultsCells(const TFLGameData &game, const TLeaderGridSettings &settings);
 
     int FixedCols() const override { return int(m_columns.size()); }
     int FixedRows() const override { return m_columns.empty() ? 0 : 1; }
@@ -65,7 +65,7 @@ public:
     bool IsInfoHeader(QPoint cell) const override;
     QString CellText(QPoint cell) const override;
     bool WideHilight() const override { return m_settings.WideHilight; }
-    bool SameShape(const TLeaderGridLayout &other) const;
+    bool SameShape(const TLeaderResultsCells &other) const;
 
     // The theme of a column (from 0) or -1; the view team of a row or -1.
     int ThemeOfColumn(int col) const;

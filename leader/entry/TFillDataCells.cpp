@@ -1,4 +1,4 @@
-#include "TFillDataLayout.h"
+#include "TFillDataCells.h"
 
 #include "RavoFLUnit.h"
 
@@ -23,26 +23,26 @@ qint8 AnswerOfThird(int third)
     case 2:
         return kAnswerNone;
     default:
-        return TFillDataLayout::NoAnswer;
+        return TFillDataCells::NoAnswer;
     }
 }
 
-TFillDataLayout::TFillDataLayout(const TFLGameData &game, int team, bool leader)
+TFillDataCells::TFillDataCells(const TFLGameData &game, int team, bool leader)
     : m_game(&game), m_team(team), m_leader(leader), m_themes(game.GetThemeCount())
 {
 }
 
-int TFillDataLayout::ColumnWidth(int col) const
+int TFillDataCells::ColumnWidth(int col) const
 {
     return col == 0 ? FirstColumnWidth : ThemeColumnWidth;
 }
 
-bool TFillDataLayout::IsInfo(QPoint cell) const
+bool TFillDataCells::IsInfo(QPoint cell) const
 {
     return Contains(cell) && (cell.x() == 0 || cell.y() == 0);
 }
 
-QString TFillDataLayout::CellText(QPoint cell) const
+QString TFillDataCells::CellText(QPoint cell) const
 {
     if (!IsInfo(cell))
         return QString();
@@ -58,7 +58,7 @@ QString TFillDataLayout::CellText(QPoint cell) const
     return QString::number(cell.y() * 10) + PointsSuffix;
 }
 
-TFLThemeQuest *TFillDataLayout::AnswerSet(const TFLGameData &game, int team, bool leader, int col)
+TFLThemeQuest *TFillDataCells::AnswerSet(const TFLGameData &game, int team, bool leader, int col)
 {
     if (team < 0 || team >= game.GetQTAll() || col < 1 || col > game.GetThemeCount())
         return nullptr;
@@ -67,12 +67,12 @@ TFLThemeQuest *TFillDataLayout::AnswerSet(const TFLGameData &game, int team, boo
     return leader ? data->GetLeaderTheme(theme) : data->GetTeamTheme(theme);
 }
 
-bool TFillDataLayout::HasTeam() const
+bool TFillDataCells::HasTeam() const
 {
     return m_game && m_team >= 0 && m_team < m_game->GetQTAll();
 }
 
-qint8 TFillDataLayout::Answer(QPoint cell) const
+qint8 TFillDataCells::Answer(QPoint cell) const
 {
     if (!m_game || !Contains(cell) || IsInfo(cell))
         return NoAnswer;
