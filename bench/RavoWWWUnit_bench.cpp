@@ -3,7 +3,7 @@
 // harder-questions tie-break on and off. Each count is compared in the same run with the literal
 // exchange sort and with one plain pass over the answer matrix (the floor); GetCopy of the same
 // games is compared with that pass too.
-#include "../tests/support/LiteralRanking.h"
+#include "LiteralRanking.h"
 #include "RatioReporter.h"
 #include "RavoWWWUnit.h"
 

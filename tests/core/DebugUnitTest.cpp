@@ -1,6 +1,7 @@
 #include "Cp1251.h"
 #include "DebugUnit.h"
 #include "RangeError.h"
+#include "TemporaryHome.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -116,11 +117,10 @@ TEST_F(DebugUnitTest, AnUnwritableLogNeverStopsTheAccess)
 
 TEST(DebugUnitFolderTest, LogFollowsXdgDataHome)
 {
-    const QByteArray saved = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", "/tmp/ravo-xdg-test");
-    EXPECT_EQ(ErrorLogPath(), QStringLiteral("/tmp/ravo-xdg-test/Ravo/ravo_errors.log"));
+    const TTemporaryHome home;
+    ASSERT_TRUE(home.IsValid());
+    EXPECT_EQ(ErrorLogPath(), home.Root() + QStringLiteral("/data/Ravo/ravo_errors.log"));
     SetErrorLogFolder(QStringLiteral("/elsewhere"));
     EXPECT_EQ(ErrorLogPath(), QStringLiteral("/elsewhere/Ravo/ravo_errors.log"));
     SetErrorLogFolder({});
-    qputenv("XDG_DATA_HOME", saved);
 }

@@ -1,4 +1,5 @@
 #include "ConfigFolder.h"
+#include "TemporaryHome.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +7,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -53,22 +56,14 @@ protected:
         ASSERT_TRUE(m_tmp.isValid());
         m_program = m_tmp.filePath(QStringLiteral("bin/Ravo32"));
         WriteFile(m_program, "program");
-        m_oldData = qgetenv("XDG_DATA_HOME");
-        m_oldConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_DATA_HOME", m_tmp.filePath(QStringLiteral("data")).toUtf8());
-        qputenv("XDG_CONFIG_HOME", m_tmp.filePath(QStringLiteral("config")).toUtf8());
+        m_home.emplace(m_tmp.path());
     }
-    void TearDown() override
-    {
-        qputenv("XDG_DATA_HOME", m_oldData);
-        qputenv("XDG_CONFIG_HOME", m_oldConfig);
-    }
+    void TearDown() override { m_home.reset(); }
     QString EmptySysfs() const { return m_tmp.filePath(QStringLiteral("sys")); }
 
     QTemporaryDir m_tmp;
     QString m_program;
-    QByteArray m_oldData;
-    QByteArray m_oldConfig;
+    std::optional<TTemporaryHome> m_home;
 };
 
 } // namespace
@@ -124,9 +119,7 @@ TEST_F(ConfigFolderTest, UncreatableDataFolderFallsBackToTheConfigTreeThenToTheP
 
 TEST_F(ConfigFolderTest, ExportsWaitInThePrivateCacheFolderOrElseInTheTemporaryOne)
 {
-    const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
     const QByteArray oldTemp = qgetenv("TMPDIR");
-    qputenv("XDG_CACHE_HOME", m_tmp.filePath(QStringLiteral("cache")).toUtf8());
     qputenv("TMPDIR", m_tmp.filePath(QStringLiteral("bin")).toUtf8());
     const QString cache = GetCacheFolder();
     EXPECT_EQ(cache, m_tmp.filePath(QStringLiteral("cache/ravo/")));
@@ -138,6 +131,5 @@ TEST_F(ConfigFolderTest, ExportsWaitInThePrivateCacheFolderOrElseInTheTemporaryO
     qputenv("TMPDIR", m_tmp.filePath(QStringLiteral("missing")).toUtf8());
     EXPECT_EQ(GetCacheFolder(), QString());
 
-    oldCache.isNull() ? qunsetenv("XDG_CACHE_HOME") : qputenv("XDG_CACHE_HOME", oldCache);
     oldTemp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", oldTemp);
 }

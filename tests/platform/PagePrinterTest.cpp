@@ -1,6 +1,7 @@
 #include "PagePrinter.h"
 
 #include "PdfText.h"
+#include "TemporaryHome.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -46,11 +47,11 @@ TEST(PagePrinterTest, NoFileNameCancelsAndAnUnwritableOneFails)
 
 TEST(PagePrinterTest, GeneratedNamesAreNewPdfFilesInTheDocumentsFolder)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qunsetenv("XDG_CONFIG_HOME");
+    // A home without user-dirs.dirs: the documents folder is the default one.
+    const TTemporaryHome home;
+    ASSERT_TRUE(home.IsValid());
     const QString first = RavoPlatform::GeneratedPdfName(QStringLiteral("Кубок 1/8"));
-    EXPECT_TRUE(first.startsWith(home.path() + QStringLiteral("/Documents/Кубок 1-8 "))) << first.toStdString();
+    EXPECT_TRUE(first.startsWith(home.Root() + QStringLiteral("/Documents/Кубок 1-8 "))) << first.toStdString();
     EXPECT_TRUE(first.endsWith(QStringLiteral(".pdf")));
     QFile(first).open(QIODevice::WriteOnly);
     const QString second = RavoPlatform::GeneratedPdfName(QStringLiteral("Кубок 1/8"));

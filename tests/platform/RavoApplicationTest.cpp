@@ -4,6 +4,7 @@
 #include "RangeError.h"
 #include "RangeErrorText.h"
 #include "RavoApplication.h"
+#include "TemporaryHome.h"
 #include "RavoWWWUnit.h"
 
 #include <QEventLoop>
@@ -81,6 +82,9 @@ TEST(RavoApplicationTest, TheCLibraryWritesNumbersWithADotOnARussianDesktop)
 
 int main(int argc, char **argv)
 {
+    const TTemporaryHome home;
+    if (!home.IsValid())
+        return 1;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Started as on a Russian desktop, whatever locale the test run has.
     if (std::setlocale(LC_ALL, "ru_RU.UTF-8"))

@@ -1,10 +1,11 @@
 // The X tier's window tests run on the X server that xserver.sh started for them (the file that
 // RAVO_XTIER_DISPLAY_FILE names holds its display) or, without that variable, on the display of
 // the session that runs them; on the programs' own application object and, as the programs do,
-// with Qt's own texts in Russian.
+// with Qt's own texts in Russian; in a temporary home of their own.
 #include "ModalScript.h"
 #include "QtTranslations.h"
 #include "RavoApplication.h"
+#include "TemporaryHome.h"
 
 #include <QFile>
 
@@ -41,6 +42,9 @@ int main(int argc, char **argv)
         }
         qputenv("DISPLAY", display);
     }
+    const TTemporaryHome home;
+    if (!home.IsValid())
+        return 1;
     qputenv("QT_QPA_PLATFORM", "xcb");
     RavoPlatform::TRavoApplication app(argc, argv);
     RavoPlatform::LoadQtTranslations(app);

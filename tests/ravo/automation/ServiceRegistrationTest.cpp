@@ -1,4 +1,5 @@
 #include "ServiceRegistration.h"
+#include "TemporaryHome.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,8 +11,7 @@ TEST(ServiceRegistrationTest, RegServerWritesTheActivationFileAndUnregServerRemo
 {
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
-    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", tmp.filePath(QStringLiteral("data")).toUtf8());
+    const TTemporaryHome home(tmp.path());
     const QString fileName = ServiceRegistration::ServiceFileName();
     EXPECT_EQ(fileName, tmp.filePath(QStringLiteral("data/dbus-1/services/org.ravo.Ravo32.service")));
 
@@ -33,5 +33,4 @@ TEST(ServiceRegistrationTest, RegServerWritesTheActivationFileAndUnregServerRemo
     EXPECT_EQ(ServiceRegistration::RunSwitch(QStringLiteral("--unregserver"), program), 0);
     EXPECT_FALSE(ServiceRegistration::IsSwitch(QStringLiteral("--automation")));
     EXPECT_FALSE(ServiceRegistration::IsSwitch(QStringLiteral("--REGSERVER")));
-    qputenv("XDG_DATA_HOME", oldData);
 }

@@ -1,7 +1,7 @@
 #include "EntryCommands.h"
 
-#include "../MainWindowFixture.h"
-#include "../ModalScript.h"
+#include "MainWindowFixture.h"
+#include "ModalScript.h"
 #include "RavoSettingsKeys.h"
 #include "TFormResultOptions.h"
 #include "TFormResults.h"

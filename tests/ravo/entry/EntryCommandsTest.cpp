@@ -1,7 +1,7 @@
 #include "EntryCommands.h"
 
-#include "../MainWindowFixture.h"
-#include "../ModalScript.h"
+#include "MainWindowFixture.h"
+#include "ModalScript.h"
 #include "RavoWWWUnit.h"
 #include "StyleTable.h"
 #include "TDigForm.h"

@@ -1,6 +1,6 @@
 #include "TFormChamp.h"
 
-#include "../ModalScript.h"
+#include "ModalScript.h"
 #include "Cp1251.h"
 #include "FakeRavoServices.h"
 #include "FileBytes.h"

@@ -1,6 +1,6 @@
 #include "TFormRegTeams.h"
 
-#include "../ModalScript.h"
+#include "ModalScript.h"
 #include "FakeRavoServices.h"
 #include "RegEditing.h"
 #include "TFormGroups.h"

@@ -1,6 +1,6 @@
 #include "FakeRavoServices.h"
-#include "../MainWindowFixture.h"
-#include "../ModalScript.h"
+#include "MainWindowFixture.h"
+#include "ModalScript.h"
 #include "EntryCommands.h"
 #include "K_XMLParser.h"
 #include "TAboutForm.h"

@@ -1,7 +1,7 @@
 // The main window's online commands against the loopback server, driven through the ribbon and
 // the real dialogs.
 
-#include "../MainWindowFixture.h"
+#include "MainWindowFixture.h"
 
 #include "CommandLine.h"
 #include "CompareVersions.h"

@@ -1,7 +1,7 @@
 // The online games list, opened from the ribbon against the fake game server and used through
 // its widgets.
 
-#include "../MainWindowFixture.h"
+#include "MainWindowFixture.h"
 
 #include "FakeGameServer.h"
 #include "GameServerRequest.h"

@@ -7,6 +7,7 @@
 #include "MessagePrompter.h"
 #include "ScriptedFileChooser.h"
 #include "ScriptedServices.h"
+#include "TemporaryHome.h"
 #include "TFormMain.h"
 #include "TestLeaderGames.h"
 
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 // Two themes (the second doubled, with a minus), three teams with leaders:
 // the leader game that most tests open.
@@ -44,20 +46,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_tmp.isValid());
-        m_oldData = qgetenv("XDG_DATA_HOME");
-        m_oldConfig = qgetenv("XDG_CONFIG_HOME");
-        m_oldCache = qgetenv("XDG_CACHE_HOME");
-        qputenv("XDG_DATA_HOME", m_tmp.filePath(QStringLiteral("data")).toUtf8());
-        qputenv("XDG_CONFIG_HOME", m_tmp.filePath(QStringLiteral("config")).toUtf8());
-        qputenv("XDG_CACHE_HOME", m_tmp.filePath(QStringLiteral("cache")).toUtf8());
+        m_home.emplace(m_tmp.path());
         QDir().mkpath(m_tmp.filePath(QStringLiteral("bin")));
     }
     void TearDown() override
     {
         m_window.reset();
-        qputenv("XDG_DATA_HOME", m_oldData);
-        qputenv("XDG_CONFIG_HOME", m_oldConfig);
-        qputenv("XDG_CACHE_HOME", m_oldCache);
+        m_home.reset();
     }
 
     Leader::TFormMain &Start(const QStringList &arguments = {})
@@ -142,7 +137,5 @@ protected:
     std::unique_ptr<Leader::TFormMain> m_window;
 
 private:
-    QByteArray m_oldData;
-    QByteArray m_oldConfig;
-    QByteArray m_oldCache;
+    std::optional<TTemporaryHome> m_home;
 };

@@ -1,9 +1,11 @@
 // Window tests need an application object: the programs' own one, so that they run in the locale
 // and with the error handling the programs have, on the offscreen platform with the smallest
-// screen scorers use (1024×600) and, as the programs do, with Qt's own texts in Russian.
+// screen scorers use (1024×600) and, as the programs do, with Qt's own texts in Russian; in a
+// temporary home of their own, made before the application object reads any of it.
 #include "ModalScript.h"
 #include "QtTranslations.h"
 #include "RavoApplication.h"
+#include "TemporaryHome.h"
 
 #include <QTemporaryFile>
 
@@ -11,6 +13,9 @@
 
 int main(int argc, char **argv)
 {
+    const TTemporaryHome home;
+    if (!home.IsValid())
+        return 1;
     QTemporaryFile screens;
     if (screens.open()) {
         screens.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1024, "height": 600, "logicalDpi": 96}]})");

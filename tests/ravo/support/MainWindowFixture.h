@@ -6,6 +6,7 @@
 
 #include "ScriptedFileChooser.h"
 #include "ScriptedServices.h"
+#include "TemporaryHome.h"
 #include "TFormMain.h"
 #include "TRavoDocument.h"
 
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 class MainWindowFixture : public ::testing::Test
 {
@@ -23,12 +25,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_tmp.isValid());
-        m_oldData = qgetenv("XDG_DATA_HOME");
-        m_oldConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_DATA_HOME", m_tmp.filePath(QStringLiteral("data")).toUtf8());
-        qputenv("XDG_CONFIG_HOME", m_tmp.filePath(QStringLiteral("config")).toUtf8());
-        m_oldCache = qgetenv("XDG_CACHE_HOME");
-        qputenv("XDG_CACHE_HOME", m_tmp.filePath(QStringLiteral("cache")).toUtf8());
+        m_home.emplace(m_tmp.path());
         QDir().mkpath(m_tmp.filePath(QStringLiteral("bin/sounds")));
         // The default signals lie beside the program, as installed.
         for (const QString &name : QDir(QStringLiteral(RAVO_SOUNDS_DIR)).entryList(QDir::Files))
@@ -37,9 +34,7 @@ protected:
     void TearDown() override
     {
         m_window.reset();
-        qputenv("XDG_DATA_HOME", m_oldData);
-        qputenv("XDG_CONFIG_HOME", m_oldConfig);
-        qputenv("XDG_CACHE_HOME", m_oldCache);
+        m_home.reset();
     }
 
     TFormMain &Start(const QStringList &arguments = {})
@@ -89,7 +84,5 @@ protected:
     std::unique_ptr<TFormMain> m_window;
 
 private:
-    QByteArray m_oldData;
-    QByteArray m_oldConfig;
-    QByteArray m_oldCache;
+    std::optional<TTemporaryHome> m_home;
 };
