@@ -7,6 +7,7 @@
 #include "PdfText.h"
 #include "ScriptedFileChooser.h"
 #include "SharedSettingsKeys.h"
+#include "TemporaryHome.h"
 #include "TFormPreview.h"
 #include "TestLeaderGames.h"
 #include "UrlOpener.h"
@@ -20,6 +21,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using Leader::TFormPrint;
 
@@ -56,14 +59,7 @@ protected:
         m_env.chooser = &m_chooser;
         m_env.opener = &m_opener;
         m_env.runCount = [this] { ++m_counts; };
-        for (const char *name : {"XDG_CACHE_HOME", "TMPDIR"})
-            m_old.emplace_back(name, qgetenv(name));
-        qputenv("XDG_CACHE_HOME", Path(QStringLiteral("cache")).toUtf8());
-    }
-    ~LeaderPrintTest() override
-    {
-        for (const auto &[name, value] : m_old)
-            value.isNull() ? qunsetenv(name) : qputenv(name, value);
+        m_home.emplace(m_dir.path());
     }
     QString Path(const QString &name) const { return m_dir.filePath(name); }
 
@@ -73,7 +69,8 @@ protected:
     Leader::TLeaderOutputEnv m_env;
     int m_counts = 0;
     QTemporaryDir m_dir;
-    std::vector<std::pair<const char *, QByteArray>> m_old;
+    // The spreadsheet waits in the cache folder, here m_dir's.
+    std::optional<TTemporaryHome> m_home;
 };
 
 TEST_F(LeaderPrintTest, TheSpreadsheetButtonServesOnlyTheResultsAndTheLeaderSheetNeedsLeaders)

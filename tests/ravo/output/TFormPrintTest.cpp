@@ -6,6 +6,7 @@
 #include "FakeRavoServices.h"
 #include "FileBytes.h"
 #include "ModalScript.h"
+#include "TemporaryHome.h"
 #include "TestGames.h"
 #include "XlsxReader.h"
 
@@ -19,6 +20,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -143,21 +146,21 @@ class TFormPrintExcelTest : public TFormPrintTest
 protected:
     void SetUp() override
     {
-        for (const char *name : {"XDG_CACHE_HOME", "TMPDIR"})
-            m_old.emplace_back(name, qgetenv(name));
-        qputenv("XDG_CACHE_HOME", Path(QStringLiteral("cache")).toUtf8());
+        m_home.emplace(m_dir.path());
+        m_oldTemp = qgetenv("TMPDIR");
     }
     void TearDown() override
     {
-        for (const auto &[name, value] : m_old)
-            value.isNull() ? qunsetenv(name) : qputenv(name, value);
+        m_oldTemp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", m_oldTemp);
+        m_home.reset();
     }
     QStringList Workbooks() const
     {
         return QDir(Path(QStringLiteral("cache/ravo"))).entryList(QDir::Files | QDir::Hidden);
     }
 
-    std::vector<std::pair<const char *, QByteArray>> m_old;
+    std::optional<TTemporaryHome> m_home;
+    QByteArray m_oldTemp;
 };
 
 TEST_F(TFormPrintExcelTest, TheChosenTableBecomesAWorkbookThatTheDesktopOpens)

@@ -1,7 +1,10 @@
 #pragma once
 
-// A program of the suite run as the desktop runs it, but offscreen and with its data and
-// configuration folders in a temporary folder, then stopped as a desktop session does at logout.
+// A program of the suite run as the desktop runs it, but offscreen and with its home (data,
+// configuration, cache and runtime folders) in a temporary folder, then stopped as a desktop
+// session does at logout.
+
+#include "TemporaryHome.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,11 +20,7 @@ public:
     TOffscreenProgram(const QString &binary, const QTemporaryDir &tmp, const QStringList &arguments)
         : m_tmp(tmp)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), tmp.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), tmp.filePath(QStringLiteral("config")));
-        process.setProcessEnvironment(environment);
+        process.setProcessEnvironment(Environment(tmp));
         // A desktop starts programs with the signals at their defaults, whatever this test
         // program ignores.
         process.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); });
@@ -69,5 +68,14 @@ public:
     QProcess process;
 
 private:
+    // This program's environment with the home in tmp, on the offscreen platform.
+    static QProcessEnvironment Environment(const QTemporaryDir &tmp)
+    {
+        const TTemporaryHome home(tmp.path());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return environment;
+    }
+
     const QTemporaryDir &m_tmp;
 };
