@@ -7,6 +7,7 @@
 #include "RavoApplication.h"
 #include "TemporaryHome.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -42,6 +43,9 @@ int main(int argc, char **argv)
         }
         qputenv("DISPLAY", display);
     }
+    // The session's X cookie stays reachable: without XAUTHORITY, libxcb looks in the home.
+    if (qEnvironmentVariableIsEmpty("XAUTHORITY"))
+        qputenv("XAUTHORITY", QDir::home().filePath(QStringLiteral(".Xauthority")).toUtf8());
     const TTemporaryHome home;
     if (!home.IsValid())
         return 1;
