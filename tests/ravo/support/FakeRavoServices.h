@@ -4,22 +4,20 @@
 // document, the program's settings defaults, a suggestion buffer in the temporary folder, a
 // scripted file chooser, a recording opener and a count command.
 
-#include "FakeDialogServices.h"
-#include "HistoryCaptions.h"
+#include "FakeDocumentServices.h"
 #include "RavoSettingsKeys.h"
 #include "RavoWWWUnit.h"
 #include "ScriptedFileChooser.h"
 #include "ScriptedServices.h"
 #include "TRavoDocument.h"
 #include "TRavoServices.h"
-#include "TSuggestRavoData.h"
 
 #include <QAction>
 #include <QStringList>
 
 #include <memory>
 
-class FakeRavoServices : public FakeDialogServices
+class FakeRavoServices : public TFakeDocumentServicesOf<TRavoDocument, TWWWGameData>
 {
 public:
     FakeRavoServices()
@@ -34,22 +32,7 @@ public:
     TRavoServices Services() { return {*this, Document, Suggest, Chooser, Opener, Count}; }
     // Dialogs take the stand-in where they take the window's services.
     operator TRavoServices() { return Services(); }
-    const TWWWGameData &Game() const { return Document.Game(); }
-    // The game the dialogs find, with no history and no last question counted.
-    void SetGame(std::unique_ptr<TWWWGameData> game) { Document.ResetGame(std::move(game)); }
-    // Changes the game the dialogs find, as SetGame does.
-    template <class Change>
-    void EditGame(Change change)
-    {
-        std::unique_ptr<TWWWGameData> game = Document.GameCopy();
-        change(*game);
-        SetGame(std::move(game));
-    }
-    // The undo captions of the games committed since.
-    QStringList Commits() const { return HistoryCaptions(Document.History()); }
 
-    TRavoDocument Document;
-    TSuggestRavoData Suggest{Folder.filePath(QStringLiteral("suggest.xml"))};
     TScriptedFileChooser Chooser;
     TRecordingOpener Opener;
     QAction Count;
