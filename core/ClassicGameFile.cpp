@@ -357,7 +357,7 @@ void FillGame(TWWWGameData &game, GameImage &image)
     const quint16 first = game.GetQTAll();
     game.AddTeams(std::move(teams));
     for (size_t i = 0; i < image.teams.size(); ++i) {
-        TWWWTeamData *added = AsWWWTeamData(game.GetTeamDataAll(quint16(first + i)));
+        TWWWTeamData *added = game.WWWTeamAll(quint16(first + i));
         for (quint16 q = 0; q < image.questions; ++q) {
             if (image.teams[i].answers[q])
                 added->SetQuestAll(q, true);
@@ -445,7 +445,7 @@ void ClassicImageWriter::WriteAnswers()
     const quint16 questions = m_game.GetQQAll();
     QByteArray row(questions, '\0');
     for (quint16 i = 0; i < m_game.GetQTAll(); ++i) {
-        const TWWWTeamData *team = AsWWWTeamData(m_game.GetTeamDataAll(i));
+        const TWWWTeamData *team = m_game.WWWTeamAll(i);
         for (quint16 q = 0; q < questions; ++q)
             row[q] = team->GetQuestAll(q) ? 1 : 0;
         m_stream.AppendData(row.constData(), questions);

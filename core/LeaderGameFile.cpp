@@ -255,7 +255,7 @@ void FillGame(TFLGameData &game, const LeaderGameImage &image)
     const quint16 first = game.GetQTAll();
     game.AddTeams(std::move(teams));
     for (size_t i = 0; i < image.teams.size(); ++i)
-        FillAnswers(*AsFLTeamData(game.GetTeamDataAll(quint16(first + i))), image.themes, i);
+        FillAnswers(*game.FLTeamAll(quint16(first + i)), image.themes, i);
     game.SetCurGroup(image.curGroup);
 }
 
@@ -278,7 +278,7 @@ private:
     void WriteThemes();
     void WriteWord(qint64 value) { m_stream.AppendValue(CheckedWord(value)); }
     void WriteByte(quint8 value) { m_stream.AppendValue(value); }
-    const TFLTeamData &Team(quint16 index) const { return *AsFLTeamData(m_game.GetTeamDataAll(index)); }
+    const TFLTeamData &Team(quint16 index) const { return *m_game.FLTeamAll(index); }
 
     const TFLGameData &m_game;
     TByteStream &m_stream;

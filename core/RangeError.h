@@ -50,8 +50,8 @@ To *CheckedCast(From *object)
 {
     if (!object)
         return nullptr;
-    // Counting and painting cast every team once per answer they read: the exact-kind check is a
-    // type comparison, far cheaper than a full dynamic_cast.
+    // A game copy checks every team it copies: the exact-kind check is a type comparison, far
+    // cheaper than a full dynamic_cast.
     if (typeid(*object) == typeid(To))
         return static_cast<To *>(object);
     auto *result = dynamic_cast<To *>(object);

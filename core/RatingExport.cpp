@@ -73,7 +73,7 @@ QStringList TWWWGameData::BuildRatingCsv() const
     QStringList lines{header, QString()};
     for (quint16 t = 0; t < GetToursCount(); ++t) {
         for (quint16 i = 0; i < GetQTAll(); ++i)
-            lines.append(TeamLine(*this, *AsWWWTeamData(GetTeamDataAll(i)), t));
+            lines.append(TeamLine(*this, *WWWTeamAll(i), t));
     }
     return lines;
 }

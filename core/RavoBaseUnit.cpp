@@ -186,6 +186,10 @@ void TGameData::AddTeams(std::vector<std::unique_ptr<TTeamData>> teams)
 {
     if (m_teams.size() + teams.size() > size_t(kMaxWord))
         throw RangeError(RangeError::TFault::TooManyTeams);
+    for (const std::unique_ptr<TTeamData> &Data : teams) {
+        if (!IsOwnKind(*Data))
+            throw RangeError(RangeError::TFault::WrongKind);
+    }
     qint32 largest = 0;
     for (const auto &team : m_teams)
         largest = std::max(largest, team->NTeam);
@@ -206,9 +210,7 @@ void TGameData::Copy(const TGameData &org)
     m_group_teams.clear();
     std::vector<std::optional<QString>> group_names;
     for (const auto &org_team : org.m_teams) {
-        std::unique_ptr<TTeamData> team = org_team->GetCopy(this);
-        team->SetParent(this);
-        m_teams.push_back(std::move(team));
+        m_teams.push_back(CopyOfTeam(*org_team));
         const TGroupData *group = org_team->GetGroup();
         group_names.push_back(group ? std::optional(group->GetName()) : std::nullopt);
     }
@@ -226,6 +228,15 @@ void TGameData::Copy(const TGameData &org)
     m_official_only = org.m_official_only;
     m_no_authors = org.m_no_authors;
     RebuildGroupTeams();
+}
+
+std::unique_ptr<TTeamData> TGameData::CopyOfTeam(const TTeamData &org)
+{
+    // Made by the game, not by org, so that the copy is of the game's kind whatever org's is.
+    std::unique_ptr<TTeamData> team = CreateTeamData();
+    team->Copy(org, this);
+    team->SetParent(this);
+    return team;
 }
 
 void TGameData::CopyGroups(const TGameData &org)
@@ -314,9 +325,7 @@ bool TGameData::UpdateTeamData(quint16 index, const TTeamData &Data)
 {
     if (index >= m_teams.size())
         return false;
-    std::unique_ptr<TTeamData> team = Data.GetCopy(this);
-    team->SetParent(this);
-    m_teams[index] = std::move(team);
+    m_teams[index] = CopyOfTeam(Data);
     RebuildGroupTeams();
     return true;
 }

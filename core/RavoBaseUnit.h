@@ -46,7 +46,6 @@ public:
     TGroupData *GetGroup() const;
     bool SetGroup(TGroupData *group);
     TGameData *GetParent() const { return m_parent; }
-    void SetParent(TGameData *parent);
 
     // output_mode 0: lowest place; 2: "low-high" (one number when equal); else the average.
     QString GetPlace(quint8 output_mode) const;
@@ -54,6 +53,9 @@ public:
 
     // The registration data (no scores) that also travels between games of different kinds.
     void CopyRegistration(const TTeamData &org);
+    // The team's leader, in the kind whose teams name one; none in the others. Registration
+    // shows it beside the data every kind has.
+    virtual QString *LeaderName() { return nullptr; }
 
     QString m_id;
     QString Team;
@@ -68,7 +70,14 @@ public:
     bool Official = true;
     bool Author = false;
 
+protected:
+    // Only a game of the team's own kind becomes its parent: the game when it takes the team in,
+    // the kind when it copies the team for a game it has checked.
+    void SetParent(TGameData *parent);
+
 private:
+    friend class TGameData;
+
     TGameData *m_parent = nullptr;
     TGroupData *m_group = nullptr;
 };
@@ -94,11 +103,12 @@ public:
     // A new empty team of the game's kind, with this game as parent.
     virtual std::unique_ptr<TTeamData> CreateTeamData() = 0;
     virtual QString GetCurGameName() const;
-    // Appends the team and returns its list position. Passing 65,535 teams is a RangeError.
+    // Appends the team and returns its list position. Passing 65,535 teams is a RangeError, and so
+    // is a team of another kind than the game's.
     virtual int AddTeam(std::unique_ptr<TTeamData> Data);
     // Appends the teams in order, numbered as AddTeam would number them one by one, and rebuilds
     // the view once, so that a reader adding thousands of teams does not rebuild it per team.
-    // More than 65,535 teams in all is a RangeError, with nothing added.
+    // More than 65,535 teams in all or one of another kind is a RangeError, with nothing added.
     void AddTeams(std::vector<std::unique_ptr<TTeamData>> teams);
     // A deep copy of the game, of its own kind.
     virtual std::unique_ptr<TGameData> GetCopy() const = 0;
@@ -158,7 +168,12 @@ public:
     void RebuildGroupTeams();
 
 protected:
-    // Readers of the game kinds fill these directly, then rebuild the view.
+    // A game holds teams of its own kind only, so that the kinds hand their teams out typed
+    // without checking each one they hand out.
+    virtual bool IsOwnKind(const TTeamData &team) const = 0;
+
+    // Readers of the game kinds fill these directly, then rebuild the view; a team put in
+    // directly must be of the game's kind, as AddTeams would check.
     std::vector<std::unique_ptr<TTeamData>> m_teams;
     std::vector<std::unique_ptr<TGroupData>> m_groups;
     QString m_file_name;
@@ -167,6 +182,7 @@ private:
     bool InView(const TTeamData &team, const TGroupData *group) const;
     TTeamData *NextByNumber(const TeamArrayType &teams, quint16 NTeamPrev) const;
     TeamArrayType AllTeams() const;
+    std::unique_ptr<TTeamData> CopyOfTeam(const TTeamData &org);
     void CopyGroups(const TGameData &org);
     // Binds m_teams[i] to the first group named names[i]; no name leaves the team ungrouped.
     void BindTeamsToGroups(const std::vector<std::optional<QString>> &names);

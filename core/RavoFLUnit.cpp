@@ -66,11 +66,6 @@ void TFLThemeQuest::SetQuestAll(qint8 val)
 // Casts
 // ---------------------------------------------------------------------------------------------
 
-TFLTeamData *AsFLTeamData(TTeamData *team)
-{
-    return CheckedCast<TFLTeamData>(team);
-}
-
 const TFLTeamData *AsFLTeamData(const TTeamData *team)
 {
     return CheckedCast<const TFLTeamData>(team);
@@ -86,6 +81,11 @@ const TFLGameData *AsFLGameData(const TGameData *game)
     return CheckedCast<const TFLGameData>(game);
 }
 
+TFLTeamData *AsFLTeamData(TTeamData *team)
+{
+    return CheckedCast<TFLTeamData>(team);
+}
+
 std::unique_ptr<TFLGameData> TakeFLGameData(std::unique_ptr<TGameData> game)
 {
     TFLGameData *leader = AsFLGameData(game.get());
@@ -93,11 +93,12 @@ std::unique_ptr<TFLGameData> TakeFLGameData(std::unique_ptr<TGameData> game)
     return std::unique_ptr<TFLGameData>(leader);
 }
 
+
 // ---------------------------------------------------------------------------------------------
 // Team
 // ---------------------------------------------------------------------------------------------
 
-TFLTeamData::TFLTeamData(TGameData *parent)
+TFLTeamData::TFLTeamData(TFLGameData *parent)
     : TTeamData(parent)
 {
 }
@@ -114,13 +115,14 @@ void TFLTeamData::BindToThemes(const TFLGameData &game)
 
 void TFLTeamData::InitDataBuffer()
 {
-    if (const TFLGameData *game = AsFLGameData(GetParent()))
+    // The parent is a leader game by construction (see TWWWTeamData::Game).
+    if (const auto *game = static_cast<const TFLGameData *>(GetParent()))
         BindToThemes(*game);
 }
 
 std::unique_ptr<TTeamData> TFLTeamData::GetCopy(TGameData *parent) const
 {
-    auto copy = std::make_unique<TFLTeamData>(parent);
+    auto copy = std::make_unique<TFLTeamData>(AsFLGameData(parent));
     copy->Copy(*this, parent);
     return copy;
 }
@@ -262,9 +264,19 @@ std::unique_ptr<TTeamData> TFLGameData::CreateTeamData()
 
 std::unique_ptr<TGameData> TFLGameData::GetCopy() const
 {
+    return GetFLCopy();
+}
+
+std::unique_ptr<TFLGameData> TFLGameData::GetFLCopy() const
+{
     auto copy = std::make_unique<TFLGameData>();
     copy->Copy(*this);
     return copy;
+}
+
+bool TFLGameData::IsOwnKind(const TTeamData &team) const
+{
+    return dynamic_cast<const TFLTeamData *>(&team) != nullptr;
 }
 
 void TFLGameData::Copy(const TGameData &org)
@@ -296,7 +308,7 @@ bool TFLGameData::AddTheme(std::unique_ptr<TFLThemeData> theme)
         return false;
     m_themes.push_back(std::move(theme));
     for (quint16 i = 0; i < GetQTAll(); ++i)
-        AsFLTeamData(GetTeamDataAll(i))->AddTheme(m_themes.back().get());
+        FLTeamAll(i)->AddTheme(m_themes.back().get());
     return true;
 }
 
@@ -305,7 +317,7 @@ bool TFLGameData::RemoveTheme(quint16 index)
     if (index >= m_themes.size())
         return false;
     for (quint16 i = 0; i < GetQTAll(); ++i)
-        AsFLTeamData(GetTeamDataAll(i))->RemoveTheme(index);
+        FLTeamAll(i)->RemoveTheme(index);
     m_themes.erase(m_themes.begin() + index);
     return true;
 }
@@ -316,7 +328,7 @@ bool TFLGameData::SwapThemes(quint16 index1, quint16 index2)
         return false;
     std::swap(m_themes[index1], m_themes[index2]);
     for (quint16 i = 0; i < GetQTAll(); ++i)
-        AsFLTeamData(GetTeamDataAll(i))->SwapThemes(index1, index2);
+        FLTeamAll(i)->SwapThemes(index1, index2);
     return true;
 }
 
@@ -384,7 +396,7 @@ void TFLGameData::CountResult(int mode, bool hi_rating)
     keys.reserve(qt);
     // Every sum is computed before any team changes, so an overflow leaves the game as it was.
     for (quint16 i = 0; i < qt; ++i) {
-        TFLTeamData *team = AsFLTeamData(GetTeamData(i));
+        TFLTeamData *team = FLTeam(i);
         keys.push_back({team, team->GetSum(mode),
                         hi_rating ? team->GetRightWorths(mode) : std::vector<qint32>{}});
     }
@@ -425,8 +437,8 @@ std::optional<TFLMergeCounts> TFLGameData::AddData(const TFLGameData *game)
         return std::nullopt;
     TFLMergeCounts counts;
     for (quint16 i = 0; i < GetQTAll(); ++i) {
-        TFLTeamData &own = *AsFLTeamData(GetTeamDataAll(i));
-        const TFLTeamData &other = *AsFLTeamData(game->GetTeamDataAll(i));
+        TFLTeamData &own = *FLTeamAll(i);
+        const TFLTeamData &other = *game->FLTeamAll(i);
         if (!other.HasData())
             continue;
         MergeGrid(own.m_team_quest, other.m_team_quest, counts);

@@ -62,7 +62,7 @@ class TFLGameData;
 class TFLTeamData : public TTeamData
 {
 public:
-    explicit TFLTeamData(TGameData *parent);
+    explicit TFLTeamData(TFLGameData *parent);
 
     void InitDataBuffer() override;
     std::unique_ptr<TTeamData> GetCopy(TGameData *parent) const override;
@@ -84,6 +84,7 @@ public:
     // The worths of the right answers the counting kind takes, sorted from the highest.
     std::vector<qint32> GetRightWorths(int mode) const;
     bool HasData() const;
+    QString *LeaderName() override { return &Leader; }
 
     QString Leader;
 
@@ -115,7 +116,13 @@ public:
 
     std::unique_ptr<TTeamData> CreateTeamData() override;
     std::unique_ptr<TGameData> GetCopy() const override;
+    std::unique_ptr<TFLGameData> GetFLCopy() const;
     void Copy(const TGameData &org) override;
+
+    // GetTeamData and GetTeamDataAll with the teams as what they are: the game holds no other
+    // kind.
+    TFLTeamData *FLTeam(quint16 index) const { return static_cast<TFLTeamData *>(GetTeamData(index)); }
+    TFLTeamData *FLTeamAll(quint16 index) const { return static_cast<TFLTeamData *>(GetTeamDataAll(index)); }
 
     quint16 GetThemeCount() const;
     TFLThemeData *GetThemeByIndex(quint16 index) const;
@@ -152,12 +159,16 @@ public:
 
     std::vector<std::unique_ptr<TFLThemeData>> m_themes;
     bool m_with_leader = false;
+
+protected:
+    bool IsOwnKind(const TTeamData &team) const override;
 };
 
-// The object as the leader kind; none stays none, another kind is a RangeError.
-TFLTeamData *AsFLTeamData(TTeamData *team);
+// The object as the leader kind; none stays none, another kind is a RangeError. For what comes
+// in as any kind (the team copied, the parent it is copied for); a game's own teams come typed
+// from FLTeam.
 const TFLTeamData *AsFLTeamData(const TTeamData *team);
 TFLGameData *AsFLGameData(TGameData *game);
 const TFLGameData *AsFLGameData(const TGameData *game);
-// The owned game as the leader kind, checked before the ownership moves.
+TFLTeamData *AsFLTeamData(TTeamData *team);
 std::unique_ptr<TFLGameData> TakeFLGameData(std::unique_ptr<TGameData> game);

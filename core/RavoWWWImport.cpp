@@ -222,7 +222,7 @@ void AddTeamsWithAnswers(TWWWGameData &game, std::vector<std::unique_ptr<TTeamDa
     const quint16 first = game.GetQTAll();
     game.AddTeams(std::move(teams));
     for (size_t i = 0; i < read.size(); ++i)
-        mark(*AsWWWTeamData(game.GetTeamDataAll(quint16(first + i))), read[i]);
+        mark(*game.WWWTeamAll(quint16(first + i)), read[i]);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -257,16 +257,6 @@ private:
 
 } // namespace
 
-TWWWTeamData *AsWWWTeamData(TTeamData *team)
-{
-    return CheckedCast<TWWWTeamData>(team);
-}
-
-const TWWWTeamData *AsWWWTeamData(const TTeamData *team)
-{
-    return CheckedCast<const TWWWTeamData>(team);
-}
-
 TWWWGameData *AsWWWGameData(TGameData *game)
 {
     return CheckedCast<TWWWGameData>(game);
@@ -277,6 +267,16 @@ const TWWWGameData *AsWWWGameData(const TGameData *game)
     return CheckedCast<const TWWWGameData>(game);
 }
 
+TWWWTeamData *AsWWWTeamData(TTeamData *team)
+{
+    return CheckedCast<TWWWTeamData>(team);
+}
+
+const TWWWTeamData *AsWWWTeamData(const TTeamData *team)
+{
+    return CheckedCast<const TWWWTeamData>(team);
+}
+
 std::unique_ptr<TWWWGameData> TakeWWWGameData(std::unique_ptr<TGameData> game)
 {
     TWWWGameData *classic = AsWWWGameData(game.get());
@@ -284,9 +284,10 @@ std::unique_ptr<TWWWGameData> TakeWWWGameData(std::unique_ptr<TGameData> game)
     return std::unique_ptr<TWWWGameData>(classic);
 }
 
+
 // ---------------------------------------------------------------------------------------------
 
-TWWWTeamData::TWWWTeamData(TGameData *parent)
+TWWWTeamData::TWWWTeamData(TWWWGameData *parent)
     : TTeamData(parent)
     , m_quest(std::make_unique<SafeArrayBoolean>(kAnswersComment))
 {
@@ -297,12 +298,12 @@ TWWWTeamData::~TWWWTeamData() = default;
 void TWWWTeamData::InitDataBuffer()
 {
     if (GetParent())
-        m_quest->SetSize(AsWWWGameData(GetParent())->GetQQAll());
+        m_quest->SetSize(Game().GetQQAll());
 }
 
 std::unique_ptr<TTeamData> TWWWTeamData::GetCopy(TGameData *parent) const
 {
-    auto team = std::make_unique<TWWWTeamData>(parent);
+    auto team = std::make_unique<TWWWTeamData>(AsWWWGameData(parent));
     team->Copy(*this, parent);
     return team;
 }
@@ -321,9 +322,16 @@ void TWWWTeamData::Copy(const TTeamData &org, TGameData *parent)
     TakenQuest = classic->TakenQuest;
 }
 
+const TWWWGameData &TWWWTeamData::Game() const
+{
+    // Every answer read passes here: the parent is a classic game by construction (the
+    // constructor takes one and only a classic game takes the team in), so nothing is checked.
+    return *static_cast<const TWWWGameData *>(GetParent());
+}
+
 int TWWWTeamData::StartQuest() const
 {
-    return AsWWWGameData(GetParent())->GetStartQuest();
+    return Game().GetStartQuest();
 }
 
 bool TWWWTeamData::GetQuest(quint16 index) const
@@ -359,9 +367,19 @@ std::unique_ptr<TTeamData> TWWWGameData::CreateTeamData()
 
 std::unique_ptr<TGameData> TWWWGameData::GetCopy() const
 {
+    return GetWWWCopy();
+}
+
+std::unique_ptr<TWWWGameData> TWWWGameData::GetWWWCopy() const
+{
     auto game = std::make_unique<TWWWGameData>();
     game->Copy(*this);
     return game;
+}
+
+bool TWWWGameData::IsOwnKind(const TTeamData &team) const
+{
+    return dynamic_cast<const TWWWTeamData *>(&team) != nullptr;
 }
 
 void TWWWGameData::Copy(const TGameData &org)
@@ -395,7 +413,7 @@ int TWWWGameData::QuestTeams(int index) const
         return 0;
     int taken = 0;
     for (quint16 i = 0; i < GetQT(); ++i)
-        taken += AsWWWTeamData(GetTeamData(i))->GetQuestAll(quint16(question)) ? 1 : 0;
+        taken += WWWTeam(i)->GetQuestAll(quint16(question)) ? 1 : 0;
     return taken;
 }
 
@@ -409,13 +427,13 @@ std::vector<qint32> TWWWGameData::QuestRatings(quint8 rating_mode) const
     std::vector<const TWWWTeamData *> teams;
     teams.reserve(GetQT());
     for (quint16 t = 0; t < GetQT(); ++t)
-        teams.push_back(AsWWWTeamData(GetTeamData(t)));
+        teams.push_back(WWWTeam(t));
     return TourAnswers(std::move(teams), m_start_quest, GetQQ(), GetQQ()).Ratings(rating_mode);
 }
 
 int TWWWGameData::TeamQuest(int index) const
 {
-    const TWWWTeamData *team = AsWWWTeamData(GetTeamData(quint16(index)));
+    const TWWWTeamData *team = WWWTeam(quint16(index));
     if (!team || index < 0)
         return 0;
     int taken = 0;
@@ -435,7 +453,7 @@ QChar TWWWGameData::QuestSign(int NTeam, int NQuest) const
 {
     if (NTeam < 1 || NTeam > GetQT())
         return QChar(0);
-    const TWWWTeamData *team = AsWWWTeamData(GetTeamData(quint16(NTeam - 1)));
+    const TWWWTeamData *team = WWWTeam(quint16(NTeam - 1));
     return team->GetQuest(quint16(NQuest)) ? QLatin1Char('+') : QLatin1Char('-');
 }
 
@@ -449,7 +467,7 @@ void TWWWGameData::CountResult(quint16 qres, quint8 rating_mode, bool hi_rating,
 
     std::vector<TWWWTeamData *> teams;
     for (size_t t = 0; t < team_count; ++t)
-        teams.push_back(AsWWWTeamData(GetTeamData(quint16(t))));
+        teams.push_back(WWWTeam(quint16(t)));
     const TourAnswers answers({teams.begin(), teams.end()}, m_start_quest, quest_count, counted);
     const std::vector<qint32> rating = answers.Ratings(rating_mode);
     std::vector<RankKeys> keys = answers.Keys(rating);
@@ -569,7 +587,7 @@ void TWWWGameData::Rearrange(std::vector<Tour> tours, const std::vector<AnswerRu
     const quint16 quest_count = CheckedWord(TourStart(tours, int(tours.size())));
     if (runs) {
         for (quint16 i = 0; i < GetQTAll(); ++i) {
-            TWWWTeamData *team = AsWWWTeamData(GetTeamDataAll(i));
+            TWWWTeamData *team = WWWTeamAll(i);
             std::vector<bool> moved;
             moved.reserve(quest_count);
             for (const AnswerRun &run : *runs) {

@@ -14,7 +14,7 @@ class TWWWGameData;
 class TWWWTeamData : public TTeamData
 {
 public:
-    explicit TWWWTeamData(TGameData *parent);
+    explicit TWWWTeamData(TWWWGameData *parent);
     ~TWWWTeamData() override;
 
     void InitDataBuffer() override;
@@ -33,6 +33,7 @@ public:
     qint32 TakenQuest = 0;
 
 private:
+    const TWWWGameData &Game() const;
     int StartQuest() const;
 
     std::unique_ptr<SafeArrayBoolean> m_quest;
@@ -60,8 +61,14 @@ public:
 
     std::unique_ptr<TTeamData> CreateTeamData() override;
     std::unique_ptr<TGameData> GetCopy() const override;
+    std::unique_ptr<TWWWGameData> GetWWWCopy() const;
     void Copy(const TGameData &org) override;
     QString GetCurGameName() const override;
+
+    // GetTeamData and GetTeamDataAll with the teams as what they are: the game holds no other
+    // kind.
+    TWWWTeamData *WWWTeam(quint16 index) const { return static_cast<TWWWTeamData *>(GetTeamData(index)); }
+    TWWWTeamData *WWWTeamAll(quint16 index) const { return static_cast<TWWWTeamData *>(GetTeamDataAll(index)); }
 
     // Counting over the group view; question indices are those of the current tour.
     int QuestTeams(int index) const;
@@ -118,6 +125,9 @@ public:
     bool ImportFileCSV(const QString &FName);
     bool ImportFileW3W(const QString &FName);
 
+protected:
+    bool IsOwnKind(const TTeamData &team) const override;
+
 private:
     // A run of the new answer layout: length answers taken from old position from, or false
     // answers when from is negative.
@@ -139,14 +149,14 @@ private:
     quint16 m_start_quest = 0;
 };
 
-// The object as the classic kind; none stays none, another kind is a RangeError.
 // The name of the tour that a split makes of the later questions of the tour named name.
 QString SplitTourName(const QString &name);
 
-TWWWTeamData *AsWWWTeamData(TTeamData *team);
-const TWWWTeamData *AsWWWTeamData(const TTeamData *team);
+// The game as the classic kind; none stays none, another kind is a RangeError. For a game that
+// comes in as any kind (the parent a team is copied for); a game's own teams come typed from
+// WWWTeam.
 TWWWGameData *AsWWWGameData(TGameData *game);
 const TWWWGameData *AsWWWGameData(const TGameData *game);
-// Takes over a game that must be of the classic kind (a copy or an undo step); another kind is a
-// RangeError and the game is freed.
+TWWWTeamData *AsWWWTeamData(TTeamData *team);
+const TWWWTeamData *AsWWWTeamData(const TTeamData *team);
 std::unique_ptr<TWWWGameData> TakeWWWGameData(std::unique_ptr<TGameData> game);

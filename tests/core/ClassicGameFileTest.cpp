@@ -45,7 +45,7 @@ QString Dump(const TWWWGameData &game)
     for (quint16 g = 0; g < game.GetGroupsCount(); ++g)
         lines << QStringLiteral("group ") + game.GetGroup(g)->GetName();
     for (quint16 i = 0; i < game.GetQTAll(); ++i) {
-        const TWWWTeamData *team = AsWWWTeamData(game.GetTeamDataAll(i));
+        const TWWWTeamData *team = game.WWWTeamAll(i);
         QString answers;
         for (quint16 q = 0; q < game.GetQQAll(); ++q)
             answers += team->GetQuestAll(q) ? u'1' : u'0';

@@ -119,7 +119,7 @@ QStringList Dump(const TFLGameData &game)
     for (quint16 g = 0; g < game.GetGroupsCount(); ++g)
         lines << QStringLiteral("group|") + game.GetGroup(g)->GetName();
     for (quint16 i = 0; i < game.GetQTAll(); ++i) {
-        const TFLTeamData &team = *AsFLTeamData(game.GetTeamDataAll(i));
+        const TFLTeamData &team = *game.FLTeamAll(i);
         const QString group = team.GetGroup() ? team.GetGroup()->GetName() : QStringLiteral("-");
         lines << QStringList{QStringLiteral("team"), QString::number(team.NTeam), team.Team,
                              team.Town, team.Capt, team.Trainer, team.Leader, team.m_id, group,
@@ -169,8 +169,8 @@ std::unique_ptr<TFLGameData> SampleGame()
     b->Author = true;
     game->AddTeam(std::move(b));
 
-    TFLTeamData &ta = *AsFLTeamData(game->GetTeamDataAll(0));
-    TFLTeamData &tb = *AsFLTeamData(game->GetTeamDataAll(1));
+    TFLTeamData &ta = *game->FLTeamAll(0);
+    TFLTeamData &tb = *game->FLTeamAll(1);
     SetAnswers(*ta.GetTeamTheme(0), "+-0+0");
     SetAnswers(*ta.GetLeaderTheme(1), "+++++");
     SetAnswers(*tb.GetTeamTheme(0), "-----");

@@ -31,6 +31,9 @@ public:
         game->Copy(*this);
         return game;
     }
+
+protected:
+    bool IsOwnKind(const TTeamData &team) const override { return dynamic_cast<const PlainTeam *>(&team); }
 };
 
 struct TeamSpec {

@@ -33,7 +33,7 @@ void SetAnswers(TFLThemeQuest &set, const QString &answers)
 
 TFLTeamData &TeamAt(const TFLGameData &game, quint16 index)
 {
-    return *AsFLTeamData(game.GetTeamDataAll(index));
+    return *game.FLTeamAll(index);
 }
 
 std::unique_ptr<TFLGameData> MakeGame(const std::vector<ThemeSpec> &themes,
@@ -372,8 +372,7 @@ TEST(FLGameDataTest, ACopyHasItsOwnThemesAndAnswers)
     game->SetLeaderOn(true);
     TeamAt(*game, 0).Leader = QStringLiteral("Иванов");
 
-    const std::unique_ptr<TGameData> owned = game->GetCopy();
-    TFLGameData *copy = AsFLGameData(owned.get());
+    const std::unique_ptr<TFLGameData> copy = game->GetFLCopy();
     EXPECT_TRUE(copy->IsLeaderOn());
     EXPECT_EQ(TeamAt(*copy, 0).Leader, QStringLiteral("Иванов"));
     EXPECT_EQ(Grid(TeamAt(*copy, 1), true), Grid(TeamAt(*game, 1), true));
@@ -399,14 +398,14 @@ TEST(FLGameDataTest, AnUndoSnapshotRestoresACoefficient)
 {
     auto game = ThreeThemeGame();
     game->CountResult(kCountTeams, false);
-    const std::unique_ptr<TGameData> snapshot = game->GetCopy();
+    const std::unique_ptr<TFLGameData> snapshot = game->GetFLCopy();
 
     game->GetThemeByIndex(0)->Coeff = 5;
     game->CountResult(kCountTeams, false);
     EXPECT_EQ(TeamAt(*game, 0).Score, 50 + 20 + 30);
 
-    auto restored = snapshot->GetCopy();
-    TFLGameData &undone = *AsFLGameData(restored.get());
+    auto restored = snapshot->GetFLCopy();
+    TFLGameData &undone = *restored;
     EXPECT_EQ(undone.GetThemeByIndex(0)->Coeff, 1);
     undone.CountResult(kCountTeams, false);
     EXPECT_EQ(TeamAt(undone, 0).Score, 10 + 20 + 30);
@@ -415,8 +414,8 @@ TEST(FLGameDataTest, AnUndoSnapshotRestoresACoefficient)
 TEST(FLGameDataTest, AnUpdatedTeamSitsOnTheThemesOfItsNewGame)
 {
     auto game = ThreeThemeGame();
-    auto copy = game->GetCopy();
-    TFLTeamData &edited = *AsFLTeamData(copy->GetTeamDataAll(0));
+    auto copy = game->GetFLCopy();
+    TFLTeamData &edited = *copy->FLTeamAll(0);
     edited.Leader = QStringLiteral("Петров");
     SetAnswers(*edited.GetTeamTheme(2), QStringLiteral("+++++"));
 
@@ -439,6 +438,10 @@ TEST(FLGameDataTest, CastsRefuseTheOtherKind)
     TFLTeamData team(game.get());
     EXPECT_THROW(team.Copy(otherTeam, game.get()), RangeError);
     EXPECT_THROW(TeamAt(*game, 0).GetCopy(&other), RangeError);
+    // The game hands its teams out as its kind unchecked: one of another kind never gets in.
+    const quint16 teams = game->GetQTAll();
+    EXPECT_THROW(game->AddTeam(std::make_unique<TWWWTeamData>(&other)), RangeError);
+    EXPECT_EQ(game->GetQTAll(), teams);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -47,7 +47,7 @@ protected:
     // Answers of one team over the whole game as "1" and "0".
     static QString Answers(const TWWWGameData &game, quint16 team)
     {
-        const TWWWTeamData *data = AsWWWTeamData(game.GetTeamDataAll(team));
+        const TWWWTeamData *data = game.WWWTeamAll(team);
         QString flags;
         for (quint16 q = 0; q < game.GetQQAll(); ++q)
             flags += data->GetQuestAll(q) ? u'1' : u'0';

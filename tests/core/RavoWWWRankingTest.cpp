@@ -48,7 +48,7 @@ public:
             team->PlaceMin = Between(0, 9);
             team->SetGroup(group_count > 0 && Chance(0.8) ? game->GetGroup(quint16(Between(0, group_count - 1))) : nullptr);
             game->AddTeam(std::move(team));
-            auto *added = AsWWWTeamData(game->GetTeamDataAll(quint16(i)));
+            auto *added = game->WWWTeamAll(quint16(i));
             const auto &pattern = patterns[size_t(Between(0, pattern_count - 1))];
             for (int q = 0; q < game->GetQQAll(); ++q)
                 added->SetQuestAll(quint16(q), pattern[size_t(q)] != Chance(0.05));
@@ -73,7 +73,7 @@ std::vector<Outcome> Outcomes(const TWWWGameData &game)
 {
     std::vector<Outcome> outcomes;
     for (quint16 i = 0; i < game.GetQTAll(); ++i) {
-        const auto *team = AsWWWTeamData(game.GetTeamDataAll(i));
+        const auto *team = game.WWWTeamAll(i);
         outcomes.push_back({team->Score, team->SumRating, team->TakenQuest, team->PlaceMin,
                             team->PlaceMax, team->SIndex});
     }
@@ -95,10 +95,10 @@ TEST(RavoWWWRankingTest, MatchesTheLiteralExchangeSort)
         const bool hi_rating = games.Chance(0.6);
         const bool sort_rating = games.Chance(0.3);
 
-        auto literal = game->GetCopy();
-        LiteralRanking::CountResult(*AsWWWGameData(literal.get()), qres, rating_mode, hi_rating, sort_rating);
+        auto literal = game->GetWWWCopy();
+        LiteralRanking::CountResult(*literal, qres, rating_mode, hi_rating, sort_rating);
         game->CountResult(qres, rating_mode, hi_rating, sort_rating);
-        ASSERT_TRUE(Outcomes(*game) == Outcomes(*AsWWWGameData(literal.get())))
+        ASSERT_TRUE(Outcomes(*game) == Outcomes(*literal))
             << "round " << round << " qres " << qres << " mode " << int(rating_mode) << " hi "
             << hi_rating << " sort " << sort_rating;
         ranked_teams += game->GetQT();

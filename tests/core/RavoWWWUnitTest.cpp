@@ -12,7 +12,7 @@ namespace {
 
 QString Answers(const TWWWGameData &game, quint16 team_index)
 {
-    const TWWWTeamData *team = AsWWWTeamData(game.GetTeamDataAll(team_index));
+    const TWWWTeamData *team = game.WWWTeamAll(team_index);
     QString text;
     int q = 0;
     for (quint16 t = 0; t < game.GetToursCount(); ++t) {
@@ -101,14 +101,14 @@ TEST_F(RavoWWWUnitTest, SharedPlacesAndSortedPositions)
     const int expected_min[] = {1, 2, 2, 4};
     const int expected_max[] = {1, 3, 3, 4};
     for (quint16 i = 0; i < 4; ++i) {
-        const auto *team = AsWWWTeamData(game->GetTeamDataAll(i));
+        const auto *team = game->WWWTeamAll(i);
         EXPECT_EQ(team->PlaceMin, expected_min[i]);
         EXPECT_EQ(team->PlaceMax, expected_max[i]);
         EXPECT_EQ(team->SIndex, i);
     }
-    EXPECT_EQ(AsWWWTeamData(game->GetTeamDataAll(0))->Score, 5);
+    EXPECT_EQ(game->WWWTeamAll(0)->Score, 5);
     // Ratings 1, 2, 2, 4, 5 (type 0, four teams).
-    EXPECT_EQ(AsWWWTeamData(game->GetTeamDataAll(1))->SumRating, 5);
+    EXPECT_EQ(game->WWWTeamAll(1)->SumRating, 5);
 }
 
 TEST_F(RavoWWWUnitTest, HarderQuestionsBreakTies)
@@ -148,7 +148,7 @@ TEST_F(RavoWWWUnitTest, RatingSortWithoutRatingsSharesEverything)
     EXPECT_EQ(Places(*game), "1-3 1-3 1-3");
     game->CountResult(0, 0, false, true);
     EXPECT_EQ(Places(*game), "1 2 3");
-    EXPECT_EQ(AsWWWTeamData(game->GetTeamDataAll(0))->SumRating, 2 + 3 + 3);
+    EXPECT_EQ(game->WWWTeamAll(0)->SumRating, 2 + 3 + 3);
 }
 
 TEST_F(RavoWWWUnitTest, PartialCountsKeepTakenQuestionsOfTheWholeTour)
@@ -161,8 +161,8 @@ TEST_F(RavoWWWUnitTest, PartialCountsKeepTakenQuestionsOfTheWholeTour)
         EXPECT_EQ(Places(*game), "2 1") << qres;
     }
     game->CountResult(5, 0, false, false);
-    const auto *first = AsWWWTeamData(game->GetTeamDataAll(0));
-    const auto *second = AsWWWTeamData(game->GetTeamDataAll(1));
+    const auto *first = game->WWWTeamAll(0);
+    const auto *second = game->WWWTeamAll(1);
     EXPECT_EQ(first->Score, 0);
     EXPECT_EQ(second->Score, 5);
     EXPECT_EQ(first->TakenQuest, 3);
@@ -183,7 +183,7 @@ TEST_F(RavoWWWUnitTest, CountingTouchesOnlyTheView)
     EXPECT_EQ(game->GetTeamDataAll(0)->Score, 0);
     EXPECT_EQ(game->GetTeamDataAll(1)->PlaceMin, 1);
     // Two view teams: question 0 rated 2 - 1 + 1.
-    EXPECT_EQ(AsWWWTeamData(game->GetTeamDataAll(1))->SumRating, 2);
+    EXPECT_EQ(game->WWWTeamAll(1)->SumRating, 2);
 
     auto empty = MakeGame({2}, {});
     empty->CountResult(0, 0, true, false);
@@ -312,7 +312,7 @@ TEST_F(RavoWWWUnitTest, QuestionLimitIsCheckedBeforeChanging)
     EXPECT_THROW(game->InsertTour(0, 1, "y"), RangeError);
     EXPECT_EQ(game->GetQQAll(), 65535);
     EXPECT_EQ(game->GetToursCount(), 2);
-    EXPECT_TRUE(AsWWWTeamData(game->GetTeamDataAll(0))->GetQuestAll(0));
+    EXPECT_TRUE(game->WWWTeamAll(0)->GetQuestAll(0));
     EXPECT_TRUE(game->UniteTours(0, 2));
     EXPECT_EQ(game->GetTourQQ(0), 65535);
 }
@@ -354,13 +354,13 @@ TEST_F(RavoWWWUnitTest, NewToursReachTeamsOfEveryGroup)
     ASSERT_EQ(game->GetQT(), 1);
     game->AddTour(3, "x");
     EXPECT_EQ(Answers(*game, 1), "10|000");
-    EXPECT_TRUE(AsWWWTeamData(game->GetTeamDataAll(1))->SetQuestAll(4, true));
+    EXPECT_TRUE(game->WWWTeamAll(1)->SetQuestAll(4, true));
 }
 
 TEST_F(RavoWWWUnitTest, AnswersByCurrentTourAndWithoutParent)
 {
     auto game = MakeGame({2, 2}, {"00|01"});
-    auto *team = AsWWWTeamData(game->GetTeamDataAll(0));
+    auto *team = game->WWWTeamAll(0);
     game->SetCurTour(2);
     EXPECT_TRUE(team->GetQuest(1));
     EXPECT_TRUE(team->SetQuest(0, true));
@@ -380,19 +380,19 @@ TEST_F(RavoWWWUnitTest, CopyCarriesAnswersToursAndCounts)
     auto game = MakeGame({3, 2}, {"110|01", "001|11"});
     game->SetCurTour(2);
     game->CountResult(0, 0, true, false);
-    std::unique_ptr<TGameData> copy = game->GetCopy();
-    auto *classic = AsWWWGameData(copy.get());
+    const std::unique_ptr<TWWWGameData> copy = game->GetWWWCopy();
+    TWWWGameData *classic = copy.get();
     EXPECT_EQ(TourLayout(*classic), "Тур 1:3 Тур 2:2");
     EXPECT_EQ(classic->GetCurTour(), 2);
     EXPECT_EQ(classic->GetStartQuest(), 3);
     EXPECT_EQ(Answers(*classic, 1), "001|11");
-    const auto *team = AsWWWTeamData(classic->GetTeamDataAll(1));
-    EXPECT_EQ(team->SumRating, AsWWWTeamData(game->GetTeamDataAll(1))->SumRating);
+    const auto *team = classic->WWWTeamAll(1);
+    EXPECT_EQ(team->SumRating, game->WWWTeamAll(1)->SumRating);
     EXPECT_EQ(team->TakenQuest, 2);
     EXPECT_EQ(team->PlaceMin, 1);
     EXPECT_EQ(team->GetParent(), copy.get());
 
-    AsWWWTeamData(classic->GetTeamDataAll(0))->SetQuestAll(0, false);
+    classic->WWWTeamAll(0)->SetQuestAll(0, false);
     classic->SetTourName(0, "Другой");
     EXPECT_EQ(Answers(*game, 0), "110|01");
     EXPECT_EQ(game->GetTourName(0), "Тур 1");
@@ -413,12 +413,16 @@ TEST_F(RavoWWWUnitTest, CastsRefuseAnotherKind)
     public:
         std::unique_ptr<TTeamData> CreateTeamData() override { return nullptr; }
         std::unique_ptr<TGameData> GetCopy() const override { return nullptr; }
+
+    protected:
+        bool IsOwnKind(const TTeamData &) const override { return false; }
     };
     OtherGame other;
     TWWWGameData classic;
     EXPECT_EQ(AsWWWGameData(static_cast<TGameData *>(nullptr)), nullptr);
     EXPECT_EQ(AsWWWGameData(static_cast<TGameData *>(&classic)), &classic);
     EXPECT_THROW(AsWWWGameData(static_cast<TGameData *>(&other)), RangeError);
-    TWWWTeamData team(&other);
-    EXPECT_THROW(team.InitDataBuffer(), RangeError);
+    // A classic team belongs to a classic game only: it reads its answers through its game
+    // unchecked.
+    EXPECT_THROW(classic.CreateTeamData()->GetCopy(&other), RangeError);
 }

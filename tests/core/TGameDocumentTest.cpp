@@ -1,4 +1,4 @@
-#include "TGameDocument.h"
+#include "TKindDocument.h"
 
 #include "TUndoRedo.h"
 #include "TestGames.h"
@@ -8,13 +8,13 @@
 namespace {
 
 // The questions of a classic game bound the last question, as in the programs that count them.
-class QuestionDocument : public TGameDocument
+class QuestionDocument : public TKindDocument<TWWWGameData>
 {
 public:
-    using TGameDocument::TGameDocument;
+    using TKindDocument::TKindDocument;
 
 protected:
-    quint16 QuestionCount() const override { return AsWWWGameData(&Game())->GetQQ(); }
+    quint16 QuestionCount() const override { return Game().GetQQ(); }
 };
 
 QString NameOf(const TGameDocument &document)
@@ -92,7 +92,7 @@ TEST(TGameDocumentTest, UndoKeepsTheGroupShownUnlessTheStepHasNoTeamInIt)
     QuestionDocument document(MakeGame({2}, {}));
     document.OpenGame(ungrouped->GetCopy(), {});
     document.CommitEdit(*grouped, QStringLiteral("группа"));
-    auto shown = TakeWWWGameData(document.Game().GetCopy());
+    auto shown = document.GameCopy();
     shown->SetCurGroup(1);
     document.CommitEdit(*shown, QStringLiteral("выбор"));
 

@@ -229,10 +229,10 @@ TEST(TUndoRedoTest, SnapshotsAreIndependentCopiesOfTheirKind)
     auto game = GameNamed(QStringLiteral("Кубок"));
     game->AddTour(3, QStringLiteral("Тур 1"));
     game->AddTeam(game->CreateTeamData());
-    AsWWWTeamData(game->GetTeamDataAll(0))->SetQuestAll(1, true);
+    game->WWWTeamAll(0)->SetQuestAll(1, true);
     history.AddChangeData(*game, QStringLiteral("Регистрация"));
 
-    AsWWWTeamData(game->GetTeamDataAll(0))->SetQuestAll(1, false);
+    game->WWWTeamAll(0)->SetQuestAll(1, false);
     game->SetGameName(QStringLiteral("Изменена"));
     history.AddChangeData(*game, QStringLiteral("Ответ"));
     game->SetGameName(QStringLiteral("После"));
@@ -242,7 +242,7 @@ TEST(TUndoRedoTest, SnapshotsAreIndependentCopiesOfTheirKind)
     ASSERT_NE(classic, nullptr);
     EXPECT_EQ(classic->GetGameName(), QStringLiteral("Кубок"));
     EXPECT_EQ(classic->GetQQAll(), 3);
-    EXPECT_TRUE(AsWWWTeamData(classic->GetTeamDataAll(0))->GetQuestAll(1));
+    EXPECT_TRUE(classic->WWWTeamAll(0)->GetQuestAll(1));
 
     classic->SetGameName(QStringLiteral("Копия"));
     EXPECT_EQ(history.GetRedoCopy()->GetGameName(), QStringLiteral("Изменена"));
