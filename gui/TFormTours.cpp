@@ -77,7 +77,7 @@ TFormTours::~TFormTours() = default;
 
 void TFormTours::SetData(const TWWWGameData &Data)
 {
-    DataTemp = TakeWWWGameData(Data.GetCopy());
+    DataTemp = Data.GetWWWCopy();
 }
 
 void TFormTours::FormActivate()

@@ -1,16 +1,14 @@
 #include "PlaceOrder.h"
 
-#include "RavoBaseUnit.h"
-
 #include <algorithm>
+#include <numeric>
 
-std::vector<const TTeamData *> TeamsInPlaceOrder(const TGameData &game)
+std::vector<quint16> ViewInPlaceOrder(const TGameData &game)
 {
-    std::vector<const TTeamData *> teams;
-    teams.reserve(game.GetQT());
-    for (quint16 i = 0; i < game.GetQT(); ++i)
-        teams.push_back(game.GetTeamData(i));
-    std::stable_sort(teams.begin(), teams.end(),
-                     [](const TTeamData *a, const TTeamData *b) { return a->SIndex < b->SIndex; });
-    return teams;
+    std::vector<quint16> positions(game.GetQT());
+    std::iota(positions.begin(), positions.end(), quint16(0));
+    std::stable_sort(positions.begin(), positions.end(), [&game](quint16 a, quint16 b) {
+        return game.GetTeamData(a)->SIndex < game.GetTeamData(b)->SIndex;
+    });
+    return positions;
 }

@@ -20,23 +20,13 @@ std::unique_ptr<TFLGameData> NewGame()
 } // namespace
 
 TLeaderDocument::TLeaderDocument(QObject *parent)
-    : TGameDocument(NewGame(), parent)
+    : TKindDocument(NewGame(), parent)
 {
 }
 
 void TLeaderDocument::StartNewGame()
 {
     ResetGame(NewGame());
-}
-
-const TFLGameData &TLeaderDocument::Game() const
-{
-    return *AsFLGameData(&TGameDocument::Game());
-}
-
-std::unique_ptr<TFLGameData> TLeaderDocument::GameCopy() const
-{
-    return TakeFLGameData(Game().GetCopy());
 }
 
 void TLeaderDocument::SetOfficialOnly(bool on)
@@ -96,13 +86,13 @@ void TLeaderDocument::CommitCountedEdit(const TFLGameData &edited, const QString
     CommitEdit(edited, comment);
 }
 
-void TLeaderDocument::AdoptGame(TGameData &game)
+void TLeaderDocument::AdoptKindGame(TFLGameData &game)
 {
     // A history step or a file keeps the filter of its own time; the tick is the rule now.
     game.SetOfficialOnly(m_official_only);
     if (game.GetQT() == 0 || GroupHoldsNoTeam(game, game.GetCurGroup()))
         game.SetCurGroup(0);
-    if (auto *leader = AsFLGameData(&game); leader && !leader->IsLeaderOn())
+    if (!game.IsLeaderOn())
         m_tab = kCountTeams;
 }
 
@@ -116,7 +106,7 @@ void TLeaderDocument::GameArrived(TArrival arrival)
 
 void TLeaderDocument::Count()
 {
-    AsFLGameData(&MutableGame())->CountResult(CountKind(), m_hard_first);
+    MutableKindGame().CountResult(CountKind(), m_hard_first);
 }
 
 } // namespace Leader

@@ -5,15 +5,14 @@
 // the count follows the tab shown (teams, leaders or their sum) and the tie-break, after every
 // change when the program counts automatically.
 
-#include "TGameDocument.h"
+#include "RavoFLUnit.h"
+#include "TKindDocument.h"
 
 #include <memory>
 
-class TFLGameData;
-
 namespace Leader {
 
-class TLeaderDocument : public TGameDocument
+class TLeaderDocument : public TKindDocument<TFLGameData>
 {
     Q_OBJECT
 
@@ -23,9 +22,6 @@ public:
 
     // A new, empty game with no history and no file.
     void StartNewGame();
-
-    const TFLGameData &Game() const;
-    std::unique_ptr<TFLGameData> GameCopy() const;
 
     bool OfficialOnly() const { return m_official_only; }
     // Counted at once, as the tab and the tie-break are.
@@ -48,7 +44,7 @@ public:
     void CommitCountedEdit(const TFLGameData &edited, const QString &comment);
 
 protected:
-    void AdoptGame(TGameData &game) override;
+    void AdoptKindGame(TFLGameData &game) override;
     void GameArrived(TArrival arrival) override;
 
 private:

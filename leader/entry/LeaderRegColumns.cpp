@@ -14,7 +14,7 @@ TRegColumns MakeLeaderColumns()
     id.stored = TRegStored::None;
     map.columns.erase(map.columns.begin() + map.id);
     const TRegColumn leader{TRegColumnKind::Text, QStringLiteral("Лидер"), 0,
-                            [](TTeamData &t) { return &AsFLTeamData(&t)->Leader; }};
+                            [](TTeamData &t) { return t.LeaderName(); }};
     map.columns.insert(map.columns.begin() + map.town + 1, {leader, id});
     // The leader and the id take the id's place: every column from the id on moves one place on.
     for (int *column : {&map.id, &map.captain, &map.coach, &map.group, &map.official})

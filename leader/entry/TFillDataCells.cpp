@@ -62,7 +62,7 @@ TFLThemeQuest *TFillDataCells::AnswerSet(const TFLGameData &game, int team, bool
 {
     if (team < 0 || team >= game.GetQTAll() || col < 1 || col > game.GetThemeCount())
         return nullptr;
-    TFLTeamData *data = AsFLTeamData(game.GetTeamDataAll(quint16(team)));
+    TFLTeamData *data = game.FLTeamAll(quint16(team));
     const quint16 theme = quint16(col - 1);
     return leader ? data->GetLeaderTheme(theme) : data->GetTeamTheme(theme);
 }

@@ -98,7 +98,7 @@ void TFormData::BuildControls()
 
 void TFormData::SetData(const TFLGameData &Data)
 {
-    DataTemp = TakeFLGameData(Data.GetCopy());
+    DataTemp = Data.GetFLCopy();
     FillTeamList();
     SelectTeam->setCurrentIndex(SelectTeam->count() > 0 ? 0 : -1);
     SetTableSize();
@@ -128,7 +128,7 @@ void TFormData::FillTeamList()
     }
     const bool leader = ChooseLeader->isChecked();
     for (int i = 0; i < teams; ++i)
-        SelectTeam->setItemText(i, TeamEntry(*AsFLTeamData(DataTemp->GetTeamDataAll(quint16(i))), leader));
+        SelectTeam->setItemText(i, TeamEntry(*DataTemp->FLTeamAll(quint16(i)), leader));
     SelectTeam->setCurrentIndex(selected < teams ? selected : -1);
 }
 

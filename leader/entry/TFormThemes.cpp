@@ -84,7 +84,7 @@ TFormThemes::~TFormThemes() = default;
 
 void TFormThemes::SetData(const TFLGameData &Data)
 {
-    DataTemp = TakeFLGameData(Data.GetCopy());
+    DataTemp = Data.GetFLCopy();
 }
 
 int TFormThemes::ItemCount() const

@@ -36,7 +36,7 @@ int TLeaderPages::CountPages(bool landscape)
     const int teams = m_game.GetQT();
     if (m_kind != lokResults)
         return SignTablePages(rows, teams, m_game.GetThemeCount(), ThemeColumns(landscape));
-    m_place_order = TeamsInPlaceOrder(m_game);
+    m_place_order = TeamsInPlaceOrder(m_game, &TFLGameData::FLTeam);
     return (teams - 1) / rows + 1;
 }
 
@@ -71,7 +71,7 @@ void TLeaderPages::DrawResults(TTablePage &page) const
     page.Headings(columns);
     const int end = page.End(int(m_place_order.size()));
     for (int i = page.First(); i < end; ++i) {
-        const TFLTeamData &team = *AsFLTeamData(m_place_order[size_t(i)]);
+        const TFLTeamData &team = *m_place_order[size_t(i)];
         const int row = i - page.First() + 1;
         page.Row(row, columns,
                  {team.GetPlace(m_place_mode) + QLatin1Char('.'), team.Team, team.Town, PrintedPerson(team, leaders),
@@ -106,7 +106,7 @@ void TLeaderPages::DrawCheckSheet(TTablePage &page) const
     }
     const int end = table.TeamEnd(m_game.GetQT());
     for (int i = table.TeamStart(); i < end; ++i) {
-        const TFLTeamData &team = *AsFLTeamData(m_game.GetTeamData(quint16(i)));
+        const TFLTeamData &team = *m_game.FLTeam(quint16(i));
         const int row = i - table.TeamStart() + 1;
         page.Row(row, columns,
                  {QString::number(team.NTeam), page.TeamWithTown(columns[1], team.Team, team.Town),

@@ -10,7 +10,7 @@
 #include <vector>
 
 class TFLGameData;
-class TTeamData;
+class TFLTeamData;
 
 namespace Leader {
 
@@ -34,7 +34,7 @@ private:
     const TFLGameData &m_game;
     quint8 m_place_mode;
     bool m_landscape = false;
-    std::vector<const TTeamData *> m_place_order;
+    std::vector<const TFLTeamData *> m_place_order;
 };
 
 } // namespace Leader

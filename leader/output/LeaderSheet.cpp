@@ -34,8 +34,8 @@ TSheetTable LeaderSheetTable(const TFLGameData &game, quint8 placeMode)
     table.Footer2 = Footer2;
     table.Rows.push_back({PlaceHeading, TeamHeading, TownHeading, leaders ? LeaderHeading : CaptainHeading,
                           leaders ? SumsHeading : ScoreHeading});
-    for (const TTeamData *row : TeamsInPlaceOrder(game)) {
-        const TFLTeamData &team = *AsFLTeamData(row);
+    for (const TFLTeamData *row : TeamsInPlaceOrder(game, &TFLGameData::FLTeam)) {
+        const TFLTeamData &team = *row;
         table.Rows.push_back({team.GetPlace(placeMode), team.Team, team.Town, PrintedPerson(team, leaders),
                               PrintedPoints(team, leaders)});
     }

@@ -65,7 +65,7 @@ void TFormPrint::RunMainCount()
 TTextWriteResult TFormPrint::OutResultFile(const QString &FileName)
 {
     RunMainCount();
-    const std::unique_ptr<TFLGameData> ranked = TakeFLGameData(m_data->GetCopy());
+    const std::unique_ptr<TFLGameData> ranked = m_data->GetFLCopy();
     return WriteLeaderTextFile(FileName, SelectedItem(), *ranked, PlaceMode(), HiRating());
 }
 

@@ -90,7 +90,7 @@ qint32 TLeaderResultsCells::Points(QPoint cell) const
     const int team = TeamOfRow(cell.y());
     if (theme < 0 || team < 0)
         return 0;
-    return AsFLTeamData(m_game->GetTeamData(quint16(team)))->GetThemeSum(quint16(theme), m_settings.Mode);
+    return m_game->FLTeam(quint16(team))->GetThemeSum(quint16(theme), m_settings.Mode);
 }
 
 QString TLeaderResultsCells::CellText(QPoint cell) const

@@ -77,15 +77,15 @@ int FindInView(const TGameData &game, const QString &name, const QString &town)
 
 TWWWTeamData *ViewTeam(const TWWWGameData &game, qint32 nIndex)
 {
-    return InRange(nIndex, 1, game.GetQT()) ? AsWWWTeamData(game.GetTeamData(quint16(nIndex - 1))) : nullptr;
+    return InRange(nIndex, 1, game.GetQT()) ? game.WWWTeam(quint16(nIndex - 1)) : nullptr;
 }
 
 // The record of the last team of the view that the test picks; empty when none does.
-TeamRec RecordOfLast(const TGameData &game, const std::function<bool(const TTeamData &)> &picked)
+TeamRec RecordOfLast(const TWWWGameData &game, const std::function<bool(const TTeamData &)> &picked)
 {
     TeamRec rec;
     for (quint16 t = 0; t < game.GetQT(); ++t) {
-        const TTeamData *team = game.GetTeamData(t);
+        const TWWWTeamData *team = game.WWWTeam(t);
         if (!picked(*team))
             continue;
         rec.Name = team->Team;
@@ -96,7 +96,7 @@ TeamRec RecordOfLast(const TGameData &game, const std::function<bool(const TTeam
         rec.PlaceMin = team->PlaceMin;
         rec.PlaceMax = team->PlaceMax;
         rec.Score = team->Score;
-        rec.RatScore = AsWWWTeamData(team)->SumRating;
+        rec.RatScore = team->SumRating;
     }
     return rec;
 }

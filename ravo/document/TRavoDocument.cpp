@@ -4,7 +4,7 @@
 #include "RavoWWWUnit.h"
 
 TRavoDocument::TRavoDocument(QObject *parent)
-    : TGameDocument(NewGame(), parent)
+    : TKindDocument(NewGame(), parent)
 {
 }
 
@@ -13,21 +13,6 @@ std::unique_ptr<TWWWGameData> TRavoDocument::NewGame()
     auto game = std::make_unique<TWWWGameData>();
     NameAsNewGame(*game);
     return game;
-}
-
-const TWWWGameData &TRavoDocument::Game() const
-{
-    return *AsWWWGameData(&TGameDocument::Game());
-}
-
-TWWWGameData &TRavoDocument::MutableWWWGame()
-{
-    return *AsWWWGameData(&MutableGame());
-}
-
-std::unique_ptr<TWWWGameData> TRavoDocument::GameCopy() const
-{
-    return TakeWWWGameData(Game().GetCopy());
 }
 
 void TRavoDocument::Edit(const QString &caption, const std::function<bool(TWWWGameData &game)> &edit)
@@ -72,7 +57,7 @@ void TRavoDocument::Count()
 
 void TRavoDocument::CountGame()
 {
-    MutableWWWGame().CountResult(LastQuestion(), m_count.ratingKind, m_count.hiRating, m_count.sortByRating);
+    MutableKindGame().CountResult(LastQuestion(), m_count.ratingKind, m_count.hiRating, m_count.sortByRating);
 }
 
 void TRavoDocument::CountWhenAuto()
@@ -83,7 +68,7 @@ void TRavoDocument::CountWhenAuto()
 
 void TRavoDocument::ShowTour(quint16 tour)
 {
-    MutableWWWGame().SetCurTour(tour);
+    MutableKindGame().SetCurTour(tour);
     SetLastQuestion(Game().GetQQ());
     CountWhenAuto();
 }
@@ -106,7 +91,7 @@ void TRavoDocument::RegistrationCommitted()
     CountWhenAuto();
 }
 
-void TRavoDocument::AdoptGame(TGameData &game)
+void TRavoDocument::AdoptKindGame(TWWWGameData &game)
 {
     // The filter is the document's rule for whatever game it holds; a step or a file keeps the
     // filter of its own time.
@@ -120,9 +105,9 @@ void TRavoDocument::GameArrived(TArrival arrival)
         CountGame();
 }
 
-void TRavoDocument::KeepViewChoices(const TGameData &from, TGameData &to)
+void TRavoDocument::KeepKindViewChoices(const TWWWGameData &from, TWWWGameData &to)
 {
-    AsWWWGameData(&to)->SetCurTour(AsWWWGameData(&from)->GetCurTour());
+    to.SetCurTour(from.GetCurTour());
 }
 
 quint16 TRavoDocument::QuestionCount() const

@@ -4,14 +4,13 @@
 // kind, the tie-break, sorting by rating, the automatic count and the official-only filter) and
 // the choices of what is looked at that live in the game (the tour and the group).
 
-#include "TGameDocument.h"
+#include "RavoWWWUnit.h"
+#include "TKindDocument.h"
 
 #include <functional>
 #include <memory>
 
-class TWWWGameData;
-
-class TRavoDocument : public TGameDocument
+class TRavoDocument : public TKindDocument<TWWWGameData>
 {
     Q_OBJECT
 
@@ -29,8 +28,6 @@ public:
     // The game a new start shows: empty, with the default name.
     static std::unique_ptr<TWWWGameData> NewGame();
 
-    const TWWWGameData &Game() const;
-    std::unique_ptr<TWWWGameData> GameCopy() const;
     // Edits a copy of the game and commits it as one undo step; an edit that returns false
     // commits nothing.
     void Edit(const QString &caption, const std::function<bool(TWWWGameData &game)> &edit);
@@ -59,13 +56,12 @@ public:
     void RegistrationCommitted();
 
 protected:
-    void AdoptGame(TGameData &game) override;
+    void AdoptKindGame(TWWWGameData &game) override;
     void GameArrived(TArrival arrival) override;
-    void KeepViewChoices(const TGameData &from, TGameData &to) override;
+    void KeepKindViewChoices(const TWWWGameData &from, TWWWGameData &to) override;
     quint16 QuestionCount() const override;
 
 private:
-    TWWWGameData &MutableWWWGame();
     void CountGame();
 
     TCountSettings m_count;

@@ -27,7 +27,7 @@ std::vector<ProgrType> CountBoardRows(TWWWGameData &game, const TBoardCounting &
     game.CountResult(question, counting.RatingType, counting.HiRating, counting.SortByRating);
     std::vector<ProgrType> rows = ViewRows(game, counting.PlaceMode);
     for (quint16 i = 0; i < rows.size(); ++i)
-        rows[i].R = AsWWWTeamData(game.GetTeamData(i))->SumRating;
+        rows[i].R = game.WWWTeam(i)->SumRating;
     if (counting.QRes > 1 && question > 1) {
         game.CountResult(question - 1, counting.RatingType, counting.HiRating, counting.SortByRating);
         SetPlaceChanges(rows, ViewAveragePlaces(game));

@@ -107,7 +107,7 @@ TChampionship::TAddResult TChampionship::AddGameFile(const QString &fileName, qu
     added->keys.reserve(teams);
     added->teams.reserve(teams);
     for (quint16 t = 0; t < teams; ++t) {
-        const auto *team = AsWWWTeamData(game->GetTeamData(t));
+        const auto *team = game->WWWTeam(t);
         added->keys.push_back(TeamKey(*team));
         added->teams.push_back({0, team->Score, team->SumRating, team->PlaceMin});
     }

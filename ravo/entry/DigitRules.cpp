@@ -15,7 +15,7 @@ int StartQuestion(const TWWWGameData &game)
     const int start = game.GetStartQuest();
     int last = -1;
     for (quint16 t = 0; t < game.GetQT() && last + 1 < questions; ++t) {
-        const TWWWTeamData *team = AsWWWTeamData(game.GetTeamData(t));
+        const TWWWTeamData *team = game.WWWTeam(t);
         for (int q = questions - 1; q > last; --q) {
             if (team->GetQuestAll(quint16(start + q))) {
                 last = q;
@@ -118,7 +118,7 @@ bool ToggleAnswer(TWWWGameData &game, int team, int question)
 {
     if (team < 1 || team > game.GetQT() || question < 1 || question > game.GetQQ())
         return false;
-    TWWWTeamData *data = AsWWWTeamData(game.GetTeamData(quint16(team - 1)));
+    TWWWTeamData *data = game.WWWTeam(quint16(team - 1));
     const quint16 index = quint16(question - 1);
     data->SetQuest(index, !data->GetQuest(index));
     return true;
@@ -133,7 +133,7 @@ void ApplyLine(TWWWGameData &game, TPage page, int question, int team, TQuestion
     }
     if (team < 1 || team > game.GetQT())
         return;
-    TWWWTeamData *data = AsWWWTeamData(game.GetTeamData(quint16(team - 1)));
+    TWWWTeamData *data = game.WWWTeam(quint16(team - 1));
     for (quint16 q = 0; q < game.GetQQ(); ++q)
         data->SetQuest(q, NewAnswer(action, data->GetQuest(q)));
 }

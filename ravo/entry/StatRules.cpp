@@ -20,7 +20,7 @@ TQuestionFigures CountQuestionFigures(const TWWWGameData &game, quint8 rating_ty
     figures.takers.assign(size_t(questions), 0);
     // Answers are read by absolute question: the tour's start is looked up once, not per answer.
     for (quint16 t = 0; t < game.GetQT(); ++t) {
-        const TWWWTeamData *team = AsWWWTeamData(game.GetTeamData(t));
+        const TWWWTeamData *team = game.WWWTeam(t);
         for (int q = 0; q < questions; ++q)
             figures.takers[size_t(q)] += team->GetQuestAll(quint16(start + q)) ? 1 : 0;
     }
@@ -128,7 +128,7 @@ TChartGrid PlaceGraphGrid(QRect area, int questions, int places, QSize digit)
 
 TPlaceHistory CountPlaceHistory(const TWWWGameData &game, quint8 rating_type, bool sort_by_rating)
 {
-    const std::unique_ptr<TWWWGameData> copy = TakeWWWGameData(game.GetCopy());
+    const std::unique_ptr<TWWWGameData> copy = game.GetWWWCopy();
     const int questions = copy->GetQQ();
     const int teams = copy->GetQT();
     TPlaceHistory history(size_t(questions), std::vector<ResQType>(size_t(teams), ResQType{}));
@@ -136,7 +136,7 @@ TPlaceHistory CountPlaceHistory(const TWWWGameData &game, quint8 rating_type, bo
         copy->CountResult(quint16(q), rating_type, true, sort_by_rating);
         std::vector<ResQType> &after = history[size_t(q - 1)];
         for (int t = 0; t < teams; ++t) {
-            const TWWWTeamData *team = AsWWWTeamData(copy->GetTeamData(quint16(t)));
+            const TWWWTeamData *team = copy->WWWTeam(quint16(t));
             after[size_t(t)] = {team->Score, team->SumRating, team->PlaceMin, team->PlaceMax};
         }
     }

@@ -300,7 +300,7 @@ void TDigForm::PaintPage(QPainter &painter, QSize size, TPage page) const
     };
     font.setPointSize(FitFontSize(measure, sample, {grid.cellWidth, grid.cellHeight}));
     painter.setFont(font);
-    const TWWWTeamData *current = page == TPage::Teams ? AsWWWTeamData(m_data->GetTeamData(quint16(CT - 1))) : nullptr;
+    const TWWWTeamData *current = page == TPage::Teams ? m_data->WWWTeam(quint16(CT - 1)) : nullptr;
     for (int item = 1; item <= grid.count; ++item) {
         bool taken = false;
         QString text;
@@ -308,7 +308,7 @@ void TDigForm::PaintPage(QPainter &painter, QSize size, TPage page) const
             taken = current->GetQuest(quint16(item - 1));
             text = QString::number(item);
         } else {
-            const TWWWTeamData *team = AsWWWTeamData(m_data->GetTeamData(quint16(item - 1)));
+            const TWWWTeamData *team = m_data->WWWTeam(quint16(item - 1));
             taken = CQ <= m_data->GetQQ() && team->GetQuest(quint16(CQ - 1));
             text = QString::number(team->NTeam);
         }

@@ -161,7 +161,7 @@ void TStatTeamForm::OutTeamStat()
     const bool shown = HasTeam() && HasFigures();
     PrevTeam->setEnabled(shown && CurTeam > 0);
     NextTeam->setEnabled(shown && CurTeam + 1 < m_data->GetQT());
-    const TWWWTeamData *team = HasTeam() ? AsWWWTeamData(m_data->GetTeamData(quint16(CurTeam))) : nullptr;
+    const TWWWTeamData *team = HasTeam() ? m_data->WWWTeam(quint16(CurTeam)) : nullptr;
     const auto number = [shown](qint64 value) { return shown ? QString::number(value) : QString(); };
     const quint8 placeMode = quint8(m_services.Settings().GetIntParameter(RavoKeys::PlaceMode));
     const StatRules::TTeamFigures figures = team ? StatRules::TeamFigures(*team, m_figures) : StatRules::TTeamFigures{};

@@ -111,9 +111,9 @@ void JoinGames(TWWWGameData &game, const TWWWGameData &other)
     game.SetGameName(JoinedText(game.GetGameName(), other.GetGameName()));
     game.SetGamePresenter(JoinedText(game.GetGamePresenter(), other.GetGamePresenter()));
     for (quint16 t = 0; t < other.GetQTAll(); ++t) {
-        const TWWWTeamData *org = AsWWWTeamData(other.GetTeamDataAll(t));
+        const TWWWTeamData *org = other.WWWTeamAll(t);
         const int position = game.AddTeam(org->GetCopy(&game));
-        TWWWTeamData *copy = AsWWWTeamData(game.GetTeamDataAll(quint16(position)));
+        TWWWTeamData *copy = game.WWWTeamAll(quint16(position));
         for (quint16 q = 0; q < other.GetQQAll(); ++q)
             copy->SetQuestAll(q, org->GetQuestAll(q));
     }

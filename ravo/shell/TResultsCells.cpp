@@ -97,8 +97,7 @@ QString TResultsCells::CellText(QPoint cell) const
         return HeaderText(cell);
     const int team = TeamOfRow(cell.y());
     if (cell.x() < FixedCols())
-        return InfoCellText(m_columns[cell.x()], *AsWWWTeamData(m_game->GetTeamData(quint16(team))),
-                            m_settings.PlaceMode);
+        return InfoCellText(m_columns[cell.x()], *m_game->WWWTeam(quint16(team)), m_settings.PlaceMode);
     return QString(m_game->QuestSign(team + 1, QuestionOfColumn(cell.x())));
 }
 

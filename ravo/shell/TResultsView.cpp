@@ -50,7 +50,7 @@ bool NewAnswer(TQuestionAction action, bool old)
 void SetQuestionForView(TWWWGameData &game, quint16 question, TQuestionAction action)
 {
     for (quint16 t = 0; t < game.GetQT(); ++t) {
-        TWWWTeamData *team = AsWWWTeamData(game.GetTeamData(t));
+        TWWWTeamData *team = game.WWWTeam(t);
         team->SetQuest(question, NewAnswer(action, team->GetQuest(question)));
     }
 }
@@ -169,7 +169,7 @@ void TResultsView::TableGrDblClick(QPoint cell)
     if (team < 0 || question < 0)
         return;
     m_document.Edit(ToggleCaption, [team, question](TWWWGameData &game) {
-        TWWWTeamData *data = AsWWWTeamData(game.GetTeamData(quint16(team)));
+        TWWWTeamData *data = game.WWWTeam(quint16(team));
         data->SetQuest(quint16(question), !data->GetQuest(quint16(question)));
         return true;
     });

@@ -27,8 +27,8 @@ void AppendResults(QString &out, const TFLGameData &game, quint8 placeMode)
     const bool leaders = game.IsLeaderOn();
     AppendLine(out, leaders ? ResultsHeadingLeaders : ResultsHeadingTeams);
     EndLine(out);
-    for (const TTeamData *row : TeamsInPlaceOrder(game)) {
-        const TFLTeamData &team = *AsFLTeamData(row);
+    for (const TFLTeamData *row : TeamsInPlaceOrder(game, &TFLGameData::FLTeam)) {
+        const TFLTeamData &team = *row;
         out += QLatin1Char('(');
         PadStr(out, team.GetPlace(placeMode), 5);
         out += QStringView(u")-");
@@ -83,7 +83,7 @@ void AppendCheckSheet(QString &out, const TFLGameData &game, bool leaderAnswers)
         const int count = MinInt(CheckSheetBlockThemes, themes - first);
         AppendThemeNumbers(out, first + 1, count);
         for (int i = 0; i < game.GetQT(); ++i) {
-            const TFLTeamData &team = *AsFLTeamData(game.GetTeamData(quint16(i)));
+            const TFLTeamData &team = *game.FLTeam(quint16(i));
             AppendRowPrefix(out, i + 1, team);
             for (int t = first; t < first + count; ++t) {
                 const TFLThemeQuest *set = leaderAnswers ? team.GetLeaderTheme(quint16(t)) : team.GetTeamTheme(quint16(t));

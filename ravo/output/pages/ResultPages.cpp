@@ -46,9 +46,9 @@ int TResultPages::TeamCount() const
     return m_in.game ? m_in.game->GetQT() : 0;
 }
 
-const TTeamData *TResultPages::Team(int index) const
+const TWWWTeamData *TResultPages::Team(int index) const
 {
-    return m_in.game->GetTeamData(quint16(index));
+    return m_in.game->WWWTeam(quint16(index));
 }
 
 int TResultPages::NumbersPerLine() const
@@ -93,7 +93,7 @@ int TResultPages::CountPages(bool landscape)
     switch (m_type) {
     case rttTourResults:
         if (m_in.game)
-            m_place_order = TeamsInPlaceOrder(*m_in.game);
+            m_place_order = TeamsInPlaceOrder(*m_in.game, &TWWWGameData::WWWTeam);
         return (TeamCount() - 1) / rows + 1;
     case rttPlusMinus:
         return SignTablePages(rows, TeamCount(), questions, SignColumns(landscape));
@@ -162,11 +162,11 @@ void TResultPages::DrawTourResults(TPage &page) const
     page.Headings(columns);
     const int end = page.End(int(m_place_order.size()));
     for (int i = page.First(); i < end; ++i) {
-        const TTeamData &team = *m_place_order[size_t(i)];
+        const TWWWTeamData &team = *m_place_order[size_t(i)];
         const int row = i - page.First() + 1;
         page.Row(row, columns,
                  {team.GetPlace(m_in.placeMode) + QLatin1Char('.'), team.Team, team.Town, team.Capt,
-                  Number(team.Score) + QStringLiteral(" / ") + Number(AsWWWTeamData(&team)->SumRating)});
+                  Number(team.Score) + QStringLiteral(" / ") + Number(team.SumRating)});
         if (i + 1 < end)
             f.LineBelow(page.Canvas, row);
     }
@@ -199,7 +199,7 @@ void TResultPages::DrawPlusMinus(TPage &page) const
     const int start = table.TeamStart();
     const int end = table.TeamEnd(TeamCount());
     for (int i = start; i < end; ++i) {
-        const TWWWTeamData &team = *AsWWWTeamData(Team(i));
+        const TWWWTeamData &team = *Team(i);
         const int row = i - start + 1;
         page.Row(row, columns,
                  {Number(team.NTeam), page.TeamWithTown(columns[1], team.Team, team.Town),
@@ -232,7 +232,7 @@ void TResultPages::DrawTakenQuestions(TPage &page) const
     std::vector<std::pair<int, QString>> lines;
     int row = 0;
     for (int i = start.Team; i < end.Team || (i == end.Team && end.Line > 0); ++i) {
-        const TWWWTeamData &team = *AsWWWTeamData(Team(i));
+        const TWWWTeamData &team = *Team(i);
         ++row;
         if (i > start.Team)
             f.LineAbove(page.Canvas, row);

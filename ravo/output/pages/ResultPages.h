@@ -11,7 +11,6 @@
 
 #include <vector>
 
-class TTeamData;
 class TWWWTeamData;
 
 class TResultPages : public IPageSource
@@ -42,7 +41,7 @@ private:
     void DrawQuestionRatings(TPage &page) const;
     void DrawChampionship(TPage &page) const;
     int TeamCount() const;
-    const TTeamData *Team(int index) const;
+    const TWWWTeamData *Team(int index) const;
     int NumbersPerLine() const;
     int TakenLines(int team) const;
     void SplitTakenLists();
@@ -51,7 +50,7 @@ private:
     TTextExportSource m_in;
     int m_champ_games;
     bool m_landscape = false;
-    std::vector<const TTeamData *> m_place_order;
+    std::vector<const TWWWTeamData *> m_place_order;
     std::vector<int> m_ratings;
     // The entry "q(rating), " of every question.
     std::vector<QString> m_entries;

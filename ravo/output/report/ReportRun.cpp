@@ -13,7 +13,7 @@ TReportRun::TReportRun(const TWWWGameData &game, quint8 placeMode, quint8 rating
 
 const TWWWTeamData &TReportRun::Team(qint64 index) const
 {
-    return *AsWWWTeamData(m_game.GetTeamData(quint16(index)));
+    return *m_game.WWWTeam(quint16(index));
 }
 
 bool TReportRun::Fail(const QString &error)

@@ -51,7 +51,7 @@ QString Number(qint64 value)
 
 const TWWWTeamData &Team(const TWWWGameData &game, int index)
 {
-    return *AsWWWTeamData(game.GetTeamData(quint16(index)));
+    return *game.WWWTeam(quint16(index));
 }
 
 // Rows in place order: a stale or repeated rank index can neither drop nor double a team.
@@ -59,9 +59,9 @@ void AddTourResults(TSheetTable &table, const TTextExportSource &source)
 {
     table.Columns = 6;
     table.Rows.push_back({PlaceHeading, TeamHeading, TownHeading, CaptainHeading, ScoreHeading, RatingHeading});
-    for (const TTeamData *team : TeamsInPlaceOrder(*source.game))
-        table.Rows.push_back({team->GetPlace(source.placeMode), team->Team, team->Town, team->Capt,
-                              Number(team->Score), Number(AsWWWTeamData(team)->SumRating)});
+    for (const TWWWTeamData *team : TeamsInPlaceOrder(*source.game, &TWWWGameData::WWWTeam))
+        table.Rows.push_back({team->GetPlace(source.placeMode), team->Team, team->Town, team->Capt, Number(team->Score),
+                              Number(team->SumRating)});
 }
 
 void AddPlusMinus(TSheetTable &table, const TTextExportSource &source)

@@ -43,8 +43,8 @@ void AppendTourResults(QString &out, const TTextExportSource &source)
         AppendNumber(out, source.qres);
         EndLine(out);
     }
-    for (const TTeamData *team : TeamsInPlaceOrder(game)) {
-        const qint32 rating = AsWWWTeamData(team)->SumRating;
+    for (const TWWWTeamData *team : TeamsInPlaceOrder(game, &TWWWGameData::WWWTeam)) {
+        const qint32 rating = team->SumRating;
         // The comma and up to two spaces keep the lines equally long for 4 to 7 digits.
         const int digits = NumberLength(team->Score) + NumberLength(rating);
         out += QLatin1Char('(');
@@ -100,7 +100,7 @@ void AppendPlusMinus(QString &out, const TWWWGameData &game)
         const int count = MinInt(BlockQuestions, questions - b * BlockQuestions);
         AppendDigitLines(out, questions, first, count);
         for (int i = 0; i < game.GetQT(); ++i) {
-            const TWWWTeamData &team = *AsWWWTeamData(game.GetTeamData(quint16(i)));
+            const TWWWTeamData &team = *game.WWWTeam(quint16(i));
             PadInt(out, i + 1, 3);
             out += QLatin1Char('.');
             AppendRowStart(out, team);
@@ -160,7 +160,7 @@ void AppendTakenQuestions(QString &out, const TWWWGameData &game, const std::vec
     const int teams = game.GetQT();
     const int numberWidth = NumberLength(teams);
     for (int i = 0; i < teams; ++i) {
-        const TWWWTeamData &team = *AsWWWTeamData(game.GetTeamData(quint16(i)));
+        const TWWWTeamData &team = *game.WWWTeam(quint16(i));
         const qsizetype lineStart = out.size();
         AppendRepeated(out, QLatin1Char('0'), numberWidth - NumberLength(i + 1));
         AppendNumber(out, i + 1);
