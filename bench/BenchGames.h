@@ -21,7 +21,7 @@ inline std::unique_ptr<TWWWGameData> MakeRandomGame(int teams, int questions,
         team->Team = QStringLiteral("Команда %1").arg(t + 1);
         team->Town = QStringLiteral("Город %1").arg(t % 40);
         game->AddTeam(std::move(team));
-        auto *added = AsWWWTeamData(game->GetTeamDataAll(quint16(t)));
+        auto *added = game->WWWTeamAll(quint16(t));
         std::bernoulli_distribution taken(chance ? chance(t) : 0.4);
         for (int q = 0; q < questions; ++q)
             added->SetQuestAll(quint16(q), taken(random));
@@ -47,7 +47,7 @@ inline std::unique_ptr<TFLGameData> MakeLeaderBenchGame(int teams, int themes)
         game->AddTeam(std::move(team));
     }
     for (int i = 0; i < teams; ++i) {
-        TFLTeamData &team = *AsFLTeamData(game->GetTeamDataAll(quint16(i)));
+        TFLTeamData &team = *game->FLTeamAll(quint16(i));
         for (int t = 0; t < themes; ++t) {
             for (int q = 0; q < TFLThemeQuest::kQuestCount; ++q) {
                 team.GetTeamTheme(quint16(t))->Quest[q] = qint8((i % 17 + t * 5 + q * 3) % 7 % 3);

@@ -50,7 +50,7 @@ const QStringList &GameFiles(int teams)
         game.AddTeams(std::move(list));
         for (quint16 t = 0; t < game.GetQTAll(); ++t)
             for (quint16 q = 0; q < Questions; ++q)
-                AsWWWTeamData(game.GetTeamDataAll(t))->SetQuestAll(q, taken(random));
+                game.WWWTeamAll(t)->SetQuestAll(q, taken(random));
         files << dir.filePath(QStringLiteral("game%1-%2.cgk").arg(teams).arg(g));
         game.SaveFile(files.last(), 0);
     }

@@ -37,7 +37,7 @@ std::unique_ptr<TWWWGameData> BuildGame()
         team->m_id = QString::number(10000 + i);
         team->SetGroup(game->GetGroup(quint16(i % 4)));
         const int position = game->AddTeam(std::move(team));
-        TWWWTeamData *added = AsWWWTeamData(game->GetTeamDataAll(quint16(position)));
+        TWWWTeamData *added = game->WWWTeamAll(quint16(position));
         for (int q = 0; q < kTours * kTourLength; ++q)
             added->SetQuestAll(quint16(q), (q * 7 + i) % 5 < 2);
     }

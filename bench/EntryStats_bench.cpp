@@ -131,7 +131,7 @@ int main(int argc, char **argv)
     services.Settings().SetIntParameter(RavoKeys::RatingType, 0);
     services.Settings().SetBoolParameter(RavoKeys::SortByRating, true);
     const std::unique_ptr<TWWWGameData> game = MakeBenchGame();
-    services.SetGame(TakeWWWGameData(game->GetCopy()));
+    services.SetGame(game->GetWWWCopy());
     g_services = &services;
     g_game = game.get();
     return RunWithRatios(argc, argv,

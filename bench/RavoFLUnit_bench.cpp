@@ -34,7 +34,7 @@ void LiteralCount(TFLGameData &game, int mode)
     const int qt = game.GetQT();
     std::vector<TFLTeamData *> order;
     for (int i = 0; i < qt; ++i) {
-        order.push_back(AsFLTeamData(game.GetTeamData(quint16(i))));
+        order.push_back(game.FLTeam(quint16(i)));
         order.back()->Score = order.back()->GetSum(mode);
     }
     for (int i = qt - 1; i >= 1; --i) {

@@ -36,7 +36,7 @@ std::unique_ptr<TWWWGameData> BuildGame(int team_count, int quest_count)
         team->Team = QStringLiteral("Команда %1").arg(i + 1);
         team->Town = QStringLiteral("Город");
         game->AddTeam(std::move(team));
-        auto *added = AsWWWTeamData(game->GetTeamDataAll(quint16(i)));
+        auto *added = game->WWWTeamAll(quint16(i));
         const auto &pattern = patterns[size_t(i % pattern_count)];
         for (int q = 0; q < quest_count; ++q)
             added->SetQuestAll(quint16(q), pattern[size_t(q)]);
@@ -73,7 +73,7 @@ void PlainPass(benchmark::State &state)
     for (auto _ : state) {
         int taken = 0;
         for (quint16 t = 0; t < game.GetQT(); ++t) {
-            const TWWWTeamData *team = AsWWWTeamData(game.GetTeamData(t));
+            const TWWWTeamData *team = game.WWWTeam(t);
             for (quint16 q = 0; q < game.GetQQ(); ++q)
                 taken += team->GetQuestAll(q) ? 1 : 0;
         }

@@ -39,7 +39,7 @@ std::unique_ptr<TWWWGameData> BuildGame(int team_count)
     }
     game->AddTeams(std::move(teams));
     for (int i = 0; i < team_count; ++i) {
-        auto *team = AsWWWTeamData(game->GetTeamDataAll(quint16(i)));
+        auto *team = game->WWWTeamAll(quint16(i));
         for (int q = 0; q < kQuestions; ++q)
             team->SetQuestAll(quint16(q), taken(random));
     }
@@ -65,7 +65,7 @@ QString SignTable(const TWWWGameData &game)
 {
     QString out;
     for (quint16 t = 0; t < game.GetQT(); ++t) {
-        const TWWWTeamData *team = AsWWWTeamData(game.GetTeamData(t));
+        const TWWWTeamData *team = game.WWWTeam(t);
         out += Padded(team->Team, 25);
         for (quint16 q = 0; q < game.GetQQ(); ++q)
             out += team->GetQuest(q) ? u'+' : u'-';
@@ -166,7 +166,7 @@ const TWWWGameData &BackslashGame()
         std::vector<std::unique_ptr<TTeamData>> teams;
         teams.push_back(std::move(team));
         built->AddTeams(std::move(teams));
-        AsWWWTeamData(built->GetTeamDataAll(0))->SetQuestAll(0, true);
+        built->WWWTeamAll(0)->SetQuestAll(0, true);
         built->CountResult(0, kRatingType, false, false);
         return built;
     }();

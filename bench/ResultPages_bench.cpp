@@ -35,7 +35,7 @@ std::vector<QString> FloorTexts(const TWWWGameData &game, TResultTableType type)
     for (int q = 0; q < Questions; ++q)
         ratings[size_t(q)] = game.QuestRating(q, 0);
     for (quint16 t = 0; t < game.GetQT(); ++t) {
-        const TWWWTeamData &team = *AsWWWTeamData(game.GetTeamData(t));
+        const TWWWTeamData &team = *game.WWWTeam(t);
         texts.push_back(team.GetPlace(0) + QLatin1Char('.'));
         texts.push_back(team.Team + QStringLiteral(" (") + team.Town.left(2) + QLatin1Char(')'));
         texts.push_back(QString::number(team.Score) + QStringLiteral(" / ") + QString::number(team.SumRating));

@@ -29,7 +29,7 @@ std::unique_ptr<TWWWGameData> MakeGame()
         team->Capt = QStringLiteral("Иванов Пётр");
         team->Trainer = QStringLiteral("Сидорова Анна");
         game->AddTeam(std::move(team));
-        auto *added = AsWWWTeamData(game->GetTeamDataAll(static_cast<quint16>(i)));
+        auto *added = game->WWWTeamAll(static_cast<quint16>(i));
         for (int q = 0; q < kQuestions; ++q)
             added->SetQuestAll(static_cast<quint16>(q), (i * 31 + q * 17) % 5 < 2);
     }
@@ -39,7 +39,7 @@ std::unique_ptr<TWWWGameData> MakeGame()
 // One scorer's edit: an answer of one team toggled.
 void Edit(TWWWGameData &game, int step)
 {
-    auto *team = AsWWWTeamData(game.GetTeamDataAll(static_cast<quint16>(step * 13 % kTeams)));
+    auto *team = game.WWWTeamAll(static_cast<quint16>(step * 13 % kTeams));
     const auto question = static_cast<quint16>(step % kQuestions);
     team->SetQuestAll(question, !team->GetQuestAll(question));
 }

@@ -31,9 +31,9 @@ public:
     explicit BenchChampionship(const TWWWGameData &game)
     {
         for (quint16 t = 0; t < game.GetQT(); ++t) {
-            const TTeamData *team = game.GetTeamData(t);
-            rows.push_back({team->Team, team->Town, team->Capt, QString(), team->Score,
-                            AsWWWTeamData(team)->SumRating, 3, team->PlaceMin, 10});
+            const TWWWTeamData *team = game.WWWTeam(t);
+            rows.push_back(
+                {team->Team, team->Town, team->Capt, QString(), team->Score, team->SumRating, 3, team->PlaceMin, 10});
         }
     }
     QString ChampName() const override { return QStringLiteral("Чемпионат"); }
@@ -63,7 +63,7 @@ void BM_Floor(benchmark::State &state)
     for (auto _ : state) {
         QString text;
         for (quint16 t = 0; t < game.GetQT(); ++t) {
-            const TWWWTeamData *team = AsWWWTeamData(game.GetTeamData(t));
+            const TWWWTeamData *team = game.WWWTeam(t);
             text += QString::number(t + 1) + QLatin1Char('.') + team->Team + QLatin1Char('(') + team->Town.left(2)
                     + QStringLiteral(") ");
             for (quint16 q = 0; q < Questions; ++q)

@@ -76,24 +76,6 @@ TFLGameData *AsFLGameData(TGameData *game)
     return CheckedCast<TFLGameData>(game);
 }
 
-const TFLGameData *AsFLGameData(const TGameData *game)
-{
-    return CheckedCast<const TFLGameData>(game);
-}
-
-TFLTeamData *AsFLTeamData(TTeamData *team)
-{
-    return CheckedCast<TFLTeamData>(team);
-}
-
-std::unique_ptr<TFLGameData> TakeFLGameData(std::unique_ptr<TGameData> game)
-{
-    TFLGameData *leader = AsFLGameData(game.get());
-    game.release();
-    return std::unique_ptr<TFLGameData>(leader);
-}
-
-
 // ---------------------------------------------------------------------------------------------
 // Team
 // ---------------------------------------------------------------------------------------------

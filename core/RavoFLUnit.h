@@ -169,6 +169,3 @@ protected:
 // from FLTeam.
 const TFLTeamData *AsFLTeamData(const TTeamData *team);
 TFLGameData *AsFLGameData(TGameData *game);
-const TFLGameData *AsFLGameData(const TGameData *game);
-TFLTeamData *AsFLTeamData(TTeamData *team);
-std::unique_ptr<TFLGameData> TakeFLGameData(std::unique_ptr<TGameData> game);

@@ -262,29 +262,6 @@ TWWWGameData *AsWWWGameData(TGameData *game)
     return CheckedCast<TWWWGameData>(game);
 }
 
-const TWWWGameData *AsWWWGameData(const TGameData *game)
-{
-    return CheckedCast<const TWWWGameData>(game);
-}
-
-TWWWTeamData *AsWWWTeamData(TTeamData *team)
-{
-    return CheckedCast<TWWWTeamData>(team);
-}
-
-const TWWWTeamData *AsWWWTeamData(const TTeamData *team)
-{
-    return CheckedCast<const TWWWTeamData>(team);
-}
-
-std::unique_ptr<TWWWGameData> TakeWWWGameData(std::unique_ptr<TGameData> game)
-{
-    TWWWGameData *classic = AsWWWGameData(game.get());
-    game.release();
-    return std::unique_ptr<TWWWGameData>(classic);
-}
-
-
 // ---------------------------------------------------------------------------------------------
 
 TWWWTeamData::TWWWTeamData(TWWWGameData *parent)

@@ -156,7 +156,3 @@ QString SplitTourName(const QString &name);
 // comes in as any kind (the parent a team is copied for); a game's own teams come typed from
 // WWWTeam.
 TWWWGameData *AsWWWGameData(TGameData *game);
-const TWWWGameData *AsWWWGameData(const TGameData *game);
-TWWWTeamData *AsWWWTeamData(TTeamData *team);
-const TWWWTeamData *AsWWWTeamData(const TTeamData *team);
-std::unique_ptr<TWWWGameData> TakeWWWGameData(std::unique_ptr<TGameData> game);

@@ -23,7 +23,7 @@ std::unique_ptr<TWWWGameData> SmallGame()
         team->Town = t == 2 ? QStringLiteral("Город\\") : QStringLiteral("Город");
         team->m_id = QString::number(100 + t);
         game->AddTeam(std::move(team));
-        auto *added = AsWWWTeamData(game->GetTeamDataAll(quint16(t)));
+        auto *added = game->WWWTeamAll(quint16(t));
         for (int q = 0; q < 5; ++q)
             added->SetQuestAll(quint16(q), (q + t) % 3 != 0);
     }

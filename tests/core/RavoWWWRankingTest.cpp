@@ -99,8 +99,8 @@ TEST(RavoWWWRankingTest, MatchesTheLiteralExchangeSort)
         LiteralRanking::CountResult(*literal, qres, rating_mode, hi_rating, sort_rating);
         game->CountResult(qres, rating_mode, hi_rating, sort_rating);
         ASSERT_TRUE(Outcomes(*game) == Outcomes(*literal))
-            << "round " << round << " qres " << qres << " mode " << int(rating_mode) << " hi "
-            << hi_rating << " sort " << sort_rating;
+            << "round " << round << " qres " << qres << " mode " << int(rating_mode) << " hi " << hi_rating << " sort "
+            << sort_rating;
         ranked_teams += game->GetQT();
     }
     EXPECT_GT(ranked_teams, 20000);

@@ -220,7 +220,7 @@ TEST(TFormToursTest, CancelLeavesTheGameAndOkTakesTheEdits)
             continue;
         }
         EXPECT_EQ(Tours(*game), (QStringList{"3:Тур 2", "2:Тур 1", "4:"}));
-        auto *team = AsWWWTeamData(game->GetTeamDataAll(0));
+        auto *team = game->WWWTeamAll(0);
         QString answers;
         for (quint16 q = 0; q < game->GetQQAll(); ++q)
             answers += team->GetQuestAll(q) ? '1' : '0';

@@ -40,7 +40,7 @@ TEST(RavoApplicationTest, RangeErrorOfACommandBecomesAMessageAndTheGameStaysAsIt
     TWWWGameData game;
     game.AddTour(12, QStringLiteral("Первый тур"));
     game.AddTeam(game.CreateTeamData());
-    AsWWWTeamData(game.GetTeamDataAll(0))->SetQuestAll(3, true);
+    game.WWWTeamAll(0)->SetQuestAll(3, true);
     const QString before = Image(game);
 
     // A tour that would pass 65,535 questions ends the command with a range error.

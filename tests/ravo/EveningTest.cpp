@@ -120,7 +120,7 @@ std::vector<TFigures> ExpectedFigures(const QStringList &answers, bool hiRating,
     LiteralRanking::CountResult(*game, 0, ratingType, hiRating, false);
     std::vector<TFigures> figures;
     for (quint16 t = 0; t < game->GetQT(); ++t) {
-        const TWWWTeamData *team = AsWWWTeamData(game->GetTeamData(t));
+        const TWWWTeamData *team = game->WWWTeam(t);
         figures.push_back({int(team->Score), int(team->SumRating), int(team->PlaceMin), int(team->PlaceMax), int(team->SIndex)});
     }
     return figures;
@@ -317,7 +317,7 @@ QStringList RegisteredGame(const TWWWGameData &game)
     for (quint16 g = 0; g < game.GetGroupsCount(); ++g)
         lines << QStringLiteral("группа ") + game.GetGroup(g)->GetName();
     for (quint16 t = 0; t < game.GetQTAll(); ++t) {
-        const auto *team = AsWWWTeamData(game.GetTeamDataAll(t));
+        const auto *team = game.WWWTeamAll(t);
         QString answers;
         for (quint16 q = 0; q < game.GetQQAll(); ++q)
             answers += team->GetQuestAll(q) ? u'1' : u'0';

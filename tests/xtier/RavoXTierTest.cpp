@@ -130,7 +130,7 @@ TEST_F(RavoXTierTest, DigitEntryTakesKeypadDigitsAndKeypadEnter)
         };
         for (const auto &entry : entries) {
             ASSERT_TRUE(XInput::Keys(entry.keys));
-            const TWWWTeamData *team = AsWWWTeamData(form.Data().GetTeamData(quint16(entry.team - 1)));
+            const TWWWTeamData *team = form.Data().WWWTeam(quint16(entry.team - 1));
             EXPECT_TRUE(Eventually([team] { return team->GetQuest(5); })) << "team " << entry.team;
             EXPECT_EQ(form.EnterT->text(), QString::number(entry.team));
             EXPECT_TRUE(form.isVisible());
@@ -141,8 +141,8 @@ TEST_F(RavoXTierTest, DigitEntryTakesKeypadDigitsAndKeypadEnter)
     ASSERT_TRUE(Eventually([&] { return entry.Finished(); }));
 
     EXPECT_EQ(main.Game().QuestTeams(5), 2);
-    EXPECT_TRUE(AsWWWTeamData(main.Game().GetTeamData(22))->GetQuest(5));
-    EXPECT_TRUE(AsWWWTeamData(main.Game().GetTeamData(6))->GetQuest(5));
+    EXPECT_TRUE(main.Game().WWWTeam(22)->GetQuest(5));
+    EXPECT_TRUE(main.Game().WWWTeam(6)->GetQuest(5));
     EXPECT_EQ(main.History().GetStepCount(), steps + 1);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&main, XInput::WaitMs));
 }

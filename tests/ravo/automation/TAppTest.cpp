@@ -80,7 +80,7 @@ protected:
         EXPECT_TRUE(m_app->GetTeamCount(count).Ok());
         return count;
     }
-    TTeamData &TeamAll(quint16 index) { return *m_window->Game().GetTeamDataAll(index); }
+    TWWWTeamData &TeamAll(quint16 index) { return *m_window->Game().WWWTeamAll(index); }
     QString GameFile(const char *name) const { return m_tmp.filePath(QString::fromLatin1(name)); }
 
     TAutomationPrompter m_automationPrompter{m_prompter};
@@ -270,7 +270,7 @@ TEST_F(TAppTest, SaveFileRefusesAnExistingFileAnEmptyViewAndARelativeName)
     TWWWGameData read;
     ASSERT_TRUE(read.OpenFile(file));
     EXPECT_EQ(read.GetQTAll(), 2);
-    EXPECT_TRUE(AsWWWTeamData(read.GetTeamDataAll(0))->GetQuestAll(2));
+    EXPECT_TRUE(read.WWWTeamAll(0)->GetQuestAll(2));
 
     EXPECT_EQ(m_app->SaveFile(file, false).fault, TAppFault::FileExists);
     EXPECT_TRUE(m_app->SaveFile(file, true).Ok());
@@ -467,7 +467,7 @@ TEST_F(TAppTest, AnswersAndTeamFieldsChangeOnlyInsideTheirRanges)
     ASSERT_EQ(m_window->Game().GetCurTour(), 2);
     // Question 1 of the second tour is question 3 of the game.
     ASSERT_TRUE(m_app->SetQuestSign(1, 1, true).Ok());
-    EXPECT_TRUE(AsWWWTeamData(&TeamAll(0))->GetQuestAll(2));
+    EXPECT_TRUE(TeamAll(0).GetQuestAll(2));
     for (const auto &[team, quest] : {std::pair{0, 1}, {3, 1}, {1, 0}, {1, 4}}) {
         const int steps = m_window->History().GetStepCount();
         ASSERT_TRUE(m_app->SetQuestSign(team, quest, true).Ok());
@@ -533,7 +533,7 @@ TEST_F(TAppTest, SetQuestionCountMakesOneTourOfThatLength)
     ASSERT_TRUE(m_app->SetQuestionCount(4).Ok());
     EXPECT_EQ(m_window->Game().GetToursCount(), 1);
     EXPECT_EQ(m_window->Game().GetQQAll(), 4);
-    EXPECT_TRUE(AsWWWTeamData(&TeamAll(0))->GetQuestAll(3));
+    EXPECT_TRUE(TeamAll(0).GetQuestAll(3));
     ASSERT_TRUE(m_app->NewGame(QStringLiteral("Без туров"), 3, QStringLiteral("2024-01-01"), {}).Ok());
     ASSERT_TRUE(m_app->SetQuestionCount(7).Ok());
     EXPECT_EQ(m_window->Game().GetQQAll(), 7);

@@ -129,9 +129,9 @@ TEST(DigitRulesTest, LineActionsAndTogglesStayInsideTheViewAndTour)
     EXPECT_FALSE(ToggleAnswer(*game, 0, 1));
     EXPECT_TRUE(ToggleAnswer(*game, 1, 3));
     ApplyLine(*game, TPage::Questions, 9, 0, TQuestionAction::AllPlus);
-    const auto *t1 = AsWWWTeamData(game->GetTeamData(0));
-    const auto *t2 = AsWWWTeamData(game->GetTeamData(1));
-    const auto *t3 = AsWWWTeamData(game->GetTeamData(2));
+    const auto *t1 = game->WWWTeam(0);
+    const auto *t2 = game->WWWTeam(1);
+    const auto *t3 = game->WWWTeam(2);
     const auto answers = [](const TWWWTeamData *team) {
         QString text;
         for (quint16 q = 0; q < 5; ++q)

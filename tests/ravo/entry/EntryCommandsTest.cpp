@@ -194,7 +194,7 @@ TEST_F(EntryCommandsTest, GridHeadersAndContextMenuOpenDigitEntryAtTheirCell)
         QTest::mouseClick(form.OKButton, Qt::LeftButton);
     });
     main.Actions().ActDigEnter->trigger();
-    EXPECT_TRUE(AsWWWTeamData(main.Game().GetTeamData(2))->GetQuest(2));
+    EXPECT_TRUE(main.Game().WWWTeam(2)->GetQuest(2));
     bool statAll = false;
     WhenModal<TStatAllForm>([&statAll](TStatAllForm &form) {
         statAll = form.OutQT->text() == QStringLiteral("3");

@@ -104,7 +104,7 @@ TEST(StatRulesTest, TeamFiguresOfAHandCountedGame)
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.team);
-        const TTeamFigures team = TeamFigures(*AsWWWTeamData(game->GetTeamData(quint16(c.team))), figures);
+        const TTeamFigures team = TeamFigures(*game->WWWTeam(quint16(c.team)), figures);
         EXPECT_EQ(team.maxRating, c.maxRating);
         EXPECT_DOUBLE_EQ(team.average, c.average);
         EXPECT_EQ(LeadText(team.average - TakenAverage(figures)), QString::fromLatin1(c.lead));

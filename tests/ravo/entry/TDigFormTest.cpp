@@ -79,7 +79,7 @@ TEST_F(TDigFormTest, OpensAtTheQuestionAfterTheLastTakenAndKeepsEnterInTheWindow
     EXPECT_EQ(form->EnterT->text(), QStringLiteral("5"));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(Taken(form->Data(), 1), 2);
-    EXPECT_TRUE(AsWWWTeamData(form->Data().GetTeamData(4))->GetQuest(0));
+    EXPECT_TRUE(form->Data().WWWTeam(4)->GetQuest(0));
     EXPECT_TRUE(services.Commits().isEmpty());
 }
 
@@ -141,7 +141,7 @@ TEST_F(TDigFormTest, ClicksToggleTheCellsItemsOnly)
     form->Pages->setCurrentIndex(1);
     TPaintBox *questions = form->Im2;
     QTest::mouseClick(questions, Qt::LeftButton, {}, CellCentre(*questions, 12, 2));
-    EXPECT_TRUE(AsWWWTeamData(form->Data().GetTeamData(22))->GetQuest(1));
+    EXPECT_TRUE(form->Data().WWWTeam(22)->GetQuest(1));
     EXPECT_EQ(form->EnterQ->text(), QStringLiteral("2"));
 }
 

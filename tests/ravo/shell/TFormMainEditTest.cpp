@@ -23,7 +23,7 @@ namespace {
 
 TWWWTeamData &Team(const TWWWGameData &game, quint16 index)
 {
-    return *AsWWWTeamData(game.GetTeamDataAll(index));
+    return *game.WWWTeamAll(index);
 }
 
 } // namespace

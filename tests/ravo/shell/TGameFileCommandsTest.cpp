@@ -23,7 +23,7 @@ const QString Previous = QStringLiteral("previous.cgk");
 QString Answers(const TWWWGameData &game, quint16 team)
 {
     QString answers;
-    const TWWWTeamData *data = AsWWWTeamData(game.GetTeamDataAll(team));
+    const TWWWTeamData *data = game.WWWTeamAll(team);
     for (quint16 q = 0; q < game.GetQQAll(); ++q)
         answers += data->GetQuestAll(q) ? QLatin1Char('1') : QLatin1Char('0');
     return answers;
@@ -62,7 +62,7 @@ protected:
             team->Team = QStringLiteral("Лидеры %1").arg(t + 1);
             team->SetGroup(game.GetGroup(t));
             game.AddTeam(std::move(team));
-            AsFLTeamData(game.GetTeamDataAll(t))->GetTeamTheme(0)->Quest[0] = 1;
+            game.FLTeamAll(t)->GetTeamTheme(0)->Quest[0] = 1;
         }
         EXPECT_TRUE(game.SaveFile(Path(name)));
         return Path(name);

@@ -123,9 +123,9 @@ TEST(TResultsCellsTest, RowOrderByNumberOrByPlaces)
     EXPECT_EQ(NamesDown(TResultsCells(*game, settings), *game), QStringLiteral("T2 T3 T1 T4"));
 
     // Counting off: answers changed since the count, rows keep the last count's order.
-    AsWWWTeamData(game->GetTeamDataAll(3))->SetQuest(0, true);
-    AsWWWTeamData(game->GetTeamDataAll(3))->SetQuest(1, true);
-    AsWWWTeamData(game->GetTeamDataAll(3))->SetQuest(2, true);
+    game->WWWTeamAll(3)->SetQuest(0, true);
+    game->WWWTeamAll(3)->SetQuest(1, true);
+    game->WWWTeamAll(3)->SetQuest(2, true);
     EXPECT_EQ(NamesDown(TResultsCells(*game, settings), *game), QStringLiteral("T2 T3 T1 T4"));
 
     const TResultsCells cells(*game, settings);

@@ -173,7 +173,7 @@ TEST_F(TResultsGridTest, AFixedCellTooNarrowForItsNumberEndsInAnEllipsis)
         bool cut;
     };
     for (const Case c : {Case{65535, true}, Case{99, false}}) {
-        AsWWWTeamData(game->GetTeamData(quint16(grid.Cells().TeamOfRow(score.y()))))->Score = c.value;
+        game->WWWTeam(quint16(grid.Cells().TeamOfRow(score.y())))->Score = c.value;
         Rebuild();
         const QRect cell = grid.CellRect(score);
         const QImage image = grid.viewport()->grab().toImage();
@@ -195,7 +195,7 @@ TEST_F(TResultsGridTest, RebuildRepaintsOnlyTheCellsThatChanged)
 {
     const QPoint answer(5, 4); // question 3 of the team in row 4
     const int team = grid.Cells().TeamOfRow(answer.y());
-    TWWWTeamData *data = AsWWWTeamData(game->GetTeamData(quint16(team)));
+    TWWWTeamData *data = game->WWWTeam(quint16(team));
     data->SetQuest(2, !data->GetQuest(2));
     const QRegion changed = grid.SetCells(TResultsCells(*game, settings));
     EXPECT_EQ(changed, QRegion(grid.CellRect(answer)) + grid.CellRect(QPoint(5, 1))); // and its rating

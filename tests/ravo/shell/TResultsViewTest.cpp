@@ -67,10 +67,7 @@ protected:
     }
 
     const TWWWGameData &Game() const { return document.Game(); }
-    bool Answer(quint16 team, quint16 question) const
-    {
-        return AsWWWTeamData(Game().GetTeamDataAll(team))->GetQuestAll(question);
-    }
+    bool Answer(quint16 team, quint16 question) const { return Game().WWWTeamAll(team)->GetQuestAll(question); }
     int UndoSteps() { return document.History().GetStepCount(); }
 
     // The grid cell of a view team's answer.

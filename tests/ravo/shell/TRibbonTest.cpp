@@ -60,10 +60,7 @@ protected:
         window.Document().CommitEdit(*game, QStringLiteral("Группы"));
         return window;
     }
-    static qint32 SumRating(TFormMain &window, quint16 team)
-    {
-        return AsWWWTeamData(window.Game().GetTeamDataAll(team))->SumRating;
-    }
+    static qint32 SumRating(TFormMain &window, quint16 team) { return window.Game().WWWTeamAll(team)->SumRating; }
     static void ChooseStyle(TFormMain &window, int index)
     {
         window.Ribbon().StyleItems().at(index)->trigger();

@@ -25,7 +25,7 @@ struct Count {
     bool sort_rating;
     SafeArrayInteger rating{QStringLiteral("Рейтинги вопросов")};
 
-    TWWWTeamData *ViewTeam(int index) const { return AsWWWTeamData(game.GetTeamData(quint16(index))); }
+    TWWWTeamData *ViewTeam(int index) const { return game.WWWTeam(quint16(index)); }
 
     std::vector<qint32> TakenRatings(const TWWWTeamData *team) const
     {

@@ -10,7 +10,7 @@ std::unique_ptr<TWWWGameData> MakeGame(const std::vector<int> &tour_lengths, con
         team->Team = QStringLiteral("T%1").arg(game->GetQTAll() + 1);
         team->Town = QStringLiteral("C%1").arg(game->GetQTAll() + 1);
         game->AddTeam(std::move(team));
-        auto *added = AsWWWTeamData(game->GetTeamDataAll(game->GetQTAll() - 1));
+        auto *added = game->WWWTeamAll(game->GetQTAll() - 1);
         const QString answers = QString(row).remove(QLatin1Char('|')).remove(QLatin1Char(' '));
         for (int q = 0; q < answers.size(); ++q)
             added->SetQuestAll(quint16(q), answers[q] == QLatin1Char('1'));
@@ -22,7 +22,7 @@ QString QuestionColumn(const TWWWGameData &game, quint16 question)
 {
     QString column;
     for (quint16 t = 0; t < game.GetQTAll(); ++t)
-        column += AsWWWTeamData(game.GetTeamDataAll(t))->GetQuestAll(question) ? u'1' : u'0';
+        column += game.WWWTeamAll(t)->GetQuestAll(question) ? u'1' : u'0';
     return column;
 }
 

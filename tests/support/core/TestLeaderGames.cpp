@@ -10,7 +10,7 @@ void SetLeaderAnswers(TFLThemeQuest &set, const QString &answers)
 
 TFLTeamData &LeaderTeamAt(const TFLGameData &game, quint16 index)
 {
-    return *AsFLTeamData(game.GetTeamDataAll(index));
+    return *game.FLTeamAll(index);
 }
 
 std::unique_ptr<TFLGameData> MakeLeaderGame(const std::vector<TLeaderThemeSpec> &themes,

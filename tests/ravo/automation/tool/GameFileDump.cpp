@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
                                   QString::number(game.GetQQAll())}
                           .join(QLatin1Char('|'))};
     for (quint16 t = 0; t < game.GetQTAll(); ++t) {
-        const TWWWTeamData *team = AsWWWTeamData(game.GetTeamDataAll(t));
+        const TWWWTeamData *team = game.WWWTeamAll(t);
         QString answers;
         for (quint16 q = 0; q < game.GetQQAll(); ++q)
             answers.append(team->GetQuestAll(q) ? QLatin1Char('1') : QLatin1Char('0'));

@@ -59,15 +59,14 @@ QStringList Body(const QStringList &lines)
     return lines.mid(4, lines.size() - 6);
 }
 
-
-void SetTeam(TTeamData &team, const QString &name, const QString &town, const QString &capt, int score, int rating,
+void SetTeam(TWWWTeamData &team, const QString &name, const QString &town, const QString &capt, int score, int rating,
              int place, int rank)
 {
     team.Team = name;
     team.Town = town;
     team.Capt = capt;
     team.Score = score;
-    AsWWWTeamData(&team)->SumRating = rating;
+    team.SumRating = rating;
     team.PlaceMin = team.PlaceMax = place;
     team.SIndex = rank;
 }
@@ -89,8 +88,8 @@ TEST(TextExportTest, TourResultsFollowPlaceOrderWithTheCountedQuestionLineAndNam
 {
     auto game = MakeGame({4}, {"1000", "1111"});
     game->SetGameName(QStringLiteral("Кубок города"));
-    SetTeam(*game->GetTeamData(0), QStringLiteral("Альфа"), QStringLiteral("Москва"), QStringLiteral("Иванов"), 1, 2, 2, 1);
-    SetTeam(*game->GetTeamData(1), QStringLiteral("Очень длинное название команды"), QStringLiteral("Я"), QString(), 12,
+    SetTeam(*game->WWWTeam(0), QStringLiteral("Альфа"), QStringLiteral("Москва"), QStringLiteral("Иванов"), 1, 2, 2, 1);
+    SetTeam(*game->WWWTeam(1), QStringLiteral("Очень длинное название команды"), QStringLiteral("Я"), QString(), 12,
             34567, 1, 0);
 
     EXPECT_EQ(Lines(rttTourResults, *game, 3),
@@ -120,8 +119,8 @@ TEST(TextExportTest, TourResultLinesKeepTheirLengthForFourToSevenDigitsOfScoreAn
     };
     for (const Case &c : cases) {
         auto game = MakeGame({1}, {"1"});
-        SetTeam(*game->GetTeamData(0), QStringLiteral("Т"), QStringLiteral("Город"), QStringLiteral("К"), c.score,
-                c.rating, 1, 0);
+        SetTeam(*game->WWWTeam(0), QStringLiteral("Т"), QStringLiteral("Город"), QStringLiteral("К"), c.score, c.rating,
+                1, 0);
         const QString line = Body(Lines(rttTourResults, *game)).value(0);
         EXPECT_EQ(line, QStringLiteral("(1    )-") + Name25(QStringLiteral("Т")) + QStringLiteral("(Го)") + c.tail)
             << c.rating;
@@ -270,9 +269,9 @@ TEST(TextExportTest, ControlCharactersInNamesAreWrittenAsSpaces)
 {
     auto game = MakeGame({2}, {"10", "01"});
     game->SetGameName(QStringLiteral("Игра\r\nвторая строка"));
-    SetTeam(*game->GetTeamData(0), QStringLiteral("Аль\r\nфа"), QStringLiteral("\tМосква"), QStringLiteral("Кэп\x07"), 1, 2,
+    SetTeam(*game->WWWTeam(0), QStringLiteral("Аль\r\nфа"), QStringLiteral("\tМосква"), QStringLiteral("Кэп\x07"), 1, 2,
             1, 0);
-    SetTeam(*game->GetTeamData(1), QStringLiteral("Бета"), QStringLiteral("Тверь"), QString(), 1, 2, 1, 1);
+    SetTeam(*game->WWWTeam(1), QStringLiteral("Бета"), QStringLiteral("Тверь"), QString(), 1, 2, 1, 1);
     for (const TResultTableType type : {rttTourResults, rttPlusMinus, rttTakenQuestions}) {
         SCOPED_TRACE(int(type));
         const QStringList lines = Lines(type, *game);
