@@ -159,7 +159,7 @@ void TFormRegTeamsBase::showEvent(QShowEvent *event)
 
 void TFormRegTeamsBase::FormActivate()
 {
-    DataTemp = m_edit.document.Game().GetCopy();
+    DataTemp = MakeWorkingCopy();
     EnterGameName->setText(DataTemp->GetGameName());
     EnterGameGroupName->setText(DataTemp->GetGameGroupName());
     EnterPresenter->setText(DataTemp->GetGamePresenter());

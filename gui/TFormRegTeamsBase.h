@@ -80,8 +80,9 @@ protected:
     virtual void ShowFailure(const TRegCheckFailure &failure);
     // After the game was handed back.
     virtual void AfterCommit() {}
-
-    TGameData *WorkingData() const { return DataTemp.get(); }
+    // A copy of the document's game to work on: the program keeps it as its kind, the base works
+    // on it as any game.
+    virtual std::unique_ptr<TGameData> MakeWorkingCopy() = 0;
 
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -5,6 +5,7 @@
 #include "RegChecks.h"
 #include "StyleTable.h"
 #include "TFormThemes.h"
+#include "TLeaderDocument.h"
 #include "TLeaderServices.h"
 
 #include <QGroupBox>
@@ -38,13 +39,21 @@ void MarkSwitchState(QToolButton &button, int styleIndex)
 
 TFormRegTeams::TFormRegTeams(QWidget *owner, const TLeaderServices &services)
     : TFormRegTeamsBase(owner, services.Edit(), LeaderRegColumns(), QSize(1124, 587), QSize(800, 420), QString())
+    , m_document(services.document)
 {
     AddMiddleGroup(MakeThemesGroup());
 }
 
 TFLGameData *TFormRegTeams::Data() const
 {
-    return static_cast<TFLGameData *>(WorkingData());
+    return m_data;
+}
+
+std::unique_ptr<TGameData> TFormRegTeams::MakeWorkingCopy()
+{
+    std::unique_ptr<TFLGameData> copy = m_document.GameCopy();
+    m_data = copy.get();
+    return copy;
 }
 
 QGroupBox *TFormRegTeams::MakeThemesGroup()

@@ -11,6 +11,7 @@ class QToolButton;
 
 namespace Leader {
 
+class TLeaderDocument;
 struct TLeaderServices;
 
 class TFormRegTeams : public TFormRegTeamsBase
@@ -32,9 +33,13 @@ public:
 protected:
     void ShowGameState() override;
     std::optional<TRegCheckFailure> CheckData() override;
+    std::unique_ptr<TGameData> MakeWorkingCopy() override;
 
 private:
     QGroupBox *MakeThemesGroup();
+
+    TLeaderDocument &m_document;
+    TFLGameData *m_data = nullptr;
 };
 
 } // namespace Leader

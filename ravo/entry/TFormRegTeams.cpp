@@ -45,7 +45,14 @@ TFormRegTeams::TFormRegTeams(QWidget *owner, const TRavoServices &services)
 
 TWWWGameData *TFormRegTeams::Data() const
 {
-    return static_cast<TWWWGameData *>(WorkingData());
+    return m_data;
+}
+
+std::unique_ptr<TGameData> TFormRegTeams::MakeWorkingCopy()
+{
+    std::unique_ptr<TWWWGameData> copy = m_ravo.document.GameCopy();
+    m_data = copy.get();
+    return copy;
 }
 
 QGroupBox *TFormRegTeams::MakeQuestionsGroup()

@@ -34,6 +34,7 @@ protected:
     std::optional<TRegCheckFailure> CheckData() override;
     void ShowFailure(const TRegCheckFailure &failure) override;
     void AfterCommit() override;
+    std::unique_ptr<TGameData> MakeWorkingCopy() override;
 
 private:
     QGroupBox *MakeQuestionsGroup();
@@ -41,4 +42,5 @@ private:
     void StepQuestionCount(int step);
 
     TRavoServices m_ravo;
+    TWWWGameData *m_data = nullptr;
 };
