@@ -2,8 +2,8 @@
 
 // A classic game for the benchmarks: one tour, teams with numbered names and 40 towns, answers
 // drawn from a fixed seed, so that runs compare like with like.
-#include "RavoFLUnit.h"
-#include "RavoWWWUnit.h"
+#include "core/model/RavoFLUnit.h"
+#include "core/model/RavoWWWUnit.h"
 
 #include <functional>
 #include <memory>

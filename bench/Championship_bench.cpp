@@ -3,15 +3,17 @@
 // files; the whole add sequence (read, count, rebuild after each add) and one rebuild are measured
 // against it, and one rebuild again at 5,000 teams. The ratios are of processor time, which a busy
 // machine stretches less than the clock.
-#include "ChampCounting.h"
-#include "RatioReporter.h"
-#include "RavoWWWUnit.h"
+#include "bench/RatioReporter.h"
+#include "core/model/RavoWWWUnit.h"
+#include "ravo/entry/rules/ChampCounting.h"
 
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <map>
 #include <random>
+
+using namespace Ravo;
 
 namespace {
 

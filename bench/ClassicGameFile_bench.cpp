@@ -1,10 +1,10 @@
 // Opening and saving a large classic game, and its online string, against plainly reading,
 // writing or converting the same number of bytes; the ratios are printed at the end.
-#include "ClassicGameFile.h"
-#include "RatioReporter.h"
-#include "RavoBaseUnit.h"
-#include "RavoWWWUnit.h"
-#include "TByteStream.h"
+#include "bench/RatioReporter.h"
+#include "core/formats/ClassicGameFile.h"
+#include "core/formats/TByteStream.h"
+#include "core/model/RavoBaseUnit.h"
+#include "core/model/RavoWWWUnit.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -2,18 +2,20 @@
 // of the game (CountResult), the least any of these windows could be asked to do: the place
 // history against 48 counts, one team step and the game figures with the histogram against
 // one, and the opening of digit entry against the deep copy it starts from.
-#include "BenchGames.h"
-#include "FakeRavoServices.h"
-#include "RatioReporter.h"
-#include "StatCharts.h"
-#include "StatRules.h"
-#include "TDigForm.h"
-#include "TPaintBox.h"
-#include "TStatTeamForm.h"
+#include "bench/BenchGames.h"
+#include "bench/RatioReporter.h"
+#include "ravo/entry/StatCharts.h"
+#include "ravo/entry/TDigForm.h"
+#include "ravo/entry/TPaintBox.h"
+#include "ravo/entry/TStatTeamForm.h"
+#include "ravo/entry/rules/StatRules.h"
+#include "tests/ravo/support/FakeRavoServices.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+
+using namespace Ravo;
 
 
 namespace {

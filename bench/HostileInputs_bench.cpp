@@ -4,12 +4,12 @@
 // each against reading the same file's bytes (the floor). Printed at the end, in processor time:
 // every run relative to opening at n (the scaling, to stay near 2) and the runs at 2n relative
 // to their floor.
-#include "ClassicGameFile.h"
-#include "K_XMLParser.h"
-#include "MemoryPolicy.h"
-#include "RatioReporter.h"
-#include "RavoConstants.h"
-#include "RavoWWWUnit.h"
+#include "bench/RatioReporter.h"
+#include "core/formats/ClassicGameFile.h"
+#include "core/formats/MemoryPolicy.h"
+#include "core/model/RavoConstants.h"
+#include "core/model/RavoWWWUnit.h"
+#include "core/xml/K_XMLParser.h"
 
 #include <QFile>
 #include <QTemporaryDir>

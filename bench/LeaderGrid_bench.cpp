@@ -2,9 +2,9 @@
 // both grids with the tie-break and rebuilding the results grid (its layout and the texts of a
 // screenful of rows), against plainly reading the file's bytes and against one deep copy of the
 // game. The ratios are printed at the end.
-#include "BenchGames.h"
-#include "RatioReporter.h"
-#include "TLeaderResultsCells.h"
+#include "bench/BenchGames.h"
+#include "bench/RatioReporter.h"
+#include "leader/shell/TLeaderResultsCells.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,10 +2,10 @@
 // against the literal exchange sort (tie-break lists rebuilt at every comparison; printed as how
 // many times slower it is); and opening and saving a 200-team × 60-theme file against plainly
 // reading and writing its bytes. The ratios are printed at the end.
-#include "BenchGames.h"
-#include "RatioReporter.h"
-#include "RavoBaseUnit.h"
-#include "RavoFLUnit.h"
+#include "bench/BenchGames.h"
+#include "bench/RatioReporter.h"
+#include "core/model/RavoBaseUnit.h"
+#include "core/model/RavoFLUnit.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -3,9 +3,9 @@
 // harder-questions tie-break on and off. Each count is compared in the same run with the literal
 // exchange sort and with one plain pass over the answer matrix (the floor); GetCopy of the same
 // games is compared with that pass too.
-#include "LiteralRanking.h"
-#include "RatioReporter.h"
-#include "RavoWWWUnit.h"
+#include "bench/RatioReporter.h"
+#include "core/model/RavoWWWUnit.h"
+#include "tests/support/core/LiteralRanking.h"
 
 #include <benchmark/benchmark.h>
 

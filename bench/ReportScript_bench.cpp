@@ -4,9 +4,9 @@
 // code that builds the same text (the floor), and each size with the smaller one.
 // (d) One literal of 8,000 and 16,000 placeholders whose values end in a backslash, so that the
 // "%" after each is plain text: twice the placeholders should take at most 2.5 times as long.
-#include "RatioReporter.h"
-#include "ReportScript.h"
-#include "RavoWWWUnit.h"
+#include "bench/RatioReporter.h"
+#include "core/model/RavoWWWUnit.h"
+#include "ravo/output/report/ReportScript.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +16,8 @@
 #include <map>
 #include <random>
 #include <string>
+
+using namespace Ravo;
 
 namespace {
 

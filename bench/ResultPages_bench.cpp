@@ -2,13 +2,15 @@
 // and 2,000 teams x 150 questions: the page count and every page drawn on a recording canvas.
 // The floor of each table formats the same texts in a plain loop; the pages should stay within
 // 3 times of it, and doubling the teams should about double the time.
-#include "BenchGames.h"
-#include "RatioReporter.h"
-#include "RavoWWWUnit.h"
-#include "RecordingCanvas.h"
-#include "ResultPages.h"
+#include "bench/BenchGames.h"
+#include "bench/RatioReporter.h"
+#include "core/model/RavoWWWUnit.h"
+#include "gui/print/RecordingCanvas.h"
+#include "ravo/output/pages/ResultPages.h"
 
 #include <map>
+
+using namespace Ravo;
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The spreadsheet export of the sign table at 1,000 teams x 150 questions, written to a real
 // .xlsx file. The floor is libxlsxwriter writing the same texts with one format in a plain loop:
 // the layout and the wrapper should stay within about twice its time.
-#include "BenchGames.h"
-#include "RatioReporter.h"
-#include "ResultSheet.h"
+#include "bench/BenchGames.h"
+#include "bench/RatioReporter.h"
+#include "ravo/output/sheet/ResultSheet.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,6 +12,8 @@
 
 #include <string>
 #include <vector>
+
+using namespace Ravo;
 
 namespace {
 

@@ -1,15 +1,17 @@
 // The full-screen board at 5,000 teams x 48 questions. Its activation (two counts, the rows, the
 // moves, the order by place) against one count of the game; painting one page of 5,000 rows
 // against one page of 30, which must cost about the same.
-#include "BoardCounting.h"
-#include "BoardPainter.h"
-#include "BenchGames.h"
-#include "RatioReporter.h"
-#include "RavoWWWUnit.h"
+#include "bench/BenchGames.h"
+#include "bench/RatioReporter.h"
+#include "core/model/RavoWWWUnit.h"
+#include "gui/board/BoardPainter.h"
+#include "ravo/entry/rules/BoardCounting.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+
+using namespace Ravo;
 
 
 namespace {

@@ -2,10 +2,10 @@
 // answers, tours, groups, flags, ids, signature), written to a stream and read back, against the
 // same bytes in a plain QByteArray read with memcpy (no bounds checks, no signature); then saved
 // (all or nothing, synced) and loaded, against a plain QFile write and read.
-#include "FileStrings.h"
-#include "TByteStream.h"
+#include "core/formats/FileStrings.h"
+#include "core/formats/TByteStream.h"
 
-#include "RatioReporter.h"
+#include "bench/RatioReporter.h"
 
 #include <QFile>
 #include <QTemporaryDir>

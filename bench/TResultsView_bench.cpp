@@ -3,14 +3,14 @@
 // changed visible cells through the offscreen platform's event loop. The baseline is one deep copy of the same game, the
 // least a toggle costs since every undo step is one. Also a full repaint of the visible area and
 // one hover move with the wide highlight.
-#include "BenchGames.h"
-#include "RatioReporter.h"
-#include "RavoSettingsKeys.h"
-#include "RavoWWWUnit.h"
-#include "TKelSettings.h"
-#include "TRavoDocument.h"
-#include "TResultsGrid.h"
-#include "TResultsView.h"
+#include "bench/BenchGames.h"
+#include "bench/RatioReporter.h"
+#include "core/model/RavoWWWUnit.h"
+#include "core/settings/TKelSettings.h"
+#include "ravo/document/TRavoDocument.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/TResultsGrid.h"
+#include "ravo/shell/TResultsView.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +19,8 @@
 #include <QSpinBox>
 
 #include <map>
+
+using namespace Ravo;
 
 namespace {
 

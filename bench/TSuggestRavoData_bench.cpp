@@ -2,9 +2,9 @@
 // into the buffer and stored back, against reading and writing the same bytes with plain files.
 // Peak heap memory of each run is counted by wrapping the C allocator of this program; both the
 // load and the store are set against the peak of reading the file's bytes.
-#include "TSuggestRavoData.h"
+#include "core/settings/TSuggestRavoData.h"
 
-#include "RatioReporter.h"
+#include "bench/RatioReporter.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,10 +1,10 @@
 // Fifty undo steps of a 1,000-team x 150-question classic game: recording them and undoing back
 // to the first, against the copies that any snapshot history has to make (50 in, 49 back out).
 // The memory the fifty snapshots hold is reported as the counter "held_MB" (target: under 30).
-#include "RavoWWWUnit.h"
-#include "TUndoRedo.h"
+#include "core/document/TUndoRedo.h"
+#include "core/model/RavoWWWUnit.h"
 
-#include "RatioReporter.h"
+#include "bench/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,12 +4,14 @@
 // teams should about double the time. Every case makes its own game before its runs and frees it
 // after, so that no case runs on what an earlier one left in memory; the ratios are of processor
 // time, which a busy machine stretches less than the clock.
-#include "BenchGames.h"
-#include "Cp1251.h"
-#include "IChampionshipResults.h"
-#include "RatioReporter.h"
-#include "RavoWWWUnit.h"
-#include "TextExport.h"
+#include "bench/BenchGames.h"
+#include "bench/RatioReporter.h"
+#include "core/model/RavoWWWUnit.h"
+#include "core/text/Cp1251.h"
+#include "ravo/output/text/IChampionshipResults.h"
+#include "ravo/output/text/TextExport.h"
+
+using namespace Ravo;
 
 namespace {
 

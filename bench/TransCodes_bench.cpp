@@ -1,9 +1,9 @@
 // Text codes over 1 MB of mixed Cyrillic and ASCII text (1,048,576 characters, one byte each
 // in Windows-1251), each compared with a plain copy of the same text.
-#include "Cp1251.h"
-#include "TransCodes.h"
+#include "core/text/Cp1251.h"
+#include "core/text/TransCodes.h"
 
-#include "RatioReporter.h"
+#include "bench/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 

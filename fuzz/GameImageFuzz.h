@@ -5,10 +5,10 @@
 // layout. A refused image must leave the game empty; an accepted one must be written out and read
 // back to a game whose image is byte for byte the same.
 
-#include "GameFileSections.h"
-#include "RavoBaseUnit.h"
-#include "RavoConstants.h"
-#include "TByteStream.h"
+#include "core/formats/GameFileSections.h"
+#include "core/formats/TByteStream.h"
+#include "core/model/RavoBaseUnit.h"
+#include "core/model/RavoConstants.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,10 +2,10 @@
 // it read outside its buffer, allocate without bound or leave a half-read game. Whatever it
 // accepts must be saved in both written formats and read back, the newest image to the same
 // bytes.
-#include "ClassicGameFile.h"
-#include "GameImageFuzz.h"
-#include "RangeError.h"
-#include "RavoWWWUnit.h"
+#include "core/formats/ClassicGameFile.h"
+#include "core/model/RangeError.h"
+#include "core/model/RavoWWWUnit.h"
+#include "fuzz/GameImageFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,8 +1,8 @@
 // The string readers of the game files over arbitrary bytes: the input is both the stream and
 // the script of reads, so the fuzzer steers which reader meets which bytes. Every text read is
 // written back and must read back the same.
-#include "FileStrings.h"
-#include "TByteStream.h"
+#include "core/formats/FileStrings.h"
+#include "core/formats/TByteStream.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // The leader game reader takes files from anywhere (also files filled in on another machine for
 // merging): no input may make it read outside its buffer, allocate without bound or leave a
 // half-read game. Whatever it accepts must write back to an image that reads back the same.
-#include "GameImageFuzz.h"
-#include "RangeError.h"
-#include "RavoFLUnit.h"
+#include "core/model/RangeError.h"
+#include "core/model/RavoFLUnit.h"
+#include "fuzz/GameImageFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

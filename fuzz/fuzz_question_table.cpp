@@ -1,6 +1,6 @@
 // A question table is a file from another program: whatever it holds, the import answers
 // True or False and never ends the program.
-#include "RavoWWWUnit.h"
+#include "core/model/RavoWWWUnit.h"
 
 #include <QTemporaryFile>
 

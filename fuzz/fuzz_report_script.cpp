@@ -1,13 +1,15 @@
 // A report script is typed by the user or read from the reports file: whatever it holds, a run on
 // a small game ends with an output or an error, within the run's limits, and never ends the
 // program.
-#include "ReportScript.h"
-#include "RavoWWWUnit.h"
+#include "core/model/RavoWWWUnit.h"
+#include "ravo/output/report/ReportScript.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+
+using namespace Ravo;
 
 namespace {
 

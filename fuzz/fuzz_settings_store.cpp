@@ -1,8 +1,8 @@
 // The settings file and the team suggestion file are read at every start and written at every
 // end: whatever is read from any bytes must be saved and read back the same, or the user's
 // options and teams would drift from session to session.
-#include "TKelSettings.h"
-#include "TSuggestRavoData.h"
+#include "core/settings/TKelSettings.h"
+#include "core/settings/TSuggestRavoData.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // UnscrambleText reads text sent by the game server: any input must be answered without
 // reading outside it, and whatever the scrambler writes must come back unchanged.
-#include "TransCodes.h"
+#include "core/text/TransCodes.h"
 
 #include <cstdint>
 #include <cstdlib>

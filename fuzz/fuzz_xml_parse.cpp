@@ -1,7 +1,7 @@
 // The XML reader takes server replies and foreign files: any bytes, decoded as a file would be,
 // must parse or fail cleanly, and whatever parses must be written out and read back to a document
 // that is written out the same.
-#include "K_XMLParser.h"
+#include "core/xml/K_XMLParser.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,9 +1,9 @@
-#include "LeaderMain.h"
+#include "leader/shell/LeaderMain.h"
 
 int main(int argc, char *argv[])
 {
     return Leader::RunLeaderProgram(argc, argv, QStringLiteral("RavoLeader32"), Leader::RavoLeaderProfile(),
                                     [](Leader::TFormMainEnv env) {
-                                        return std::make_unique<Leader::TFormMain>(std::move(env));
+                                        return std::make_unique<Leader::TFormLeaderMain>(std::move(env));
                                     });
 }

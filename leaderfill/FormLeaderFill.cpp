@@ -1,7 +1,7 @@
-#include "FormLeaderFill.h"
+#include "leaderfill/FormLeaderFill.h"
 
-#include "LeaderFillSettingsKeys.h"
-#include "TLeaderActions.h"
+#include "leader/shell/TLeaderActions.h"
+#include "leaderfill/LeaderFillSettingsKeys.h"
 
 namespace LeaderFill {
 
@@ -35,8 +35,8 @@ const Leader::TLeaderProfile &Profile()
     return profile;
 }
 
-TFormMain::TFormMain(Leader::TFormMainEnv env)
-    : Leader::TFormMain(std::move(env), LeaderFill::Profile())
+TFormLeaderMain::TFormLeaderMain(Leader::TFormMainEnv env)
+    : Leader::TFormLeaderMain(std::move(env), LeaderFill::Profile())
 {
 }
 

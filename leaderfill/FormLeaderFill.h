@@ -4,8 +4,8 @@
 // a leader game file, takes team and leader answers through the result entry and saves the file
 // for RavoLeader32 to merge.
 
-#include "TFormMain.h"
-#include "TLeaderProfile.h"
+#include "leader/shell/TFormLeaderMain.h"
+#include "leader/shell/TLeaderProfile.h"
 
 namespace LeaderFill {
 
@@ -13,12 +13,12 @@ namespace LeaderFill {
 // counting with no settings.
 const Leader::TLeaderProfile &Profile();
 
-class TFormMain : public Leader::TFormMain
+class TFormLeaderMain : public Leader::TFormLeaderMain
 {
     Q_OBJECT
 
 public:
-    explicit TFormMain(Leader::TFormMainEnv env);
+    explicit TFormLeaderMain(Leader::TFormMainEnv env);
 };
 
 } // namespace LeaderFill

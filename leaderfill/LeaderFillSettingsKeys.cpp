@@ -1,6 +1,6 @@
-#include "LeaderFillSettingsKeys.h"
+#include "leaderfill/LeaderFillSettingsKeys.h"
 
-#include "StyleTable.h"
+#include "platform/StyleTable.h"
 
 namespace LeaderFill {
 

@@ -3,7 +3,7 @@
 // RavoLeaderFill32's nine settings keys with their first-start defaults: the seven team columns
 // and the wide highlight bound to their actions, and the style. The key texts are RavoLeader32's.
 
-#include "LeaderSettingsKeys.h"
+#include "leader/shell/LeaderSettingsKeys.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
-#include "FormLeaderFill.h"
-#include "LeaderMain.h"
+#include "leaderfill/FormLeaderFill.h"
+#include "leader/shell/LeaderMain.h"
 
 int main(int argc, char *argv[])
 {
     return Leader::RunLeaderProgram(argc, argv, QStringLiteral("RavoLeaderFill32"), LeaderFill::Profile(),
-                                    [](Leader::TFormMainEnv env) -> std::unique_ptr<Leader::TFormMain> {
-                                        return std::make_unique<LeaderFill::TFormMain>(std::move(env));
+                                    [](Leader::TFormMainEnv env) -> std::unique_ptr<Leader::TFormLeaderMain> {
+                                        return std::make_unique<LeaderFill::TFormLeaderMain>(std::move(env));
                                     });
 }

@@ -1,6 +1,6 @@
-#include "FileChooser.h"
+#include "platform/FileChooser.h"
 
-#include "FileListColumns.h"
+#include "platform/FileListColumns.h"
 
 #include <QComboBox>
 #include <QFileDialog>

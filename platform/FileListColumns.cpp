@@ -1,4 +1,4 @@
-#include "FileListColumns.h"
+#include "platform/FileListColumns.h"
 
 #include <QFileDialog>
 #include <QFileSystemModel>

@@ -1,6 +1,6 @@
-#include "HelpPages.h"
+#include "platform/HelpPages.h"
 
-#include "UrlOpener.h"
+#include "platform/UrlOpener.h"
 
 #include <QFileInfo>
 #include <QUrl>

@@ -1,6 +1,6 @@
-#include "MessagePrompter.h"
+#include "platform/MessagePrompter.h"
 
-#include "WindowFit.h"
+#include "platform/WindowFit.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
-#include "PagePrinter.h"
+#include "platform/PagePrinter.h"
 
-#include "GameFileName.h"
+#include "core/formats/GameFileName.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "RangeErrorText.h"
+#include "platform/RangeErrorText.h"
 
-#include "RangeError.h"
+#include "core/model/RangeError.h"
 
 #include <QDate>
 

@@ -1,9 +1,9 @@
-#include "RavoApplication.h"
+#include "platform/RavoApplication.h"
 
-#include "MemoryPolicy.h"
-#include "RangeError.h"
-#include "RangeErrorText.h"
-#include "WindowFit.h"
+#include "core/formats/MemoryPolicy.h"
+#include "core/model/RangeError.h"
+#include "platform/RangeErrorText.h"
+#include "platform/WindowFit.h"
 
 #include <clocale>
 #include <csignal>

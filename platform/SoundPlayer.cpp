@@ -1,6 +1,6 @@
-#include "SoundPlayer.h"
+#include "platform/SoundPlayer.h"
 
-#include "WavFile.h"
+#include "platform/WavFile.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -1,4 +1,4 @@
-#include "StyleTable.h"
+#include "platform/StyleTable.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "WavFile.h"
+#include "platform/WavFile.h"
 
-#include "RegularFile.h"
+#include "core/formats/RegularFile.h"
 
 #include <QtEndian>
 

@@ -1,4 +1,4 @@
-#include "WindowFit.h"
+#include "platform/WindowFit.h"
 
 #include <QApplication>
 #include <QEvent>

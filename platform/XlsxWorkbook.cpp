@@ -1,4 +1,4 @@
-#include "XlsxWorkbook.h"
+#include "platform/XlsxWorkbook.h"
 
 #include <QDir>
 #include <QFile>

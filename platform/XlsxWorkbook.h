@@ -4,7 +4,7 @@
 // the text number format "@". The workbook is kept in memory and written whole by Save, under a
 // temporary name that is renamed at the end, so a failure never leaves a half-written file.
 
-#include "Sheet.h"
+#include "platform/Sheet.h"
 
 #include <QString>
 

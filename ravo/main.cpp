@@ -1,25 +1,27 @@
-#include "CommandLine.h"
-#include "EntryCommands.h"
-#include "FileVersion.h"
-#include "MessagePrompter.h"
-#include "OutputCommands.h"
-#include "QtTranslations.h"
-#include "QuitOnSignal.h"
-#include "RangeErrorText.h"
-#include "RavoApplication.h"
-#include "ReportCommands.h"
-#include "ServiceRegistration.h"
-#include "TAboutForm.h"
-#include "TAutomationOutputs.h"
-#include "TAutomationPrompter.h"
-#include "TAutomationServer.h"
-#include "TAutomationWindow.h"
-#include "TFormMain.h"
-#include "TOnlineDialogs.h"
-#include "UrlOpener.h"
+#include "core/settings/CommandLine.h"
+#include "gui/frame/TAboutForm.h"
+#include "platform/FileVersion.h"
+#include "platform/MessagePrompter.h"
+#include "platform/QtTranslations.h"
+#include "platform/QuitOnSignal.h"
+#include "platform/RangeErrorText.h"
+#include "platform/RavoApplication.h"
+#include "platform/UrlOpener.h"
+#include "ravo/automation/ServiceRegistration.h"
+#include "ravo/automation/TAutomationOutputs.h"
+#include "ravo/automation/TAutomationPrompter.h"
+#include "ravo/automation/TAutomationServer.h"
+#include "ravo/automation/TAutomationWindow.h"
+#include "ravo/entry/EntryCommands.h"
+#include "ravo/online/TOnlineDialogs.h"
+#include "ravo/output/OutputCommands.h"
+#include "ravo/output/ReportCommands.h"
+#include "ravo/shell/TFormMain.h"
 
 #include <cstdio>
 #include <memory>
+
+using namespace Ravo;
 
 int main(int argc, char *argv[])
 {

@@ -1,8 +1,8 @@
-#include "TLeaderDocument.h"
+#include "leader/document/TLeaderDocument.h"
 
-#include "LeaderRanking.h"
-#include "NewGameName.h"
-#include "RavoFLUnit.h"
+#include "core/model/NewGameName.h"
+#include "core/model/RavoFLUnit.h"
+#include "leader/output/text/LeaderRanking.h"
 
 #include <utility>
 

@@ -5,8 +5,8 @@
 // the count follows the tab shown (teams, leaders or their sum) and the tie-break, after every
 // change when the program counts automatically.
 
-#include "RavoFLUnit.h"
-#include "TKindDocument.h"
+#include "core/document/TKindDocument.h"
+#include "core/model/RavoFLUnit.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "AnswerGlyphs.h"
+#include "leader/entry/AnswerGlyphs.h"
 
-#include "RavoFLUnit.h"
+#include "core/model/RavoFLUnit.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "LeaderRegColumns.h"
+#include "leader/entry/LeaderRegColumns.h"
 
-#include "RavoFLUnit.h"
+#include "core/model/RavoFLUnit.h"
 
 namespace Leader {
 

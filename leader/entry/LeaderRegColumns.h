@@ -4,7 +4,7 @@
 // id follows the leader and is filled only by the program (the stored id after the town, the
 // team-id lookup).
 
-#include "RegColumns.h"
+#include "gui/registration/RegColumns.h"
 
 namespace Leader {
 

@@ -1,6 +1,6 @@
-#include "TFillDataCells.h"
+#include "leader/entry/TFillDataCells.h"
 
-#include "RavoFLUnit.h"
+#include "core/model/RavoFLUnit.h"
 
 namespace Leader {
 

@@ -4,7 +4,7 @@
 // question of the theme and one for the whole theme, and in each answer cell the answer of the
 // chosen team or of its leader.
 
-#include "IGridCellModel.h"
+#include "gui/grid/IGridCellModel.h"
 
 #include <QPoint>
 #include <QString>

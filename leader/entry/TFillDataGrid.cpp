@@ -1,7 +1,7 @@
-#include "TFillDataGrid.h"
+#include "leader/entry/TFillDataGrid.h"
 
-#include "AnswerGlyphs.h"
-#include "Drawing.h"
+#include "gui/grid/Drawing.h"
+#include "leader/entry/AnswerGlyphs.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

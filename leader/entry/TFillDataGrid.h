@@ -3,8 +3,8 @@
 // The grid of the result-entry dialog: themes by questions, each answer cell with the three
 // pictures "+", "-" and "0"; a press on a third of a cell sets that answer.
 
-#include "TFillDataCells.h"
-#include "TFrozenGrid.h"
+#include "gui/grid/TFrozenGrid.h"
+#include "leader/entry/TFillDataCells.h"
 
 namespace Leader {
 

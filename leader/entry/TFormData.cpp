@@ -1,11 +1,11 @@
-#include "TFormData.h"
+#include "leader/entry/TFormData.h"
 
-#include "DialogButtons.h"
-#include "RavoFLUnit.h"
-#include "StyleColours.h"
-#include "TFillDataGrid.h"
-#include "TLeaderDocument.h"
-#include "TLeaderServices.h"
+#include "core/model/RavoFLUnit.h"
+#include "gui/dialogs/DialogButtons.h"
+#include "gui/frame/StyleColours.h"
+#include "leader/document/TLeaderDocument.h"
+#include "leader/entry/TFillDataGrid.h"
+#include "leader/entry/TLeaderServices.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

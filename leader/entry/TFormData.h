@@ -4,7 +4,7 @@
 // of themes by questions in which each answer is set to "+", "-" or "0" with the mouse. It works
 // on its own copy of the game and hands the copy back as one undo step on OK.
 
-#include "TLeaderServices.h"
+#include "leader/entry/TLeaderServices.h"
 
 #include <QDialog>
 

@@ -1,15 +1,15 @@
-#include "TFormThemes.h"
+#include "leader/entry/TFormThemes.h"
 
-#include "EntryTexts.h"
-#include "IDialogServices.h"
-#include "K_XMLNode.h"
-#include "MessagePrompter.h"
-#include "NumberPrompt.h"
-#include "RangeError.h"
-#include "RavoFLUnit.h"
-#include "RegEditing.h"
-#include "TCellOverlay.h"
-#include "TextLines.h"
+#include "core/formats/TextLines.h"
+#include "core/model/RangeError.h"
+#include "core/model/RavoFLUnit.h"
+#include "core/xml/K_XMLNode.h"
+#include "gui/dialogs/EntryTexts.h"
+#include "gui/dialogs/NumberPrompt.h"
+#include "gui/frame/IDialogServices.h"
+#include "gui/grid/TCellOverlay.h"
+#include "gui/registration/RegEditing.h"
+#include "platform/MessagePrompter.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

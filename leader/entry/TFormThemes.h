@@ -8,7 +8,7 @@
 // From the registration, on its working game:
 //     if (RunThemesEditor(this, services, *DataTemp)) ... the game now has the edited themes ...
 
-#include "TEntryGridForm.h"
+#include "gui/dialogs/TEntryGridForm.h"
 
 #include <memory>
 

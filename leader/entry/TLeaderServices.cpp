@@ -1,6 +1,6 @@
-#include "TLeaderServices.h"
+#include "leader/entry/TLeaderServices.h"
 
-#include "TLeaderDocument.h"
+#include "leader/document/TLeaderDocument.h"
 
 namespace Leader {
 

@@ -3,7 +3,7 @@
 // What the leader programs' main window lends its dialogs, each part on its own: the dialog
 // services, the game document (which edits commit to as one undo step) and the team suggestions.
 
-#include "TGameEditServices.h"
+#include "gui/registration/TGameEditServices.h"
 
 class TSuggestRavoData;
 

@@ -3,9 +3,9 @@
 // RavoLeader32's three result tables as printed pages: the game's results in rank order, and the
 // check sheets of the team and the leader answers, teams against blocks of themes.
 
-#include "LeaderTextExport.h"
-#include "PageSource.h"
-#include "PageTable.h"
+#include "gui/print/PageSource.h"
+#include "gui/print/PageTable.h"
+#include "leader/output/text/LeaderTextExport.h"
 
 #include <vector>
 

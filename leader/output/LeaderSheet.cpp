@@ -1,8 +1,8 @@
-#include "LeaderSheet.h"
+#include "leader/output/LeaderSheet.h"
 
-#include "LeaderRanking.h"
-#include "PlaceOrder.h"
-#include "RavoFLUnit.h"
+#include "core/model/RavoFLUnit.h"
+#include "leader/output/text/LeaderRanking.h"
+#include "textfile/PlaceOrder.h"
 
 namespace Leader {
 

@@ -2,7 +2,7 @@
 
 // RavoLeader32's results as the sheet of the spreadsheet export.
 
-#include "SheetLayout.h"
+#include "gui/print/SheetLayout.h"
 
 class TFLGameData;
 

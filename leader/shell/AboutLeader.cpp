@@ -1,6 +1,6 @@
-#include "AboutLeader.h"
+#include "leader/shell/AboutLeader.h"
 
-#include "IDialogServices.h"
+#include "gui/frame/IDialogServices.h"
 
 namespace Leader {
 

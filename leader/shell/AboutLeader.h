@@ -3,7 +3,7 @@
 // The About window of the leader programs, also their splash at start: the shared splash with the
 // version its main window reads from the program file, on each program's own picture.
 
-#include "TAboutForm.h"
+#include "gui/frame/TAboutForm.h"
 
 class IDialogServices;
 

@@ -1,12 +1,12 @@
-#include "LeaderMain.h"
+#include "leader/shell/LeaderMain.h"
 
-#include "AboutLeader.h"
-#include "MessagePrompter.h"
-#include "QtTranslations.h"
-#include "QuitOnSignal.h"
-#include "RangeErrorText.h"
-#include "RavoApplication.h"
-#include "TLeaderProfile.h"
+#include "leader/shell/AboutLeader.h"
+#include "leader/shell/TLeaderProfile.h"
+#include "platform/MessagePrompter.h"
+#include "platform/QtTranslations.h"
+#include "platform/QuitOnSignal.h"
+#include "platform/RangeErrorText.h"
+#include "platform/RavoApplication.h"
 
 namespace Leader {
 
@@ -21,7 +21,7 @@ int RunLeaderProgram(int argc, char *argv[], const QString &programName, const T
     RavoPlatform::QuitOnSignal([] { QApplication::closeAllWindows(); });
 
     RavoPlatform::TMessageBoxPrompter prompter;
-    std::unique_ptr<TFormMain> mainWindow;
+    std::unique_ptr<TFormLeaderMain> mainWindow;
     // The last resort for a range error that escaped its command: the main window's box.
     app.SetErrorReport([&prompter, &mainWindow, &profile](const RangeError &error) {
         prompter.Message(mainWindow.get(), RavoPlatform::OperationEndedText(error), profile.appName);

@@ -1,6 +1,6 @@
-#include "LeaderMergeCheck.h"
+#include "leader/shell/LeaderMergeCheck.h"
 
-#include "RavoFLUnit.h"
+#include "core/model/RavoFLUnit.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
-#include "LeaderOutputCommands.h"
+#include "leader/shell/LeaderOutputCommands.h"
 
-#include "RavoFLUnit.h"
-#include "TFormPrint.h"
-#include "TFormResultOptions.h"
-#include "TFormResults.h"
-#include "TLeaderActions.h"
-#include "TLeaderDocument.h"
-#include "TMainWindowFrame.h"
-#include "UrlOpener.h"
+#include "core/model/RavoFLUnit.h"
+#include "gui/dialogs/TFormResultOptions.h"
+#include "gui/frame/TMainWindowFrame.h"
+#include "leader/document/TLeaderDocument.h"
+#include "leader/output/TFormLeaderPrint.h"
+#include "leader/output/TFormLeaderResults.h"
+#include "leader/shell/TLeaderActions.h"
+#include "platform/UrlOpener.h"
 
 namespace Leader {
 
@@ -24,7 +24,7 @@ void ActOutResultExecute(const TLeaderOutputParts &parts)
     env.chooser = &parts.chooser;
     env.opener = &opener;
     env.runCount = [&document] { document.RunCount(); };
-    TFormPrint form(&parts.frame, parts.services, env);
+    TFormLeaderPrint form(&parts.frame, parts.services, env);
     form.exec();
 }
 
@@ -36,7 +36,7 @@ void BindLeaderOutputCommands(const TLeaderOutputParts &parts)
     TMainWindowFrame &frame = parts.frame;
     frame.BindCommand(a.ActOutResult, [parts] { ActOutResultExecute(parts); });
     frame.BindCommand(a.ActScrResults, [parts] {
-        TFormResults form(&parts.frame, parts.services, parts.document.Tab());
+        TFormLeaderResults form(&parts.frame, parts.services, parts.document.Tab());
         form.exec();
     });
     frame.BindCommand(a.ActOutputSettings, [&frame] {

@@ -4,7 +4,7 @@
 // chooser (Ctrl+P) and the output settings. The outputs take the document's game counted as of
 // the moment they open.
 
-#include "TLeaderServices.h"
+#include "leader/entry/TLeaderServices.h"
 
 class TMainWindowFrame;
 

@@ -1,6 +1,6 @@
-#include "LeaderSettingsKeys.h"
+#include "leader/shell/LeaderSettingsKeys.h"
 
-#include "StyleTable.h"
+#include "platform/StyleTable.h"
 
 namespace Leader {
 

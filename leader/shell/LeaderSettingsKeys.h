@@ -3,8 +3,8 @@
 // RavoLeader32's 21 settings keys with their first-start defaults: 15 switches bound to actions
 // and six values. The key texts are the ones every program shares.
 
-#include "SharedSettingsKeys.h"
-#include "TLeaderActions.h"
+#include "gui/frame/SharedSettingsKeys.h"
+#include "leader/shell/TLeaderActions.h"
 
 #include <vector>
 

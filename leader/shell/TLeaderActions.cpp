@@ -1,4 +1,4 @@
-#include "TLeaderActions.h"
+#include "leader/shell/TLeaderActions.h"
 
 #include <QKeySequence>
 

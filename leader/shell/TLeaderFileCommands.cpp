@@ -1,12 +1,12 @@
-#include "TLeaderFileCommands.h"
+#include "leader/shell/TLeaderFileCommands.h"
 
-#include "FileChooser.h"
-#include "FileWriter.h"
-#include "GameFileTexts.h"
-#include "LeaderMergeCheck.h"
-#include "RavoFLUnit.h"
-#include "RavoWWWUnit.h"
-#include "TLeaderDocument.h"
+#include "core/formats/FileWriter.h"
+#include "core/model/RavoFLUnit.h"
+#include "core/model/RavoWWWUnit.h"
+#include "gui/frame/GameFileTexts.h"
+#include "leader/document/TLeaderDocument.h"
+#include "leader/shell/LeaderMergeCheck.h"
+#include "platform/FileChooser.h"
 
 #include <QAction>
 

@@ -1,4 +1,4 @@
-#include "TLeaderGrid.h"
+#include "leader/shell/TLeaderGrid.h"
 
 #include <QPainter>
 

@@ -3,8 +3,8 @@
 // RavoLeader32's results grid: the points of every view team in every theme, on the fill of the
 // hover highlight.
 
-#include "TFrozenGrid.h"
-#include "TLeaderResultsCells.h"
+#include "gui/grid/TFrozenGrid.h"
+#include "leader/shell/TLeaderResultsCells.h"
 
 namespace Leader {
 

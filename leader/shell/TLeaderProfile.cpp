@@ -1,6 +1,6 @@
-#include "TLeaderProfile.h"
+#include "leader/shell/TLeaderProfile.h"
 
-#include "TLeaderActions.h"
+#include "leader/shell/TLeaderActions.h"
 
 namespace Leader {
 

@@ -4,8 +4,8 @@
 // entry program RavoLeaderFill32 the same window with fewer commands, fixed counting and no
 // clock, command line or team suggestions.
 
-#include "LeaderSettingsKeys.h"
-#include "TAboutForm.h"
+#include "gui/frame/TAboutForm.h"
+#include "leader/shell/LeaderSettingsKeys.h"
 
 #include <QList>
 #include <QSize>

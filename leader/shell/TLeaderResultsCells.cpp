@@ -1,6 +1,6 @@
-#include "TLeaderResultsCells.h"
+#include "leader/shell/TLeaderResultsCells.h"
 
-#include "RavoFLUnit.h"
+#include "core/model/RavoFLUnit.h"
 
 namespace Leader {
 

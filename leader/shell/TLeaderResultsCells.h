@@ -4,8 +4,8 @@
 // the team columns, one column per theme, a row per view team, and in each theme cell the points
 // of the team, of its leader or of both, by the tab shown.
 
-#include "IGridCellModel.h"
-#include "TeamColumns.h"
+#include "gui/grid/IGridCellModel.h"
+#include "gui/grid/TeamColumns.h"
 
 #include <QColor>
 #include <QPoint>

@@ -1,11 +1,11 @@
-#include "TLeaderResultsView.h"
+#include "leader/shell/TLeaderResultsView.h"
 
-#include "LeaderSettingsKeys.h"
-#include "RavoFLUnit.h"
-#include "TKelSettings.h"
-#include "TLeaderDocument.h"
-#include "TLeaderGrid.h"
-#include "TLeaderProfile.h"
+#include "core/model/RavoFLUnit.h"
+#include "core/settings/TKelSettings.h"
+#include "leader/document/TLeaderDocument.h"
+#include "leader/shell/LeaderSettingsKeys.h"
+#include "leader/shell/TLeaderGrid.h"
+#include "leader/shell/TLeaderProfile.h"
 
 #include <QAction>
 #include <QSignalBlocker>

@@ -5,8 +5,8 @@
 // rebuild reads the document and the view settings and changes nothing in the game; the user's
 // choice of a tab or a group goes to the document, which tells when to rebuild.
 
-#include "TGroupChooser.h"
-#include "TLeaderResultsCells.h"
+#include "gui/frame/TGroupChooser.h"
+#include "leader/shell/TLeaderResultsCells.h"
 
 #include <QObject>
 

@@ -1,8 +1,8 @@
-#include "TLeaderRibbon.h"
+#include "leader/shell/TLeaderRibbon.h"
 
-#include "CommandIcons.h"
-#include "PlainText.h"
-#include "TLeaderActions.h"
+#include "gui/dialogs/PlainText.h"
+#include "gui/frame/CommandIcons.h"
+#include "leader/shell/TLeaderActions.h"
 
 #include <QComboBox>
 #include <QGridLayout>

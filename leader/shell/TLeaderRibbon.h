@@ -3,7 +3,7 @@
 // The ribbon of the leader programs' main window: its pages and application menu on the shared
 // frame, with the commands the program offers; a group or menu left without one is not shown.
 
-#include "TRibbonFrame.h"
+#include "gui/frame/TRibbonFrame.h"
 
 class QComboBox;
 class QLabel;

@@ -1,9 +1,11 @@
-#include "AutomationDate.h"
+#include "ravo/automation/AutomationDate.h"
 
-#include "RavoBaseUnit.h"
-#include "UserLocale.h"
+#include "core/model/RavoBaseUnit.h"
+#include "core/text/UserLocale.h"
 
 #include <QRegularExpression>
+
+namespace Ravo {
 
 namespace {
 
@@ -73,3 +75,5 @@ std::optional<QDate> ReadAutomationDate(const QString &text)
     }
     return std::nullopt;
 }
+
+} // namespace Ravo

@@ -9,4 +9,8 @@
 
 #include <optional>
 
+namespace Ravo {
+
 std::optional<QDate> ReadAutomationDate(const QString &text);
+
+} // namespace Ravo

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace Ravo {
+
 struct TeamRec
 {
     QString Name;
@@ -24,3 +26,5 @@ struct CountParam
     qint32 RatingMode = 0;
     bool SortByRating = false;
 };
+
+} // namespace Ravo

@@ -1,6 +1,8 @@
-#include "AutomationWire.h"
+#include "ravo/automation/AutomationWire.h"
 
 #include <QDBusMetaType>
+
+namespace Ravo {
 
 QDBusArgument &operator<<(QDBusArgument &argument, const TeamRec &rec)
 {
@@ -41,3 +43,5 @@ void RegisterAutomationRecords()
     qDBusRegisterMetaType<TeamRec>();
     qDBusRegisterMetaType<CountParam>();
 }
+
+} // namespace Ravo

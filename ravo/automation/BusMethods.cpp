@@ -1,9 +1,9 @@
-#include "BusMethods.h"
+#include "ravo/automation/BusMethods.h"
 
-#include "AutomationWire.h"
-#include "TApp.h"
-#include "TByteStream.h"
-#include "TRavoBusObject.h"
+#include "core/formats/TByteStream.h"
+#include "ravo/automation/AutomationWire.h"
+#include "ravo/automation/TApp.h"
+#include "ravo/automation/TRavoBusObject.h"
 
 #include <QDBusMetaType>
 #include <QHash>
@@ -13,6 +13,8 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+
+namespace Ravo {
 
 namespace {
 
@@ -188,3 +190,5 @@ const TBusMethod *FindBusMethod(const QString &name)
     }
     return nullptr;
 }
+
+} // namespace Ravo

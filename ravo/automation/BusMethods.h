@@ -3,13 +3,15 @@
 // The methods of the automation interface in the interface's order, each with the signature of
 // its arguments and the call that unpacks them, runs the automation object and packs its value.
 
-#include "TAppStatus.h"
+#include "ravo/automation/TAppStatus.h"
 
 #include <QString>
 #include <QVariantList>
 
 #include <functional>
 #include <vector>
+
+namespace Ravo {
 
 class TApp;
 
@@ -27,3 +29,5 @@ struct TBusMethod
 const std::vector<TBusMethod> &BusMethods();
 // None for a name the interface does not have.
 const TBusMethod *FindBusMethod(const QString &name);
+
+} // namespace Ravo

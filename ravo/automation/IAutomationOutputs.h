@@ -3,10 +3,12 @@
 // The output windows as the automation object drives them: made, used and freed without being
 // shown. Tests give a recording stand-in.
 
-#include "TAppStatus.h"
-#include "TResultTableType.h"
+#include "ravo/automation/TAppStatus.h"
+#include "ravo/output/text/TResultTableType.h"
 
 #include <QString>
+
+namespace Ravo {
 
 class IAutomationOutputs
 {
@@ -16,3 +18,5 @@ public:
     virtual TAppStatus OutResultPrinter(TResultTableType type, bool landscape) = 0;
     virtual TAppStatus OutResultFile(TResultTableType type, const QString &fileName) = 0;
 };
+
+} // namespace Ravo

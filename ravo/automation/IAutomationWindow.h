@@ -3,6 +3,8 @@
 // What the automation object asks of the main window beyond the game, which it takes from the
 // document: a client may show or hide it, and the server ends the program by closing it.
 
+namespace Ravo {
+
 class IAutomationWindow
 {
 public:
@@ -13,3 +15,5 @@ public:
     // False when the window stays open (a person answered a save question with Cancel).
     virtual bool CloseWindow() = 0;
 };
+
+} // namespace Ravo

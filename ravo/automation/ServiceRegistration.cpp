@@ -1,8 +1,8 @@
-#include "ServiceRegistration.h"
+#include "ravo/automation/ServiceRegistration.h"
 
-#include "CommandLine.h"
-#include "FileWriter.h"
-#include "TAutomationServer.h"
+#include "core/formats/FileWriter.h"
+#include "core/settings/CommandLine.h"
+#include "ravo/automation/TAutomationServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+
+namespace Ravo {
 
 namespace ServiceRegistration {
 
@@ -69,3 +71,5 @@ int RunSwitch(const QString &argument, const QString &programFile)
 }
 
 } // namespace ServiceRegistration
+
+} // namespace Ravo

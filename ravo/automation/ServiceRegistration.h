@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace Ravo {
+
 namespace ServiceRegistration {
 
 inline const QString RegServerSwitch = QStringLiteral("--regserver");
@@ -21,3 +23,5 @@ bool IsSwitch(const QString &argument);
 int RunSwitch(const QString &argument, const QString &programFile);
 
 } // namespace ServiceRegistration
+
+} // namespace Ravo

@@ -1,21 +1,23 @@
-#include "TApp.h"
+#include "ravo/automation/TApp.h"
 
-#include "AutomationDate.h"
-#include "ClassicGameFile.h"
-#include "FileWriter.h"
-#include "IAutomationOutputs.h"
-#include "IAutomationWindow.h"
-#include "K_XMLNode.h"
-#include "RangeError.h"
-#include "RavoWWWUnit.h"
-#include "TAutomationPrompter.h"
-#include "TRavoDocument.h"
+#include "core/formats/ClassicGameFile.h"
+#include "core/formats/FileWriter.h"
+#include "core/model/RangeError.h"
+#include "core/model/RavoWWWUnit.h"
+#include "core/xml/K_XMLNode.h"
+#include "ravo/automation/AutomationDate.h"
+#include "ravo/automation/IAutomationOutputs.h"
+#include "ravo/automation/IAutomationWindow.h"
+#include "ravo/automation/TAutomationPrompter.h"
+#include "ravo/document/TRavoDocument.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
+
+namespace Ravo {
 
 namespace {
 
@@ -479,3 +481,5 @@ TAppStatus TApp::SetGameName(const QString &strGameName)
         return true;
     });
 }
+
+} // namespace Ravo

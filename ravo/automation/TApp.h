@@ -7,20 +7,23 @@
 // outside its range changes nothing and still succeeds. Readers give their value through the
 // last parameter.
 
-#include "AutomationRecords.h"
-#include "TAppStatus.h"
+#include "ravo/automation/AutomationRecords.h"
+#include "ravo/automation/TAppStatus.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
 
+class TTeamData;
+class TWWWGameData;
+
+namespace Ravo {
+
 class IAutomationOutputs;
 class IAutomationWindow;
 class TAutomationPrompter;
 class TRavoDocument;
-class TTeamData;
-class TWWWGameData;
 
 class TApp
 {
@@ -86,3 +89,5 @@ private:
     IAutomationOutputs &m_outputs;
     bool m_window_shown = false;
 };
+
+} // namespace Ravo

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace Ravo {
+
 enum class TAppFault {
     None,
     Unexpected,
@@ -25,3 +27,5 @@ struct TAppStatus
     static TAppStatus Success() { return {}; }
     static TAppStatus Failure(TAppFault fault, const QString &text) { return {fault, text}; }
 };
+
+} // namespace Ravo

@@ -1,6 +1,8 @@
-#include "TAutomationLifeCycle.h"
+#include "ravo/automation/TAutomationLifeCycle.h"
 
 #include <QDBusConnectionInterface>
+
+namespace Ravo {
 
 TAutomationLifeCycle::TAutomationLifeCycle(const QDBusConnection &bus, int idleMs, std::function<bool()> mayEnd,
                                            std::function<void()> end, QObject *parent)
@@ -52,3 +54,5 @@ void TAutomationLifeCycle::IdleTimeout()
     }
     m_end();
 }
+
+} // namespace Ravo

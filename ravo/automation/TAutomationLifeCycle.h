@@ -12,6 +12,8 @@
 
 #include <functional>
 
+namespace Ravo {
+
 class TAutomationLifeCycle : public QObject
 {
     Q_OBJECT
@@ -38,3 +40,5 @@ private:
     QSet<QString> m_clients;
     QTimer m_idle;
 };
+
+} // namespace Ravo

@@ -1,8 +1,10 @@
-#include "TAutomationOutputs.h"
+#include "ravo/automation/TAutomationOutputs.h"
 
-#include "FileWriter.h"
-#include "ResultPreview.h"
-#include "TFormPrint.h"
+#include "core/formats/FileWriter.h"
+#include "ravo/output/ResultPreview.h"
+#include "ravo/output/TFormPrint.h"
+
+namespace Ravo {
 
 namespace {
 
@@ -41,3 +43,5 @@ TAppStatus TAutomationOutputs::OutResultFile(TResultTableType type, const QStrin
         return TAppStatus::Failure(TAppFault::NotSaved, WriteFailedText.arg(fileName, ReasonAfterColon(result.reason)));
     return TAppStatus::Success();
 }
+
+} // namespace Ravo

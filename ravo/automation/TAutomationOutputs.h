@@ -3,10 +3,12 @@
 // The output chooser and the print preview of the main window, driven without showing them.
 // Their messages reach the automation prompter, which holds them for the client.
 
-#include "IAutomationOutputs.h"
-#include "TRavoServices.h"
+#include "ravo/automation/IAutomationOutputs.h"
+#include "ravo/shell/TRavoServices.h"
 
 class QWidget;
+
+namespace Ravo {
 
 class TAutomationOutputs : public IAutomationOutputs
 {
@@ -22,3 +24,5 @@ private:
     QWidget &m_owner;
     TRavoServices m_services;
 };
+
+} // namespace Ravo

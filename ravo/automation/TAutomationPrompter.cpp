@@ -1,4 +1,6 @@
-#include "TAutomationPrompter.h"
+#include "ravo/automation/TAutomationPrompter.h"
+
+namespace Ravo {
 
 TAutomationPrompter::TAutomationPrompter(RavoPlatform::IMessagePrompter &shown)
     : m_shown(shown)
@@ -40,3 +42,5 @@ TAutomationPrompter::TCall::~TCall()
     m_prompter.m_in_call = false;
     m_prompter.m_held.clear();
 }
+
+} // namespace Ravo

@@ -4,9 +4,11 @@
 // message and question on to the real one; during a call nobody sits at the screen, so it shows
 // nothing, keeps the first message for the client and answers every question as Esc would.
 
-#include "MessagePrompter.h"
+#include "platform/MessagePrompter.h"
 
 #include <QString>
+
+namespace Ravo {
 
 class TAutomationPrompter : public RavoPlatform::IMessagePrompter
 {
@@ -39,3 +41,5 @@ private:
     bool m_in_call = false;
     QString m_held;
 };
+
+} // namespace Ravo

@@ -1,14 +1,16 @@
-#include "TAutomationServer.h"
+#include "ravo/automation/TAutomationServer.h"
 
-#include "AutomationWire.h"
-#include "IAutomationWindow.h"
-#include "TApp.h"
-#include "TAutomationLifeCycle.h"
-#include "TRavoBusObject.h"
+#include "ravo/automation/AutomationWire.h"
+#include "ravo/automation/IAutomationWindow.h"
+#include "ravo/automation/TApp.h"
+#include "ravo/automation/TAutomationLifeCycle.h"
+#include "ravo/automation/TRavoBusObject.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+
+namespace Ravo {
 
 namespace {
 
@@ -66,3 +68,5 @@ bool TAutomationServer::Start(QString &failure)
     m_life->Start();
     return true;
 }
+
+} // namespace Ravo

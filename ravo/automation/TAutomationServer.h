@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace Ravo {
+
 class IAutomationOutputs;
 class IAutomationWindow;
 class TApp;
@@ -36,3 +38,5 @@ private:
     std::unique_ptr<TRavoBusObject> m_object;
     std::unique_ptr<TAutomationLifeCycle> m_life;
 };
+
+} // namespace Ravo

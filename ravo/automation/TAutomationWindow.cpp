@@ -1,6 +1,8 @@
-#include "TAutomationWindow.h"
+#include "ravo/automation/TAutomationWindow.h"
 
 #include <QWidget>
+
+namespace Ravo {
 
 void TAutomationWindow::ShowWindow()
 {
@@ -21,3 +23,5 @@ bool TAutomationWindow::CloseWindow()
 {
     return m_window.close();
 }
+
+} // namespace Ravo

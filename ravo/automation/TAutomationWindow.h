@@ -2,9 +2,11 @@
 
 // The main window as the automation object sees it: any top-level widget will do.
 
-#include "IAutomationWindow.h"
+#include "ravo/automation/IAutomationWindow.h"
 
 class QWidget;
+
+namespace Ravo {
 
 class TAutomationWindow : public IAutomationWindow
 {
@@ -19,3 +21,5 @@ public:
 private:
     QWidget &m_window;
 };
+
+} // namespace Ravo

@@ -1,15 +1,17 @@
-#include "TRavoBusObject.h"
+#include "ravo/automation/TRavoBusObject.h"
 
-#include "BusMethods.h"
-#include "RangeError.h"
-#include "RangeErrorText.h"
-#include "TApp.h"
+#include "core/model/RangeError.h"
+#include "platform/RangeErrorText.h"
+#include "ravo/automation/BusMethods.h"
+#include "ravo/automation/TApp.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QFile>
 
 #include <iterator>
+
+namespace Ravo {
 
 namespace {
 
@@ -99,3 +101,5 @@ QDBusMessage TRavoBusObject::Answer(const QDBusMessage &message)
     }
     return status.Ok() ? message.createReply(out) : message.createErrorReply(ErrorName(status.fault), status.text);
 }
+
+} // namespace Ravo

@@ -7,6 +7,8 @@
 
 #include <QDBusVirtualObject>
 
+namespace Ravo {
+
 class TApp;
 
 class TRavoBusObject : public QDBusVirtualObject
@@ -34,3 +36,5 @@ private:
 
     TApp &m_app;
 };
+
+} // namespace Ravo

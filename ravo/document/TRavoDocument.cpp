@@ -1,7 +1,9 @@
-#include "TRavoDocument.h"
+#include "ravo/document/TRavoDocument.h"
 
-#include "NewGameName.h"
-#include "RavoWWWUnit.h"
+#include "core/model/NewGameName.h"
+#include "core/model/RavoWWWUnit.h"
+
+namespace Ravo {
 
 TRavoDocument::TRavoDocument(QObject *parent)
     : TKindDocument(NewGame(), parent)
@@ -114,3 +116,5 @@ quint16 TRavoDocument::QuestionCount() const
 {
     return Game().GetQQ();
 }
+
+} // namespace Ravo

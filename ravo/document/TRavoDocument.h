@@ -4,11 +4,13 @@
 // kind, the tie-break, sorting by rating, the automatic count and the official-only filter) and
 // the choices of what is looked at that live in the game (the tour and the group).
 
-#include "RavoWWWUnit.h"
-#include "TKindDocument.h"
+#include "core/document/TKindDocument.h"
+#include "core/model/RavoWWWUnit.h"
 
 #include <functional>
 #include <memory>
+
+namespace Ravo {
 
 class TRavoDocument : public TKindDocument<TWWWGameData>
 {
@@ -67,3 +69,5 @@ private:
     TCountSettings m_count;
     bool m_official_only = false;
 };
+
+} // namespace Ravo

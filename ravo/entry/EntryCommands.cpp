@@ -1,18 +1,20 @@
-#include "EntryCommands.h"
+#include "ravo/entry/EntryCommands.h"
 
-#include "IRavoWindow.h"
-#include "RavoSettingsKeys.h"
-#include "RavoWWWUnit.h"
-#include "TDigForm.h"
-#include "TFormChamp.h"
-#include "TFormRegTeams.h"
-#include "TFormResultOptions.h"
-#include "TFormResults.h"
-#include "TMainActions.h"
-#include "TRavoDocument.h"
-#include "TRavoServices.h"
-#include "TStatAllForm.h"
-#include "TStatTeamForm.h"
+#include "core/model/RavoWWWUnit.h"
+#include "gui/dialogs/TFormResultOptions.h"
+#include "ravo/document/TRavoDocument.h"
+#include "ravo/entry/TDigForm.h"
+#include "ravo/entry/TFormChamp.h"
+#include "ravo/entry/TFormRegTeams.h"
+#include "ravo/entry/TFormResults.h"
+#include "ravo/entry/TStatAllForm.h"
+#include "ravo/entry/TStatTeamForm.h"
+#include "ravo/shell/IRavoWindow.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/TMainActions.h"
+#include "ravo/shell/TRavoServices.h"
+
+namespace Ravo {
 
 namespace {
 
@@ -98,3 +100,5 @@ TResultOptionsKeys RavoResultOptionsKeys()
 {
     return {RavoKeys::FSPlaceChange, RavoKeys::FSGroupQuest, QStringLiteral("resultoptions.html")};
 }
+
+} // namespace Ravo

@@ -1,9 +1,11 @@
-#include "RegQuestionCount.h"
+#include "ravo/entry/RegQuestionCount.h"
 
-#include "EntryTexts.h"
-#include "RangeError.h"
-#include "RavoWWWUnit.h"
-#include "TextLines.h"
+#include "core/formats/TextLines.h"
+#include "core/model/RangeError.h"
+#include "core/model/RavoWWWUnit.h"
+#include "gui/dialogs/EntryTexts.h"
+
+namespace Ravo {
 
 namespace {
 
@@ -33,3 +35,5 @@ std::optional<TRegCheckFailure> RegApplyQuestionCount(TWWWGameData &game, const 
         game.SetTourQQ(0, quint16(*count));
     return std::nullopt;
 }
+
+} // namespace Ravo

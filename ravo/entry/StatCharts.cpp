@@ -1,10 +1,12 @@
-#include "StatCharts.h"
+#include "ravo/entry/StatCharts.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
 
 #include <limits>
+
+namespace Ravo {
 
 using namespace StatRules;
 
@@ -207,3 +209,5 @@ void PaintPlaceGraph(QPainter &painter, QRect area, const TPlaceHistory &history
 }
 
 } // namespace StatCharts
+
+} // namespace Ravo

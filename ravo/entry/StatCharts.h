@@ -3,13 +3,15 @@
 // The two statistics pictures: the rating histogram of the game window and the place graph of
 // the team window, drawn from their figures with the geometry of StatRules.
 
-#include "StatRules.h"
+#include "ravo/entry/rules/StatRules.h"
 
 #include <QRect>
 #include <QSize>
 
 class QPainter;
 class QPalette;
+
+namespace Ravo {
 
 namespace StatCharts {
 
@@ -18,3 +20,5 @@ void PaintPlaceGraph(QPainter &painter, QRect area, const StatRules::TPlaceHisto
                      const QPalette &palette);
 
 } // namespace StatCharts
+
+} // namespace Ravo

@@ -1,11 +1,11 @@
-#include "TDigForm.h"
+#include "ravo/entry/TDigForm.h"
 
-#include "RavoSettingsKeys.h"
-#include "RavoWWWUnit.h"
-#include "TKelSettings.h"
-#include "TPaintBox.h"
-#include "TRavoDocument.h"
-#include "TRavoServices.h"
+#include "core/model/RavoWWWUnit.h"
+#include "core/settings/TKelSettings.h"
+#include "ravo/document/TRavoDocument.h"
+#include "ravo/entry/TPaintBox.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/TRavoServices.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace Ravo {
 
 using namespace DigitRules;
 
@@ -34,7 +36,6 @@ const QString FontFace = QStringLiteral("DejaVu Sans");
 // Darker than pure lime and red: the numbers stay readable on the light window colours.
 const QColor TakenColor(0, 150, 0);
 const QColor MissedColor(210, 0, 0);
-
 
 int LargestTeamNumber(const TGameData &game)
 {
@@ -459,3 +460,5 @@ bool TDigForm::eventFilter(QObject *watched, QEvent *event)
     }
     return TEntryDialog::eventFilter(watched, event);
 }
+
+} // namespace Ravo

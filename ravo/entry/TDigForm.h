@@ -9,9 +9,9 @@
 //     form.CT = 3;                             // view position of the caller's team
 //     form.exec();
 
-#include "DigitRules.h"
-#include "TEntryDialog.h"
-#include "TRavoServices.h"
+#include "ravo/entry/TEntryDialog.h"
+#include "ravo/entry/rules/DigitRules.h"
+#include "ravo/shell/TRavoServices.h"
 
 #include <memory>
 
@@ -21,8 +21,11 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
-class TPaintBox;
 class TWWWGameData;
+
+namespace Ravo {
+
+class TPaintBox;
 
 class TDigForm : public TEntryDialog
 {
@@ -90,3 +93,5 @@ private:
     std::unique_ptr<TWWWGameData> m_data;
     bool m_activated = false;
 };
+
+} // namespace Ravo

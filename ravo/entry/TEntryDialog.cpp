@@ -1,14 +1,16 @@
-#include "TEntryDialog.h"
+#include "ravo/entry/TEntryDialog.h"
 
-#include "IDialogServices.h"
+#include "gui/frame/IDialogServices.h"
 
-#include "TPaintBox.h"
+#include "ravo/entry/TPaintBox.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace Ravo {
 
 TEntryDialog::TEntryDialog(QWidget *owner, IDialogServices &services, const QString &name, const QString &caption,
                            QString helpTopic)
@@ -67,3 +69,5 @@ void TEntryDialog::done(int result)
     m_services.StoreWindowDimensions(this);
     TFormTransmitter::done(result);
 }
+
+} // namespace Ravo

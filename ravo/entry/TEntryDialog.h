@@ -3,7 +3,7 @@
 // The common ground of digit entry and the statistics windows: the main window's colour, the
 // window's own help page, and the window's size and place kept between openings.
 
-#include "TFormTransmitter.h"
+#include "gui/dialogs/TFormTransmitter.h"
 
 #include <QString>
 
@@ -12,6 +12,9 @@ class QGroupBox;
 class QLayout;
 class QLineEdit;
 class QPushButton;
+
+namespace Ravo {
+
 class TPaintBox;
 
 class TEntryDialog : public TFormTransmitter
@@ -40,3 +43,5 @@ protected:
 private:
     QString m_help_topic;
 };
+
+} // namespace Ravo

@@ -1,15 +1,15 @@
-#include "TFormChamp.h"
+#include "ravo/entry/TFormChamp.h"
 
-#include "DialogButtons.h"
-#include "EntryGrid.h"
-#include "EntryTexts.h"
-#include "FileChooser.h"
-#include "IDialogServices.h"
-#include "RavoSettingsKeys.h"
-#include "RavoWWWUnit.h"
-#include "TFormChampSett.h"
-#include "TFormPrint.h"
-#include "TKelSettings.h"
+#include "core/model/RavoWWWUnit.h"
+#include "core/settings/TKelSettings.h"
+#include "gui/dialogs/DialogButtons.h"
+#include "gui/dialogs/EntryTexts.h"
+#include "gui/frame/IDialogServices.h"
+#include "gui/grid/EntryGrid.h"
+#include "platform/FileChooser.h"
+#include "ravo/entry/TFormChampSett.h"
+#include "ravo/output/TFormPrint.h"
+#include "ravo/shell/RavoSettingsKeys.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -23,6 +23,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace Ravo {
 
 namespace {
 
@@ -285,3 +287,5 @@ bool TFormChamp::eventFilter(QObject *watched, QEvent *event)
     }
     return TEntryDialog::eventFilter(watched, event);
 }
+
+} // namespace Ravo

@@ -5,10 +5,10 @@
 // The games are read into games of the window's own; nothing is kept after it closes. While it is
 // open, the output chooser reads its table, name and mode.
 
-#include "ChampCounting.h"
-#include "IChampionshipResults.h"
-#include "TEntryDialog.h"
-#include "TRavoServices.h"
+#include "ravo/entry/TEntryDialog.h"
+#include "ravo/entry/rules/ChampCounting.h"
+#include "ravo/output/text/IChampionshipResults.h"
+#include "ravo/shell/TRavoServices.h"
 
 #include <vector>
 
@@ -17,6 +17,7 @@ class QPushButton;
 class QTableWidget;
 class QToolButton;
 
+namespace Ravo {
 
 class TFormChamp : public TEntryDialog, public IChampionshipResults
 {
@@ -62,3 +63,5 @@ private:
     TChampRules m_rules;
     std::vector<TeamResType> m_res;
 };
+
+} // namespace Ravo

@@ -1,11 +1,11 @@
-#include "TFormChampSett.h"
+#include "ravo/entry/TFormChampSett.h"
 
-#include "DialogButtons.h"
-#include "EntryTexts.h"
-#include "IDialogServices.h"
-#include "RavoSettingsKeys.h"
-#include "TKelSettings.h"
-#include "TextLines.h"
+#include "core/formats/TextLines.h"
+#include "core/settings/TKelSettings.h"
+#include "gui/dialogs/DialogButtons.h"
+#include "gui/dialogs/EntryTexts.h"
+#include "gui/frame/IDialogServices.h"
+#include "ravo/shell/RavoSettingsKeys.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+
+namespace Ravo {
 
 namespace {
 
@@ -135,3 +137,5 @@ void TFormChampSett::Refuse(QLineEdit *field, const QString &message)
     field->setFocus();
     m_services.OutMessage(message, EntryTexts::ErrorCaption);
 }
+
+} // namespace Ravo

@@ -3,12 +3,14 @@
 // The championship's counting settings: points for places 1 to 10 and the number of each team's
 // best games that count by score. All eleven are checked before any is stored.
 
-#include "TFormTransmitter.h"
+#include "gui/dialogs/TFormTransmitter.h"
 
 #include <array>
 
 class IDialogServices;
 class QLineEdit;
+
+namespace Ravo {
 
 class TFormChampSett : public TFormTransmitter
 {
@@ -29,3 +31,5 @@ private:
 
     IDialogServices &m_services;
 };
+
+} // namespace Ravo

@@ -1,15 +1,15 @@
-#include "TFormRegTeams.h"
+#include "ravo/entry/TFormRegTeams.h"
 
-#include "MessagePrompter.h"
-#include "RavoWWWUnit.h"
-#include "RegColumns.h"
-#include "RegQuestionCount.h"
-#include "StyleTable.h"
-#include "TFormTours.h"
-#include "TRavoDocument.h"
-#include "TRavoServices.h"
-#include "TRegGrid.h"
-#include "TextLines.h"
+#include "core/formats/TextLines.h"
+#include "core/model/RavoWWWUnit.h"
+#include "gui/dialogs/TFormTours.h"
+#include "gui/registration/RegColumns.h"
+#include "gui/registration/TRegGrid.h"
+#include "platform/MessagePrompter.h"
+#include "platform/StyleTable.h"
+#include "ravo/document/TRavoDocument.h"
+#include "ravo/entry/RegQuestionCount.h"
+#include "ravo/shell/TRavoServices.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace Ravo {
 
 namespace {
 
@@ -154,3 +156,5 @@ void TFormRegTeams::AfterCommit()
 {
     m_ravo.document.Count();
 }
+
+} // namespace Ravo

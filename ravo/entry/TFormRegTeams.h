@@ -4,11 +4,13 @@
 // of the classic game in its middle tool group. OK first applies the question count, then makes
 // the team checks; after the commit the main window recounts.
 
-#include "TFormRegTeamsBase.h"
-#include "TRavoServices.h"
+#include "gui/registration/TFormRegTeamsBase.h"
+#include "ravo/shell/TRavoServices.h"
 
 class QToolButton;
 class TWWWGameData;
+
+namespace Ravo {
 
 class TFormRegTeams : public TFormRegTeamsBase
 {
@@ -44,3 +46,5 @@ private:
     TRavoServices m_ravo;
     TWWWGameData *m_data = nullptr;
 };
+
+} // namespace Ravo

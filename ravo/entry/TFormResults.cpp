@@ -1,13 +1,27 @@
-#include "TFormResults.h"
+#include "ravo/entry/TFormResults.h"
 
-#include "BoardCounting.h"
-#include "RavoSettingsKeys.h"
-#include "RavoWWWUnit.h"
-#include "TKelSettings.h"
-#include "TRavoDocument.h"
-#include "TRavoServices.h"
+#include "core/model/RavoWWWUnit.h"
+#include "core/settings/TKelSettings.h"
+#include "ravo/document/TRavoDocument.h"
+#include "ravo/entry/rules/BoardCounting.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/TRavoServices.h"
+
+namespace Ravo {
 
 namespace {
+
+// The counting settings of the main window's store.
+TBoardCounting BoardCountingOf(const TKelSettings &settings, quint16 qres)
+{
+    TBoardCounting counting;
+    counting.QRes = qres;
+    counting.RatingType = quint8(settings.GetIntParameter(RavoKeys::RatingType));
+    counting.HiRating = settings.GetBoolParameter(RavoKeys::HiRating);
+    counting.SortByRating = settings.GetBoolParameter(RavoKeys::SortByRating);
+    counting.PlaceMode = quint8(settings.GetIntParameter(RavoKeys::PlaceMode));
+    return counting;
+}
 
 const QString HelpResultsTopic = QStringLiteral("results.html");
 const QString QuestionCaption = QStringLiteral("Результаты после вопроса № ");
@@ -56,3 +70,5 @@ void TFormResults::FormHelp()
 {
     m_ravo.dialogs.ShowHelpTopic(HelpResultsTopic);
 }
+
+} // namespace Ravo

@@ -3,12 +3,14 @@
 // Ravo32's full-screen results board: the classic game counted to the main window's last
 // question, with the moves since the question before and the runs of equal score.
 
-#include "TBoardWindow.h"
-#include "TRavoServices.h"
+#include "gui/board/TBoardWindow.h"
+#include "ravo/shell/TRavoServices.h"
 
 #include <memory>
 
 class TWWWGameData;
+
+namespace Ravo {
 
 class TFormResults : public TBoardWindow
 {
@@ -33,3 +35,5 @@ private:
     quint16 m_qres;
     std::unique_ptr<TWWWGameData> m_data;
 };
+
+} // namespace Ravo

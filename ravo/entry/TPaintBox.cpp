@@ -1,7 +1,9 @@
-#include "TPaintBox.h"
+#include "ravo/entry/TPaintBox.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace Ravo {
 
 TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
 {
@@ -34,3 +36,5 @@ void TPaintBox::mouseReleaseEvent(QMouseEvent *event)
     emit PointerMoved(event->position().toPoint());
     emit Clicked();
 }
+
+} // namespace Ravo

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace Ravo {
+
 class TPaintBox : public QWidget
 {
     Q_OBJECT
@@ -29,3 +31,5 @@ protected:
 private:
     TPainter m_painter;
 };
+
+} // namespace Ravo

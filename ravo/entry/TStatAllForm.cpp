@@ -1,13 +1,13 @@
-#include "TStatAllForm.h"
+#include "ravo/entry/TStatAllForm.h"
 
-#include "PlainText.h"
-#include "RavoSettingsKeys.h"
-#include "RavoWWWUnit.h"
-#include "StatCharts.h"
-#include "TKelSettings.h"
-#include "TPaintBox.h"
-#include "TRavoDocument.h"
-#include "TRavoServices.h"
+#include "core/model/RavoWWWUnit.h"
+#include "core/settings/TKelSettings.h"
+#include "gui/dialogs/PlainText.h"
+#include "ravo/document/TRavoDocument.h"
+#include "ravo/entry/StatCharts.h"
+#include "ravo/entry/TPaintBox.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/TRavoServices.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+namespace Ravo {
 
 namespace {
 
@@ -167,3 +169,5 @@ void TStatAllForm::OutPen()
     const bool shown = HasFigures();
     OutPenalty->setText(shown ? QString::number(StatRules::PenaltyCount(m_figures, QTMin, QTMax)) : QString());
 }
+
+} // namespace Ravo

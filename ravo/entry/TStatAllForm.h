@@ -4,17 +4,20 @@
 // questions nobody or everybody took, penalty questions under two limits, and the histogram of
 // question ratings. It reads a copy of the game and changes nothing.
 
-#include "StatRules.h"
-#include "TEntryDialog.h"
-#include "TRavoServices.h"
+#include "ravo/entry/TEntryDialog.h"
+#include "ravo/entry/rules/StatRules.h"
+#include "ravo/shell/TRavoServices.h"
 
 #include <memory>
 
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class TPaintBox;
 class TWWWGameData;
+
+namespace Ravo {
+
+class TPaintBox;
 
 class TStatAllForm : public TEntryDialog
 {
@@ -56,3 +59,5 @@ private:
     StatRules::TQuestionFigures m_figures;
     StatRules::THistogram m_histogram;
 };
+
+} // namespace Ravo

@@ -1,12 +1,12 @@
-#include "TStatTeamForm.h"
+#include "ravo/entry/TStatTeamForm.h"
 
-#include "RavoSettingsKeys.h"
-#include "RavoWWWUnit.h"
-#include "StatCharts.h"
-#include "TKelSettings.h"
-#include "TPaintBox.h"
-#include "TRavoDocument.h"
-#include "TRavoServices.h"
+#include "core/model/RavoWWWUnit.h"
+#include "core/settings/TKelSettings.h"
+#include "ravo/document/TRavoDocument.h"
+#include "ravo/entry/StatCharts.h"
+#include "ravo/entry/TPaintBox.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/TRavoServices.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace Ravo {
 
 namespace {
 
@@ -208,3 +210,5 @@ void TStatTeamForm::keyPressEvent(QKeyEvent *event)
         TEntryDialog::keyPressEvent(event);
     }
 }
+
+} // namespace Ravo

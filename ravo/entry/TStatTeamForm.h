@@ -9,16 +9,19 @@
 //     form.CurTeam = 4;   // view position from 0; the first team otherwise
 //     form.exec();
 
-#include "StatRules.h"
-#include "TEntryDialog.h"
-#include "TRavoServices.h"
+#include "ravo/entry/TEntryDialog.h"
+#include "ravo/entry/rules/StatRules.h"
+#include "ravo/shell/TRavoServices.h"
 
 #include <memory>
 
 class QLineEdit;
 class QPushButton;
-class TPaintBox;
 class TWWWGameData;
+
+namespace Ravo {
+
+class TPaintBox;
 
 class TStatTeamForm : public TEntryDialog
 {
@@ -72,3 +75,5 @@ private:
     double m_taken_average = 0;
     bool m_activated = false;
 };
+
+} // namespace Ravo

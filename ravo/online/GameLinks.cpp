@@ -1,10 +1,12 @@
-#include "GameLinks.h"
+#include "ravo/online/GameLinks.h"
 
-#include "GameServerRequest.h"
-#include "GameServerWire.h"
-#include "RavoSettingsKeys.h"
-#include "RavoWWWUnit.h"
-#include "TKelSettings.h"
+#include "core/model/RavoWWWUnit.h"
+#include "core/net/GameServerRequest.h"
+#include "core/net/GameServerWire.h"
+#include "core/settings/TKelSettings.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+
+namespace Ravo {
 
 namespace W = GameServerWire;
 
@@ -24,3 +26,5 @@ QString GameLinkWithOptions(const QString &gameLink, const TWWWGameData &game, q
                                                                 : W::kLinkSortByRatingOff)
            + (game.GetOfficialOnly() ? W::kLinkOfficialOnlyOn : W::kLinkOfficialOnlyOff);
 }
+
+} // namespace Ravo

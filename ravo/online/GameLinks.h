@@ -8,9 +8,13 @@
 class TKelSettings;
 class TWWWGameData;
 
+namespace Ravo {
+
 QString GameLink(const QString &gamesServerUrl, quint16 onlineId);
 
 // The link to the page, then the last question counted, the game's group and tour, and the
 // counting settings.
 QString GameLinkWithOptions(const QString &gameLink, const TWWWGameData &game, quint16 lastQuestion,
                             const TKelSettings &settings);
+
+} // namespace Ravo

@@ -1,11 +1,13 @@
-#include "OnlineDialogs.h"
+#include "ravo/online/OnlineDialogs.h"
 
-#include "DialogButtons.h"
+#include "gui/dialogs/DialogButtons.h"
 
 #include <QBoxLayout>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
+
+namespace Ravo {
 
 void AddOkCancelButtons(QDialog &dialog, QBoxLayout &layout, const std::function<void()> &onOk)
 {
@@ -16,3 +18,5 @@ void FixDialogSize(QDialog &dialog)
 {
     dialog.setFixedSize(dialog.sizeHint());
 }
+
+} // namespace Ravo

@@ -2,7 +2,7 @@
 
 // What the online dialogs share: their help pages, their button rows and their fixed size.
 
-#include "DialogButtons.h"
+#include "gui/dialogs/DialogButtons.h"
 
 #include <QString>
 
@@ -10,6 +10,8 @@
 
 class QBoxLayout;
 class QDialog;
+
+namespace Ravo {
 
 namespace OnlineHelp {
 inline const QString Login = QStringLiteral("login.html");
@@ -25,3 +27,5 @@ void AddOkCancelButtons(QDialog &dialog, QBoxLayout &layout, const std::function
 
 // The dialog keeps the size its contents ask for.
 void FixDialogSize(QDialog &dialog);
+
+} // namespace Ravo

@@ -1,12 +1,14 @@
-#include "TFormAccess.h"
+#include "ravo/online/TFormAccess.h"
 
-#include "IDialogServices.h"
-#include "OnlineDialogs.h"
+#include "gui/frame/IDialogServices.h"
+#include "ravo/online/OnlineDialogs.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace Ravo {
 
 namespace {
 
@@ -49,3 +51,5 @@ void TFormAccess::FormHelp()
 {
     m_services.ShowHelpTopic(OnlineHelp::Access);
 }
+
+} // namespace Ravo

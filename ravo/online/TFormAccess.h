@@ -2,10 +2,12 @@
 
 // Asks whether a game put on the game server is open to every visitor or closed.
 
-#include "TFormTransmitter.h"
+#include "gui/dialogs/TFormTransmitter.h"
 
 class IDialogServices;
 class QRadioButton;
+
+namespace Ravo {
 
 class TFormAccess : public TFormTransmitter
 {
@@ -29,3 +31,5 @@ private:
     IDialogServices &m_services;
     int m_mode = 0;
 };
+
+} // namespace Ravo

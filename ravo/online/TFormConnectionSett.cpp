@@ -1,11 +1,11 @@
-#include "TFormConnectionSett.h"
+#include "ravo/online/TFormConnectionSett.h"
 
-#include "GameServerRequest.h"
-#include "IDialogServices.h"
-#include "OnlineDialogs.h"
-#include "RavoSettingsKeys.h"
-#include "TKelSettings.h"
-#include "WebPages.h"
+#include "core/net/GameServerRequest.h"
+#include "core/settings/TKelSettings.h"
+#include "gui/frame/IDialogServices.h"
+#include "ravo/online/OnlineDialogs.h"
+#include "ravo/online/WebPages.h"
+#include "ravo/shell/RavoSettingsKeys.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+namespace Ravo {
 
 TFormConnectionSett::TFormConnectionSett(QWidget *owner, IDialogServices &services)
     : TFormTransmitter(owner, services.TimerActions()), m_services(services)
@@ -136,3 +138,5 @@ void TFormConnectionSett::FormHelp()
 {
     m_services.ShowHelpTopic(OnlineHelp::Connection);
 }
+
+} // namespace Ravo

@@ -4,11 +4,13 @@
 // stored game-server credentials. The addresses stay read-only until Ctrl+M, so that they are
 // not changed by a slip.
 
-#include "TFormTransmitter.h"
+#include "gui/dialogs/TFormTransmitter.h"
 
 class IDialogServices;
 class QCheckBox;
 class QLineEdit;
+
+namespace Ravo {
 
 class TFormConnectionSett : public TFormTransmitter
 {
@@ -41,3 +43,5 @@ private:
 
     IDialogServices &m_services;
 };
+
+} // namespace Ravo

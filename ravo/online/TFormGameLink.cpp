@@ -1,13 +1,13 @@
-#include "TFormGameLink.h"
+#include "ravo/online/TFormGameLink.h"
 
-#include "GameLinks.h"
-#include "OnlineDialogs.h"
-#include "RavoSettingsKeys.h"
-#include "RavoWWWUnit.h"
-#include "TKelSettings.h"
-#include "TRavoDocument.h"
-#include "TRavoServices.h"
-#include "WebPages.h"
+#include "core/model/RavoWWWUnit.h"
+#include "core/settings/TKelSettings.h"
+#include "ravo/document/TRavoDocument.h"
+#include "ravo/online/GameLinks.h"
+#include "ravo/online/OnlineDialogs.h"
+#include "ravo/online/WebPages.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/TRavoServices.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +19,8 @@
 #include <QVBoxLayout>
 
 #include <memory>
+
+namespace Ravo {
 
 TFormGameLink::TFormGameLink(QWidget *owner, const TRavoServices &services, RavoPlatform::IUrlOpener &opener,
                              quint16 lastQuestion)
@@ -78,3 +80,5 @@ void TFormGameLink::FormHelp()
 {
     m_services.dialogs.ShowHelpTopic(OnlineHelp::GameLink);
 }
+
+} // namespace Ravo

@@ -2,8 +2,8 @@
 
 // Two links to the current game's page on the game server, to open in the browser or copy.
 
-#include "TFormTransmitter.h"
-#include "TRavoServices.h"
+#include "gui/dialogs/TFormTransmitter.h"
+#include "ravo/shell/TRavoServices.h"
 
 class QGridLayout;
 class QLineEdit;
@@ -12,6 +12,8 @@ class QPushButton;
 namespace RavoPlatform {
 class IUrlOpener;
 }
+
+namespace Ravo {
 
 class TFormGameLink : public TFormTransmitter
 {
@@ -42,3 +44,5 @@ private:
     TRavoServices m_services;
     RavoPlatform::IUrlOpener &m_opener;
 };
+
+} // namespace Ravo

@@ -1,13 +1,13 @@
-#include "TFormLogin.h"
+#include "ravo/online/TFormLogin.h"
 
-#include "GameServerRequest.h"
-#include "GameServerWire.h"
-#include "IDialogServices.h"
-#include "OnlineDialogs.h"
-#include "RavoSettingsKeys.h"
-#include "TKelSettings.h"
-#include "TLinkLabel.h"
-#include "WebPages.h"
+#include "core/net/GameServerRequest.h"
+#include "core/net/GameServerWire.h"
+#include "core/settings/TKelSettings.h"
+#include "gui/frame/IDialogServices.h"
+#include "ravo/online/OnlineDialogs.h"
+#include "ravo/online/TLinkLabel.h"
+#include "ravo/online/WebPages.h"
+#include "ravo/shell/RavoSettingsKeys.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -15,6 +15,8 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+namespace Ravo {
 
 namespace {
 
@@ -108,3 +110,5 @@ void TFormLogin::FormHelp()
 {
     m_services.ShowHelpTopic(OnlineHelp::Login);
 }
+
+} // namespace Ravo

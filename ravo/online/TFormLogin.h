@@ -3,18 +3,21 @@
 // Asks for the game-server login and password. The password never leaves the dialog in clear:
 // the caller gets its MD5 digest, and the stored password is that digest too.
 
-#include "TFormTransmitter.h"
+#include "gui/dialogs/TFormTransmitter.h"
 
 #include <QString>
 
 class IDialogServices;
 class QCheckBox;
 class QLineEdit;
-class TLinkLabel;
 
 namespace RavoPlatform {
 class IUrlOpener;
 }
+
+namespace Ravo {
+
+class TLinkLabel;
 
 class TFormLogin : public TFormTransmitter
 {
@@ -47,3 +50,5 @@ private:
     // The stored digest put in the password field on show: sent as it stands while unchanged.
     QString m_shown_digest;
 };
+
+} // namespace Ravo

@@ -1,20 +1,20 @@
-#include "TFormOnline.h"
+#include "ravo/online/TFormOnline.h"
 
-#include "EntryGrid.h"
-#include "GameServerRequest.h"
-#include "GameServerWire.h"
-#include "IRavoWindow.h"
-#include "MessagePrompter.h"
-#include "OnlineDialogs.h"
-#include "PlainText.h"
-#include "RavoWWWUnit.h"
-#include "TFormAccess.h"
-#include "TGameServerRequests.h"
-#include "TOnlineCommands.h"
-#include "TRavoDocument.h"
-#include "TRavoServices.h"
-#include "TransCodes.h"
-#include "UserLocale.h"
+#include "core/model/RavoWWWUnit.h"
+#include "core/net/GameServerRequest.h"
+#include "core/net/GameServerWire.h"
+#include "core/text/TransCodes.h"
+#include "core/text/UserLocale.h"
+#include "gui/dialogs/PlainText.h"
+#include "gui/grid/EntryGrid.h"
+#include "platform/MessagePrompter.h"
+#include "ravo/document/TRavoDocument.h"
+#include "ravo/online/OnlineDialogs.h"
+#include "ravo/online/TFormAccess.h"
+#include "ravo/shell/IRavoWindow.h"
+#include "ravo/shell/TGameServerRequests.h"
+#include "ravo/shell/TOnlineCommands.h"
+#include "ravo/shell/TRavoServices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +34,8 @@
 
 #include <algorithm>
 #include <limits>
+
+namespace Ravo {
 
 namespace W = GameServerWire;
 
@@ -475,3 +477,5 @@ void TFormOnline::UpdateButtons()
     RemoveButton->setEnabled(selected != nullptr && selected->editable);
     AccessButton->setEnabled(selected != nullptr && selected->editable);
 }
+
+} // namespace Ravo

@@ -4,10 +4,10 @@
 // competitors, owner, access and date, the found games in a sortable table, and the download,
 // removal and change of access of one of them.
 
-#include "GameServerReply.h"
-#include "IOnlineDialogs.h"
-#include "TFormTransmitter.h"
-#include "TGameRecord.h"
+#include "core/net/GameServerReply.h"
+#include "core/net/TGameRecord.h"
+#include "gui/dialogs/TFormTransmitter.h"
+#include "ravo/shell/IOnlineDialogs.h"
 
 #include <functional>
 #include <memory>
@@ -22,9 +22,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
-class IRavoWindow;
 struct TGameSearch;
 class TWWWGameData;
+
+namespace Ravo {
+
+class IRavoWindow;
 
 class TFormOnline : public TFormTransmitter
 {
@@ -96,3 +99,5 @@ private:
     // False: descending (newest date, greatest value first).
     bool m_sort_order = false;
 };
+
+} // namespace Ravo

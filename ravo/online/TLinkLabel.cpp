@@ -1,9 +1,11 @@
-#include "TLinkLabel.h"
+#include "ravo/online/TLinkLabel.h"
 
-#include "StyleTable.h"
+#include "platform/StyleTable.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+
+namespace Ravo {
 
 namespace {
 
@@ -39,3 +41,5 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
     QLabel::mouseReleaseEvent(event);
 }
+
+} // namespace Ravo

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+namespace Ravo {
+
 class TLinkLabel : public QLabel
 {
     Q_OBJECT
@@ -18,3 +20,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 };
+
+} // namespace Ravo

@@ -1,17 +1,19 @@
-#include "TOnlineDialogs.h"
+#include "ravo/online/TOnlineDialogs.h"
 
-#include "IRavoWindow.h"
-#include "TFormAccess.h"
-#include "TFormConnectionSett.h"
-#include "TFormGameLink.h"
-#include "TFormLogin.h"
-#include "TFormOnline.h"
-#include "TLinkLabel.h"
-#include "TRavoDocument.h"
-#include "TRavoServices.h"
-#include "TRemindForm.h"
+#include "ravo/document/TRavoDocument.h"
+#include "ravo/online/TFormAccess.h"
+#include "ravo/online/TFormConnectionSett.h"
+#include "ravo/online/TFormGameLink.h"
+#include "ravo/online/TFormLogin.h"
+#include "ravo/online/TFormOnline.h"
+#include "ravo/online/TLinkLabel.h"
+#include "ravo/online/TRemindForm.h"
+#include "ravo/shell/IRavoWindow.h"
+#include "ravo/shell/TRavoServices.h"
 
 #include <QLabel>
+
+namespace Ravo {
 
 namespace {
 
@@ -63,3 +65,5 @@ void TOnlineDialogs::ShowGamesList(const TCredentials &credentials, const TLogin
     TFormOnline form(m_main, credentials, account);
     form.exec();
 }
+
+} // namespace Ravo

@@ -2,7 +2,9 @@
 
 // The online dialogs the main window opens, each modal with the main window as owner.
 
-#include "IOnlineDialogs.h"
+#include "ravo/shell/IOnlineDialogs.h"
+
+namespace Ravo {
 
 class IRavoWindow;
 
@@ -21,3 +23,5 @@ public:
 private:
     IRavoWindow &m_main;
 };
+
+} // namespace Ravo

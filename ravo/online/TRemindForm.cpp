@@ -1,15 +1,17 @@
-#include "TRemindForm.h"
+#include "ravo/online/TRemindForm.h"
 
-#include "IDialogServices.h"
-#include "OnlineDialogs.h"
-#include "PlainText.h"
-#include "StyleTable.h"
-#include "TLinkLabel.h"
-#include "WebPages.h"
+#include "gui/dialogs/PlainText.h"
+#include "gui/frame/IDialogServices.h"
+#include "platform/StyleTable.h"
+#include "ravo/online/OnlineDialogs.h"
+#include "ravo/online/TLinkLabel.h"
+#include "ravo/online/WebPages.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace Ravo {
 
 namespace {
 
@@ -76,3 +78,5 @@ void TRemindForm::FormHelp()
 {
     m_services.ShowHelpTopic(OnlineHelp::Remind);
 }
+
+} // namespace Ravo

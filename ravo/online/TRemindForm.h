@@ -2,17 +2,20 @@
 
 // The result of the update check: the program's version, the server's, and one of three lines.
 
-#include "TFormTransmitter.h"
+#include "gui/dialogs/TFormTransmitter.h"
 
 #include <QString>
 
 class IDialogServices;
 class QLabel;
-class TLinkLabel;
 
 namespace RavoPlatform {
 class IUrlOpener;
 }
+
+namespace Ravo {
+
+class TLinkLabel;
 
 class TRemindForm : public TFormTransmitter
 {
@@ -37,3 +40,5 @@ private:
     IDialogServices &m_services;
     RavoPlatform::IUrlOpener &m_opener;
 };
+
+} // namespace Ravo

@@ -1,9 +1,11 @@
-#include "WebPages.h"
+#include "ravo/online/WebPages.h"
 
-#include "IDialogServices.h"
-#include "UrlOpener.h"
+#include "gui/frame/IDialogServices.h"
+#include "platform/UrlOpener.h"
 
 #include <QUrl>
+
+namespace Ravo {
 
 namespace {
 
@@ -28,3 +30,5 @@ void OpenWebPage(RavoPlatform::IUrlOpener &opener, IDialogServices &services, co
     if (!opener.OpenUrl(page))
         services.OutMessage(NotOpenedText.arg(page.toString()), NotOpenedCaption);
 }
+
+} // namespace Ravo

@@ -6,12 +6,17 @@
 #include <QString>
 
 class IDialogServices;
+
 namespace RavoPlatform {
 class IUrlOpener;
 }
+
+namespace Ravo {
 
 bool IsWebAddress(const QString &address);
 
 // Hands a web address to the browser. When no browser could open it the user is told so, with
 // the address to open by hand; an address that is no web page is left alone.
 void OpenWebPage(RavoPlatform::IUrlOpener &opener, IDialogServices &services, const QString &address);
+
+} // namespace Ravo

@@ -1,12 +1,14 @@
-#include "OutputCommands.h"
+#include "ravo/output/OutputCommands.h"
 
-#include "IRavoWindow.h"
-#include "MessagePrompter.h"
-#include "RavoWWWUnit.h"
-#include "TFormPrint.h"
-#include "TMainActions.h"
-#include "TRavoDocument.h"
-#include "TRavoServices.h"
+#include "core/model/RavoWWWUnit.h"
+#include "platform/MessagePrompter.h"
+#include "ravo/document/TRavoDocument.h"
+#include "ravo/output/TFormPrint.h"
+#include "ravo/shell/IRavoWindow.h"
+#include "ravo/shell/TMainActions.h"
+#include "ravo/shell/TRavoServices.h"
+
+namespace Ravo {
 
 namespace {
 
@@ -37,3 +39,5 @@ void BindOutputCommands(IRavoWindow &main)
 {
     main.BindCommand(main.Actions().ActOutResult, [&main] { ActOutResultExecute(main); });
 }
+
+} // namespace Ravo

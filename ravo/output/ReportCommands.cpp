@@ -1,8 +1,10 @@
-#include "ReportCommands.h"
+#include "ravo/output/ReportCommands.h"
 
-#include "IRavoWindow.h"
-#include "TFormReport.h"
-#include "TMainActions.h"
+#include "ravo/output/TFormReport.h"
+#include "ravo/shell/IRavoWindow.h"
+#include "ravo/shell/TMainActions.h"
+
+namespace Ravo {
 
 void BindReportCommands(IRavoWindow &main)
 {
@@ -11,3 +13,5 @@ void BindReportCommands(IRavoWindow &main)
         form.exec();
     });
 }
+
+} // namespace Ravo

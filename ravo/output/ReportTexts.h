@@ -4,9 +4,13 @@
 
 #include <QString>
 
+namespace Ravo {
+
 namespace ReportTexts {
 
 inline const QString Caption = QStringLiteral("Отчеты");
 inline const QString HelpTopic = QStringLiteral("reports.html");
 
 } // namespace ReportTexts
+
+} // namespace Ravo

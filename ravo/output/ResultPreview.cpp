@@ -1,17 +1,19 @@
-#include "ResultPreview.h"
+#include "ravo/output/ResultPreview.h"
 
-#include "IChampionshipResults.h"
-#include "PagePrinter.h"
-#include "PreviewPrinter.h"
-#include "RavoSettingsKeys.h"
-#include "RavoWWWUnit.h"
-#include "ResultPages.h"
-#include "TFormPreview.h"
-#include "TKelSettings.h"
-#include "TRavoDocument.h"
-#include "TRavoServices.h"
+#include "core/model/RavoWWWUnit.h"
+#include "core/settings/TKelSettings.h"
+#include "gui/print/PreviewPrinter.h"
+#include "gui/print/TFormPreview.h"
+#include "platform/PagePrinter.h"
+#include "ravo/document/TRavoDocument.h"
+#include "ravo/output/pages/ResultPages.h"
+#include "ravo/output/text/IChampionshipResults.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/TRavoServices.h"
 
 #include <functional>
+
+namespace Ravo {
 
 namespace {
 
@@ -50,3 +52,5 @@ void PrintResultTable(QWidget *owner, const TRavoServices &services, TResultTabl
             preview.PrintAllButtonClick();
     });
 }
+
+} // namespace Ravo

@@ -3,11 +3,14 @@
 // The print preview of one result table, printing on the desktop's default printer or, where
 // there is none, into a PDF file the user names.
 
-#include "TResultTableType.h"
+#include "ravo/output/text/TResultTableType.h"
+
+class QWidget;
+
+namespace Ravo {
 
 class IChampionshipResults;
 struct TRavoServices;
-class QWidget;
 
 void ShowResultPreview(QWidget *owner, const TRavoServices &services, TResultTableType type,
                        const IChampionshipResults *champ);
@@ -16,3 +19,5 @@ void ShowResultPreview(QWidget *owner, const TRavoServices &services, TResultTab
 // one, into a new PDF file in the user's documents folder. Failures are told through the
 // services' messages.
 void PrintResultTable(QWidget *owner, const TRavoServices &services, TResultTableType type, bool landscape);
+
+} // namespace Ravo

@@ -1,18 +1,20 @@
-#include "TFormPrint.h"
+#include "ravo/output/TFormPrint.h"
 
-#include "ConfigFolder.h"
-#include "FileChooser.h"
-#include "IChampionshipResults.h"
-#include "RavoSettingsKeys.h"
-#include "RavoWWWUnit.h"
-#include "ResultPreview.h"
-#include "ResultSheet.h"
-#include "TKelSettings.h"
-#include "TRavoDocument.h"
-#include "TRavoServices.h"
+#include "core/model/RavoWWWUnit.h"
+#include "core/settings/TKelSettings.h"
+#include "platform/ConfigFolder.h"
+#include "platform/FileChooser.h"
+#include "ravo/document/TRavoDocument.h"
+#include "ravo/output/ResultPreview.h"
+#include "ravo/output/sheet/ResultSheet.h"
+#include "ravo/output/text/IChampionshipResults.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/TRavoServices.h"
 
 #include <QDateTime>
 #include <QRadioButton>
+
+namespace Ravo {
 
 namespace {
 
@@ -111,3 +113,5 @@ void TFormPrint::FormHelp()
 {
     m_services.dialogs.ShowHelpTopic(HelpTopic);
 }
+
+} // namespace Ravo

@@ -3,15 +3,18 @@
 // Ravo32's output chooser: one of the five result tables goes to the printer, the spreadsheet or
 // a text file. The window works on its own copy of the game, taken when it is made.
 
-#include "TOutputChooser.h"
-#include "TRavoServices.h"
-#include "TResultTableType.h"
-#include "TextExport.h"
+#include "gui/print/TOutputChooser.h"
+#include "ravo/output/text/TResultTableType.h"
+#include "ravo/output/text/TextExport.h"
+#include "ravo/shell/TRavoServices.h"
 
 #include <memory>
 
-class IChampionshipResults;
 class TWWWGameData;
+
+namespace Ravo {
+
+class IChampionshipResults;
 
 class TFormPrint : public TOutputChooser
 {
@@ -48,3 +51,5 @@ private:
     std::unique_ptr<TWWWGameData> m_data;
     const IChampionshipResults *m_champ = nullptr;
 };
+
+} // namespace Ravo

@@ -1,19 +1,19 @@
-#include "TFormReport.h"
+#include "ravo/output/TFormReport.h"
 
-#include "Cp1251.h"
-#include "FileChooser.h"
-#include "K_XMLNode.h"
-#include "MessagePrompter.h"
-#include "RavoSettingsKeys.h"
-#include "RavoWWWUnit.h"
-#include "ReportLines.h"
-#include "ReportScript.h"
-#include "ReportTexts.h"
-#include "TByteStream.h"
-#include "TFormReportEdit.h"
-#include "TKelSettings.h"
-#include "TRavoDocument.h"
-#include "TRavoServices.h"
+#include "core/formats/TByteStream.h"
+#include "core/model/RavoWWWUnit.h"
+#include "core/settings/TKelSettings.h"
+#include "core/text/Cp1251.h"
+#include "core/xml/K_XMLNode.h"
+#include "platform/FileChooser.h"
+#include "platform/MessagePrompter.h"
+#include "ravo/document/TRavoDocument.h"
+#include "ravo/output/ReportTexts.h"
+#include "ravo/output/TFormReportEdit.h"
+#include "ravo/output/report/ReportLines.h"
+#include "ravo/output/report/ReportScript.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/TRavoServices.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,6 +31,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace Ravo {
 
 namespace {
 
@@ -318,3 +320,5 @@ void TFormReport::FormHelp()
 {
     m_services.dialogs.ShowHelpTopic(ReportTexts::HelpTopic);
 }
+
+} // namespace Ravo

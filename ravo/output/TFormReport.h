@@ -4,9 +4,9 @@
 // window opens and counted over the whole current tour; the output is shown, saved to a text file or copied. Every change of the list
 // is written to the reports file at once.
 
-#include "ReportsFile.h"
-#include "TFormTransmitter.h"
-#include "TRavoServices.h"
+#include "gui/dialogs/TFormTransmitter.h"
+#include "ravo/output/report/ReportsFile.h"
+#include "ravo/shell/TRavoServices.h"
 
 #include <memory>
 #include <vector>
@@ -20,6 +20,8 @@ class TWWWGameData;
 namespace RavoPlatform {
 class IFileChooser;
 }
+
+namespace Ravo {
 
 class TFormReport : public TFormTransmitter
 {
@@ -74,3 +76,5 @@ private:
     std::vector<report_item> m_reports;
     TReportsFile m_file;
 };
+
+} // namespace Ravo

@@ -1,10 +1,10 @@
-#include "TFormReportEdit.h"
+#include "ravo/output/TFormReportEdit.h"
 
-#include "DialogButtons.h"
-#include "IDialogServices.h"
-#include "K_XMLNode.h"
-#include "ReportLines.h"
-#include "ReportTexts.h"
+#include "core/xml/K_XMLNode.h"
+#include "gui/dialogs/DialogButtons.h"
+#include "gui/frame/IDialogServices.h"
+#include "ravo/output/ReportTexts.h"
+#include "ravo/output/report/ReportLines.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace Ravo {
 
 namespace {
 const QString NameMissingText = QStringLiteral("Введите название отчета.");
@@ -98,3 +100,5 @@ void TFormReportEdit::FormHelp()
 {
     m_services.ShowHelpTopic(ReportTexts::HelpTopic);
 }
+
+} // namespace Ravo

@@ -3,8 +3,8 @@
 // The editor of one report: its name and its script. OK refuses an empty name and a name that
 // another report has (surrounding blanks and the case of ASCII letters aside).
 
-#include "ReportsFile.h"
-#include "TFormTransmitter.h"
+#include "gui/dialogs/TFormTransmitter.h"
+#include "ravo/output/report/ReportsFile.h"
 
 #include <vector>
 
@@ -12,6 +12,8 @@ class IDialogServices;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace Ravo {
 
 class TFormReportEdit : public TFormTransmitter
 {
@@ -43,3 +45,5 @@ private:
     IDialogServices &m_services;
     const std::vector<report_item> &m_reports;
 };
+
+} // namespace Ravo

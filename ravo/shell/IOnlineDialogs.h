@@ -3,9 +3,11 @@
 // The online dialogs as the main window sees them. They live in a library that builds on the
 // main window, so the program hands the main window an implementation once both are made.
 
-#include "GameServerReply.h"
+#include "core/net/GameServerReply.h"
 
 #include <QString>
+
+namespace Ravo {
 
 // The caption of the online exchange's questions and messages.
 inline const QString OnlineCaption = QStringLiteral("Ravo Онлайн");
@@ -41,3 +43,5 @@ public:
     // The list of server games, for the account the login request was accepted for.
     virtual void ShowGamesList(const TCredentials &credentials, const TLoginInfo &account) = 0;
 };
+
+} // namespace Ravo

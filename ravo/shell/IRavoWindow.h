@@ -4,7 +4,7 @@
 // dialogs) ask of the window itself. The game they take from the document; the window lends its
 // commands, the owner and services of their dialogs, the grid's context cell and its pages.
 
-#include "TRavoServices.h"
+#include "ravo/shell/TRavoServices.h"
 
 #include <QString>
 
@@ -12,6 +12,9 @@
 
 class QAction;
 class QWidget;
+
+namespace Ravo {
+
 class TMainActions;
 class TOnlineCommands;
 class TRavoDocument;
@@ -49,3 +52,5 @@ public:
     // The ribbon's first page, where the game is worked on.
     virtual void ShowGamePage() = 0;
 };
+
+} // namespace Ravo

@@ -1,7 +1,7 @@
-#include "RavoSettingsKeys.h"
+#include "ravo/shell/RavoSettingsKeys.h"
 
-#include "StyleTable.h"
-#include "TKelSettings.h"
+#include "core/settings/TKelSettings.h"
+#include "platform/StyleTable.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ QString Numbered(const QString &key, int number)
 
 const std::vector<TBoundKey> &BoundKeys()
 {
-    using A = TMainActions;
+    using A = Ravo::TMainActions;
     static const std::vector<TBoundKey> keys{
         {HiRating, true, &A::ActHiRating},
         {SortByPlaces, true, &A::ActSorting},
@@ -86,9 +86,9 @@ void AddMissingDefaults(TKelSettings &settings, const QString &pathMain)
     AddMissingKeys(settings, DefaultKeys(pathMain));
 }
 
-TRavoDocument::TCountSettings CountSettingsOf(TKelSettings &settings)
+Ravo::TRavoDocument::TCountSettings CountSettingsOf(TKelSettings &settings)
 {
-    TRavoDocument::TCountSettings count;
+    Ravo::TRavoDocument::TCountSettings count;
     count.ratingKind = quint8(std::clamp(settings.GetIntParameter(RatingType), 0, 2));
     count.hiRating = settings.GetBoolParameter(HiRating);
     count.sortByRating = settings.GetBoolParameter(SortByRating);
@@ -96,7 +96,7 @@ TRavoDocument::TCountSettings CountSettingsOf(TKelSettings &settings)
     return count;
 }
 
-void StoreCountSettings(TKelSettings &settings, const TRavoDocument::TCountSettings &count)
+void StoreCountSettings(TKelSettings &settings, const Ravo::TRavoDocument::TCountSettings &count)
 {
     settings.SetIntParameter(RatingType, count.ratingKind);
     settings.SetBoolParameter(HiRating, count.hiRating);

@@ -3,9 +3,9 @@
 // Ravo32's settings keys with their first-start defaults; the keys every program shares are in
 // SharedSettingsKeys.h. The key texts are what the settings file holds.
 
-#include "SharedSettingsKeys.h"
-#include "TMainActions.h"
-#include "TRavoDocument.h"
+#include "gui/frame/SharedSettingsKeys.h"
+#include "ravo/document/TRavoDocument.h"
+#include "ravo/shell/TMainActions.h"
 
 #include <QString>
 #include <QVariant>
@@ -54,7 +54,7 @@ inline const QString DefaultEndSound = QStringLiteral("sounds/end.wav");
 inline const QString DefaultTickSound = QStringLiteral("sounds/tick.wav");
 
 // A boolean key whose value is the checked state of an action.
-using TBoundKey = TBoundKeyOf<TMainActions>;
+using TBoundKey = TBoundKeyOf<Ravo::TMainActions>;
 
 // The 22 bound keys, in the order they are bound.
 const std::vector<TBoundKey> &BoundKeys();
@@ -66,7 +66,7 @@ std::vector<TDefaultKey> DefaultKeys(const QString &pathMain);
 void AddMissingDefaults(TKelSettings &settings, const QString &pathMain);
 
 // The document counts with the settings the scorer keeps from one evening to the next.
-TRavoDocument::TCountSettings CountSettingsOf(TKelSettings &settings);
-void StoreCountSettings(TKelSettings &settings, const TRavoDocument::TCountSettings &count);
+Ravo::TRavoDocument::TCountSettings CountSettingsOf(TKelSettings &settings);
+void StoreCountSettings(TKelSettings &settings, const Ravo::TRavoDocument::TCountSettings &count);
 
 } // namespace RavoKeys

@@ -1,4 +1,6 @@
-#include "RequestFailureTexts.h"
+#include "ravo/shell/RequestFailureTexts.h"
+
+namespace Ravo {
 
 QString RequestFailureText(TRequestFailure failure, long httpStatus)
 {
@@ -38,3 +40,5 @@ QString RequestFailureStatus(TRequestFailure failure, long httpStatus)
     }
     return QStringLiteral("Ошибка запроса");
 }
+
+} // namespace Ravo

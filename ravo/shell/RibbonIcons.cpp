@@ -1,7 +1,9 @@
-#include "RibbonIcons.h"
+#include "ravo/shell/RibbonIcons.h"
 
-#include "CommandIcons.h"
-#include "TMainActions.h"
+#include "gui/frame/CommandIcons.h"
+#include "ravo/shell/TMainActions.h"
+
+namespace Ravo {
 
 void AssignCommandIcons(TMainActions &actions)
 {
@@ -44,3 +46,5 @@ void AssignCommandIcons(TMainActions &actions)
     };
     AssignIcons(icons, actions.All());
 }
+
+} // namespace Ravo

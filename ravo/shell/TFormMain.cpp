@@ -1,41 +1,41 @@
-#include "TFormMain.h"
+#include "ravo/shell/TFormMain.h"
 
-#include "CommandLine.h"
-#include "ConfigFolder.h"
-#include "Download.h"
-#include "Drawing.h"
-#include "FileChooser.h"
-#include "FileVersion.h"
-#include "HelpPages.h"
-#include "K_XMLParser.h"
-#include "MainWindowParts.h"
-#include "MessagePrompter.h"
-#include "RavoConstants.h"
-#include "RavoSettingsKeys.h"
-#include "RavoWWWUnit.h"
-#include "SoundPlayer.h"
-#include "StyleColours.h"
-#include "StyleTable.h"
-#include "TAboutForm.h"
-#include "TGameFileCommands.h"
-#include "TKelSettings.h"
-#include "TKeypadNamesMenu.h"
-#include "TMainActions.h"
-#include "TMainTimer.h"
-#include "TOnlineCommands.h"
-#include "TQActionCheck.h"
-#include "TRavoDocument.h"
-#include "TResultsGrid.h"
-#include "TRibbon.h"
-#include "TSuggestRavoData.h"
-#include "TTimerForm.h"
-#include "TTimerSettings.h"
-#include "TUndoMenuControls.h"
-#include "TUndoRedo.h"
-#include "TimeUnit.h"
-#include "Unit_Win7Taskbar.h"
-#include "UrlOpener.h"
-#include "WindowGeometry.h"
+#include "core/document/TUndoRedo.h"
+#include "core/model/RavoConstants.h"
+#include "core/model/RavoWWWUnit.h"
+#include "core/net/Download.h"
+#include "core/settings/CommandLine.h"
+#include "core/settings/TKelSettings.h"
+#include "core/settings/TSuggestRavoData.h"
+#include "core/text/TimeUnit.h"
+#include "core/xml/K_XMLParser.h"
+#include "gui/frame/MainWindowParts.h"
+#include "gui/frame/StyleColours.h"
+#include "gui/frame/TAboutForm.h"
+#include "gui/frame/TKeypadNamesMenu.h"
+#include "gui/frame/TQActionCheck.h"
+#include "gui/frame/TUndoMenuControls.h"
+#include "gui/frame/WindowGeometry.h"
+#include "gui/grid/Drawing.h"
+#include "platform/ConfigFolder.h"
+#include "platform/FileChooser.h"
+#include "platform/FileVersion.h"
+#include "platform/HelpPages.h"
+#include "platform/MessagePrompter.h"
+#include "platform/SoundPlayer.h"
+#include "platform/StyleTable.h"
+#include "platform/Unit_Win7Taskbar.h"
+#include "platform/UrlOpener.h"
+#include "ravo/document/TRavoDocument.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/TGameFileCommands.h"
+#include "ravo/shell/TMainActions.h"
+#include "ravo/shell/TMainTimer.h"
+#include "ravo/shell/TOnlineCommands.h"
+#include "ravo/shell/TResultsGrid.h"
+#include "ravo/shell/TRibbon.h"
+#include "ravo/shell/TTimerForm.h"
+#include "ravo/shell/TTimerSettings.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -50,6 +50,8 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
+
+namespace Ravo {
 
 namespace {
 
@@ -437,3 +439,5 @@ void TFormMain::AdvToolBarPagerHelpClick()
 {
     ShowHelpTopic(HelpPagePrefix + QString::number(m_ribbon->ActivePageNumber()) + HelpPageSuffix);
 }
+
+} // namespace Ravo

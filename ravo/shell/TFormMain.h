@@ -4,11 +4,11 @@
 // clock; it owns the game document, the settings and the team suggestions, and follows the
 // document's changes.
 
-#include "IRavoWindow.h"
-#include "ITimerActionSource.h"
-#include "TGameFileCommands.h"
-#include "TMainWindowFrame.h"
-#include "TResultsView.h"
+#include "gui/frame/ITimerActionSource.h"
+#include "gui/frame/TMainWindowFrame.h"
+#include "ravo/shell/IRavoWindow.h"
+#include "ravo/shell/TGameFileCommands.h"
+#include "ravo/shell/TResultsView.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -21,18 +21,12 @@
 #include <set>
 #include <vector>
 
-class IOnlineDialogs;
 class K_XMLParser;
 class TDownloadThread;
 class QLabel;
 class QTimer;
 class TKelSettings;
-class TMainActions;
-class TMainTimer;
-class TOnlineCommands;
 class TQActionCheck;
-class TRavoDocument;
-class TRibbon;
 class TSuggestRavoData;
 class TUndoMenuControls;
 class TUndoRedo;
@@ -44,6 +38,15 @@ class IMessagePrompter;
 class ISoundPlayer;
 class IUrlOpener;
 } // namespace RavoPlatform
+
+namespace Ravo {
+
+class IOnlineDialogs;
+class TMainActions;
+class TMainTimer;
+class TOnlineCommands;
+class TRavoDocument;
+class TRibbon;
 
 // What the main window takes from the outside world; tests give scripted parts.
 struct TFormMainEnv
@@ -188,3 +191,5 @@ private:
     // Last: it goes first, while what it uses is still there.
     std::unique_ptr<TOnlineCommands> m_online;
 };
+
+} // namespace Ravo

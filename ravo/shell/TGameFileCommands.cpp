@@ -1,21 +1,23 @@
-#include "TGameFileCommands.h"
+#include "ravo/shell/TGameFileCommands.h"
 
-#include "ClassicGameFile.h"
-#include "FileChooser.h"
-#include "FileWriter.h"
-#include "GameFileTexts.h"
-#include "MessagePrompter.h"
-#include "RatingExport.h"
-#include "RavoFLUnit.h"
-#include "RavoWWWUnit.h"
-#include "StorableTexts.h"
-#include "TRavoDocument.h"
+#include "core/formats/ClassicGameFile.h"
+#include "core/formats/FileWriter.h"
+#include "core/formats/RatingExport.h"
+#include "core/model/RavoFLUnit.h"
+#include "core/model/RavoWWWUnit.h"
+#include "core/model/StorableTexts.h"
+#include "gui/frame/GameFileTexts.h"
+#include "platform/FileChooser.h"
+#include "platform/MessagePrompter.h"
+#include "ravo/document/TRavoDocument.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
 #include <set>
 #include <utility>
+
+namespace Ravo {
 
 namespace {
 
@@ -321,3 +323,5 @@ void TGameFileCommands::ActMixExecute()
     // The joined teams take their places at once, whatever the automatic count says.
     m_document.Count();
 }
+
+} // namespace Ravo

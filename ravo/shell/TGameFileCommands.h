@@ -3,7 +3,7 @@
 // The file commands of Ravo32's main window: a new game, opening a game file (or the teams of a
 // leader game, or an import), saving, saving in another format and joining a second game.
 
-#include "MessagePrompter.h"
+#include "platform/MessagePrompter.h"
 
 #include <QString>
 
@@ -12,13 +12,16 @@
 
 class QWidget;
 class TGameData;
-class TRavoDocument;
 class TWWWGameData;
 
 namespace RavoPlatform {
 class IFileChooser;
 struct TFileRequest;
 } // namespace RavoPlatform
+
+namespace Ravo {
+
+class TRavoDocument;
 
 // How a second game fits the current one for a join.
 enum TMixCheck : int {
@@ -93,3 +96,5 @@ private:
     RavoPlatform::IFileChooser &m_chooser;
     TGameReader m_reader;
 };
+
+} // namespace Ravo

@@ -1,19 +1,21 @@
-#include "TGameServerRequests.h"
+#include "ravo/shell/TGameServerRequests.h"
 
-#include "GameServerRequest.h"
-#include "GameServerWire.h"
-#include "IRavoWindow.h"
-#include "MessagePrompter.h"
-#include "RavoSettingsKeys.h"
-#include "RavoWWWUnit.h"
-#include "RequestFailureTexts.h"
-#include "StyleColours.h"
-#include "TFormWait.h"
-#include "TKelSettings.h"
-#include "TRavoDocument.h"
-#include "TRavoServices.h"
+#include "core/model/RavoWWWUnit.h"
+#include "core/net/GameServerRequest.h"
+#include "core/net/GameServerWire.h"
+#include "core/settings/TKelSettings.h"
+#include "gui/dialogs/TFormWait.h"
+#include "gui/frame/StyleColours.h"
+#include "platform/MessagePrompter.h"
+#include "ravo/document/TRavoDocument.h"
+#include "ravo/shell/IRavoWindow.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/RequestFailureTexts.h"
+#include "ravo/shell/TRavoServices.h"
 
 #include <QLabel>
+
+namespace Ravo {
 
 namespace W = GameServerWire;
 
@@ -180,3 +182,5 @@ void TGameServerRequests::TakeOnlineId(quint16 id, const QString &caption)
     });
     document.MarkSaved(TGameDocument::TSaveTarget::Server);
 }
+
+} // namespace Ravo

@@ -4,14 +4,16 @@
 // the save of the current game, and the removal of its online id once the game was deleted
 // there. Every request repeats only when the user says so.
 
-#include "GameServerReply.h"
-#include "Download.h"
-#include "IOnlineDialogs.h"
+#include "core/net/Download.h"
+#include "core/net/GameServerReply.h"
+#include "ravo/shell/IOnlineDialogs.h"
 
 #include <QString>
 
 #include <functional>
 #include <optional>
+
+namespace Ravo {
 
 class IRavoWindow;
 
@@ -77,3 +79,5 @@ private:
     IRavoWindow &m_main;
     IOnlineDialogs &m_dialogs;
 };
+
+} // namespace Ravo

@@ -1,9 +1,11 @@
-#include "TGameTimer.h"
+#include "ravo/shell/TGameTimer.h"
 
-#include "TimeUnit.h"
-#include "Unit_Win7Taskbar.h"
+#include "core/text/TimeUnit.h"
+#include "platform/Unit_Win7Taskbar.h"
 
 #include <algorithm>
+
+namespace Ravo {
 
 namespace {
 
@@ -113,3 +115,5 @@ void TGameTimer::ShowProgress()
     const int done = std::max(0, period - int(TimerCurTime));
     m_sink.SetTaskbarProgress(quint64(done), quint64(std::max(0, period)));
 }
+
+} // namespace Ravo

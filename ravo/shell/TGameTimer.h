@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace Ravo {
+
 enum class TTimerColour : quint8 { Green, Yellow, Red };
 enum class TTimerSound : quint8 { Warn, Tick, End };
 
@@ -68,3 +70,5 @@ private:
 
 // Two digits at least: "05", "60", "120".
 QString TimerText(int seconds);
+
+} // namespace Ravo

@@ -1,7 +1,9 @@
-#include "TMainActions.h"
+#include "ravo/shell/TMainActions.h"
 
 #include <QActionGroup>
 #include <QKeySequence>
+
+namespace Ravo {
 
 namespace {
 
@@ -132,3 +134,5 @@ QList<QAction *> TMainActions::GameCommands() const
     return {ActMix,   ActDigEnter, ActOfficialOnly, ActAllPlus,  ActAllMinus, ActInverse,
             ActCount, ActOutResult, ActStatTeam,    ActStatAll,  ActSaveAsFile, ActScrResults};
 }
+
+} // namespace Ravo

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QList>
 
+namespace Ravo {
+
 class TMainActions
 {
 public:
@@ -81,3 +83,5 @@ public:
 private:
     QList<QAction *> m_all;
 };
+
+} // namespace Ravo

@@ -1,10 +1,10 @@
-#include "TMainTimer.h"
+#include "ravo/shell/TMainTimer.h"
 
-#include "SoundPlayer.h"
-#include "TKelSettings.h"
-#include "TTimerSettings.h"
-#include "Unit_Win7Taskbar.h"
-#include "WavFile.h"
+#include "core/settings/TKelSettings.h"
+#include "platform/SoundPlayer.h"
+#include "platform/Unit_Win7Taskbar.h"
+#include "platform/WavFile.h"
+#include "ravo/shell/TTimerSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+
+namespace Ravo {
 
 namespace {
 
@@ -142,3 +144,5 @@ void TMainTimer::SetTaskbarProgress(quint64 Completed, quint64 Total)
 {
     RavoPlatform::TaskbarSetProgress(Completed, Total);
 }
+
+} // namespace Ravo

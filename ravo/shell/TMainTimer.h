@@ -4,7 +4,7 @@
 // the one-second tick, the big timer figure in the ribbon, the signals held in memory and the
 // countdown progress on the launcher entry.
 
-#include "TGameTimer.h"
+#include "ravo/shell/TGameTimer.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -21,6 +21,8 @@ class TKelSettings;
 namespace RavoPlatform {
 class ISoundPlayer;
 }
+
+namespace Ravo {
 
 class TMainTimer : public QObject, public ITimerSink
 {
@@ -70,3 +72,5 @@ private:
     std::array<QByteArray, 3> m_sounds;
     TGameTimer m_countdown;
 };
+
+} // namespace Ravo

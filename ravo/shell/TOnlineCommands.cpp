@@ -1,11 +1,13 @@
-#include "TOnlineCommands.h"
+#include "ravo/shell/TOnlineCommands.h"
 
-#include "FileVersion.h"
-#include "IRavoWindow.h"
-#include "RavoSettingsKeys.h"
-#include "TKelSettings.h"
-#include "TMainActions.h"
-#include "TRavoServices.h"
+#include "core/settings/TKelSettings.h"
+#include "platform/FileVersion.h"
+#include "ravo/shell/IRavoWindow.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/TMainActions.h"
+#include "ravo/shell/TRavoServices.h"
+
+namespace Ravo {
 
 namespace {
 
@@ -54,3 +56,5 @@ void TOnlineCommands::ActStoreUserExecute(bool on)
     settings.SetStrParameter(RavoKeys::UserName, QString());
     settings.SetStrParameter(RavoKeys::UserPassword, QString());
 }
+
+} // namespace Ravo

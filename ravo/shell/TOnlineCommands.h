@@ -4,10 +4,12 @@
 // connection settings, the game link and the stored-credentials switch. They exist once the
 // program has handed the main window its online dialogs.
 
-#include "TGameServerRequests.h"
-#include "TUpdateCheck.h"
+#include "ravo/shell/TGameServerRequests.h"
+#include "ravo/shell/TUpdateCheck.h"
 
 #include <memory>
+
+namespace Ravo {
 
 class IRavoWindow;
 
@@ -31,3 +33,5 @@ private:
     TGameServerRequests m_requests;
     TUpdateCheck m_update_check;
 };
+
+} // namespace Ravo

@@ -4,16 +4,19 @@
 // game document (which edits commit to as one undo step, and new games open in), the team
 // suggestions, the file dialogs, the desktop's opener of pages and files, and the count command.
 
-#include "IDialogServices.h"
+#include "gui/frame/IDialogServices.h"
 
 class QAction;
-class TRavoDocument;
 class TSuggestRavoData;
 
 namespace RavoPlatform {
 class IFileChooser;
 class IUrlOpener;
 } // namespace RavoPlatform
+
+namespace Ravo {
+
+class TRavoDocument;
 
 struct TRavoServices
 {
@@ -25,3 +28,5 @@ struct TRavoServices
     // The count command: the last question of its box, a recount and the grid rebuilt.
     QAction &count;
 };
+
+} // namespace Ravo

@@ -1,8 +1,10 @@
-#include "TResultsCells.h"
+#include "ravo/shell/TResultsCells.h"
 
-#include "RavoWWWUnit.h"
+#include "core/model/RavoWWWUnit.h"
 
 #include <algorithm>
+
+namespace Ravo {
 
 namespace {
 
@@ -125,3 +127,5 @@ int TResultsCells::QuestionRating(int question) const
         rating = m_game->QuestRating(question, m_settings.RatingType);
     return rating;
 }
+
+} // namespace Ravo

@@ -4,8 +4,8 @@
 // columns, the header rows, the row of every team, the cell texts and the cell colours. The
 // cells are set up once per rebuild and read the game directly for the cells they are asked for.
 
-#include "IGridCellModel.h"
-#include "TeamColumns.h"
+#include "gui/grid/IGridCellModel.h"
+#include "gui/grid/TeamColumns.h"
 
 #include <QColor>
 #include <QPoint>
@@ -15,6 +15,8 @@
 
 class TWWWGameData;
 class TWWWTeamData;
+
+namespace Ravo {
 
 struct TGridSettings
 {
@@ -41,7 +43,6 @@ struct TGridSettings
 std::vector<TInfoColumn> InfoColumns(TGridSettings &settings);
 QString InfoCellText(TInfoColumn column, const TWWWTeamData &team, quint8 place_mode);
 int HeaderRowCount(const TGridSettings &settings);
-
 
 // Fill of an answer cell: hovered, its row or column with the wide highlight, a question
 // beyond the last one counted, or plain.
@@ -92,3 +93,5 @@ private:
     // never scrolled into view between two rebuilds.
     mutable std::vector<int> m_ratings;
 };
+
+} // namespace Ravo

@@ -1,7 +1,9 @@
-#include "TResultsGrid.h"
+#include "ravo/shell/TResultsGrid.h"
 
 #include <QPainter>
 #include <QPixmap>
+
+namespace Ravo {
 
 namespace {
 
@@ -46,3 +48,5 @@ void TResultsGrid::DrawDataCell(QPainter &painter, QPoint cell, const QRect &rec
     painter.fillRect(rect, DataCellColor(cell, m_cur_cell, settings.WideHilight, m_cells.FixedCols(), settings.QRes));
     painter.drawPixmap(rect.topLeft() + QPoint(8, 2), SignImage(m_cells.IsTaken(cell)));
 }
+
+} // namespace Ravo

@@ -3,8 +3,10 @@
 // Ravo32's results grid: one row per team of the view and one column per question of the tour,
 // each answer cell a plus or a minus sign on the fill of its highlight.
 
-#include "TFrozenGrid.h"
-#include "TResultsCells.h"
+#include "gui/grid/TFrozenGrid.h"
+#include "ravo/shell/TResultsCells.h"
+
+namespace Ravo {
 
 class TResultsGrid : public TFrozenGrid
 {
@@ -22,3 +24,5 @@ protected:
 private:
     TResultsCells m_cells;
 };
+
+} // namespace Ravo

@@ -1,10 +1,10 @@
-#include "TResultsView.h"
+#include "ravo/shell/TResultsView.h"
 
-#include "RavoSettingsKeys.h"
-#include "RavoWWWUnit.h"
-#include "TKelSettings.h"
-#include "TRavoDocument.h"
-#include "TResultsGrid.h"
+#include "core/model/RavoWWWUnit.h"
+#include "core/settings/TKelSettings.h"
+#include "ravo/document/TRavoDocument.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/TResultsGrid.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -14,6 +14,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+
+namespace Ravo {
 
 namespace {
 
@@ -33,27 +35,6 @@ QString QuestionCaption(TQuestionAction action)
 }
 
 } // namespace
-
-bool NewAnswer(TQuestionAction action, bool old)
-{
-    switch (action) {
-    case TQuestionAction::AllPlus:
-        return true;
-    case TQuestionAction::AllMinus:
-        return false;
-    case TQuestionAction::Inverse:
-        return !old;
-    }
-    return old;
-}
-
-void SetQuestionForView(TWWWGameData &game, quint16 question, TQuestionAction action)
-{
-    for (quint16 t = 0; t < game.GetQT(); ++t) {
-        TWWWTeamData *team = game.WWWTeam(t);
-        team->SetQuest(question, NewAnswer(action, team->GetQuest(question)));
-    }
-}
 
 TResultsView::TResultsView(TRavoDocument &document, IResultsHost &host, const TControls &controls, QObject *parent)
     : QObject(parent)
@@ -264,3 +245,5 @@ void TResultsView::GroupsBoxChange(int index)
 {
     m_groups.Choose(index);
 }
+
+} // namespace Ravo

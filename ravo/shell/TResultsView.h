@@ -6,8 +6,10 @@
 // answer, a whole question, the count, the tour, the group and the rating kind. What belongs to
 // the main window (the settings, the messages, the caption) it reaches through IResultsHost.
 
-#include "TResultsCells.h"
-#include "TGroupChooser.h"
+#include "gui/frame/TGroupChooser.h"
+#include "ravo/shell/TResultsCells.h"
+
+#include "ravo/entry/rules/QuestionActions.h"
 
 #include <QObject>
 #include <QString>
@@ -16,9 +18,12 @@ class QComboBox;
 class QSpinBox;
 class QToolButton;
 class TKelSettings;
+class TWWWGameData;
+
+namespace Ravo {
+
 class TRavoDocument;
 class TResultsGrid;
-class TWWWGameData;
 
 class IResultsHost
 {
@@ -30,18 +35,6 @@ public:
     // the grid shows one.
     virtual void ShowGameCaption(bool gameShown) = 0;
 };
-
-enum class TQuestionAction
-{
-    AllPlus,  // every view team took the question
-    AllMinus, // none did
-    Inverse,  // every answer turned over
-};
-
-// The answer an action leaves in place of old.
-bool NewAnswer(TQuestionAction action, bool old);
-// Applies an action to every view team's answer to a question of the current tour.
-void SetQuestionForView(TWWWGameData &game, quint16 question, TQuestionAction action);
 
 class TResultsView : public QObject
 {
@@ -105,3 +98,5 @@ private:
     TControls m_controls;
     TGroupChooser m_groups;
 };
+
+} // namespace Ravo

@@ -1,8 +1,8 @@
-#include "TRibbon.h"
+#include "ravo/shell/TRibbon.h"
 
-#include "RibbonIcons.h"
-#include "TKeypadNamesMenu.h"
-#include "TMainActions.h"
+#include "gui/frame/TKeypadNamesMenu.h"
+#include "ravo/shell/RibbonIcons.h"
+#include "ravo/shell/TMainActions.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace Ravo {
 
 TRibbon::TRibbon(TMainActions &actions, QWidget *parent)
     : TRibbonFrame(QStringLiteral("Ravo"), QStringLiteral("Ravo Online"),
@@ -192,3 +194,4 @@ void TRibbon::BuildGridMenu(TMainActions &a)
     GridPopupMenu->addActions({a.ActDigEnterCurTeam, a.ActDigEnterCurQuest, a.ActStatTeam});
 }
 
+} // namespace Ravo

@@ -3,7 +3,7 @@
 // The ribbon of Ravo32's main window: its pages, its application menu and the grid's pop-up menu
 // on the shared ribbon frame.
 
-#include "TRibbonFrame.h"
+#include "gui/frame/TRibbonFrame.h"
 
 class QComboBox;
 class QLabel;
@@ -11,6 +11,9 @@ class QMenu;
 class TKeypadNamesMenu;
 class QSpinBox;
 class QToolButton;
+
+namespace Ravo {
+
 class TMainActions;
 
 class TRibbon : public TRibbonFrame
@@ -49,3 +52,5 @@ private:
     void BuildTimerGroup(QWidget *page, TMainActions &actions);
     void BuildResultsGroup(QWidget *page);
 };
+
+} // namespace Ravo

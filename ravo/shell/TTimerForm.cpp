@@ -1,12 +1,12 @@
-#include "TTimerForm.h"
+#include "ravo/shell/TTimerForm.h"
 
-#include "DialogButtons.h"
-#include "IDialogServices.h"
-#include "SoundPlayer.h"
-#include "TKelSettings.h"
-#include "TTimerSettings.h"
-#include "TextLines.h"
-#include "WavFile.h"
+#include "core/formats/TextLines.h"
+#include "core/settings/TKelSettings.h"
+#include "gui/dialogs/DialogButtons.h"
+#include "gui/frame/IDialogServices.h"
+#include "platform/SoundPlayer.h"
+#include "platform/WavFile.h"
+#include "ravo/shell/TTimerSettings.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -25,6 +25,8 @@
 
 #include <limits>
 #include <optional>
+
+namespace Ravo {
 
 namespace {
 
@@ -323,3 +325,5 @@ void TTimerForm::FormHelp()
 {
     m_env.services->ShowHelpTopic(HelpTimerTopic);
 }
+
+} // namespace Ravo

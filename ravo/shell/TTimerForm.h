@@ -3,8 +3,8 @@
 // The timer settings: the countdown values of the three modes, the writing time, and the three
 // signals with their switches, files and a test button each.
 
-#include "TFormTransmitter.h"
-#include "TGameTimer.h"
+#include "gui/dialogs/TFormTransmitter.h"
+#include "ravo/shell/TGameTimer.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,6 +22,8 @@ class IDialogServices;
 namespace RavoPlatform {
 class ISoundPlayer;
 }
+
+namespace Ravo {
 
 struct TTimerFormEnv
 {
@@ -94,3 +96,5 @@ private:
     // The sound being tested.
     QByteArray m_snd_data;
 };
+
+} // namespace Ravo

@@ -1,9 +1,11 @@
-#include "TTimerSettings.h"
+#include "ravo/shell/TTimerSettings.h"
 
-#include "RavoSettingsKeys.h"
-#include "TKelSettings.h"
+#include "core/settings/TKelSettings.h"
+#include "ravo/shell/RavoSettingsKeys.h"
 
 #include <array>
+
+namespace Ravo {
 
 const TSoundKeys &SoundKeys(TTimerSound sound)
 {
@@ -42,3 +44,5 @@ void StoreTimerValues(TKelSettings &settings, const TTimerValues &values)
     }
     settings.SetIntParameter(RavoKeys::TimerWriteTime, values.WriteTime);
 }
+
+} // namespace Ravo

@@ -1,15 +1,17 @@
-#include "TUpdateCheck.h"
+#include "ravo/shell/TUpdateCheck.h"
 
-#include "CompareVersions.h"
-#include "Download.h"
-#include "GameServerRequest.h"
-#include "GameServerWire.h"
-#include "IDialogServices.h"
-#include "RavoSettingsKeys.h"
-#include "RequestFailureTexts.h"
-#include "TKelSettings.h"
+#include "core/net/CompareVersions.h"
+#include "core/net/Download.h"
+#include "core/net/GameServerRequest.h"
+#include "core/net/GameServerWire.h"
+#include "core/settings/TKelSettings.h"
+#include "gui/frame/IDialogServices.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/RequestFailureTexts.h"
 
 #include <QTimer>
+
+namespace Ravo {
 
 namespace {
 
@@ -156,3 +158,5 @@ void TUpdateCheck::Stop()
     m_step = TStep::Idle;
     ForceCheckUpdates = false;
 }
+
+} // namespace Ravo

@@ -4,8 +4,8 @@
 // then the version text, then the report. The steps follow each other on a timer, so the window
 // stays usable, one check runs at a time, and closing the window ends a check at any step.
 
-#include "Download.h"
-#include "IOnlineDialogs.h"
+#include "core/net/Download.h"
+#include "ravo/shell/IOnlineDialogs.h"
 
 #include <QObject>
 #include <QString>
@@ -16,6 +16,8 @@
 class IDialogServices;
 class QTimer;
 class TDownloadThread;
+
+namespace Ravo {
 
 class TUpdateCheck : public QObject
 {
@@ -79,3 +81,5 @@ private:
     std::unique_ptr<TDownloadThread> m_dthread;
     QTimer *m_poll = nullptr;
 };
+
+} // namespace Ravo

@@ -1,5 +1,5 @@
-#include "BoardLayout.h"
-#include "BoardRows.h"
+#include "gui/board/BoardLayout.h"
+#include "core/model/BoardRows.h"
 
 #include <QStringList>
 

@@ -1,14 +1,14 @@
 // The group editor and the team-id lookup need of their owner only the dialog services, so the
 // leader program's registration can open them on its game as Ravo32's does on a classic one.
 
-#include "FakeDialogServices.h"
-#include "LoopbackHttpServer.h"
-#include "SharedSettingsKeys.h"
-#include "TFormGroups.h"
-#include "TKelSettings.h"
-#include "TeamIdRequest.h"
-#include "TestLeaderGames.h"
-#include "TypeText.h"
+#include "core/settings/TKelSettings.h"
+#include "gui/dialogs/TFormGroups.h"
+#include "gui/frame/SharedSettingsKeys.h"
+#include "gui/registration/TeamIdRequest.h"
+#include "tests/support/core/LoopbackHttpServer.h"
+#include "tests/support/core/TestLeaderGames.h"
+#include "tests/support/gui/FakeDialogServices.h"
+#include "tests/support/gui/TypeText.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 // Starts the real program offscreen with a leader game on the command line and stops it as a
 // desktop session does at logout.
 
-#include "OffscreenProgram.h"
-#include "TestLeaderGames.h"
+#include "tests/support/core/TestLeaderGames.h"
+#include "tests/support/gui/OffscreenProgram.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // RavoLeaderFill32 and RavoLeader32 meet only through files: answers entered in the lite program
 // reach the full one by its merge.
 
-#include "FillDataClicks.h"
-#include "FormLeaderFill.h"
-#include "LeaderWindowFixture.h"
-#include "ModalScript.h"
-#include "TFormData.h"
-#include "TLeaderActions.h"
+#include "leader/entry/TFormData.h"
+#include "leader/shell/TLeaderActions.h"
+#include "leaderfill/FormLeaderFill.h"
+#include "tests/leader/support/FillDataClicks.h"
+#include "tests/leader/support/LeaderWindowFixture.h"
+#include "tests/support/gui/ModalScript.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -18,7 +18,7 @@ TEST_F(LeaderAcrossProgramsTest, AnswersFilledInTheLiteProgramKeepTheIdsAndAreMe
 {
     // The older generation keeps the ids in key/value lists; the lite program writes the newer.
     const QString entry = CopyFixture("gen0.cgkl", "entry.cgkl");
-    LeaderFill::TFormMain &lite = StartAs<LeaderFill::TFormMain>(QStringLiteral("RavoLeaderFill32"));
+    LeaderFill::TFormLeaderMain &lite = StartAs<LeaderFill::TFormLeaderMain>(QStringLiteral("RavoLeaderFill32"));
     lite.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lite));
     m_chooser.Choose(entry);
@@ -51,7 +51,7 @@ TEST_F(LeaderAcrossProgramsTest, AnswersFilledInTheLiteProgramKeepTheIdsAndAreMe
     EXPECT_EQ(LeaderTeamAt(saved, 1).GetLeaderTheme(0)->GetString(), "00+00");
 
     const QString cup = CopyFixture("gen0.cgkl", "cup.cgkl");
-    Leader::TFormMain &leader = Start();
+    Leader::TFormLeaderMain &leader = Start();
     m_chooser.Choose(cup);
     leader.Actions().ActOpenFile->trigger();
     m_chooser.Choose(entry);

@@ -4,29 +4,29 @@
 // and puts the results out on every road; the saved game opens again as it was. Every figure is
 // worked out here from the answers the scorers entered.
 
-#include "FakeLauncher.h"
-#include "FileBytes.h"
-#include "FillDataClicks.h"
-#include "FormLeaderFill.h"
-#include "LeaderWindowFixture.h"
-#include "ModalScript.h"
-#include "PdfText.h"
-#include "QtPrinters.h"
-#include "RealDialogs.h"
-#include "TFormData.h"
-#include "TFormPreview.h"
-#include "TFormPrint.h"
-#include "TFormRegTeams.h"
-#include "TFormResultOptions.h"
-#include "TFormResults.h"
-#include "TFormThemes.h"
-#include "TLeaderActions.h"
-#include "TRegGrid.h"
-#include "TypeText.h"
-#include "XlsxReader.h"
+#include "gui/dialogs/TFormResultOptions.h"
+#include "gui/print/TFormPreview.h"
+#include "gui/registration/TRegGrid.h"
+#include "leader/entry/TFormData.h"
+#include "leader/entry/TFormLeaderRegTeams.h"
+#include "leader/entry/TFormThemes.h"
+#include "leader/output/TFormLeaderPrint.h"
+#include "leader/output/TFormLeaderResults.h"
+#include "leader/shell/TLeaderActions.h"
+#include "leaderfill/FormLeaderFill.h"
+#include "tests/leader/support/FillDataClicks.h"
+#include "tests/leader/support/LeaderWindowFixture.h"
+#include "tests/support/core/FakeLauncher.h"
+#include "tests/support/core/FileBytes.h"
+#include "tests/support/core/PdfText.h"
+#include "tests/support/core/QtPrinters.h"
+#include "tests/support/core/XlsxReader.h"
+#include "tests/support/gui/ModalScript.h"
+#include "tests/support/gui/RealDialogs.h"
+#include "tests/support/gui/TypeText.h"
 
-#include "Cp1251.h"
-#include "TByteStream.h"
+#include "core/formats/TByteStream.h"
+#include "core/text/Cp1251.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -329,7 +329,7 @@ void TypeThemes(Leader::TFormThemes &editor)
     QTest::mouseClick(editor.OKButton, Qt::LeftButton);
 }
 
-void Register(Leader::TFormRegTeams &reg)
+void Register(Leader::TFormLeaderRegTeams &reg)
 {
     QTest::keyClick(reg.EnterGameName, Qt::Key_A, Qt::ControlModifier);
     TypeText(reg.EnterGameName, GameName);
@@ -382,7 +382,7 @@ void ClickTab(QTabBar &tabs, int index)
 }
 
 // The grid's rows as "place name points | points of each theme", top to bottom.
-QString GridRows(Leader::TFormMain &window)
+QString GridRows(Leader::TFormLeaderMain &window)
 {
     QCoreApplication::processEvents();
     const Leader::TLeaderResultsCells &layout = window.Table().Cells();
@@ -491,11 +491,11 @@ protected:
     }
 
     // Ctrl+P, then the chooser's item and one of its buttons.
-    void InChooser(Leader::TLeaderOutputKind item, QToolButton *Leader::TFormPrint::*button)
+    void InChooser(Leader::TLeaderOutputKind item, QToolButton *Leader::TFormLeaderPrint::*button)
     {
         Activate();
         bool shown = false;
-        WhenModal<Leader::TFormPrint>([&](Leader::TFormPrint &chooser) {
+        WhenModal<Leader::TFormLeaderPrint>([&](Leader::TFormLeaderPrint &chooser) {
             shown = true;
             QTest::mouseClick(chooser.InfoItems[size_t(item)], Qt::LeftButton);
             QTest::mouseClick(chooser.*button, Qt::LeftButton);
@@ -507,7 +507,7 @@ protected:
     QByteArray WrittenText(Leader::TLeaderOutputKind item, const QString &name)
     {
         FillFileDialog(TmpFile(name));
-        InChooser(item, &Leader::TFormPrint::FileButton);
+        InChooser(item, &Leader::TFormLeaderPrint::FileButton);
         return ReadFileBytes(TmpFile(name));
     }
 
@@ -521,7 +521,7 @@ protected:
             QTest::mouseClick(preview.PrintAllButton, Qt::LeftButton);
             QTest::mouseClick(preview.OKButton, Qt::LeftButton);
         });
-        InChooser(item, &Leader::TFormPrint::PrintButton);
+        InChooser(item, &Leader::TFormLeaderPrint::PrintButton);
         EXPECT_EQ(PdfPageCount(pdf), 1);
         return PdfPageText(pdf, 1);
     }
@@ -532,11 +532,11 @@ protected:
 TEST_F(LeaderEveningTest, TwoScorersOneEvening)
 {
     // New: an empty program opens the registration at once.
-    Leader::TFormMain &main = Start();
+    Leader::TFormLeaderMain &main = Start();
     main.show();
     Activate();
     bool registered = false;
-    WhenModal<Leader::TFormRegTeams>([&](Leader::TFormRegTeams &reg) {
+    WhenModal<Leader::TFormLeaderRegTeams>([&](Leader::TFormLeaderRegTeams &reg) {
         Register(reg);
         registered = reg.ResultIsOK;
     });
@@ -578,7 +578,7 @@ TEST_F(LeaderEveningTest, TwoScorersOneEvening)
     const QString copy = TmpFile("copy.cgkl");
     ASSERT_TRUE(QFile::copy(evening, copy));
     {
-        LeaderFill::TFormMain lite(Env(QStringLiteral("RavoLeaderFill32")));
+        LeaderFill::TFormLeaderMain lite(Env(QStringLiteral("RavoLeaderFill32")));
         lite.show();
         Activate(&lite);
         FillFileDialog(copy);
@@ -629,7 +629,7 @@ TEST_F(LeaderEveningTest, TwoScorersOneEvening)
     Activate();
     QStringList board;
     QString boardTitle;
-    WhenModal<Leader::TFormResults>([&](Leader::TFormResults &shown) {
+    WhenModal<Leader::TFormLeaderResults>([&](Leader::TFormLeaderResults &shown) {
         for (const ProgrType &row : shown.Rows())
             board << row.Place + u' ' + row.Name + u' ' + QString::number(row.Q);
         boardTitle = shown.Title().Name;
@@ -642,7 +642,7 @@ TEST_F(LeaderEveningTest, TwoScorersOneEvening)
     // The workbook, made while the teams' tab is shown, is read back strictly.
     ClickTab(main.TabMode(), Own);
     const TFakeLauncher launcher(0);
-    InChooser(Leader::lokResults, &Leader::TFormPrint::ExcelButton);
+    InChooser(Leader::lokResults, &Leader::TFormLeaderPrint::ExcelButton);
     ASSERT_FALSE(launcher.Handed().isEmpty());
     const TXlsxSheet sheet = ReadXlsxSheet(launcher.Handed());
     ASSERT_TRUE(sheet.Read);
@@ -677,7 +677,7 @@ TEST_F(LeaderEveningTest, TwoScorersOneEvening)
     QTest::keyClick(&main, Qt::Key_S, Qt::ControlModifier);
     const QString image = main.Game().GetByteStream()->GetString();
     EXPECT_TRUE(Close());
-    Leader::TFormMain &again = Start();
+    Leader::TFormLeaderMain &again = Start();
     again.show();
     Activate();
     FillFileDialog(evening);

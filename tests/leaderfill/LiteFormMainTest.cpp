@@ -1,13 +1,13 @@
-#include "FormLeaderFill.h"
-#include "FillDataClicks.h"
-#include "K_XMLNode.h"
-#include "K_XMLParser.h"
-#include "LeaderWindowFixture.h"
-#include "ModalScript.h"
-#include "TFormData.h"
-#include "TLeaderActions.h"
-#include "TLeaderRibbon.h"
-#include "TUndoRedo.h"
+#include "leaderfill/FormLeaderFill.h"
+#include "core/document/TUndoRedo.h"
+#include "core/xml/K_XMLNode.h"
+#include "core/xml/K_XMLParser.h"
+#include "leader/entry/TFormData.h"
+#include "leader/shell/TLeaderActions.h"
+#include "leader/shell/TLeaderRibbon.h"
+#include "tests/leader/support/FillDataClicks.h"
+#include "tests/leader/support/LeaderWindowFixture.h"
+#include "tests/support/gui/ModalScript.h"
 
 #include <QFileInfo>
 #include <QComboBox>
@@ -21,7 +21,7 @@ namespace {
 class TLiteFormMainTest : public LeaderWindowFixture
 {
 protected:
-    LeaderFill::TFormMain &StartLite() { return StartAs<LeaderFill::TFormMain>(QStringLiteral("RavoLeaderFill32")); }
+    LeaderFill::TFormLeaderMain &StartLite() { return StartAs<LeaderFill::TFormLeaderMain>(QStringLiteral("RavoLeaderFill32")); }
 
     // The place and score texts of the grid's rows, top to bottom, as "name place".
     QStringList Places() const
@@ -46,7 +46,7 @@ QStringList Names(const QList<QAction *> &actions)
 
 TEST_F(TLiteFormMainTest, OffersOnlyItsOwnCommandsAndKeepsItsNineSettingsInItsOwnFolder)
 {
-    LeaderFill::TFormMain &window = StartLite();
+    LeaderFill::TFormLeaderMain &window = StartLite();
     window.FormShow();
     EXPECT_EQ(m_splashes, 1);
     EXPECT_EQ(window.windowTitle(), "Ravo Лидер LITE");
@@ -88,7 +88,7 @@ TEST_F(TLiteFormMainTest, OffersOnlyItsOwnCommandsAndKeepsItsNineSettingsInItsOw
 
 TEST_F(TLiteFormMainTest, OpensOnlyLeaderGamesAndAFailedOpeningKeepsTheGame)
 {
-    LeaderFill::TFormMain &window = StartLite();
+    LeaderFill::TFormLeaderMain &window = StartLite();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const QString classic = TmpFile("teams.cgk");
@@ -136,7 +136,7 @@ TEST_F(TLiteFormMainTest, EveryChangeIsCountedAtOnceWithTheTieBreakInRowsByNumbe
                                 {QStringLiteral("Дельта"), {QStringLiteral("0+000")}},
                                 {QStringLiteral("Эпсилон"), {QStringLiteral("00+00")}},
                                 {QStringLiteral("Зета"), {QStringLiteral("++000")}}});
-    LeaderFill::TFormMain &window = StartLite();
+    LeaderFill::TFormLeaderMain &window = StartLite();
     m_chooser.Choose(WriteGame(*game, "cup.cgkl"));
     window.Actions().ActOpenFile->trigger();
     window.show();

@@ -1,7 +1,7 @@
 // Starts the real lite program offscreen and stops it as a desktop session does at logout.
 
-#include "K_XMLParser.h"
-#include "OffscreenProgram.h"
+#include "core/xml/K_XMLParser.h"
+#include "tests/support/gui/OffscreenProgram.h"
 
 #include <gtest/gtest.h>
 

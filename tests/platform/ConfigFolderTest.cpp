@@ -1,5 +1,5 @@
-#include "ConfigFolder.h"
-#include "TemporaryHome.h"
+#include "platform/ConfigFolder.h"
+#include "tests/support/core/TemporaryHome.h"
 
 #include <QDir>
 #include <QFile>

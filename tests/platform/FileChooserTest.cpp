@@ -1,7 +1,7 @@
-#include "FileChooser.h"
-#include "FileListColumns.h"
+#include "platform/FileChooser.h"
+#include "platform/FileListColumns.h"
 
-#include "RealDialogs.h"
+#include "tests/support/gui/RealDialogs.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

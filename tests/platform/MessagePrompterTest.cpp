@@ -1,5 +1,5 @@
-#include "MessagePrompter.h"
-#include "ModalScript.h"
+#include "platform/MessagePrompter.h"
+#include "tests/support/gui/ModalScript.h"
 
 #include <QApplication>
 #include <QFontMetrics>

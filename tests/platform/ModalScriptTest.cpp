@@ -1,5 +1,5 @@
 // The modal script helper of the window tests: a check kept in a script must not pass unseen.
-#include "ModalScript.h"
+#include "tests/support/gui/ModalScript.h"
 
 #include <QMessageBox>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "PagePrinter.h"
+#include "platform/PagePrinter.h"
 
-#include "PdfText.h"
-#include "TemporaryHome.h"
+#include "tests/support/core/PdfText.h"
+#include "tests/support/core/TemporaryHome.h"
 
 #include <QFileInfo>
 #include <QPainter>

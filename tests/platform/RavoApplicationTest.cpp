@@ -1,11 +1,11 @@
 // Runs with the programs' own application object, which catches range errors at the event loop.
-#include "MessagePrompter.h"
-#include "ModalScript.h"
-#include "RangeError.h"
-#include "RangeErrorText.h"
-#include "RavoApplication.h"
-#include "TemporaryHome.h"
-#include "RavoWWWUnit.h"
+#include "core/model/RangeError.h"
+#include "core/model/RavoWWWUnit.h"
+#include "platform/MessagePrompter.h"
+#include "platform/RangeErrorText.h"
+#include "platform/RavoApplication.h"
+#include "tests/support/core/TemporaryHome.h"
+#include "tests/support/gui/ModalScript.h"
 
 #include <QEventLoop>
 #include <QLocale>

@@ -1,7 +1,7 @@
-#include "FileVersion.h"
-#include "HelpPages.h"
-#include "StyleTable.h"
-#include "ScriptedServices.h"
+#include "platform/FileVersion.h"
+#include "platform/HelpPages.h"
+#include "platform/StyleTable.h"
+#include "tests/support/gui/ScriptedServices.h"
 
 #include <QCoreApplication>
 #include <QDir>

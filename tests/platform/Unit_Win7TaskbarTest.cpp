@@ -1,4 +1,4 @@
-#include "Unit_Win7Taskbar.h"
+#include "platform/Unit_Win7Taskbar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The desktop opener, as the programs use it; the same tests run offscreen and, under a suite name
 // of their own, on the X tier, since the answer must not depend on the display.
-#include "UrlOpener.h"
+#include "platform/UrlOpener.h"
 
-#include "FakeLauncher.h"
+#include "tests/support/core/FakeLauncher.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "SoundPlayer.h"
-#include "WavFile.h"
+#include "platform/SoundPlayer.h"
+#include "platform/WavFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "XlsxWorkbook.h"
+#include "platform/XlsxWorkbook.h"
 
-#include "XlsxReader.h"
+#include "tests/support/core/XlsxReader.h"
 
 #include <QDir>
 #include <QTemporaryDir>

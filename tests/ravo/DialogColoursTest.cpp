@@ -1,17 +1,17 @@
-#include "EntryCommands.h"
-#include "MainWindowFixture.h"
-#include "StyleTable.h"
-#include "TFormChampSett.h"
-#include "TFormConnectionSett.h"
-#include "TFormLogin.h"
-#include "TFormPrint.h"
-#include "TFormResultOptions.h"
-#include "TFormTransmitter.h"
-#include "TLinkLabel.h"
-#include "TRemindForm.h"
-#include "TRibbon.h"
-#include "TTimerForm.h"
-#include "TestGames.h"
+#include "ravo/entry/EntryCommands.h"
+#include "gui/dialogs/TFormResultOptions.h"
+#include "gui/dialogs/TFormTransmitter.h"
+#include "platform/StyleTable.h"
+#include "ravo/entry/TFormChampSett.h"
+#include "ravo/online/TFormConnectionSett.h"
+#include "ravo/online/TFormLogin.h"
+#include "ravo/online/TLinkLabel.h"
+#include "ravo/online/TRemindForm.h"
+#include "ravo/output/TFormPrint.h"
+#include "ravo/shell/TRibbon.h"
+#include "ravo/shell/TTimerForm.h"
+#include "tests/ravo/support/MainWindowFixture.h"
+#include "tests/support/core/TestGames.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -29,6 +29,8 @@
 
 #include <algorithm>
 #include <functional>
+
+using namespace Ravo;
 
 namespace {
 

@@ -2,33 +2,33 @@
 // teams, tours and groups are registered, the answers go in through the grid's keys and through
 // digit entry, and every output is checked against figures worked out here from the answers typed.
 
-#include "Cp1251.h"
-#include "EntryCommands.h"
-#include "FileBytes.h"
-#include "LiteralRanking.h"
-#include "MainWindowFixture.h"
-#include "OutputCommands.h"
-#include "PdfText.h"
-#include "QtPrinters.h"
-#include "RealDialogs.h"
-#include "ReportCommands.h"
-#include "TDigForm.h"
-#include "TFormChamp.h"
-#include "TFormGroups.h"
-#include "TFormPreview.h"
-#include "TFormPrint.h"
-#include "TFormRegTeams.h"
-#include "TFormResultOptions.h"
-#include "TFormResults.h"
-#include "TFormTours.h"
-#include "TMainActions.h"
-#include "TRegGrid.h"
-#include "TResultsGrid.h"
-#include "TRibbon.h"
-#include "TestGames.h"
-#include "TypeText.h"
-#include "UserLocale.h"
-#include "XlsxReader.h"
+#include "core/text/Cp1251.h"
+#include "core/text/UserLocale.h"
+#include "gui/dialogs/TFormGroups.h"
+#include "gui/dialogs/TFormResultOptions.h"
+#include "gui/dialogs/TFormTours.h"
+#include "gui/print/TFormPreview.h"
+#include "gui/registration/TRegGrid.h"
+#include "ravo/entry/EntryCommands.h"
+#include "ravo/entry/TDigForm.h"
+#include "ravo/entry/TFormChamp.h"
+#include "ravo/entry/TFormRegTeams.h"
+#include "ravo/entry/TFormResults.h"
+#include "ravo/output/OutputCommands.h"
+#include "ravo/output/ReportCommands.h"
+#include "ravo/output/TFormPrint.h"
+#include "ravo/shell/TMainActions.h"
+#include "ravo/shell/TResultsGrid.h"
+#include "ravo/shell/TRibbon.h"
+#include "tests/ravo/support/MainWindowFixture.h"
+#include "tests/support/core/FileBytes.h"
+#include "tests/support/core/LiteralRanking.h"
+#include "tests/support/core/PdfText.h"
+#include "tests/support/core/QtPrinters.h"
+#include "tests/support/core/TestGames.h"
+#include "tests/support/core/XlsxReader.h"
+#include "tests/support/gui/RealDialogs.h"
+#include "tests/support/gui/TypeText.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -49,6 +49,8 @@
 
 #include <algorithm>
 #include <numeric>
+
+using namespace Ravo;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Starts the real program offscreen with a game file on the command line and stops it as a
 // desktop session does at logout.
 
-#include "OffscreenProgram.h"
+#include "tests/support/gui/OffscreenProgram.h"
 
 #include <QFile>
 

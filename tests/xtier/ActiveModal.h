@@ -9,7 +9,7 @@
 //     XInput::Keys({QStringLiteral("ctrl+d")});
 //     Eventually([&] { return entry.Finished(); });
 
-#include "XInput.h"
+#include "tests/xtier/XInput.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

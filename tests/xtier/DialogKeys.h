@@ -5,9 +5,9 @@
 // names its table "Table" and its one-line cell editor "EnterValue"). Each script runs while the
 // dialog is up and has the focus; it leaves the dialog closed with OK when all went well.
 
-#include "ActiveModal.h"
-#include "QtPrinters.h"
-#include "XInput.h"
+#include "tests/support/core/QtPrinters.h"
+#include "tests/xtier/ActiveModal.h"
+#include "tests/xtier/XInput.h"
 
 #include <QApplication>
 #include <QDialog>

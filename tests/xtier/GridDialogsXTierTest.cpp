@@ -1,17 +1,19 @@
 // Keys in Ravo32's dialogs on a real X server: Enter never presses Cancel, Esc and Enter in the
 // grids of the entry dialogs (registration, groups, tours) never lose the typed work, and a
 // letter typed on such a grid stays in its row.
-#include "DialogKeys.h"
-#include "EntryCommands.h"
-#include "FakeDialogServices.h"
-#include "MainWindowFixture.h"
-#include "TEntryGridForm.h"
-#include "TFormGroups.h"
-#include "TFormRegTeams.h"
-#include "TFormResultOptions.h"
-#include "TFormTours.h"
-#include "TKelEnterValueDialog.h"
-#include "TestGames.h"
+#include "gui/dialogs/TEntryGridForm.h"
+#include "gui/dialogs/TFormGroups.h"
+#include "gui/dialogs/TFormResultOptions.h"
+#include "gui/dialogs/TFormTours.h"
+#include "gui/dialogs/TKelEnterValueDialog.h"
+#include "ravo/entry/EntryCommands.h"
+#include "ravo/entry/TFormRegTeams.h"
+#include "tests/ravo/support/MainWindowFixture.h"
+#include "tests/support/core/TestGames.h"
+#include "tests/support/gui/FakeDialogServices.h"
+#include "tests/xtier/DialogKeys.h"
+
+using namespace Ravo;
 
 namespace {
 

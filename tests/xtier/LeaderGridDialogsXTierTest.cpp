@@ -1,14 +1,14 @@
 // Keys in RavoLeader32's dialogs on a real X server: Esc and Enter in the grids of the entry
 // dialogs (registration, themes) never lose the typed work, a letter typed on such a grid stays in
 // its row, Enter after the leader goes on to the captain, and Enter never presses Cancel.
-#include "DialogKeys.h"
-#include "FakeDialogServices.h"
-#include "FillDataClicks.h"
-#include "LeaderRegColumns.h"
-#include "LeaderWindowFixture.h"
-#include "TFormData.h"
-#include "TFormRegTeams.h"
-#include "TFormThemes.h"
+#include "leader/entry/LeaderRegColumns.h"
+#include "leader/entry/TFormData.h"
+#include "leader/entry/TFormLeaderRegTeams.h"
+#include "leader/entry/TFormThemes.h"
+#include "tests/leader/support/FillDataClicks.h"
+#include "tests/leader/support/LeaderWindowFixture.h"
+#include "tests/support/gui/FakeDialogServices.h"
+#include "tests/xtier/DialogKeys.h"
 
 namespace {
 
@@ -28,9 +28,9 @@ protected:
     }
 
     // The main window over the game, shown and given the focus by the window manager.
-    Leader::TFormMain &StartShown()
+    Leader::TFormLeaderMain &StartShown()
     {
-        Leader::TFormMain &main = Start();
+        Leader::TFormLeaderMain &main = Start();
         main.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&main, XInput::WaitMs));
         EXPECT_TRUE(main.OpenFile(WriteGame(*m_game, QStringLiteral("cup.cgkl"))));
@@ -41,7 +41,7 @@ protected:
     // editor as registration runs it, on the game above.
     std::vector<TGridDialog> Dialogs()
     {
-        Leader::TFormMain &main = StartShown();
+        Leader::TFormLeaderMain &main = StartShown();
         const auto teamNames = [&main] {
             return QStringList{LeaderTeamAt(main.Game(), 0).Team, LeaderTeamAt(main.Game(), 1).Team};
         };
@@ -92,10 +92,10 @@ TEST_F(LeaderGridDialogsXTierTest, ALetterTypedOnTheGridOpensTheCurrentCell)
 // is the program's own), and what is typed next is the captain, never the game's name.
 TEST_F(LeaderGridDialogsXTierTest, EnterAfterTheLeaderGoesOnToTheCaptain)
 {
-    Leader::TFormMain &main = StartShown();
+    Leader::TFormLeaderMain &main = StartShown();
     const TRegColumns &columns = Leader::LeaderRegColumns();
     const int leader = columns.town + 1;
-    TActiveModal<Leader::TFormRegTeams> registration([&](Leader::TFormRegTeams &form) {
+    TActiveModal<Leader::TFormLeaderRegTeams> registration([&](Leader::TFormLeaderRegTeams &form) {
         const TGrid grid = GridOf(form);
         ASSERT_TRUE(grid.editor->hasFocus());
         // Name and town as they are, a new leader.
@@ -123,7 +123,7 @@ TEST_F(LeaderGridDialogsXTierTest, EnterAfterTheLeaderGoesOnToTheCaptain)
 // Enter with the focus on "Отмена" in the result entry: the answer set is handed back as with OK.
 TEST_F(LeaderGridDialogsXTierTest, EnterWithTheFocusOnCancelInTheResultEntryPressesOk)
 {
-    Leader::TFormMain &main = StartShown();
+    Leader::TFormLeaderMain &main = StartShown();
     TActiveModal<Leader::TFormData> entry([&](Leader::TFormData &form) {
         // The first team's first question of the first theme taken.
         ASSERT_TRUE(XInput::ClickAt(*form.Table->viewport(), GlyphCentre(*form.Table, QPoint(1, 1), 0)));

@@ -1,11 +1,11 @@
 // The windows of RavoLeader32 and RavoLeaderFill32 on the smallest screen scorers use, 1024×600,
 // with the window manager's frame and clean settings: each frame lies inside the screen and the
 // buttons that close a window can be seen and pressed.
-#include "FormLeaderFill.h"
-#include "LeaderWindowFixture.h"
-#include "TLeaderActions.h"
-#include "WhollyOnTheScreen.h"
-#include "XInput.h"
+#include "leader/shell/TLeaderActions.h"
+#include "leaderfill/FormLeaderFill.h"
+#include "tests/leader/support/LeaderWindowFixture.h"
+#include "tests/xtier/WhollyOnTheScreen.h"
+#include "tests/xtier/XInput.h"
 
 #include <QTest>
 
@@ -14,7 +14,7 @@ namespace {
 using LeaderPlacementXTierTest = LeaderWindowFixture;
 
 // Shows the main window over the small game and opens each command's window in turn.
-void ExpectEveryWindowOnTheScreen(Leader::TFormMain &main, const QString &file, const std::vector<QAction *> &commands)
+void ExpectEveryWindowOnTheScreen(Leader::TFormLeaderMain &main, const QString &file, const std::vector<QAction *> &commands)
 {
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main, XInput::WaitMs));
@@ -27,7 +27,7 @@ void ExpectEveryWindowOnTheScreen(Leader::TFormMain &main, const QString &file, 
 
 TEST_F(LeaderPlacementXTierTest, EveryWindowOfTheLeaderProgramLiesInsideTheSmallScreen)
 {
-    Leader::TFormMain &main = Start();
+    Leader::TFormLeaderMain &main = Start();
     const Leader::TLeaderActions &a = main.Actions();
     ExpectEveryWindowOnTheScreen(main, WriteGame(*SmallGame(), QStringLiteral("cup.cgkl")),
                                  {a.ActRegister, a.ActFillData, a.ActOutResult, a.ActOutputSettings});
@@ -35,6 +35,6 @@ TEST_F(LeaderPlacementXTierTest, EveryWindowOfTheLeaderProgramLiesInsideTheSmall
 
 TEST_F(LeaderPlacementXTierTest, EveryWindowOfTheLiteProgramLiesInsideTheSmallScreen)
 {
-    LeaderFill::TFormMain &main = StartAs<LeaderFill::TFormMain>(QStringLiteral("RavoLeaderFill32"));
+    LeaderFill::TFormLeaderMain &main = StartAs<LeaderFill::TFormLeaderMain>(QStringLiteral("RavoLeaderFill32"));
     ExpectEveryWindowOnTheScreen(main, WriteGame(*SmallGame(), QStringLiteral("cup.cgkl")), {main.Actions().ActFillData});
 }

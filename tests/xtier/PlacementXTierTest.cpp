@@ -1,22 +1,24 @@
 // Every window of Ravo32 on the smallest screen scorers use, 1024×600, with the window manager's
 // frame around it and clean settings: the frame, title bar included, lies inside the screen and
 // the buttons that close the window can be seen and pressed.
-#include "EntryCommands.h"
-#include "MainWindowFixture.h"
-#include "MessagePrompter.h"
-#include "OutputCommands.h"
-#include "ReportCommands.h"
-#include "TMainActions.h"
-#include "TOnlineDialogs.h"
-#include "TestGames.h"
-#include "WhollyOnTheScreen.h"
-#include "WindowFit.h"
-#include "XInput.h"
+#include "platform/MessagePrompter.h"
+#include "platform/WindowFit.h"
+#include "ravo/entry/EntryCommands.h"
+#include "ravo/online/TOnlineDialogs.h"
+#include "ravo/output/OutputCommands.h"
+#include "ravo/output/ReportCommands.h"
+#include "ravo/shell/TMainActions.h"
+#include "tests/ravo/support/MainWindowFixture.h"
+#include "tests/support/core/TestGames.h"
+#include "tests/xtier/WhollyOnTheScreen.h"
+#include "tests/xtier/XInput.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 
 #include <QTest>
+
+using namespace Ravo;
 
 using PlacementXTierTest = MainWindowFixture;
 

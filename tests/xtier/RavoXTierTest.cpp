@@ -1,19 +1,19 @@
 // Ravo32's windows on a real X server with a window manager: keys as X delivers them, focus as
 // the window manager gives it.
-#include "ActiveModal.h"
-#include "EntryCommands.h"
-#include "FakeLauncher.h"
-#include "MainWindowFixture.h"
-#include "TDigForm.h"
-#include "TFormRegTeams.h"
-#include "TKeypadNamesMenu.h"
-#include "TMainActions.h"
-#include "TRegGrid.h"
-#include "TResultsGrid.h"
-#include "TRibbon.h"
-#include "TestGames.h"
-#include "UrlOpener.h"
-#include "XInput.h"
+#include "gui/frame/TKeypadNamesMenu.h"
+#include "gui/registration/TRegGrid.h"
+#include "platform/UrlOpener.h"
+#include "ravo/entry/EntryCommands.h"
+#include "ravo/entry/TDigForm.h"
+#include "ravo/entry/TFormRegTeams.h"
+#include "ravo/shell/TMainActions.h"
+#include "ravo/shell/TResultsGrid.h"
+#include "ravo/shell/TRibbon.h"
+#include "tests/ravo/support/MainWindowFixture.h"
+#include "tests/support/core/FakeLauncher.h"
+#include "tests/support/core/TestGames.h"
+#include "tests/xtier/ActiveModal.h"
+#include "tests/xtier/XInput.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +26,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+
+using namespace Ravo;
 
 namespace {
 

@@ -3,8 +3,8 @@
 // Whether a window, framed by the window manager, lies wholly inside its screen's available area
 // with the buttons that close it.
 
-#include "ActiveModal.h"
-#include "XInput.h"
+#include "tests/xtier/ActiveModal.h"
+#include "tests/xtier/XInput.h"
 
 #include <QAction>
 #include <QDialog>

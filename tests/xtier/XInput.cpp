@@ -1,4 +1,4 @@
-#include "XInput.h"
+#include "tests/xtier/XInput.h"
 
 #include <QPoint>
 #include <QProcess>

@@ -2,10 +2,10 @@
 // RAVO_XTIER_DISPLAY_FILE names holds its display) or, without that variable, on the display of
 // the session that runs them; on the programs' own application object and, as the programs do,
 // with Qt's own texts in Russian; in a temporary home of their own.
-#include "ModalScript.h"
-#include "QtTranslations.h"
-#include "RavoApplication.h"
-#include "TemporaryHome.h"
+#include "platform/QtTranslations.h"
+#include "platform/RavoApplication.h"
+#include "tests/support/core/TemporaryHome.h"
+#include "tests/support/gui/ModalScript.h"
 
 #include <QDir>
 #include <QFile>

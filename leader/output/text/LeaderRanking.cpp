@@ -1,6 +1,6 @@
-#include "LeaderRanking.h"
+#include "leader/output/text/LeaderRanking.h"
 
-#include "RavoFLUnit.h"
+#include "core/model/RavoFLUnit.h"
 
 namespace Leader {
 

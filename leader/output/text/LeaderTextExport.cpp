@@ -1,9 +1,9 @@
-#include "LeaderTextExport.h"
+#include "leader/output/text/LeaderTextExport.h"
 
-#include "LeaderRanking.h"
-#include "PlaceOrder.h"
-#include "RavoFLUnit.h"
-#include "TextPadding.h"
+#include "core/model/RavoFLUnit.h"
+#include "leader/output/text/LeaderRanking.h"
+#include "textfile/PlaceOrder.h"
+#include "textfile/TextPadding.h"
 
 namespace Leader {
 

@@ -3,7 +3,7 @@
 // RavoLeader32's text export: the game's results, or the check sheet of the team or the leader
 // answers, framed as every result text file and written all or nothing in Windows-1251.
 
-#include "TextFrame.h"
+#include "textfile/TextFrame.h"
 
 #include <QString>
 

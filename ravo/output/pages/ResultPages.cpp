@@ -1,10 +1,12 @@
-#include "ResultPages.h"
+#include "ravo/output/pages/ResultPages.h"
 
-#include "IChampionshipResults.h"
-#include "PlaceOrder.h"
-#include "RavoWWWUnit.h"
+#include "core/model/RavoWWWUnit.h"
+#include "ravo/output/text/IChampionshipResults.h"
+#include "textfile/PlaceOrder.h"
 
 #include <array>
+
+namespace Ravo {
 
 using namespace PageTexts;
 
@@ -354,3 +356,5 @@ void TResultPages::DrawChampionship(TPage &page) const
             f.LineBelow(page.Canvas, row);
     }
 }
+
+} // namespace Ravo

@@ -4,14 +4,16 @@
 // how one page is drawn. The split and every figure the pages share (places, question ratings,
 // the taken-question lists) are worked out once per count.
 
-#include "PageSource.h"
-#include "PageTable.h"
-#include "TResultTableType.h"
-#include "TextExport.h"
+#include "gui/print/PageSource.h"
+#include "gui/print/PageTable.h"
+#include "ravo/output/text/TResultTableType.h"
+#include "ravo/output/text/TextExport.h"
 
 #include <vector>
 
 class TWWWTeamData;
+
+namespace Ravo {
 
 class TResultPages : public IPageSource
 {
@@ -63,3 +65,5 @@ private:
     };
     std::vector<TTakenStart> m_page_starts;
 };
+
+} // namespace Ravo

@@ -1,10 +1,12 @@
-#include "ReportField.h"
+#include "ravo/output/report/ReportField.h"
 
-#include "ReportQuote.h"
-#include "ReportRun.h"
-#include "RavoWWWUnit.h"
+#include "core/model/RavoWWWUnit.h"
+#include "ravo/output/report/ReportQuote.h"
+#include "ravo/output/report/ReportRun.h"
 
 #include <QHash>
+
+namespace Ravo {
 
 namespace {
 
@@ -335,3 +337,5 @@ bool EvalField(TReportRun &run, const TReportField &field, const TReportContext 
     field.format.AppendTo(run.Out(), value);
     return true;
 }
+
+} // namespace Ravo

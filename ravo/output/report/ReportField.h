@@ -3,12 +3,14 @@
 // One placeholder of a report literal: its field text read once into the field, its indices and
 // its format, and its evaluation in a loop context.
 
-#include "ReportFormat.h"
+#include "ravo/output/report/ReportFormat.h"
 
 #include <QString>
 
 #include <array>
 #include <optional>
+
+namespace Ravo {
 
 class TReportRun;
 struct TReportContext;
@@ -60,3 +62,5 @@ bool EvalField(TReportRun &run, const TReportField &field, const TReportContext 
 
 // The upper-case form of the field names, ASCII letters only.
 QString AsciiUpper(QStringView text);
+
+} // namespace Ravo

@@ -1,9 +1,11 @@
-#include "ReportFormat.h"
+#include "ravo/output/report/ReportFormat.h"
 
-#include "ReportQuote.h"
-#include "TextLines.h"
+#include "core/formats/TextLines.h"
+#include "ravo/output/report/ReportQuote.h"
 
 #include <limits>
+
+namespace Ravo {
 
 std::optional<int> ParseReportInt(QStringView text)
 {
@@ -74,3 +76,5 @@ void TFieldFormat::AppendTo(QString &out, const QString &value) const
     if (value.size() < minWidth)
         out.resize(out.size() + minWidth - value.size(), u' ');
 }
+
+} // namespace Ravo

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace Ravo {
+
 struct TFieldFormat
 {
     // The widest a width may be: every width is outside input and pads the output.
@@ -29,3 +31,5 @@ struct TFieldFormat
 
 // An optional sign followed by decimal digits that fits 32 bits; nothing for anything else.
 std::optional<int> ParseReportInt(QStringView text);
+
+} // namespace Ravo

@@ -1,4 +1,6 @@
-#include "ReportLines.h"
+#include "ravo/output/report/ReportLines.h"
+
+namespace Ravo {
 
 QStringList SplitLines(const QString &text)
 {
@@ -12,3 +14,5 @@ QString JoinLines(const QStringList &lines)
 {
     return lines.join(QChar(u'\r'));
 }
+
+} // namespace Ravo

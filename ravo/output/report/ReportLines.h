@@ -5,8 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+namespace Ravo {
+
 // Splits at each carriage return; a line keeps any line feed; a final carriage return adds no
 // empty line, so an empty text has no lines.
 QStringList SplitLines(const QString &text);
 // The lines with a carriage return between them and none after the last.
 QString JoinLines(const QStringList &lines);
+
+} // namespace Ravo

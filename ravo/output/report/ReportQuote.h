@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace Ravo {
+
 inline constexpr qsizetype kMaxQuotedChars = 100;
 
 inline QString QuoteScript(QStringView part)
@@ -12,3 +14,5 @@ inline QString QuoteScript(QStringView part)
         return part.toString();
     return part.left(kMaxQuotedChars).toString() + QStringLiteral("…");
 }
+
+} // namespace Ravo

@@ -1,9 +1,11 @@
-#include "ReportRun.h"
+#include "ravo/output/report/ReportRun.h"
 
-#include "ReportQuote.h"
-#include "RavoWWWUnit.h"
+#include "core/model/RavoWWWUnit.h"
+#include "ravo/output/report/ReportQuote.h"
 
 #include <algorithm>
+
+namespace Ravo {
 
 TReportRun::TReportRun(const TWWWGameData &game, quint8 placeMode, quint8 ratingType, const TReportLimits &limits)
     : m_game(game), m_place_mode(placeMode), m_rating_type(ratingType), m_limits(limits), m_quest_count(game.GetQQ()),
@@ -74,3 +76,5 @@ const std::vector<std::pair<qint64, quint16>> &TReportRun::Places()
     m_places = std::move(places);
     return *m_places;
 }
+
+} // namespace Ravo

@@ -4,7 +4,7 @@
 // buffer, the first error, the work budget, and what is computed once per run (the rating of each
 // question, the team at each place).
 
-#include "ReportScript.h"
+#include "ravo/output/report/ReportScript.h"
 
 #include <QString>
 
@@ -14,6 +14,8 @@
 
 class TWWWGameData;
 class TWWWTeamData;
+
+namespace Ravo {
 
 // The question and team of the loops around a piece of script (indices of the current tour and
 // of the group view); passed down by value.
@@ -66,3 +68,5 @@ private:
     std::vector<QString> m_ratings;
     std::optional<std::vector<std::pair<qint64, quint16>>> m_places;
 };
+
+} // namespace Ravo

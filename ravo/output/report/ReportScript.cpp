@@ -1,17 +1,19 @@
-#include "ReportScript.h"
+#include "ravo/output/report/ReportScript.h"
 
-#include "K_XMLNode.h"
-#include "ReportField.h"
-#include "ReportFormat.h"
-#include "ReportQuote.h"
-#include "ReportRun.h"
-#include "RavoWWWUnit.h"
+#include "core/model/RavoWWWUnit.h"
+#include "core/xml/K_XMLNode.h"
+#include "ravo/output/report/ReportField.h"
+#include "ravo/output/report/ReportFormat.h"
+#include "ravo/output/report/ReportQuote.h"
+#include "ravo/output/report/ReportRun.h"
 
 #include <algorithm>
 #include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
+
+namespace Ravo {
 
 namespace {
 
@@ -331,3 +333,5 @@ bool GenerateReport(const TWWWGameData &game, const QString &script, quint8 Rati
     result = std::move(run.Out());
     return true;
 }
+
+} // namespace Ravo

@@ -8,6 +8,8 @@
 
 class TWWWGameData;
 
+namespace Ravo {
+
 // The longest output and the most work (body runs and field evaluations, a counted range weighing
 // its length) that one run may take: scripts are outside input.
 struct TReportLimits
@@ -20,3 +22,5 @@ struct TReportLimits
 // error naming the offending part of the script (or that the game has no questions or teams).
 bool GenerateReport(const TWWWGameData &game, const QString &script, quint8 RatingType, QString &result,
                     QString &error, quint8 PlaceMode, const TReportLimits &limits = {});
+
+} // namespace Ravo

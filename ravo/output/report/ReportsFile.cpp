@@ -1,10 +1,12 @@
-#include "ReportsFile.h"
+#include "ravo/output/report/ReportsFile.h"
 
-#include "K_XMLParser.h"
-#include "ReportLines.h"
+#include "core/xml/K_XMLParser.h"
+#include "ravo/output/report/ReportLines.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+namespace Ravo {
 
 namespace {
 
@@ -85,3 +87,5 @@ bool TReportsFile::MoveAside()
     m_moved_aside = target;
     return true;
 }
+
+} // namespace Ravo

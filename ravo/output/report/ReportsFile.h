@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace Ravo {
+
 struct report_item
 {
     QString m_name;
@@ -42,3 +44,5 @@ private:
     bool m_unreadable = false;
     QString m_moved_aside;
 };
+
+} // namespace Ravo

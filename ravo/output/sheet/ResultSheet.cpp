@@ -1,11 +1,13 @@
-#include "ResultSheet.h"
+#include "ravo/output/sheet/ResultSheet.h"
 
-#include "IChampionshipResults.h"
-#include "PlaceOrder.h"
-#include "ResultFigures.h"
-#include "RavoWWWUnit.h"
+#include "core/model/RavoWWWUnit.h"
+#include "ravo/output/text/IChampionshipResults.h"
+#include "ravo/output/text/ResultFigures.h"
+#include "textfile/PlaceOrder.h"
 
 #include <array>
+
+namespace Ravo {
 
 namespace {
 
@@ -171,3 +173,5 @@ TSheetTable ResultSheetTable(TResultTableType type, const TTextExportSource &sou
     }
     return table;
 }
+
+} // namespace Ravo

@@ -2,11 +2,13 @@
 
 // What the championship table output reads from the open championship window.
 
-#include "TeamResType.h"
+#include "ravo/output/text/TeamResType.h"
 
 #include <QString>
 
 #include <vector>
+
+namespace Ravo {
 
 class IChampionshipResults
 {
@@ -18,3 +20,5 @@ public:
     // True: counted by the games' results (questions); false: by place points.
     virtual bool CountByScore() const = 0;
 };
+
+} // namespace Ravo

@@ -1,6 +1,8 @@
-#include "ResultFigures.h"
+#include "ravo/output/text/ResultFigures.h"
 
-#include "TextPadding.h"
+#include "textfile/TextPadding.h"
+
+namespace Ravo {
 
 std::vector<QString> TakenEntryTexts(const std::vector<qint32> &ratings)
 {
@@ -17,3 +19,5 @@ std::vector<QString> TakenEntryTexts(const std::vector<qint32> &ratings)
     }
     return entries;
 }
+
+} // namespace Ravo

@@ -7,7 +7,11 @@
 
 #include <vector>
 
+namespace Ravo {
+
 inline const QString TakenEntrySeparator = QStringLiteral(", ");
 
 // The entry "question(rating), " of every question, the separator included.
 std::vector<QString> TakenEntryTexts(const std::vector<qint32> &ratings);
+
+} // namespace Ravo

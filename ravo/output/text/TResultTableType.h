@@ -3,6 +3,8 @@
 // The five result tables that the chooser, the preview, the spreadsheet and the automation
 // object share; the values are the chooser's item order.
 
+namespace Ravo {
+
 enum TResultTableType {
     rttTourResults = 0,
     rttPlusMinus = 1,
@@ -12,3 +14,5 @@ enum TResultTableType {
 };
 
 inline constexpr int ResultTableTypeCount = 5;
+
+} // namespace Ravo

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace Ravo {
+
 struct TeamResType
 {
     QString Team;
@@ -16,3 +18,5 @@ struct TeamResType
     int Place = 0;  // shared places take the lowest number
     int Points = 0; // place points
 };
+
+} // namespace Ravo

@@ -1,13 +1,15 @@
-#include "TextExport.h"
+#include "ravo/output/text/TextExport.h"
 
-#include "IChampionshipResults.h"
-#include "PlaceOrder.h"
-#include "ResultFigures.h"
-#include "RavoWWWUnit.h"
-#include "TextFrame.h"
-#include "TextPadding.h"
+#include "core/model/RavoWWWUnit.h"
+#include "ravo/output/text/IChampionshipResults.h"
+#include "ravo/output/text/ResultFigures.h"
+#include "textfile/PlaceOrder.h"
+#include "textfile/TextFrame.h"
+#include "textfile/TextPadding.h"
 
 #include <algorithm>
+
+namespace Ravo {
 
 namespace {
 
@@ -297,3 +299,5 @@ TTextWriteResult WriteResultTextFile(const QString &fileName, TResultTableType t
 {
     return WriteTextFile(fileName, ResultText(type, source));
 }
+
+} // namespace Ravo

@@ -3,14 +3,17 @@
 // The text export of the result tables: 80 columns of Windows-1251 text with CR LF line ends,
 // built in memory and written all or nothing.
 
-#include "TResultTableType.h"
-#include "TextFrame.h"
+#include "ravo/output/text/TResultTableType.h"
+#include "textfile/TextFrame.h"
 
 #include <QByteArray>
 #include <QString>
 
-class IChampionshipResults;
 class TWWWGameData;
+
+namespace Ravo {
+
+class IChampionshipResults;
 
 struct TTextExportSource
 {
@@ -29,3 +32,5 @@ QString ResultText(TResultTableType type, const TTextExportSource &source);
 
 // A failed write leaves an existing file as it was.
 TTextWriteResult WriteResultTextFile(const QString &fileName, TResultTableType type, const TTextExportSource &source);
+
+} // namespace Ravo

@@ -1,8 +1,8 @@
-#include "LeaderWindowFixture.h"
+#include "tests/leader/support/LeaderWindowFixture.h"
 
-#include "RavoFLUnit.h"
-#include "TLeaderDocument.h"
-#include "TUndoRedo.h"
+#include "core/document/TUndoRedo.h"
+#include "core/model/RavoFLUnit.h"
+#include "leader/document/TLeaderDocument.h"
 
 #include <QSignalSpy>
 

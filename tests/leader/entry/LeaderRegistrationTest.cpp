@@ -2,19 +2,19 @@
 // teams with their leaders and the themes are typed in, answers are entered, the game is saved and
 // read back.
 
-#include "LeaderWindowFixture.h"
+#include "tests/leader/support/LeaderWindowFixture.h"
 
-#include "FillDataClicks.h"
-#include "ModalScript.h"
-#include "RegEditing.h"
-#include "StyleTable.h"
-#include "TByteStream.h"
-#include "TFormData.h"
-#include "TFormRegTeams.h"
-#include "TFormThemes.h"
-#include "TLeaderActions.h"
-#include "TRegGrid.h"
-#include "TypeText.h"
+#include "core/formats/TByteStream.h"
+#include "gui/registration/RegEditing.h"
+#include "gui/registration/TRegGrid.h"
+#include "leader/entry/TFormData.h"
+#include "leader/entry/TFormLeaderRegTeams.h"
+#include "leader/entry/TFormThemes.h"
+#include "leader/shell/TLeaderActions.h"
+#include "platform/StyleTable.h"
+#include "tests/leader/support/FillDataClicks.h"
+#include "tests/support/gui/ModalScript.h"
+#include "tests/support/gui/TypeText.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -46,7 +46,7 @@ void TypeRow(QWidget *editor, const QStringList &texts)
     }
 }
 
-void RegisterTeamsAndThemes(TFormRegTeams &reg)
+void RegisterTeamsAndThemes(TFormLeaderRegTeams &reg)
 {
     QTest::keyClick(reg.EnterGameName, Qt::Key_A, Qt::ControlModifier);
     TypeText(reg.EnterGameName, "Гонка");
@@ -85,10 +85,10 @@ using LeaderRegistrationTest = LeaderWindowFixture;
 
 TEST_F(LeaderRegistrationTest, NewGameRegisteredWithLeadersShowsThreeTabsAndReadsBackEqual)
 {
-    TFormMain &window = Start();
+    TFormLeaderMain &window = Start();
     window.show();
     bool registered = false;
-    WhenModal<TFormRegTeams>([&registered](TFormRegTeams &reg) {
+    WhenModal<TFormLeaderRegTeams>([&registered](TFormLeaderRegTeams &reg) {
         RegisterTeamsAndThemes(reg);
         registered = reg.ResultIsOK;
     });
@@ -124,9 +124,9 @@ TEST_F(LeaderRegistrationTest, NewGameRegisteredWithLeadersShowsThreeTabsAndRead
 
 TEST_F(LeaderRegistrationTest, CaptionsAndLabelsReadOnTheDarkestStyle)
 {
-    TFormMain &window = Start();
+    TFormLeaderMain &window = Start();
     window.ApplyStyle(13);
-    TFormRegTeams registration(&window, window.Services());
+    TFormLeaderRegTeams registration(&window, window.Services());
     TFormThemes themes(&registration, window.Dialogs());
     for (QWidget *dialog : {static_cast<QWidget *>(&registration), static_cast<QWidget *>(&themes)}) {
         dialog->show();

@@ -1,8 +1,8 @@
-#include "FakeLeaderServices.h"
-#include "FillDataClicks.h"
-#include "LeaderWindowFixture.h"
-#include "ModalScript.h"
-#include "TFormData.h"
+#include "tests/leader/support/FakeLeaderServices.h"
+#include "leader/entry/TFormData.h"
+#include "tests/leader/support/FillDataClicks.h"
+#include "tests/leader/support/LeaderWindowFixture.h"
+#include "tests/support/gui/ModalScript.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -1,16 +1,16 @@
-#include "TFormRegTeams.h"
+#include "leader/entry/TFormLeaderRegTeams.h"
 
-#include "FakeLeaderServices.h"
-#include "LoopbackHttpServer.h"
-#include "ModalScript.h"
-#include "RealDialogs.h"
-#include "RegEditing.h"
-#include "SharedSettingsKeys.h"
-#include "TFormGroups.h"
-#include "TFormThemes.h"
-#include "TRegGrid.h"
-#include "TestLeaderGames.h"
-#include "TypeText.h"
+#include "gui/dialogs/TFormGroups.h"
+#include "gui/frame/SharedSettingsKeys.h"
+#include "gui/registration/RegEditing.h"
+#include "gui/registration/TRegGrid.h"
+#include "leader/entry/TFormThemes.h"
+#include "tests/leader/support/FakeLeaderServices.h"
+#include "tests/support/core/LoopbackHttpServer.h"
+#include "tests/support/core/TestLeaderGames.h"
+#include "tests/support/gui/ModalScript.h"
+#include "tests/support/gui/RealDialogs.h"
+#include "tests/support/gui/TypeText.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -42,9 +42,9 @@ protected:
         m_services.EditGame([&](auto &game) { game.SetLeaderOn(true); });
     }
 
-    TFormRegTeams &Show()
+    TFormLeaderRegTeams &Show()
     {
-        m_form = std::make_unique<TFormRegTeams>(nullptr, m_services);
+        m_form = std::make_unique<TFormLeaderRegTeams>(nullptr, m_services);
         m_form->show();
         QApplication::setActiveWindow(m_form.get());
         return *m_form;
@@ -63,7 +63,7 @@ protected:
     QString Cell(int column, int row) const { return m_form->Grid->Table->item(row - 1, column)->text(); }
 
     FakeLeaderServices m_services;
-    std::unique_ptr<TFormRegTeams> m_form;
+    std::unique_ptr<TFormLeaderRegTeams> m_form;
 };
 
 TTeamData &Team(TFLGameData &game, int row)
@@ -131,7 +131,7 @@ TEST_F(RegFixture, OkRefusesInTheOrderOfItsChecksAndPointsAtTheCell)
         SCOPED_TRACE(c.defect);
         SetUp();
         m_services.EditGame(c.spoil);
-        TFormRegTeams &form = Show();
+        TFormLeaderRegTeams &form = Show();
         QStringList texts;
         PressInMessageBox(QMessageBox::Ok, &texts);
         form.OKButton->click();
@@ -150,7 +150,7 @@ TEST_F(RegFixture, TheCopyIsTakenOnceSoMessagesAndTheEditorsKeepTheEdits)
 {
     m_services.EditGame([&](auto &game) { game.RemoveTheme(1); });
     m_services.EditGame([&](auto &game) { game.RemoveTheme(0); });
-    TFormRegTeams &form = Show();
+    TFormLeaderRegTeams &form = Show();
     Type(QPoint(1, 1), "Знатоки");
     QStringList texts;
     PressInMessageBox(QMessageBox::Ok, &texts);
@@ -195,7 +195,7 @@ TEST_F(RegFixture, TheCopyIsTakenOnceSoMessagesAndTheEditorsKeepTheEdits)
 TEST_F(RegFixture, TheLeaderColumnTakesTextsWithoutCompletionAndTheIdColumnOpensNoEditor)
 {
     m_services.Suggest.AddTeam("Гамма", "Орёл", "Иваненко", "Сидоров", "31");
-    TFormRegTeams &form = Show();
+    TFormLeaderRegTeams &form = Show();
     EXPECT_EQ(form.Grid->Table->columnCount(), 9);
     EXPECT_TRUE(form.LeadersButton->isChecked());
     EXPECT_EQ(Cell(3, 1), "Иванов");
@@ -228,7 +228,7 @@ TEST_F(RegFixture, TheLeaderColumnTakesTextsWithoutCompletionAndTheIdColumnOpens
 
 TEST_F(RegFixture, TheLeadersSwitchOffKeepsTheLeaderAnswers)
 {
-    TFormRegTeams &form = Show();
+    TFormLeaderRegTeams &form = Show();
     form.LeadersButton->click();
     form.OKButton->click();
     ASSERT_TRUE(form.ResultIsOK);
@@ -248,7 +248,7 @@ TEST_F(RegFixture, TheLookupOnTheLoopbackServiceFillsTheIdColumn)
     reply.body = "777;Бета;Бета town\r\n";
     server.QueueReply(reply);
 
-    TFormRegTeams &form = Show();
+    TFormLeaderRegTeams &form = Show();
     form.UpdateAllIdButton->click();
     EXPECT_EQ(QStringList({Cell(4, 1), Cell(4, 2)}), QStringList({"501", "502"}));
     form.Grid->OpenCell(QPoint(1, 2));
@@ -259,7 +259,7 @@ TEST_F(RegFixture, TheLookupOnTheLoopbackServiceFillsTheIdColumn)
 
 TEST_F(RegFixture, CancelAndEscLeaveTheMainWindowsGame)
 {
-    TFormRegTeams &form = Show();
+    TFormLeaderRegTeams &form = Show();
     Type(QPoint(1, 1), "Знатоки");
     form.LeadersButton->click();
     QTest::keyClick(&form, Qt::Key_Escape);

@@ -1,11 +1,11 @@
-#include "TFormThemes.h"
+#include "leader/entry/TFormThemes.h"
 
-#include "FakeLeaderServices.h"
-#include "ModalScript.h"
-#include "RealDialogs.h"
-#include "TKelEnterValueDialog.h"
-#include "TestLeaderGames.h"
-#include "TypeText.h"
+#include "gui/dialogs/TKelEnterValueDialog.h"
+#include "tests/leader/support/FakeLeaderServices.h"
+#include "tests/support/core/TestLeaderGames.h"
+#include "tests/support/gui/ModalScript.h"
+#include "tests/support/gui/RealDialogs.h"
+#include "tests/support/gui/TypeText.h"
 
 #include <QComboBox>
 #include <QLineEdit>

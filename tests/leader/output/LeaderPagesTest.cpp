@@ -1,9 +1,9 @@
-#include "LeaderPages.h"
+#include "leader/output/LeaderPages.h"
 
-#include "LeaderRanking.h"
-#include "PageBoxes.h"
-#include "RecordingCanvas.h"
-#include "TestLeaderGames.h"
+#include "gui/print/RecordingCanvas.h"
+#include "leader/output/text/LeaderRanking.h"
+#include "tests/support/core/TestLeaderGames.h"
+#include "tests/support/gui/PageBoxes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "LeaderSheet.h"
+#include "leader/output/LeaderSheet.h"
 
-#include "LeaderRanking.h"
-#include "RecordingSheet.h"
-#include "TestLeaderGames.h"
+#include "leader/output/text/LeaderRanking.h"
+#include "tests/support/core/TestLeaderGames.h"
+#include "tests/support/gui/RecordingSheet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
-#include "TFormPrint.h"
+#include "leader/output/TFormLeaderPrint.h"
 
-#include "Cp1251.h"
-#include "FakeLeaderServices.h"
-#include "FileBytes.h"
-#include "ModalScript.h"
-#include "PdfText.h"
-#include "ScriptedFileChooser.h"
-#include "SharedSettingsKeys.h"
-#include "TemporaryHome.h"
-#include "TFormPreview.h"
-#include "TestLeaderGames.h"
-#include "UrlOpener.h"
-#include "XlsxReader.h"
+#include "core/text/Cp1251.h"
+#include "gui/frame/SharedSettingsKeys.h"
+#include "gui/print/TFormPreview.h"
+#include "platform/UrlOpener.h"
+#include "tests/leader/support/FakeLeaderServices.h"
+#include "tests/support/core/FileBytes.h"
+#include "tests/support/core/PdfText.h"
+#include "tests/support/core/TemporaryHome.h"
+#include "tests/support/core/TestLeaderGames.h"
+#include "tests/support/core/XlsxReader.h"
+#include "tests/support/gui/ModalScript.h"
+#include "tests/support/gui/ScriptedFileChooser.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -24,7 +24,7 @@
 
 #include <optional>
 
-using Leader::TFormPrint;
+using Leader::TFormLeaderPrint;
 
 namespace {
 
@@ -75,7 +75,7 @@ protected:
 
 TEST_F(LeaderPrintTest, TheSpreadsheetButtonServesOnlyTheResultsAndTheLeaderSheetNeedsLeaders)
 {
-    TFormPrint form(nullptr, m_main, m_env);
+    TFormLeaderPrint form(nullptr, m_main, m_env);
     form.show();
     EXPECT_TRUE(form.InfoItems[0]->isChecked());
     EXPECT_TRUE(form.InfoItems[2]->isEnabled());
@@ -87,7 +87,7 @@ TEST_F(LeaderPrintTest, TheSpreadsheetButtonServesOnlyTheResultsAndTheLeaderShee
     EXPECT_FALSE(form.isVisible());
 
     m_main.EditGame([&](auto &game) { game.SetLeaderOn(false); });
-    TFormPrint without(nullptr, m_main, m_env);
+    TFormLeaderPrint without(nullptr, m_main, m_env);
     EXPECT_FALSE(without.InfoItems[2]->isEnabled());
 }
 
@@ -95,8 +95,8 @@ TEST_F(LeaderPrintTest, TheTextFileIsRankedByTeamAndLeaderWhateverTheTabAndAFail
 {
     m_chooser.Choose(Path(QStringLiteral("missing/out.txt")));
     m_chooser.Choose(Path(QStringLiteral("out.txt")));
-    TFormPrint form(nullptr, m_main, m_env);
-    WhenModal<TFormPrint>([](TFormPrint &shown) {
+    TFormLeaderPrint form(nullptr, m_main, m_env);
+    WhenModal<TFormLeaderPrint>([](TFormLeaderPrint &shown) {
         QTest::mouseClick(shown.FileButton, Qt::LeftButton);
         EXPECT_TRUE(shown.isVisible()) << "a failed write keeps the chooser open";
         QTest::mouseClick(shown.FileButton, Qt::LeftButton);
@@ -117,8 +117,8 @@ TEST_F(LeaderPrintTest, TheTextFileIsRankedByTeamAndLeaderWhateverTheTabAndAFail
 TEST_F(LeaderPrintTest, TheResultsSheetKeepsThePlacesOfTheTabShownEvenAfterATextFile)
 {
     m_chooser.Choose(Path(QStringLiteral("missing/out.txt")));
-    TFormPrint form(nullptr, m_main, m_env);
-    WhenModal<TFormPrint>([](TFormPrint &shown) {
+    TFormLeaderPrint form(nullptr, m_main, m_env);
+    WhenModal<TFormLeaderPrint>([](TFormLeaderPrint &shown) {
         QTest::mouseClick(shown.FileButton, Qt::LeftButton);
         QTest::mouseClick(shown.ExcelButton, Qt::LeftButton);
     });
@@ -140,10 +140,10 @@ TEST_F(LeaderPrintTest, ThePreviewPrintsEveryPageIntoAPdfAndClosesByEsc)
 {
     const QString pdf = Path(QStringLiteral("sheet.pdf"));
     m_chooser.Choose(pdf);
-    TFormPrint form(nullptr, m_main, m_env);
+    TFormLeaderPrint form(nullptr, m_main, m_env);
     int pages = 0;
     bool closedByEsc = false;
-    WhenModal<TFormPrint>([&](TFormPrint &shown) {
+    WhenModal<TFormLeaderPrint>([&](TFormLeaderPrint &shown) {
         WhenModal<TFormPreview>([&](TFormPreview &preview) {
             QTest::mouseClick(preview.LandButton, Qt::LeftButton);
             pages = preview.QPages;

@@ -1,9 +1,9 @@
-#include "TFormResults.h"
+#include "leader/output/TFormLeaderResults.h"
 
-#include "FakeLeaderServices.h"
-#include "SharedSettingsKeys.h"
-#include "TFormResultOptions.h"
-#include "TestLeaderGames.h"
+#include "gui/dialogs/TFormResultOptions.h"
+#include "gui/frame/SharedSettingsKeys.h"
+#include "tests/leader/support/FakeLeaderServices.h"
+#include "tests/support/core/TestLeaderGames.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-using Leader::TFormResults;
+using Leader::TFormLeaderResults;
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST_F(LeaderBoardTest, RanksByTheTabShownOnlyInAGameWithLeadersAndNamesTheKindI
                           Case{true, 2, QStringLiteral("Команда 1"), QStringLiteral("Финал — команды и лидеры")},
                           Case{false, 1, QStringLiteral("Команда 40"), QStringLiteral("Финал")}}) {
         m_main.EditGame([&](auto &game) { game.SetLeaderOn(c.leaders); });
-        TFormResults board(nullptr, m_main, c.tab);
+        TFormLeaderResults board(nullptr, m_main, c.tab);
         board.show();
         ASSERT_EQ(board.Rows().size(), 40u);
         EXPECT_EQ(board.Rows().front().Name, c.first) << c.tab;
@@ -79,7 +79,7 @@ TEST_F(LeaderBoardTest, RanksByTheTabShownOnlyInAGameWithLeadersAndNamesTheKindI
 
 TEST_F(LeaderBoardTest, PagesThroughTheLeaderRowsByKeysAndClosesByEsc)
 {
-    TFormResults board(nullptr, m_main, 0);
+    TFormLeaderResults board(nullptr, m_main, 0);
     board.show();
     struct Step
     {

@@ -1,5 +1,5 @@
-#include "AboutLeader.h"
-#include "FakeLeaderServices.h"
+#include "leader/shell/AboutLeader.h"
+#include "tests/leader/support/FakeLeaderServices.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "LeaderMergeCheck.h"
+#include "leader/shell/LeaderMergeCheck.h"
 
-#include "TestLeaderGames.h"
+#include "tests/support/core/TestLeaderGames.h"
 
 #include <gtest/gtest.h>
 

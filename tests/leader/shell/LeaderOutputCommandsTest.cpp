@@ -1,15 +1,15 @@
-#include "LeaderOutputCommands.h"
+#include "leader/shell/LeaderOutputCommands.h"
 
-#include "FakeLauncher.h"
-#include "LeaderWindowFixture.h"
-#include "ModalScript.h"
-#include "RealDialogs.h"
-#include "SharedSettingsKeys.h"
-#include "TFormPrint.h"
-#include "TFormResultOptions.h"
-#include "TFormResults.h"
-#include "TKelSettings.h"
-#include "TLeaderActions.h"
+#include "core/settings/TKelSettings.h"
+#include "gui/dialogs/TFormResultOptions.h"
+#include "gui/frame/SharedSettingsKeys.h"
+#include "leader/output/TFormLeaderPrint.h"
+#include "leader/output/TFormLeaderResults.h"
+#include "leader/shell/TLeaderActions.h"
+#include "tests/leader/support/LeaderWindowFixture.h"
+#include "tests/support/core/FakeLauncher.h"
+#include "tests/support/gui/ModalScript.h"
+#include "tests/support/gui/RealDialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,7 +24,7 @@ using LeaderOutputCommandsTest = LeaderWindowFixture;
 
 TEST_F(LeaderOutputCommandsTest, F10AndCtrlPOpenTheBoardOfTheTabShownAndTheChooser)
 {
-    Leader::TFormMain &main = Start();
+    Leader::TFormLeaderMain &main = Start();
     EXPECT_FALSE(main.Actions().ActScrResults->isEnabled());
     main.OpenFile(WriteGame(*SmallGame(), "cup.cgkl"));
     main.TabMode().setCurrentIndex(1);
@@ -34,7 +34,7 @@ TEST_F(LeaderOutputCommandsTest, F10AndCtrlPOpenTheBoardOfTheTabShownAndTheChoos
 
     QString first;
     QString title;
-    WhenModal<Leader::TFormResults>([&](Leader::TFormResults &board) {
+    WhenModal<Leader::TFormLeaderResults>([&](Leader::TFormLeaderResults &board) {
         first = board.Rows().front().Name;
         title = board.Title().Name;
         QTest::keyClick(&board, Qt::Key_Escape);
@@ -47,7 +47,7 @@ TEST_F(LeaderOutputCommandsTest, F10AndCtrlPOpenTheBoardOfTheTabShownAndTheChoos
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     int items = 0;
     bool leaderSheet = false;
-    WhenModal<Leader::TFormPrint>([&](Leader::TFormPrint &chooser) {
+    WhenModal<Leader::TFormLeaderPrint>([&](Leader::TFormLeaderPrint &chooser) {
         items = int(chooser.InfoItems.size());
         leaderSheet = chooser.InfoItems[2]->isEnabled();
         QTest::keyClick(&chooser, Qt::Key_Escape);
@@ -59,7 +59,7 @@ TEST_F(LeaderOutputCommandsTest, F10AndCtrlPOpenTheBoardOfTheTabShownAndTheChoos
 
 TEST_F(LeaderOutputCommandsTest, OutputSettingsStoreTheRowsAndThePlaceModeAndRedrawTheGrid)
 {
-    Leader::TFormMain &main = Start();
+    Leader::TFormLeaderMain &main = Start();
     main.OpenFile(WriteGame(*SmallGame(), "cup.cgkl"));
     WhenModal<TFormResultOptions>([](TFormResultOptions &form) {
         form.ChoosePlaceRng->click();
@@ -78,7 +78,7 @@ TEST_F(LeaderOutputCommandsTest, AWorkbookNoProgramOpensIsOfferedForSavingAndThe
 {
     m_realDialogs = true;
     const TFakeLauncher launcher(3);
-    Leader::TFormMain &main = Start();
+    Leader::TFormLeaderMain &main = Start();
     main.OpenFile(WriteGame(*SmallGame(), "cup.cgkl"));
     main.show();
     main.activateWindow();
@@ -86,7 +86,7 @@ TEST_F(LeaderOutputCommandsTest, AWorkbookNoProgramOpensIsOfferedForSavingAndThe
     const QString copy = m_tmp.filePath(QStringLiteral("Кубок.xlsx"));
     QStringList texts;
     bool openAfterExport = false;
-    WhenModal<Leader::TFormPrint>([&](Leader::TFormPrint &chooser) {
+    WhenModal<Leader::TFormLeaderPrint>([&](Leader::TFormLeaderPrint &chooser) {
         PressInMessageBox(QMessageBox::Yes, &texts);
         FillFileDialog(copy);
         QTest::mouseClick(chooser.ExcelButton, Qt::LeftButton);

@@ -1,22 +1,22 @@
-#include "LeaderWindowFixture.h"
+#include "tests/leader/support/LeaderWindowFixture.h"
 
-#include "CommandLine.h"
-#include "FillDataClicks.h"
-#include "K_XMLNode.h"
-#include "K_XMLParser.h"
-#include "MarkupText.h"
-#include "RealDialogs.h"
-#include "SharedSettingsKeys.h"
-#include "StyleTable.h"
-#include "TByteStream.h"
-#include "TFormData.h"
-#include "TFormRegTeams.h"
-#include "TKelSettings.h"
-#include "TLeaderActions.h"
-#include "TLeaderGrid.h"
-#include "TLeaderResultsView.h"
-#include "TLeaderRibbon.h"
-#include "TUndoRedo.h"
+#include "core/document/TUndoRedo.h"
+#include "core/formats/TByteStream.h"
+#include "core/settings/CommandLine.h"
+#include "core/settings/TKelSettings.h"
+#include "core/xml/K_XMLNode.h"
+#include "core/xml/K_XMLParser.h"
+#include "gui/frame/SharedSettingsKeys.h"
+#include "leader/entry/TFormData.h"
+#include "leader/entry/TFormLeaderRegTeams.h"
+#include "leader/shell/TLeaderActions.h"
+#include "leader/shell/TLeaderGrid.h"
+#include "leader/shell/TLeaderResultsView.h"
+#include "leader/shell/TLeaderRibbon.h"
+#include "platform/StyleTable.h"
+#include "tests/leader/support/FillDataClicks.h"
+#include "tests/support/gui/MarkupText.h"
+#include "tests/support/gui/RealDialogs.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -62,7 +62,7 @@ using TLeaderFormMainTest = LeaderWindowFixture;
 
 TEST_F(TLeaderFormMainTest, FirstStartWritesTheTwentyOneKeysAndTheGeometryInItsOwnFolder)
 {
-    TFormMain &window = Start();
+    TFormLeaderMain &window = Start();
     window.FormShow();
     EXPECT_EQ(m_splashes, 1);
     EXPECT_EQ(window.PanelText(0), "Ravo Лидер: подсчет результатов");
@@ -112,7 +112,7 @@ TEST_F(TLeaderFormMainTest, ADamagedSettingsFileGivesWayToTheProgramsKeysWithThe
         stored.AddStrParameter(QStringLiteral("Unknown%1").arg(i), QStringLiteral("x"));
     ASSERT_TRUE(stored.WriteParametersList());
 
-    TFormMain &window = Start();
+    TFormLeaderMain &window = Start();
     EXPECT_TRUE(window.Actions().ActOutTown->isChecked());
     window.Actions().ActOutTown->trigger();
     EXPECT_TRUE(Close());
@@ -132,7 +132,7 @@ TEST_F(TLeaderFormMainTest, ADamagedSettingsFileGivesWayToTheProgramsKeysWithThe
 TEST_F(TLeaderFormMainTest, OpenedLeaderGameIsShownCountedAndSavedBackByteForByte)
 {
     const QString path = WriteGame(*SmallGame(), "cup.cgkl");
-    TFormMain &window = Start();
+    TFormLeaderMain &window = Start();
     m_chooser.Choose(path);
     window.Actions().ActOpenFile->trigger();
     ASSERT_EQ(window.Game().GetQTAll(), 3);
@@ -163,7 +163,7 @@ TEST_F(TLeaderFormMainTest, TabsFollowTheLeadersAndATabSwitchRecountsThePlaces)
     game->SetLeaderOn(false);
     const QString plain = WriteGame(*game, "plain.cgkl");
     const QString leaders = WriteGame(*SmallGame(), "leaders.cgkl");
-    TFormMain &window = Start();
+    TFormLeaderMain &window = Start();
     window.OpenFile(plain);
     EXPECT_EQ(window.TabMode().count(), 1);
     window.OpenFile(leaders);
@@ -184,7 +184,7 @@ TEST_F(TLeaderFormMainTest, TabsFollowTheLeadersAndATabSwitchRecountsThePlaces)
 
 TEST_F(TLeaderFormMainTest, AllColumnsOffBringTheNameBack)
 {
-    TFormMain &window = Start();
+    TFormLeaderMain &window = Start();
     window.OpenFile(WriteGame(*SmallGame(), "cup.cgkl"));
     for (QAction *column : window.Actions().ColumnSwitches())
         if (column->isChecked())
@@ -196,7 +196,7 @@ TEST_F(TLeaderFormMainTest, AllColumnsOffBringTheNameBack)
 
 TEST_F(TLeaderFormMainTest, ClassicAndJWizardFilesGiveTeamsOnlyAndNoFileName)
 {
-    TFormMain &window = Start();
+    TFormLeaderMain &window = Start();
     for (const char *file : {"/classic/gen10.cgk", "/classic/gen9.cgk"}) {
         const QString path = QStringLiteral(RAVO_TEST_DATA_DIR) + QString::fromLatin1(file);
         m_chooser.Choose(path);
@@ -220,7 +220,7 @@ TEST_F(TLeaderFormMainTest, UnreadableFileIsNamedAndKeepsTheGame)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not a game");
     file.close();
-    TFormMain &window = Start();
+    TFormLeaderMain &window = Start();
     window.OpenFile(WriteGame(*SmallGame(), "cup.cgkl"));
     m_chooser.Choose(bad);
     window.Actions().ActOpenFile->trigger();
@@ -245,7 +245,7 @@ TEST_F(TLeaderFormMainTest, MergeTakesTheFilledCopyAsOneUndoStepAndRefusesAnothe
     other->RemoveTheme(1);
     const QString otherThemes = WriteGame(*other, "other.cgkl");
 
-    TFormMain &window = Start();
+    TFormLeaderMain &window = Start();
     window.OpenFile(base);
     m_chooser.Choose(otherThemes);
     window.Actions().ActMix->trigger();
@@ -309,7 +309,7 @@ TEST_F(TLeaderFormMainTest, MergeOfACopyWithOtherNamesAsksFirstAndGoesByPosition
     const QString filled = WriteGame(*SmallGame(), "filled.cgkl");
 
     m_realDialogs = true;
-    TFormMain &window = Start();
+    TFormLeaderMain &window = Start();
     FillFileDialog(base);
     window.Actions().ActOpenFile->trigger();
     ASSERT_EQ(window.Game().GetQTAll(), 3);
@@ -356,7 +356,7 @@ TEST_F(TLeaderFormMainTest, SaveQuestionGoesOnOnlyAfterARealSave)
     for (const Case &c : cases) {
         m_window.reset();
         m_prompter = TScriptedPrompter();
-        TFormMain &window = Start();
+        TFormLeaderMain &window = Start();
         window.OpenFile(QStringLiteral(RAVO_TEST_DATA_DIR "/classic/gen10.cgk"));
         m_prompter.answers = c.answers;
         const QString target = TmpFile(QStringLiteral("saved-%1.cgkl").arg(int(&c - cases)));
@@ -377,7 +377,7 @@ TEST_F(TLeaderFormMainTest, TeamsOutsideTheViewStillAskAndAnEmptyGroupIsRefused)
     for (quint16 t = 0; t < 3; ++t)
         LeaderTeamAt(*game, t).SetGroup(game->GetGroup(t == 0 ? 0 : 1));
     game->RebuildGroupTeams();
-    TFormMain &window = Start();
+    TFormLeaderMain &window = Start();
     window.OpenFile(WriteGame(*game, "groups.cgkl"));
     QComboBox *groups = window.Ribbon().GroupsBox;
     ASSERT_TRUE(groups->isEnabled());
@@ -408,7 +408,7 @@ TEST_F(TLeaderFormMainTest, TeamsOutsideTheViewStillAskAndAnEmptyGroupIsRefused)
 TEST_F(TLeaderFormMainTest, CommandLineOpensLikeTheOpenCommand)
 {
     const QString cup = WriteGame(*SmallGame(), "cup.cgkl");
-    TFormMain &window = Start({RavoCommandLine::OpenSwitch, cup});
+    TFormLeaderMain &window = Start({RavoCommandLine::OpenSwitch, cup});
     window.FormShow();
     EXPECT_EQ(window.Game().GetQTAll(), 3);
     EXPECT_EQ(window.Document().FileName(), cup);
@@ -417,13 +417,13 @@ TEST_F(TLeaderFormMainTest, CommandLineOpensLikeTheOpenCommand)
 
     const QString classic = QStringLiteral(RAVO_TEST_DATA_DIR "/classic/gen10.cgk");
     m_window.reset();
-    TFormMain &teams = Start({RavoCommandLine::OpenSwitch, classic});
+    TFormLeaderMain &teams = Start({RavoCommandLine::OpenSwitch, classic});
     teams.FormShow();
     EXPECT_EQ(teams.Game().GetQTAll(), 3);
     EXPECT_TRUE(teams.Document().FileName().isEmpty());
 
     m_window.reset();
-    TFormMain &missing = Start({RavoCommandLine::OpenSwitch, TmpFile("none.cgkl")});
+    TFormLeaderMain &missing = Start({RavoCommandLine::OpenSwitch, TmpFile("none.cgkl")});
     missing.FormShow();
     ASSERT_EQ(m_prompter.messages.size(), 1);
     EXPECT_TRUE(m_prompter.messages.first().startsWith("Файл не существует"));
@@ -433,7 +433,7 @@ TEST_F(TLeaderFormMainTest, CommandLineOpensLikeTheOpenCommand)
 TEST_F(TLeaderFormMainTest, RealDialogsOpenTeamsAndSaveThemUnderANewNameAtClose)
 {
     m_realDialogs = true;
-    TFormMain &window = Start();
+    TFormLeaderMain &window = Start();
     FillFileDialog(QStringLiteral(RAVO_TEST_DATA_DIR "/classic/gen10.cgk"), 3);
     window.Actions().ActOpenFile->trigger();
     ASSERT_EQ(window.Game().GetQTAll(), 3);
@@ -502,7 +502,7 @@ TEST_F(TLeaderFormMainTest, BothGenerationsOpenWithTheirTeamsThemesAndAnswersAnd
         const QString path = TmpFile(fixture);
         ASSERT_TRUE(QFile::copy(QStringLiteral(RAVO_TEST_DATA_DIR "/leader/") + fixture, path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        TFormMain &window = Start();
+        TFormLeaderMain &window = Start();
         m_chooser.Choose(path);
         window.Actions().ActOpenFile->trigger();
         const TFLGameData &game = window.Game();
@@ -530,7 +530,7 @@ TEST_F(TLeaderFormMainTest, BothGenerationsOpenWithTheirTeamsThemesAndAnswersAnd
 TEST_F(TLeaderFormMainTest, ResultEntryOpensOnATeamCellOrAFixedCellWhileEnabledAndOkIsOneRecountedStep)
 {
     const QString path = WriteGame(*SmallGame(), "cup.cgkl");
-    TFormMain &window = Start();
+    TFormLeaderMain &window = Start();
     m_chooser.Choose(path);
     window.Actions().ActOpenFile->trigger();
     window.show();
@@ -613,7 +613,7 @@ TEST_F(TLeaderFormMainTest, SettingsOrGeometryThatCannotBeWrittenAtCloseAreNamed
 
 TEST_F(TLeaderFormMainTest, HelpAndEveryDialogsHelpTopicShowTheHelpTextThroughThePrompter)
 {
-    TFormMain &window = Start();
+    TFormLeaderMain &window = Start();
     window.Actions().ActHelp->trigger();
     window.Dialogs().ShowHelpTopic(QStringLiteral("regteams.html"));
     ASSERT_EQ(m_prompter.messages.size(), 2);
@@ -632,7 +632,7 @@ TEST_F(TLeaderFormMainTest, MarkupInGameAndGroupNamesShowsAsText)
     for (quint16 t = 0; t < 3; ++t)
         LeaderTeamAt(*game, t).SetGroup(game->GetGroup(0));
     game->RebuildGroupTeams();
-    TFormMain &window = Start();
+    TFormLeaderMain &window = Start();
     window.show();
     window.OpenFile(WriteGame(*game, "markup.cgkl"));
 
@@ -657,7 +657,7 @@ TEST_F(TLeaderFormMainTest, OnlyOfficialTeamsStayTheRuleForEveryGameShownNext)
     auto game = SmallGame();
     game->GetTeamDataAll(2)->Official = false; // Гамма, who leads the team tab
     const QString path = WriteGame(*game, "cup.cgkl");
-    TFormMain &window = Start();
+    TFormLeaderMain &window = Start();
     m_chooser.Choose(path);
     window.Actions().ActOpenFile->trigger();
     window.Document().CommitEdit(*game, QStringLiteral("Правка"));
@@ -686,7 +686,7 @@ TEST_F(TLeaderFormMainTest, OnlyOfficialTeamsStayTheRuleForEveryGameShownNext)
 // its size.
 TEST_F(TLeaderFormMainTest, AnotherStyleKeepsTheRibbonsPrintAndPlaces)
 {
-    TFormMain &window = Start();
+    TFormLeaderMain &window = Start();
     window.resize(1024, 600);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -725,7 +725,7 @@ TEST_F(TLeaderFormMainTest, EveryViewRebuildLeavesTheGameAsItWas)
         LeaderTeamAt(*game, t).SetGroup(game->GetGroup(t == 0 ? 0 : 1));
     game->RebuildGroupTeams();
     game->GetTeamDataAll(2)->Official = false;
-    TFormMain &window = Start();
+    TFormLeaderMain &window = Start();
     window.OpenFile(WriteGame(*game, "groups.cgkl"));
     window.Actions().ActOfficialOnly->trigger();
     QComboBox *groups = window.Ribbon().GroupsBox;
@@ -776,7 +776,7 @@ QColor MeanColour(const QImage &image)
 // grey ones too, where the standard pressed shade melts into the window.
 TEST_F(TLeaderFormMainTest, TheLeadersSwitchShowsItsStateInEveryStyle)
 {
-    TFormMain &window = Start();
+    TFormLeaderMain &window = Start();
     window.resize(1024, 600);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -784,7 +784,7 @@ TEST_F(TLeaderFormMainTest, TheLeadersSwitchShowsItsStateInEveryStyle)
         window.Ribbon().StyleItems().at(style)->trigger();
         QApplication::processEvents();
         bool shown = false;
-        WhenModal<Leader::TFormRegTeams>([&](Leader::TFormRegTeams &reg) {
+        WhenModal<Leader::TFormLeaderRegTeams>([&](Leader::TFormLeaderRegTeams &reg) {
             QToolButton &button = *reg.LeadersButton;
             std::map<bool, QColor> looks;
             for (int click = 0; click < 2; ++click) {

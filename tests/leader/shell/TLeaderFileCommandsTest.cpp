@@ -1,9 +1,9 @@
-#include "LeaderWindowFixture.h"
+#include "tests/leader/support/LeaderWindowFixture.h"
 
-#include "RavoFLUnit.h"
-#include "TLeaderDocument.h"
-#include "TLeaderFileCommands.h"
-#include "TUndoRedo.h"
+#include "core/document/TUndoRedo.h"
+#include "core/model/RavoFLUnit.h"
+#include "leader/document/TLeaderDocument.h"
+#include "leader/shell/TLeaderFileCommands.h"
 
 #include <QAction>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
-#include "TLeaderResultsCells.h"
+#include "leader/shell/TLeaderResultsCells.h"
 
-#include "LeaderWindowFixture.h"
+#include "tests/leader/support/LeaderWindowFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 // services a leader game document, a settings store and a suggestion buffer in the temporary
 // folder.
 
-#include "FakeDocumentServices.h"
-#include "RavoFLUnit.h"
-#include "TLeaderDocument.h"
-#include "TLeaderServices.h"
+#include "core/model/RavoFLUnit.h"
+#include "leader/document/TLeaderDocument.h"
+#include "leader/entry/TLeaderServices.h"
+#include "tests/support/gui/FakeDocumentServices.h"
 
 #include <QStringList>
 

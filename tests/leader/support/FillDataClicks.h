@@ -2,8 +2,8 @@
 
 // Clicks on the pictures of the result-entry grid, as a person makes them.
 
-#include "AnswerGlyphs.h"
-#include "TFillDataGrid.h"
+#include "leader/entry/AnswerGlyphs.h"
+#include "leader/entry/TFillDataGrid.h"
 
 #include <QTest>
 

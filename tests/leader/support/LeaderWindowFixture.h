@@ -4,15 +4,15 @@
 // scripted prompter and file chooser (or, with m_realDialogs, Qt's own message boxes and file
 // dialogs); the splash only counts its showings.
 
-#include "MessagePrompter.h"
-#include "ScriptedFileChooser.h"
-#include "ScriptedServices.h"
-#include "TemporaryHome.h"
-#include "TFormMain.h"
-#include "TestLeaderGames.h"
+#include "leader/shell/TFormLeaderMain.h"
+#include "platform/MessagePrompter.h"
+#include "tests/support/core/TemporaryHome.h"
+#include "tests/support/core/TestLeaderGames.h"
+#include "tests/support/gui/ScriptedFileChooser.h"
+#include "tests/support/gui/ScriptedServices.h"
 
-#include "TLeaderDocument.h"
-#include "TLeaderGrid.h"
+#include "leader/document/TLeaderDocument.h"
+#include "leader/shell/TLeaderGrid.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,9 +55,9 @@ protected:
         m_home.reset();
     }
 
-    Leader::TFormMain &Start(const QStringList &arguments = {})
+    Leader::TFormLeaderMain &Start(const QStringList &arguments = {})
     {
-        return StartAs<Leader::TFormMain>(QStringLiteral("RavoLeader32"), arguments);
+        return StartAs<Leader::TFormLeaderMain>(QStringLiteral("RavoLeader32"), arguments);
     }
     // The main window of the leader program named program, which is the folder of its settings.
     template <class Window>
@@ -134,7 +134,7 @@ protected:
     RavoPlatform::TMessageBoxPrompter m_boxes;
     TScriptedFileChooser m_chooser;
     int m_splashes = 0;
-    std::unique_ptr<Leader::TFormMain> m_window;
+    std::unique_ptr<Leader::TFormLeaderMain> m_window;
 
 private:
     std::optional<TTemporaryHome> m_home;

@@ -1,18 +1,20 @@
-#include "MainWindowFixture.h"
+#include "tests/ravo/support/MainWindowFixture.h"
 
-#include "AutomationWire.h"
-#include "BusMethods.h"
-#include "TApp.h"
-#include "TAutomationOutputs.h"
-#include "TAutomationPrompter.h"
-#include "TAutomationWindow.h"
-#include "TByteStream.h"
-#include "TRavoBusObject.h"
-#include "TUndoRedo.h"
-#include "TestGames.h"
+#include "core/document/TUndoRedo.h"
+#include "core/formats/TByteStream.h"
+#include "ravo/automation/AutomationWire.h"
+#include "ravo/automation/BusMethods.h"
+#include "ravo/automation/TApp.h"
+#include "ravo/automation/TAutomationOutputs.h"
+#include "ravo/automation/TAutomationPrompter.h"
+#include "ravo/automation/TAutomationWindow.h"
+#include "ravo/automation/TRavoBusObject.h"
+#include "tests/support/core/TestGames.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
+
+using namespace Ravo;
 
 namespace {
 

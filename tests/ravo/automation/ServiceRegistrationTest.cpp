@@ -1,11 +1,13 @@
-#include "ServiceRegistration.h"
-#include "TemporaryHome.h"
+#include "ravo/automation/ServiceRegistration.h"
+#include "tests/support/core/TemporaryHome.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+using namespace Ravo;
 
 TEST(ServiceRegistrationTest, RegServerWritesTheActivationFileAndUnregServerRemovesIt)
 {

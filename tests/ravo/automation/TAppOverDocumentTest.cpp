@@ -1,17 +1,19 @@
 // The automation object needs no window: it drives the document alone, and what a window would
 // show follows from the document's state.
-#include "IAutomationOutputs.h"
-#include "IAutomationWindow.h"
-#include "ScriptedServices.h"
-#include "TApp.h"
-#include "TAutomationPrompter.h"
-#include "TRavoDocument.h"
-#include "TUndoRedo.h"
-#include "TestGames.h"
+#include "core/document/TUndoRedo.h"
+#include "ravo/automation/IAutomationOutputs.h"
+#include "ravo/automation/IAutomationWindow.h"
+#include "ravo/automation/TApp.h"
+#include "ravo/automation/TAutomationPrompter.h"
+#include "ravo/document/TRavoDocument.h"
+#include "tests/support/core/TestGames.h"
+#include "tests/support/gui/ScriptedServices.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+using namespace Ravo;
 
 namespace {
 

@@ -1,20 +1,20 @@
-#include "MainWindowFixture.h"
-#include "ModalScript.h"
+#include "tests/ravo/support/MainWindowFixture.h"
+#include "tests/support/gui/ModalScript.h"
 
-#include "Cp1251.h"
-#include "FileBytes.h"
-#include "IAutomationOutputs.h"
-#include "RavoSettingsKeys.h"
-#include "TApp.h"
-#include "TAutomationOutputs.h"
-#include "TAutomationPrompter.h"
-#include "TAutomationWindow.h"
-#include "TKelSettings.h"
-#include "TMainActions.h"
-#include "TRibbon.h"
-#include "TUndoRedo.h"
-#include "TestGames.h"
-#include "UserLocale.h"
+#include "core/document/TUndoRedo.h"
+#include "core/settings/TKelSettings.h"
+#include "core/text/Cp1251.h"
+#include "core/text/UserLocale.h"
+#include "ravo/automation/IAutomationOutputs.h"
+#include "ravo/automation/TApp.h"
+#include "ravo/automation/TAutomationOutputs.h"
+#include "ravo/automation/TAutomationPrompter.h"
+#include "ravo/automation/TAutomationWindow.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/TMainActions.h"
+#include "ravo/shell/TRibbon.h"
+#include "tests/support/core/FileBytes.h"
+#include "tests/support/core/TestGames.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -22,6 +22,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSpinBox>
+
+using namespace Ravo;
 
 namespace {
 

@@ -1,18 +1,20 @@
-#include "EntryCommands.h"
+#include "ravo/entry/EntryCommands.h"
 
-#include "MainWindowFixture.h"
-#include "ModalScript.h"
-#include "RavoSettingsKeys.h"
-#include "TFormResultOptions.h"
-#include "TFormResults.h"
-#include "TKelSettings.h"
-#include "TMainActions.h"
-#include "TestGames.h"
+#include "core/settings/TKelSettings.h"
+#include "gui/dialogs/TFormResultOptions.h"
+#include "ravo/entry/TFormResults.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/TMainActions.h"
+#include "tests/ravo/support/MainWindowFixture.h"
+#include "tests/support/core/TestGames.h"
+#include "tests/support/gui/ModalScript.h"
 
 #include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+using namespace Ravo;
 
 using BoardCommandsTest = MainWindowFixture;
 

@@ -1,12 +1,12 @@
-#include "TFormGroups.h"
-#include "TFormRegTeams.h"
-#include "TFormTours.h"
+#include "gui/dialogs/TFormGroups.h"
+#include "gui/dialogs/TFormTours.h"
+#include "ravo/entry/TFormRegTeams.h"
 
-#include "FakeRavoServices.h"
-#include "RegEditing.h"
-#include "TRegGrid.h"
-#include "TestGames.h"
-#include "TypeText.h"
+#include "gui/registration/RegEditing.h"
+#include "gui/registration/TRegGrid.h"
+#include "tests/ravo/support/FakeRavoServices.h"
+#include "tests/support/core/TestGames.h"
+#include "tests/support/gui/TypeText.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +16,8 @@
 
 #include <functional>
 #include <memory>
+
+using namespace Ravo;
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "TDigForm.h"
-#include "TFormGroups.h"
-#include "TFormRegTeams.h"
-#include "TFormTours.h"
-#include "TStatAllForm.h"
-#include "TStatTeamForm.h"
+#include "ravo/entry/TDigForm.h"
+#include "gui/dialogs/TFormGroups.h"
+#include "gui/dialogs/TFormTours.h"
+#include "ravo/entry/TFormRegTeams.h"
+#include "ravo/entry/TStatAllForm.h"
+#include "ravo/entry/TStatTeamForm.h"
 
-#include "FakeRavoServices.h"
+#include "tests/ravo/support/FakeRavoServices.h"
 
 #include <QTest>
 
@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <memory>
+
+using namespace Ravo;
 
 // F1 in each entry window opens its own page through the main window.
 TEST(DialogHelpTest, F1OpensTheWindowsOwnPage)

@@ -1,19 +1,19 @@
-#include "EntryCommands.h"
+#include "ravo/entry/EntryCommands.h"
 
-#include "MainWindowFixture.h"
-#include "ModalScript.h"
-#include "RavoWWWUnit.h"
-#include "StyleTable.h"
-#include "TDigForm.h"
-#include "TFormRegTeams.h"
-#include "TKeypadNamesMenu.h"
-#include "TMainActions.h"
-#include "TRegGrid.h"
-#include "TResultsGrid.h"
-#include "TRibbon.h"
-#include "TStatAllForm.h"
-#include "TStatTeamForm.h"
-#include "TestGames.h"
+#include "core/model/RavoWWWUnit.h"
+#include "gui/frame/TKeypadNamesMenu.h"
+#include "gui/registration/TRegGrid.h"
+#include "platform/StyleTable.h"
+#include "ravo/entry/TDigForm.h"
+#include "ravo/entry/TFormRegTeams.h"
+#include "ravo/entry/TStatAllForm.h"
+#include "ravo/entry/TStatTeamForm.h"
+#include "ravo/shell/TMainActions.h"
+#include "ravo/shell/TResultsGrid.h"
+#include "ravo/shell/TRibbon.h"
+#include "tests/ravo/support/MainWindowFixture.h"
+#include "tests/support/core/TestGames.h"
+#include "tests/support/gui/ModalScript.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -25,6 +25,8 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+
+using namespace Ravo;
 
 using EntryCommandsTest = MainWindowFixture;
 

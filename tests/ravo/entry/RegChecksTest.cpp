@@ -1,12 +1,14 @@
-#include "RegQuestionCount.h"
+#include "ravo/entry/RegQuestionCount.h"
 
-#include "EntryTexts.h"
-#include "RavoWWWUnit.h"
-#include "TestGames.h"
+#include "core/model/RavoWWWUnit.h"
+#include "gui/dialogs/EntryTexts.h"
+#include "tests/support/core/TestGames.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+using namespace Ravo;
 
 namespace {
 

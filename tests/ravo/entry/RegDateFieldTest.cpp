@@ -1,8 +1,8 @@
-#include "TFormRegTeams.h"
+#include "ravo/entry/TFormRegTeams.h"
 
-#include "FakeRavoServices.h"
-#include "RavoBaseUnit.h"
-#include "TestGames.h"
+#include "core/model/RavoBaseUnit.h"
+#include "tests/ravo/support/FakeRavoServices.h"
+#include "tests/support/core/TestGames.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -10,6 +10,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+using namespace Ravo;
 
 // The long date spells weekday and month in Russian on any desktop; at the start size the widest
 // of them stays whole.

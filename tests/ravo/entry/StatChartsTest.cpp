@@ -1,4 +1,4 @@
-#include "StatCharts.h"
+#include "ravo/entry/StatCharts.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -7,6 +7,8 @@
 #include <QPalette>
 
 #include <gtest/gtest.h>
+
+using namespace Ravo;
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "TDigForm.h"
+#include "ravo/entry/TDigForm.h"
 
-#include "FakeRavoServices.h"
-#include "TPaintBox.h"
-#include "TestGames.h"
+#include "ravo/entry/TPaintBox.h"
+#include "tests/ravo/support/FakeRavoServices.h"
+#include "tests/support/core/TestGames.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +10,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+using namespace Ravo;
 
 namespace {
 

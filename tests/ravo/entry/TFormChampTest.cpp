@@ -1,15 +1,15 @@
-#include "TFormChamp.h"
+#include "ravo/entry/TFormChamp.h"
 
-#include "ModalScript.h"
-#include "Cp1251.h"
-#include "FakeRavoServices.h"
-#include "FileBytes.h"
-#include "RavoSettingsKeys.h"
-#include "ScriptedFileChooser.h"
-#include "TFormChampSett.h"
-#include "TFormPrint.h"
-#include "TestGames.h"
-#include "TypeText.h"
+#include "core/text/Cp1251.h"
+#include "ravo/entry/TFormChampSett.h"
+#include "ravo/output/TFormPrint.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "tests/ravo/support/FakeRavoServices.h"
+#include "tests/support/core/FileBytes.h"
+#include "tests/support/core/TestGames.h"
+#include "tests/support/gui/ModalScript.h"
+#include "tests/support/gui/ScriptedFileChooser.h"
+#include "tests/support/gui/TypeText.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -21,6 +21,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+using namespace Ravo;
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "TFormRegTeams.h"
+#include "ravo/entry/TFormRegTeams.h"
 
-#include "ModalScript.h"
-#include "FakeRavoServices.h"
-#include "RegEditing.h"
-#include "TFormGroups.h"
-#include "TKelEnterValueDialog.h"
-#include "TRegGrid.h"
-#include "TestGames.h"
+#include "gui/dialogs/TFormGroups.h"
+#include "gui/dialogs/TKelEnterValueDialog.h"
+#include "gui/registration/RegEditing.h"
+#include "gui/registration/TRegGrid.h"
+#include "tests/ravo/support/FakeRavoServices.h"
+#include "tests/support/core/TestGames.h"
+#include "tests/support/gui/ModalScript.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -17,6 +17,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+using namespace Ravo;
 
 namespace {
 

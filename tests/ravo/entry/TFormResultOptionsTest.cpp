@@ -1,9 +1,9 @@
-#include "TFormResultOptions.h"
+#include "gui/dialogs/TFormResultOptions.h"
 
-#include "EntryCommands.h"
+#include "ravo/entry/EntryCommands.h"
 
-#include "FakeRavoServices.h"
-#include "RavoSettingsKeys.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "tests/ravo/support/FakeRavoServices.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+using namespace Ravo;
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "TFormResults.h"
+#include "ravo/entry/TFormResults.h"
 
-#include "FakeRavoServices.h"
-#include "RavoSettingsKeys.h"
-#include "TestGames.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "tests/ravo/support/FakeRavoServices.h"
+#include "tests/support/core/TestGames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+using namespace Ravo;
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "TStatAllForm.h"
-#include "TStatTeamForm.h"
+#include "ravo/entry/TStatAllForm.h"
+#include "ravo/entry/TStatTeamForm.h"
 
-#include "FakeRavoServices.h"
-#include "MarkupText.h"
-#include "TPaintBox.h"
-#include "TestGames.h"
+#include "ravo/entry/TPaintBox.h"
+#include "tests/ravo/support/FakeRavoServices.h"
+#include "tests/support/core/TestGames.h"
+#include "tests/support/gui/MarkupText.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -15,6 +15,8 @@
 #include <QLocale>
 
 #include <gtest/gtest.h>
+
+using namespace Ravo;
 
 namespace {
 

@@ -1,21 +1,23 @@
-#include "FakeRavoServices.h"
-#include "MainWindowFixture.h"
-#include "ModalScript.h"
-#include "EntryCommands.h"
-#include "K_XMLParser.h"
-#include "TAboutForm.h"
-#include "TFormGroups.h"
-#include "TFormRegTeams.h"
-#include "TFormTours.h"
-#include "TFormWait.h"
-#include "TKelEnterValueDialog.h"
-#include "TMainActions.h"
-#include "TTimerForm.h"
-#include "WindowGeometry.h"
+#include "tests/ravo/support/FakeRavoServices.h"
+#include "core/xml/K_XMLParser.h"
+#include "gui/dialogs/TFormGroups.h"
+#include "gui/dialogs/TFormTours.h"
+#include "gui/dialogs/TFormWait.h"
+#include "gui/dialogs/TKelEnterValueDialog.h"
+#include "gui/frame/TAboutForm.h"
+#include "gui/frame/WindowGeometry.h"
+#include "ravo/entry/EntryCommands.h"
+#include "ravo/entry/TFormRegTeams.h"
+#include "ravo/shell/TMainActions.h"
+#include "ravo/shell/TTimerForm.h"
+#include "tests/ravo/support/MainWindowFixture.h"
+#include "tests/support/gui/ModalScript.h"
 
 #include <QPushButton>
 
 #include <set>
+
+using namespace Ravo;
 
 using WindowNamesTest = MainWindowFixture;
 

@@ -1,35 +1,35 @@
 // The main window's online commands against the loopback server, driven through the ribbon and
 // the real dialogs.
 
-#include "MainWindowFixture.h"
+#include "tests/ravo/support/MainWindowFixture.h"
 
-#include "CommandLine.h"
-#include "CompareVersions.h"
-#include "Download.h"
-#include "FileVersion.h"
-#include "GameLinks.h"
-#include "GameServerRequest.h"
-#include "GameServerWire.h"
-#include "LoopbackHttpServer.h"
-#include "RavoSettingsKeys.h"
-#include "RealDialogs.h"
-#include "ShortTransferLimits.h"
-#include "TByteStream.h"
-#include "TFormAccess.h"
-#include "TFormConnectionSett.h"
-#include "TFormGameLink.h"
-#include "TFormLogin.h"
-#include "TFormWait.h"
-#include "TKelSettings.h"
-#include "TLinkLabel.h"
-#include "TMainActions.h"
-#include "TOnlineCommands.h"
-#include "TOnlineDialogs.h"
-#include "TRemindForm.h"
-#include "TRibbon.h"
-#include "TUndoRedo.h"
-#include "TestGames.h"
-#include "TransCodes.h"
+#include "core/document/TUndoRedo.h"
+#include "core/formats/TByteStream.h"
+#include "core/net/CompareVersions.h"
+#include "core/net/Download.h"
+#include "core/net/GameServerRequest.h"
+#include "core/net/GameServerWire.h"
+#include "core/settings/CommandLine.h"
+#include "core/settings/TKelSettings.h"
+#include "core/text/TransCodes.h"
+#include "gui/dialogs/TFormWait.h"
+#include "platform/FileVersion.h"
+#include "ravo/online/GameLinks.h"
+#include "ravo/online/TFormAccess.h"
+#include "ravo/online/TFormConnectionSett.h"
+#include "ravo/online/TFormGameLink.h"
+#include "ravo/online/TFormLogin.h"
+#include "ravo/online/TLinkLabel.h"
+#include "ravo/online/TOnlineDialogs.h"
+#include "ravo/online/TRemindForm.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/TMainActions.h"
+#include "ravo/shell/TOnlineCommands.h"
+#include "ravo/shell/TRibbon.h"
+#include "tests/support/core/LoopbackHttpServer.h"
+#include "tests/support/core/ShortTransferLimits.h"
+#include "tests/support/core/TestGames.h"
+#include "tests/support/gui/RealDialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,6 +49,8 @@
 
 #include <functional>
 #include <optional>
+
+using namespace Ravo;
 
 using namespace RavoPlatform;
 namespace W = GameServerWire;

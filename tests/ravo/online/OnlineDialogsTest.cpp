@@ -1,14 +1,14 @@
-#include "GameServerRequest.h"
-#include "RavoSettingsKeys.h"
-#include "ScriptedServices.h"
-#include "TFormAccess.h"
-#include "TFormConnectionSett.h"
-#include "TFormGameLink.h"
-#include "TFormLogin.h"
-#include "TLinkLabel.h"
-#include "TRemindForm.h"
+#include "core/net/GameServerRequest.h"
+#include "ravo/online/TFormAccess.h"
+#include "ravo/online/TFormConnectionSett.h"
+#include "ravo/online/TFormGameLink.h"
+#include "ravo/online/TFormLogin.h"
+#include "ravo/online/TLinkLabel.h"
+#include "ravo/online/TRemindForm.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "tests/support/gui/ScriptedServices.h"
 
-#include "FakeRavoServices.h"
+#include "tests/ravo/support/FakeRavoServices.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +22,8 @@
 
 #include <functional>
 #include <memory>
+
+using namespace Ravo;
 
 namespace {
 

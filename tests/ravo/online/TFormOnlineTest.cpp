@@ -1,26 +1,26 @@
 // The online games list, opened from the ribbon against the fake game server and used through
 // its widgets.
 
-#include "MainWindowFixture.h"
+#include "tests/ravo/support/MainWindowFixture.h"
 
-#include "FakeGameServer.h"
-#include "GameServerRequest.h"
-#include "GameServerWire.h"
-#include "MarkupText.h"
-#include "ModalScript.h"
-#include "RavoSettingsKeys.h"
-#include "TByteStream.h"
-#include "TFormAccess.h"
-#include "TFormOnline.h"
-#include "TKelSettings.h"
-#include "TMainActions.h"
-#include "TOnlineCommands.h"
-#include "TOnlineDialogs.h"
-#include "TRibbon.h"
-#include "TUndoRedo.h"
-#include "TestGames.h"
-#include "TypeText.h"
-#include "UserLocale.h"
+#include "core/document/TUndoRedo.h"
+#include "core/formats/TByteStream.h"
+#include "core/net/GameServerRequest.h"
+#include "core/net/GameServerWire.h"
+#include "core/settings/TKelSettings.h"
+#include "core/text/UserLocale.h"
+#include "ravo/online/TFormAccess.h"
+#include "ravo/online/TFormOnline.h"
+#include "ravo/online/TOnlineDialogs.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/TMainActions.h"
+#include "ravo/shell/TOnlineCommands.h"
+#include "ravo/shell/TRibbon.h"
+#include "tests/support/core/FakeGameServer.h"
+#include "tests/support/core/TestGames.h"
+#include "tests/support/gui/MarkupText.h"
+#include "tests/support/gui/ModalScript.h"
+#include "tests/support/gui/TypeText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,6 +37,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+
+using namespace Ravo;
 
 using namespace RavoPlatform;
 namespace W = GameServerWire;

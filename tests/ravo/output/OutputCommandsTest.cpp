@@ -1,12 +1,12 @@
-#include "OutputCommands.h"
+#include "ravo/output/OutputCommands.h"
 
-#include "MainWindowFixture.h"
-#include "ModalScript.h"
-#include "RealDialogs.h"
-#include "TFormPrint.h"
-#include "TMainActions.h"
-#include "TRibbon.h"
-#include "TestGames.h"
+#include "ravo/output/TFormPrint.h"
+#include "ravo/shell/TMainActions.h"
+#include "ravo/shell/TRibbon.h"
+#include "tests/ravo/support/MainWindowFixture.h"
+#include "tests/support/core/TestGames.h"
+#include "tests/support/gui/ModalScript.h"
+#include "tests/support/gui/RealDialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +14,8 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QTest>
+
+using namespace Ravo;
 
 class OutputCommandsTest : public MainWindowFixture
 {

@@ -1,12 +1,12 @@
-#include "ReportCommands.h"
-#include "TFormReport.h"
+#include "ravo/output/ReportCommands.h"
+#include "ravo/output/TFormReport.h"
 
-#include "MainWindowFixture.h"
-#include "ModalScript.h"
-#include "ReportsFile.h"
-#include "TMainActions.h"
-#include "TRibbon.h"
-#include "TestGames.h"
+#include "ravo/output/report/ReportsFile.h"
+#include "ravo/shell/TMainActions.h"
+#include "ravo/shell/TRibbon.h"
+#include "tests/ravo/support/MainWindowFixture.h"
+#include "tests/support/core/TestGames.h"
+#include "tests/support/gui/ModalScript.h"
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+
+using namespace Ravo;
 
 using ReportCommandTest = MainWindowFixture;
 

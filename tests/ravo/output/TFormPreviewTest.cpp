@@ -1,13 +1,13 @@
-#include "TFormPreview.h"
+#include "gui/print/TFormPreview.h"
 
-#include "FakeRavoServices.h"
-#include "FileChooser.h"
-#include "ModalScript.h"
-#include "PagePrinter.h"
-#include "PdfText.h"
-#include "RealDialogs.h"
-#include "ResultPages.h"
-#include "TestGames.h"
+#include "platform/FileChooser.h"
+#include "platform/PagePrinter.h"
+#include "ravo/output/pages/ResultPages.h"
+#include "tests/ravo/support/FakeRavoServices.h"
+#include "tests/support/core/PdfText.h"
+#include "tests/support/core/TestGames.h"
+#include "tests/support/gui/ModalScript.h"
+#include "tests/support/gui/RealDialogs.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -19,6 +19,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+using namespace Ravo;
 
 namespace {
 

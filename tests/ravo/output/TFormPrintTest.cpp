@@ -1,14 +1,14 @@
-#include "TFormPrint.h"
+#include "ravo/output/TFormPrint.h"
 
-#include "TFormPreview.h"
+#include "gui/print/TFormPreview.h"
 
-#include "Cp1251.h"
-#include "FakeRavoServices.h"
-#include "FileBytes.h"
-#include "ModalScript.h"
-#include "TemporaryHome.h"
-#include "TestGames.h"
-#include "XlsxReader.h"
+#include "core/text/Cp1251.h"
+#include "tests/ravo/support/FakeRavoServices.h"
+#include "tests/support/core/FileBytes.h"
+#include "tests/support/core/TemporaryHome.h"
+#include "tests/support/core/TestGames.h"
+#include "tests/support/core/XlsxReader.h"
+#include "tests/support/gui/ModalScript.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+
+using namespace Ravo;
 
 namespace {
 

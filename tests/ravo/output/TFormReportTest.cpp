@@ -1,16 +1,16 @@
-#include "TFormReport.h"
-#include "TFormReportEdit.h"
+#include "ravo/output/TFormReport.h"
+#include "ravo/output/TFormReportEdit.h"
 
-#include "Cp1251.h"
-#include "FakeRavoServices.h"
-#include "FileBytes.h"
-#include "ModalScript.h"
-#include "ReportLines.h"
-#include "ReportScript.h"
-#include "ReportsFile.h"
-#include "ScriptedFileChooser.h"
-#include "TestGames.h"
-#include "TypeText.h"
+#include "core/text/Cp1251.h"
+#include "ravo/output/report/ReportLines.h"
+#include "ravo/output/report/ReportScript.h"
+#include "ravo/output/report/ReportsFile.h"
+#include "tests/ravo/support/FakeRavoServices.h"
+#include "tests/support/core/FileBytes.h"
+#include "tests/support/core/TestGames.h"
+#include "tests/support/gui/ModalScript.h"
+#include "tests/support/gui/ScriptedFileChooser.h"
+#include "tests/support/gui/TypeText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,6 +22,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+using namespace Ravo;
 
 namespace {
 

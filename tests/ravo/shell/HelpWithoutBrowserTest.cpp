@@ -1,4 +1,4 @@
-#include "MainWindowFixture.h"
+#include "tests/ravo/support/MainWindowFixture.h"
 
 #include <QTest>
 

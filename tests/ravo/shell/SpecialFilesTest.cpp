@@ -1,12 +1,12 @@
-#include "MainWindowFixture.h"
+#include "tests/ravo/support/MainWindowFixture.h"
 
-#include "RealDialogs.h"
+#include "tests/support/gui/RealDialogs.h"
 
-#include "SpecialFiles.h"
-#include "TGameFileCommands.h"
-#include "TMainActions.h"
-#include "TUndoRedo.h"
-#include "TestGames.h"
+#include "core/document/TUndoRedo.h"
+#include "ravo/shell/TGameFileCommands.h"
+#include "ravo/shell/TMainActions.h"
+#include "tests/support/core/SpecialFiles.h"
+#include "tests/support/core/TestGames.h"
 
 #include <QFileInfo>
 
@@ -16,6 +16,8 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+
+using namespace Ravo;
 
 namespace {
 

@@ -1,12 +1,14 @@
-#include "MainWindowFixture.h"
+#include "tests/ravo/support/MainWindowFixture.h"
 
-#include "CommandLine.h"
-#include "RavoWWWUnit.h"
-#include "TMainActions.h"
-#include "TRibbon.h"
-#include "TUndoRedo.h"
+#include "core/document/TUndoRedo.h"
+#include "core/model/RavoWWWUnit.h"
+#include "core/settings/CommandLine.h"
+#include "ravo/shell/TMainActions.h"
+#include "ravo/shell/TRibbon.h"
 
 #include <QSpinBox>
+
+using namespace Ravo;
 
 using namespace RavoPlatform;
 

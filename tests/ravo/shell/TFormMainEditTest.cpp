@@ -1,21 +1,23 @@
-#include "MainWindowFixture.h"
+#include "tests/ravo/support/MainWindowFixture.h"
 
-#include "RealDialogs.h"
+#include "tests/support/gui/RealDialogs.h"
 
-#include "RavoSettingsKeys.h"
-#include "TKelSettings.h"
-#include "TMainActions.h"
-#include "TResultsGrid.h"
-#include "TRibbon.h"
-#include "TSuggestRavoData.h"
-#include "TUndoRedo.h"
-#include "TestGames.h"
+#include "core/document/TUndoRedo.h"
+#include "core/settings/TKelSettings.h"
+#include "core/settings/TSuggestRavoData.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/TMainActions.h"
+#include "ravo/shell/TResultsGrid.h"
+#include "ravo/shell/TRibbon.h"
+#include "tests/support/core/TestGames.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QSpinBox>
 
 #include <functional>
+
+using namespace Ravo;
 
 using TFormMainEditTest = MainWindowFixture;
 

@@ -1,15 +1,17 @@
-#include "MainWindowFixture.h"
+#include "tests/ravo/support/MainWindowFixture.h"
 
-#include "TMainActions.h"
-#include "TResultsGrid.h"
-#include "TUndoRedo.h"
-#include "TestGames.h"
+#include "core/document/TUndoRedo.h"
+#include "ravo/shell/TMainActions.h"
+#include "ravo/shell/TResultsGrid.h"
+#include "tests/support/core/TestGames.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
+
+using namespace Ravo;
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "MainWindowFixture.h"
+#include "tests/ravo/support/MainWindowFixture.h"
 
-#include "RavoSettingsKeys.h"
-#include "RavoWWWUnit.h"
-#include "StyleTable.h"
-#include "TKelSettings.h"
-#include "TMainActions.h"
-#include "TRibbon.h"
-#include "ModalScript.h"
-#include "TSuggestRavoData.h"
-#include "TTimerForm.h"
-#include "WindowGeometry.h"
+#include "core/model/RavoWWWUnit.h"
+#include "core/settings/TKelSettings.h"
+#include "core/settings/TSuggestRavoData.h"
+#include "gui/frame/WindowGeometry.h"
+#include "platform/StyleTable.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/TMainActions.h"
+#include "ravo/shell/TRibbon.h"
+#include "ravo/shell/TTimerForm.h"
+#include "tests/support/gui/ModalScript.h"
 
 #include <QComboBox>
 #include <QCheckBox>
@@ -21,6 +21,8 @@
 #include <QMenu>
 
 #include <sys/stat.h>
+
+using namespace Ravo;
 
 using namespace RavoKeys;
 

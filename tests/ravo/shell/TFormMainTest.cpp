@@ -1,12 +1,12 @@
-#include "MainWindowFixture.h"
+#include "tests/ravo/support/MainWindowFixture.h"
 
-#include "CommandLine.h"
-#include "MarkupText.h"
-#include "StyleTable.h"
-#include "TAboutForm.h"
-#include "TMainActions.h"
-#include "TRibbon.h"
-#include "TestGames.h"
+#include "core/settings/CommandLine.h"
+#include "gui/frame/TAboutForm.h"
+#include "platform/StyleTable.h"
+#include "ravo/shell/TMainActions.h"
+#include "ravo/shell/TRibbon.h"
+#include "tests/support/core/TestGames.h"
+#include "tests/support/gui/MarkupText.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +16,8 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
+
+using namespace Ravo;
 
 using namespace RavoPlatform;
 

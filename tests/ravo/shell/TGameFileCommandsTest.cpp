@@ -1,18 +1,20 @@
-#include "MainWindowFixture.h"
+#include "tests/ravo/support/MainWindowFixture.h"
 
-#include "RealDialogs.h"
+#include "tests/support/gui/RealDialogs.h"
 
-#include "RavoFLUnit.h"
-#include "RavoSettingsKeys.h"
-#include "TGameFileCommands.h"
-#include "TKelSettings.h"
-#include "TMainActions.h"
-#include "TRibbon.h"
-#include "TSuggestRavoData.h"
-#include "TUndoRedo.h"
-#include "TestGames.h"
+#include "core/document/TUndoRedo.h"
+#include "core/model/RavoFLUnit.h"
+#include "core/settings/TKelSettings.h"
+#include "core/settings/TSuggestRavoData.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/TGameFileCommands.h"
+#include "ravo/shell/TMainActions.h"
+#include "ravo/shell/TRibbon.h"
+#include "tests/support/core/TestGames.h"
 
 #include <QSpinBox>
+
+using namespace Ravo;
 
 using namespace RavoPlatform;
 

@@ -1,4 +1,4 @@
-#include "TGameTimer.h"
+#include "ravo/shell/TGameTimer.h"
 
 #include <QString>
 #include <QStringList>
@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <vector>
+
+using namespace Ravo;
 
 namespace {
 

@@ -1,15 +1,17 @@
-#include "MainWindowFixture.h"
+#include "tests/ravo/support/MainWindowFixture.h"
 
-#include "RavoSettingsKeys.h"
-#include "TKelSettings.h"
-#include "TMainActions.h"
-#include "TMainTimer.h"
-#include "TRibbon.h"
+#include "core/settings/TKelSettings.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/TMainActions.h"
+#include "ravo/shell/TMainTimer.h"
+#include "ravo/shell/TRibbon.h"
 
 #include <QMenu>
 #include <QTimer>
 #include <QTest>
 #include <QToolButton>
+
+using namespace Ravo;
 
 using TMainTimerStateTest = MainWindowFixture;
 

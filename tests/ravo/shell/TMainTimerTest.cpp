@@ -1,18 +1,20 @@
-#include "MainWindowFixture.h"
-#include "ModalScript.h"
-#include "RealDialogs.h"
+#include "tests/ravo/support/MainWindowFixture.h"
+#include "tests/support/gui/ModalScript.h"
+#include "tests/support/gui/RealDialogs.h"
 
-#include "RavoSettingsKeys.h"
-#include "TKelSettings.h"
-#include "TMainActions.h"
-#include "TMainTimer.h"
-#include "TRibbon.h"
-#include "TTimerForm.h"
+#include "core/settings/TKelSettings.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/TMainActions.h"
+#include "ravo/shell/TMainTimer.h"
+#include "ravo/shell/TRibbon.h"
+#include "ravo/shell/TTimerForm.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
+
+using namespace Ravo;
 
 using namespace RavoKeys;
 

@@ -1,9 +1,11 @@
-#include "TResultsCells.h"
+#include "ravo/shell/TResultsCells.h"
 
-#include "QtPrinters.h"
-#include "TestGames.h"
+#include "tests/support/core/QtPrinters.h"
+#include "tests/support/core/TestGames.h"
 
 #include <gtest/gtest.h>
+
+using namespace Ravo;
 
 namespace {
 

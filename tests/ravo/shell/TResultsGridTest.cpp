@@ -1,7 +1,7 @@
-#include "TResultsGrid.h"
+#include "ravo/shell/TResultsGrid.h"
 
-#include "QtPrinters.h"
-#include "TestGames.h"
+#include "tests/support/core/QtPrinters.h"
+#include "tests/support/core/TestGames.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -10,6 +10,8 @@
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+using namespace Ravo;
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "TResultsView.h"
+#include "ravo/shell/TResultsView.h"
 
-#include "RavoSettingsKeys.h"
-#include "TKelSettings.h"
-#include "TRavoDocument.h"
-#include "TUndoRedo.h"
+#include "core/document/TUndoRedo.h"
+#include "core/settings/TKelSettings.h"
+#include "ravo/document/TRavoDocument.h"
+#include "ravo/shell/RavoSettingsKeys.h"
 
-#include "QtPrinters.h"
-#include "TResultsGrid.h"
-#include "TestGames.h"
+#include "ravo/shell/TResultsGrid.h"
+#include "tests/support/core/QtPrinters.h"
+#include "tests/support/core/TestGames.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,6 +18,8 @@
 #include <map>
 
 #include <gtest/gtest.h>
+
+using namespace Ravo;
 
 namespace {
 

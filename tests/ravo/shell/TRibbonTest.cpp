@@ -1,13 +1,13 @@
-#include "MainWindowFixture.h"
+#include "tests/ravo/support/MainWindowFixture.h"
 
-#include "RavoSettingsKeys.h"
-#include "StyleTable.h"
-#include "TKelSettings.h"
-#include "TMainActions.h"
-#include "TOnlineDialogs.h"
-#include "TResultsGrid.h"
-#include "TRibbon.h"
-#include "TestGames.h"
+#include "core/settings/TKelSettings.h"
+#include "platform/StyleTable.h"
+#include "ravo/online/TOnlineDialogs.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/TMainActions.h"
+#include "ravo/shell/TResultsGrid.h"
+#include "ravo/shell/TRibbon.h"
+#include "tests/support/core/TestGames.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -21,6 +21,8 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+
+using namespace Ravo;
 
 using namespace RavoKeys;
 using namespace RavoPlatform;

@@ -1,10 +1,10 @@
-#include "MainWindowFixture.h"
+#include "tests/ravo/support/MainWindowFixture.h"
 
-#include "RavoSettingsKeys.h"
-#include "TKelSettings.h"
-#include "TMainTimer.h"
-#include "TRibbon.h"
-#include "TTimerForm.h"
+#include "core/settings/TKelSettings.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/TMainTimer.h"
+#include "ravo/shell/TRibbon.h"
+#include "ravo/shell/TTimerForm.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+
+using namespace Ravo;
 
 using namespace RavoKeys;
 

@@ -1,15 +1,17 @@
 // Every rebuild of the main window's views only reads the document: the game, the group and tour
 // it shows, its count and the last question stay as they were.
-#include "MainWindowFixture.h"
+#include "tests/ravo/support/MainWindowFixture.h"
 
-#include "RavoWWWUnit.h"
-#include "TByteStream.h"
-#include "TMainActions.h"
-#include "TRibbon.h"
-#include "TestGames.h"
+#include "core/formats/TByteStream.h"
+#include "core/model/RavoWWWUnit.h"
+#include "ravo/shell/TMainActions.h"
+#include "ravo/shell/TRibbon.h"
+#include "tests/support/core/TestGames.h"
 
 #include <QApplication>
 #include <QSpinBox>
+
+using namespace Ravo;
 
 namespace {
 

@@ -4,18 +4,20 @@
 // document, the program's settings defaults, a suggestion buffer in the temporary folder, a
 // scripted file chooser, a recording opener and a count command.
 
-#include "FakeDocumentServices.h"
-#include "RavoSettingsKeys.h"
-#include "RavoWWWUnit.h"
-#include "ScriptedFileChooser.h"
-#include "ScriptedServices.h"
-#include "TRavoDocument.h"
-#include "TRavoServices.h"
+#include "core/model/RavoWWWUnit.h"
+#include "ravo/document/TRavoDocument.h"
+#include "ravo/shell/RavoSettingsKeys.h"
+#include "ravo/shell/TRavoServices.h"
+#include "tests/support/gui/FakeDocumentServices.h"
+#include "tests/support/gui/ScriptedFileChooser.h"
+#include "tests/support/gui/ScriptedServices.h"
 
 #include <QAction>
 #include <QStringList>
 
 #include <memory>
+
+using namespace Ravo;
 
 class FakeRavoServices : public TFakeDocumentServicesOf<TRavoDocument, TWWWGameData>
 {

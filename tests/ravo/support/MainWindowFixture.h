@@ -4,11 +4,11 @@
 // and file chooser (or, with m_realDialogs, Qt's own message boxes and file dialogs) and a
 // recording browser (or the one m_openerOverride names); the splash only counts its showings.
 
-#include "ScriptedFileChooser.h"
-#include "ScriptedServices.h"
-#include "TemporaryHome.h"
-#include "TFormMain.h"
-#include "TRavoDocument.h"
+#include "ravo/document/TRavoDocument.h"
+#include "ravo/shell/TFormMain.h"
+#include "tests/support/core/TemporaryHome.h"
+#include "tests/support/gui/ScriptedFileChooser.h"
+#include "tests/support/gui/ScriptedServices.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +18,8 @@
 
 #include <memory>
 #include <optional>
+
+using namespace Ravo;
 
 class MainWindowFixture : public ::testing::Test
 {

@@ -1,8 +1,8 @@
-#include "FakeGameServer.h"
+#include "tests/support/core/FakeGameServer.h"
 
-#include "GameServerWire.h"
-#include "RavoWWWUnit.h"
-#include "TransCodes.h"
+#include "core/model/RavoWWWUnit.h"
+#include "core/net/GameServerWire.h"
+#include "core/text/TransCodes.h"
 
 #include <QUrl>
 

@@ -5,7 +5,7 @@
 // marker), keeps the games saved to it by id, and answers the login, save, search, download
 // and change requests of one account.
 
-#include "LoopbackHttpServer.h"
+#include "tests/support/core/LoopbackHttpServer.h"
 
 #include <QString>
 

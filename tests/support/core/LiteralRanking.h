@@ -6,8 +6,8 @@
 // and the benchmark measure TWWWGameData::CountResult against. Header-only so that the benchmarks
 // can use it without the test libraries.
 
-#include "DebugUnit.h"
-#include "RavoWWWUnit.h"
+#include "core/model/DebugUnit.h"
+#include "core/model/RavoWWWUnit.h"
 
 #include <algorithm>
 #include <functional>

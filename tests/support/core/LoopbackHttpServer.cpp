@@ -1,4 +1,4 @@
-#include "LoopbackHttpServer.h"
+#include "tests/support/core/LoopbackHttpServer.h"
 
 #include <QByteArrayList>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "tests/support/core/QtPrinters.h"
 
 void PrintTo(const QString &text, std::ostream *out)
 {

@@ -3,7 +3,7 @@
 // While it lives, requests give up on a server that sends too slowly after two seconds instead
 // of thirty, so that a test of a trickling server ends soon. Threads created meanwhile keep it.
 
-#include "Download.h"
+#include "core/net/Download.h"
 
 class TShortTransferLimits
 {

@@ -1,4 +1,4 @@
-#include "TemporaryHome.h"
+#include "tests/support/core/TemporaryHome.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "TestGames.h"
+#include "tests/support/core/TestGames.h"
 
 std::unique_ptr<TWWWGameData> MakeGame(const std::vector<int> &tour_lengths, const QStringList &rows)
 {

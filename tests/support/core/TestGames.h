@@ -2,7 +2,7 @@
 
 // Classic games for the tests, built from rows of answers.
 
-#include "RavoWWWUnit.h"
+#include "core/model/RavoWWWUnit.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "TestLeaderGames.h"
+#include "tests/support/core/TestLeaderGames.h"
 
 void SetLeaderAnswers(TFLThemeQuest &set, const QString &answers)
 {

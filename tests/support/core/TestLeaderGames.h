@@ -2,7 +2,7 @@
 
 // Leader games for the tests, built from themes and rows of answers.
 
-#include "RavoFLUnit.h"
+#include "core/model/RavoFLUnit.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 // The main of the test programs without windows.
-#include "TemporaryHome.h"
+#include "tests/support/core/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 

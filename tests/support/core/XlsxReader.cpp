@@ -1,4 +1,4 @@
-#include "XlsxReader.h"
+#include "tests/support/core/XlsxReader.h"
 
 #include <QProcess>
 #include <QRegularExpression>

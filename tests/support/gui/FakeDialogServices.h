@@ -6,11 +6,11 @@
 // answer of Esc). With RealBoxes, messages and questions are shown in Qt's own message boxes for
 // the test to answer as a person does. The programs' own stand-ins build on it.
 
-#include "IDialogServices.h"
-#include "ITimerActionSource.h"
-#include "MessagePrompter.h"
-#include "SharedSettingsKeys.h"
-#include "TKelSettings.h"
+#include "core/settings/TKelSettings.h"
+#include "gui/frame/IDialogServices.h"
+#include "gui/frame/ITimerActionSource.h"
+#include "gui/frame/SharedSettingsKeys.h"
+#include "platform/MessagePrompter.h"
 
 #include <QAction>
 #include <QStringList>

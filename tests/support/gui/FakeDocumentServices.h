@@ -4,9 +4,9 @@
 // document that the dialogs take their copy from and commit to, and a suggestion buffer in the
 // temporary folder.
 
-#include "FakeDialogServices.h"
-#include "TSuggestRavoData.h"
-#include "TUndoRedo.h"
+#include "core/document/TUndoRedo.h"
+#include "core/settings/TSuggestRavoData.h"
+#include "tests/support/gui/FakeDialogServices.h"
 
 #include <QStringList>
 

@@ -2,10 +2,10 @@
 // and with the error handling the programs have, on the offscreen platform with the smallest
 // screen scorers use (1024×600) and, as the programs do, with Qt's own texts in Russian; in a
 // temporary home of their own, made before the application object reads any of it.
-#include "ModalScript.h"
-#include "QtTranslations.h"
-#include "RavoApplication.h"
-#include "TemporaryHome.h"
+#include "platform/QtTranslations.h"
+#include "platform/RavoApplication.h"
+#include "tests/support/core/TemporaryHome.h"
+#include "tests/support/gui/ModalScript.h"
 
 #include <QTemporaryFile>
 

@@ -4,7 +4,7 @@
 // configuration, cache and runtime folders) in a temporary folder, then stopped as a desktop
 // session does at logout.
 
-#include "TemporaryHome.h"
+#include "tests/support/core/TemporaryHome.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // Where the texts of a recorded page reach beyond their room: into the next text of their line,
 // out of the cell they are clipped to, or across the page frame towards the page's edge.
 
-#include "RecordingCanvas.h"
+#include "gui/print/RecordingCanvas.h"
 
 #include <QStringList>
 

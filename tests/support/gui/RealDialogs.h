@@ -3,7 +3,7 @@
 // Answers Qt's own file dialogs and message boxes as a person does, from inside their event
 // loops.
 
-#include "ModalScript.h"
+#include "tests/support/gui/ModalScript.h"
 
 #include <QComboBox>
 #include <QFileDialog>

@@ -2,8 +2,8 @@
 
 // A sheet that keeps what the layout writes on it, by cell name ("A1"), for the layout tests.
 
-#include "Sheet.h"
-#include "SheetLayout.h"
+#include "gui/print/SheetLayout.h"
+#include "platform/Sheet.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 // A file chooser that answers from a script and records what it was asked; an empty script
 // cancels.
 
-#include "FileChooser.h"
+#include "platform/FileChooser.h"
 
 #include <QList>
 

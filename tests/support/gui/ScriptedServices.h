@@ -3,9 +3,9 @@
 // Stand-ins for the outside world of the windows: a prompter that answers from a script and
 // records what it was asked, and a browser that only records the pages it was to open.
 
-#include "MessagePrompter.h"
-#include "SoundPlayer.h"
-#include "UrlOpener.h"
+#include "platform/MessagePrompter.h"
+#include "platform/SoundPlayer.h"
+#include "platform/UrlOpener.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "LeaderTextExport.h"
+#include "leader/output/text/LeaderTextExport.h"
 
-#include "Cp1251.h"
-#include "FileBytes.h"
-#include "RavoFLUnit.h"
-#include "TestLeaderGames.h"
+#include "core/model/RavoFLUnit.h"
+#include "core/text/Cp1251.h"
+#include "tests/support/core/FileBytes.h"
+#include "tests/support/core/TestLeaderGames.h"
 
 #include <QTemporaryDir>
 

@@ -2,7 +2,7 @@
 // presenter, ISO date, question count), then one line per team in list order (number, name, town,
 // captain, trainer, id, answers as 0 and 1). Exit code 1 for a file the core cannot read.
 
-#include "RavoWWWUnit.h"
+#include "core/model/RavoWWWUnit.h"
 
 #include <QCoreApplication>
 #include <QStringList>

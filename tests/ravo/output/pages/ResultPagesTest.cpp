@@ -1,12 +1,14 @@
-#include "ResultPages.h"
+#include "ravo/output/pages/ResultPages.h"
 
-#include "IChampionshipResults.h"
-#include "PageBoxes.h"
-#include "QtPrinters.h"
-#include "RecordingCanvas.h"
-#include "TestGames.h"
+#include "gui/print/RecordingCanvas.h"
+#include "ravo/output/text/IChampionshipResults.h"
+#include "tests/support/core/QtPrinters.h"
+#include "tests/support/core/TestGames.h"
+#include "tests/support/gui/PageBoxes.h"
 
 #include <gtest/gtest.h>
+
+using namespace Ravo;
 
 namespace {
 

@@ -1,9 +1,11 @@
-#include "ReportLines.h"
-#include "ReportScript.h"
+#include "ravo/output/report/ReportLines.h"
+#include "ravo/output/report/ReportScript.h"
 
-#include "TestGames.h"
+#include "tests/support/core/TestGames.h"
 
 #include <gtest/gtest.h>
+
+using namespace Ravo;
 
 namespace {
 

@@ -1,13 +1,15 @@
-#include "ReportLines.h"
-#include "ReportScript.h"
-#include "ReportsFile.h"
+#include "ravo/output/report/ReportLines.h"
+#include "ravo/output/report/ReportScript.h"
+#include "ravo/output/report/ReportsFile.h"
 
-#include "FileBytes.h"
-#include "TestGames.h"
+#include "tests/support/core/FileBytes.h"
+#include "tests/support/core/TestGames.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+using namespace Ravo;
 
 namespace {
 

@@ -1,10 +1,12 @@
-#include "ResultSheet.h"
+#include "ravo/output/sheet/ResultSheet.h"
 
-#include "IChampionshipResults.h"
-#include "RecordingSheet.h"
-#include "TestGames.h"
+#include "ravo/output/text/IChampionshipResults.h"
+#include "tests/support/core/TestGames.h"
+#include "tests/support/gui/RecordingSheet.h"
 
 #include <gtest/gtest.h>
+
+using namespace Ravo;
 
 namespace {
 

@@ -1,16 +1,18 @@
-#include "TextExport.h"
+#include "ravo/output/text/TextExport.h"
 
-#include "Cp1251.h"
-#include "FileBytes.h"
-#include "FileSizeLimit.h"
-#include "IChampionshipResults.h"
-#include "TestGames.h"
+#include "core/text/Cp1251.h"
+#include "ravo/output/text/IChampionshipResults.h"
+#include "tests/support/core/FileBytes.h"
+#include "tests/support/core/FileSizeLimit.h"
+#include "tests/support/core/TestGames.h"
 
 #include <QTemporaryDir>
 
 #include <algorithm>
 
 #include <gtest/gtest.h>
+
+using namespace Ravo;
 
 namespace {
 

@@ -1,6 +1,0 @@
-#include "UserLocale.h"
-
-QLocale UserLocale()
-{
-    return QLocale().language() == QLocale::C ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale();
-}

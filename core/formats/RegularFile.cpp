@@ -1,0 +1,52 @@
+#include "core/formats/RegularFile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace RegularFileDetail {
+
+int OpenForReading(const QString &fileName, qint64 &size, TFileRead &why)
+{
+    // O_NONBLOCK makes the opening of a pipe return at once; the type is then checked on the
+    // descriptor itself, so a file swapped in between is seen as what was opened.
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        why = errno == ENXIO || errno == ENODEV || errno == EISDIR ? TFileRead::NotRegular : TFileRead::Missing;
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        why = TFileRead::NotRegular;
+        return -1;
+    }
+    size = info.st_size;
+    return fd;
+}
+
+qint64 ReadUpTo(int fd, char *p, qint64 count)
+{
+    qint64 done = 0;
+    while (done < count) {
+        const ssize_t got = ::read(fd, p + done, static_cast<size_t>(count - done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        done += got;
+    }
+    return done;
+}
+
+void Close(int fd)
+{
+    ::close(fd);
+}
+
+} // namespace RegularFileDetail

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/formats/FileWriter.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtEndian>
+
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
+// The longest text a game file can hold: its count is a signed 16-bit number. Readers refuse
+// longer ones, so that whatever they accept can be saved again.
+constexpr qint32 kMaxStringWideLength = 32767;
+inline bool FitsStringWide(QStringView text)
+{
+    return text.size() <= kMaxStringWideLength;
+}
+
+// A whole game file image in memory: writers append to it and save it in one piece, readers load
+// the whole file and parse it from here. Writes go to the position (overwriting, growing the
+// buffer), reads advance it. Reads never go outside the data and never report success for a
+// short read: the image is outside input.
+class TByteStream
+{
+public:
+    TByteStream() = default;
+    TByteStream(const TByteStream &) = delete;
+    TByteStream &operator=(const TByteStream &) = delete;
+    TByteStream(TByteStream &&) = default;
+    TByteStream &operator=(TByteStream &&) = default;
+
+    qint32 GetSize() const { return m_size; }
+    qint32 GetPosition() const { return m_pos; }
+    // Clamped to 0 ... size - 1 (0 for an empty stream).
+    void SetPosition(qint32 pos);
+    bool Eof() const { return m_pos >= m_size; }
+
+    bool AppendData(const void *p, qint32 count);
+    // A text as a 16-bit signed count and its UTF-16LE code units; a text longer than 32,767
+    // characters does not fit the count and is a RangeError.
+    bool AppendStringWide(const QString &str);
+
+    // False when fewer than count bytes are left: p is then zeroed and the position still
+    // advances by count, so the reader sees Eof.
+    bool ReadData(void *p, qint32 count);
+    // Reads count bytes at pos without moving the position; False (p zeroed) unless the whole
+    // range lies inside the data.
+    bool ReadDataPos(void *p, qint32 pos, qint32 count) const;
+    // False (str unchanged) when the count cannot be read; False (count consumed) when fewer
+    // code units are left than it says; a count of 0 or below gives an empty text.
+    bool ReadStringWide(QString &str);
+    // count UTF-16LE code units; False (nothing consumed, str unchanged) when fewer are left.
+    bool ReadUtf16(QString &str, qint32 count);
+    // What the readers check where a format has optional parts; 0 once past the end.
+    qint32 BytesLeft() const;
+
+    // Little-endian numbers of the file formats (Byte, Word, Integer, Double...).
+    template <typename T>
+    bool AppendValue(T value);
+    template <typename T>
+    bool ReadValue(T &value);
+
+    bool ClearData();
+    // Removes length bytes from start; False when the range is not inside the data. A position
+    // left beyond the new end moves to the end: a reader that had read everything still sees
+    // Eof, and one that removes a file's signature tail before reading on does not read its
+    // last content byte twice.
+    bool RemoveData(qint32 start, qint32 length);
+
+    // False when the file is missing, unreadable or too large for a stream.
+    bool OpenFile(const QString &file_name);
+    // All or nothing: a failed write keeps the old file and gives False, with the system's
+    // reason in reason when given.
+    bool SaveFile(const QString &file_name, QString *reason = nullptr) const;
+
+    // The text form of the image (a game travelling to and from the game server): one character
+    // per byte, the character's code equal to the byte.
+    QString GetString() const;
+    bool InitFromString(const QString &str);
+
+    // The 4-byte file signature of a byte range, clamped to the data.
+    QByteArray GetCRC(qint32 start, qint32 length) const;
+
+private:
+    // Makes room for count bytes at the position and moves the position past them.
+    quint8 *WriteSpace(qint32 count);
+    void AdvancePosition(qint32 count);
+
+    std::vector<quint8> m_data; // m_data.size() == m_size; std::vector grows geometrically
+    qint32 m_size = 0;
+    qint32 m_pos = 0;
+};
+
+
+template <typename T>
+bool TByteStream::AppendValue(T value)
+{
+    static_assert(std::is_arithmetic_v<T>);
+    const T little = qToLittleEndian(value);
+    return AppendData(&little, sizeof(T));
+}
+
+template <typename T>
+bool TByteStream::ReadValue(T &value)
+{
+    static_assert(std::is_arithmetic_v<T>);
+    T little{};
+    const bool ok = ReadData(&little, sizeof(T));
+    value = qFromLittleEndian(little);
+    return ok;
+}

@@ -1,0 +1,63 @@
+#include "gui/frame/MainWindowParts.h"
+
+#include "core/model/RavoBaseUnit.h"
+#include "core/settings/TSuggestRavoData.h"
+#include "core/xml/K_XMLParser.h"
+#include "gui/dialogs/PlainText.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QStatusBar>
+
+namespace MainWindowParts {
+
+QString GameCaption(const QString &appName, const QString &gameName, const QString &fileName)
+{
+    QString caption = appName;
+    if (!gameName.trimmed().isEmpty())
+        caption += QStringLiteral(" - ") + gameName;
+    if (!fileName.isEmpty())
+        caption += QStringLiteral(" (") + fileName + QLatin1Char(')');
+    return caption;
+}
+
+QList<QLabel *> AddStatusPanels(QStatusBar &bar, std::span<const int> widths, bool centred)
+{
+    QList<QLabel *> panels;
+    for (int width : widths) {
+        auto *label = new QLabel(&bar);
+        ShowPlainText(*label);
+        if (centred)
+            label->setAlignment(Qt::AlignCenter);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        bar.addWidget(label, width);
+        panels.append(label);
+    }
+    return panels;
+}
+
+void FeedSuggestions(TSuggestRavoData &suggestions, const TGameData &data)
+{
+    for (quint16 t = 0; t < data.GetQTAll(); ++t) {
+        const TTeamData *team = data.GetTeamDataAll(t);
+        suggestions.AddTeam(team->Team, team->Town, team->Capt, team->Trainer, team->m_id);
+    }
+    suggestions.StoreData();
+}
+
+void ClearSuggestions(std::unique_ptr<TSuggestRavoData> &suggestions, const QString &path)
+{
+    // The old buffer writes itself when it goes: it goes before its file.
+    suggestions.reset();
+    QFile::remove(path);
+    suggestions = std::make_unique<TSuggestRavoData>(path);
+}
+
+void ForgetGeometry(K_XMLParser &document, const QString &fileName)
+{
+    QFile::remove(fileName);
+    while (K_XMLNode *element = document.get_child_node(0))
+        document.remove_child_node(element);
+}
+
+} // namespace MainWindowParts

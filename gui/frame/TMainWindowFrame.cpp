@@ -1,0 +1,397 @@
+#include "gui/frame/TMainWindowFrame.h"
+
+#include "core/document/TGameDocument.h"
+#include "core/document/TUndoRedo.h"
+#include "core/model/RavoBaseUnit.h"
+#include "core/settings/TKelSettings.h"
+#include "core/settings/TSuggestRavoData.h"
+#include "core/text/TimeUnit.h"
+#include "core/xml/K_XMLParser.h"
+#include "gui/frame/GameFileTexts.h"
+#include "gui/frame/MainWindowParts.h"
+#include "gui/frame/SharedSettingsKeys.h"
+#include "gui/frame/StyleColours.h"
+#include "gui/frame/TQActionCheck.h"
+#include "gui/frame/TRibbonFrame.h"
+#include "gui/frame/WindowGeometry.h"
+#include "gui/grid/TFrozenGrid.h"
+#include "platform/ConfigFolder.h"
+#include "platform/FileVersion.h"
+#include "platform/MessagePrompter.h"
+#include "platform/RangeErrorText.h"
+#include "platform/StyleTable.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+using GameFileTexts::OpenCaption;
+using GameFileTexts::SaveCaption;
+
+const int ClockPanel = 4;
+
+const QString SettingsNotSavedText = QStringLiteral("Не удалось сохранить настройки в папку:");
+const QString SettingsCaption = QStringLiteral("Настройки");
+const QString WindowsResetText = QStringLiteral("Настройки окон сброшены: окна откроются с размерами по умолчанию.");
+const QString TeamsBufferQuestion = QStringLiteral(
+    "Удалить все запомненные команды (названия, города, капитанов, тренеров, ID)?\n"
+    "Подсказки при регистрации команд начнутся заново.");
+const QString TeamsBufferCaption = QStringLiteral("Очистка буфера команд");
+const QString TeamsBufferClearedText = QStringLiteral("Буфер команд очищен.");
+const QString FileSaveQuestionText = QStringLiteral("Игра не сохранена в файл. Сохранить ее?");
+const QString SaveQuestionCancelLine = QStringLiteral("«Отмена» — вернуться к игре.");
+const QString GroupGoneText = QStringLiteral("В группе \"%1\" этого состояния игры нет ни одной команды.\n"
+                                             "Показаны все команды.");
+const QString GroupCaption = QStringLiteral("Группа");
+const QString VersionPrefix = QStringLiteral("Версия: ");
+const QString FileMissingText = QStringLiteral("Файл не существует:");
+
+} // namespace
+
+TMainWindowFrame::TMainWindowFrame(RavoPlatform::IMessagePrompter *prompter, QString geometryFileName,
+                                   QString appName)
+    : m_dialogs(std::make_unique<TDialogServices>(*this, prompter))
+    , m_geometry_file_name(std::move(geometryFileName))
+    , m_app_name(std::move(appName))
+{
+    m_commands.SetErrorReport([this](const RangeError &error) {
+        m_dialogs->OutMessage(RavoPlatform::OperationEndedText(error), m_app_name);
+    });
+}
+
+TMainWindowFrame::~TMainWindowFrame() = default;
+
+void TMainWindowFrame::SaveDataInBuffer(const TGameData &data)
+{
+    MainWindowParts::FeedSuggestions(*SuggestData, data);
+}
+
+void TMainWindowFrame::SetActionOn(QAction *action, bool on)
+{
+    m_commands.SetActionOn(action, on);
+}
+
+void TMainWindowFrame::BindCommand(QAction *action, std::function<void()> handler)
+{
+    m_commands.Bind(this, action, std::move(handler));
+}
+
+void TMainWindowFrame::OfferOnly(const QList<QAction *> &offered)
+{
+    m_commands.OfferOnly(offered);
+}
+
+void TMainWindowFrame::PrepareCommands(const QList<QAction *> &all, const QList<QAction *> &switches)
+{
+    for (const QAction *action : switches)
+        m_commands.MarkBuilt(action);
+    for (QAction *action : all)
+        SetActionOn(action, action->isEnabled());
+}
+
+void TMainWindowFrame::BindFrameCommands(const TFrameActions &actions)
+{
+    BindCommand(actions.undo, [this] { ActUndoExecute(); });
+    BindCommand(actions.redo, [this] { ActRedoExecute(); });
+    BindCommand(actions.resetWindows, [this] { ActResetSettWindowsExecute(); });
+    BindCommand(actions.resetTeamsBuffer, [this] { ActResetTeamsBufferExecute(); });
+}
+
+QString TMainWindowFrame::PanelText(int panel) const
+{
+    return m_panels.value(panel) ? m_panels.value(panel)->text() : QString();
+}
+
+void TMainWindowFrame::InstallRibbon(TRibbonFrame *ribbon)
+{
+    m_ribbon_frame = ribbon;
+    setMenuWidget(ribbon);
+}
+
+void TMainWindowFrame::SetCaption(const QString &text)
+{
+    // Not the application's display name as well: the desktop appends that to every window's
+    // title, the dialogs' included.
+    setWindowTitle(text);
+    if (m_ribbon_frame)
+        m_ribbon_frame->SetCaption(text);
+}
+
+void TMainWindowFrame::ShowCaption(const QString &gameName, const QString &fileName)
+{
+    SetCaption(MainWindowParts::GameCaption(m_app_name, gameName, fileName));
+}
+
+void TMainWindowFrame::ShowProgramCaption()
+{
+    SetCaption(m_app_name);
+}
+
+void TMainWindowFrame::FillPanels(const QString &programText, const QString &programFile, const QString &thirdText)
+{
+    m_panels[0]->setText(programText);
+    m_panels[1]->setText(VersionPrefix + m_dialogs->GetFileVersion(programFile));
+    m_panels[2]->setText(thirdText);
+    TTimeRecord now;
+    GetNowTimeRecord(now);
+    m_panels[3]->setText(TimeRecordToDateText(now));
+}
+
+void TMainWindowFrame::RunFirstShow(const TFirstShow &show)
+{
+    Timer->stop();
+    if (show.splash)
+        show.splash(this);
+    // The program may have been closed while the splash was up.
+    if (m_closed)
+        return;
+    if (show.clock) {
+        Timer->start();
+        TimerTimer();
+    }
+    if (!show.file.isEmpty()) {
+        if (QFileInfo(show.file).isFile())
+            show.open(show.file);
+        else
+            m_dialogs->OutMessage(FileMissingText + QLatin1Char('\n') + show.file, OpenCaption);
+    }
+    OutTable();
+}
+
+void TMainWindowFrame::CloseDown(bool storeGeometry)
+{
+    Timer->stop();
+    if (storeGeometry)
+        m_dialogs->StoreWindowDimensions(this);
+    SaveSettings();
+    m_closed = true;
+}
+
+void TMainWindowFrame::TimerTimer()
+{
+    TTimeRecord now;
+    GetNowTimeRecord(now);
+    m_panels[ClockPanel]->setText(TimeRecordToTimeText(now));
+}
+
+void TMainWindowFrame::BuildStatusBar(std::span<const int> widths, bool centred)
+{
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("StBar"));
+    m_panels = MainWindowParts::AddStatusPanels(*bar, widths, centred);
+    Timer = new QTimer(this);
+    Timer->setInterval(500);
+    connect(Timer, &QTimer::timeout, this, &TMainWindowFrame::TimerTimer);
+}
+
+void TMainWindowFrame::EnableCommands(const QList<QAction *> &commands)
+{
+    for (QAction *action : commands)
+        SetActionOn(action, true);
+}
+
+void TMainWindowFrame::OpenConfiguration(const QString &programFile, const QString &programLevel,
+                                         const QString &sysRoot, const QString &settingsFileName)
+{
+    PathMain = QFileInfo(programFile).absolutePath() + QLatin1Char('/');
+    PathConfig = RavoPlatform::GetConfigFolder(programFile, programLevel, sysRoot);
+    m_dialogs->LoadWindowGeometry(GeometryFileName());
+    m_dialogs->Settings().SetFileName(PathConfig + settingsFileName);
+    m_dialogs->Settings().ReadParametersList();
+}
+
+void TMainWindowFrame::TakeProgramKeys(std::vector<RavoKeys::TSwitchKey> switches,
+                                       const std::vector<RavoKeys::TDefaultKey> &defaults)
+{
+    std::vector<RavoKeys::TDefaultKey> keys;
+    for (const RavoKeys::TSwitchKey &bound : switches)
+        keys.push_back({bound.key, bound.defaultValue});
+    keys.insert(keys.end(), defaults.begin(), defaults.end());
+    RavoKeys::AddMissingKeys(m_dialogs->Settings(), keys);
+    m_switches = std::move(switches);
+    for (const RavoKeys::TSwitchKey &bound : m_switches) {
+        m_checks.push_back(std::make_unique<TQActionCheck>(bound.action));
+        m_dialogs->Settings().AssignActionCheck(bound.key, m_checks.back().get(), bound.defaultValue);
+    }
+}
+
+void TMainWindowFrame::StoreSwitches()
+{
+    for (size_t i = 0; i < m_switches.size() && i < m_checks.size(); ++i)
+        m_dialogs->Settings().SetBoolParameter(m_switches[i].key, m_checks[i]->GetChecked());
+}
+
+void TMainWindowFrame::OnSwitch(QAction *action, std::function<void()> then)
+{
+    connect(action, &QAction::triggered, this, [this, then = std::move(then)] {
+        StoreSwitches();
+        then();
+    });
+}
+
+void TMainWindowFrame::TakeStoredStyle(TRibbonFrame &ribbon)
+{
+    const int styleIndex = m_dialogs->Settings().GetIntParameter(RavoKeys::StyleIndex);
+    ApplyStyle(styleIndex);
+    for (QAction *item : ribbon.StyleItems()) {
+        if (item->data().toInt() == styleIndex) {
+            item->setChecked(true);
+            break;
+        }
+    }
+    connect(ribbon.StyleMenu(), &QMenu::triggered, this, [this, &ribbon](QAction *item) {
+        if (!ribbon.StyleItems().contains(item))
+            return;
+        m_dialogs->Settings().SetIntParameter(RavoKeys::StyleIndex, item->data().toInt());
+        ApplyStyle(m_dialogs->Settings().GetIntParameter(RavoKeys::StyleIndex));
+    });
+}
+
+const RavoPlatform::TRavoStyle &TMainWindowFrame::PaintWithStyle(int style_index, TFrozenGrid &grid)
+{
+    if (RavoPlatform::IsStyleIndex(style_index))
+        m_dialogs->SetStyleIndex(style_index);
+    const int shown = m_dialogs->StyleIndex();
+    const RavoPlatform::TRavoStyle &style = RavoPlatform::GetStyle(shown);
+    setStyleSheet(RavoPlatform::StyleSheetFor(style));
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, style.dockEnd);
+    windowPalette.setColor(QPalette::WindowText, RavoPlatform::WindowText(style));
+    setPalette(windowPalette);
+    QPalette gridPalette = grid.palette();
+    gridPalette.setColor(QPalette::Window, style.dockEnd);
+    grid.setPalette(gridPalette);
+    grid.SetStyler(shown, StyleGradient(shown));
+    return style;
+}
+
+void TMainWindowFrame::RefitRibbon(TRibbonFrame &ribbon)
+{
+    ribbon.FitPagesHeight();
+    ribbon.AppMenu()->hide();
+    update();
+}
+
+void TMainWindowFrame::OpenSuggestions()
+{
+    SuggestData = std::make_unique<TSuggestRavoData>(PathConfig + RavoKeys::SuggestFileName);
+}
+
+void TMainWindowFrame::SaveSettings()
+{
+    const bool settingsSaved = m_dialogs->Settings().WriteParametersList();
+    const bool geometrySaved = m_dialogs->WindowGeometry()->save_to_file(GeometryFileName(), true);
+    SuggestData.reset();
+    if (!settingsSaved || !geometrySaved)
+        m_dialogs->OutMessage(SettingsNotSavedText + QLatin1Char('\n') + PathConfig, SettingsCaption);
+}
+
+QString TMainWindowFrame::GeometryFileName() const
+{
+    return PathConfig + m_geometry_file_name;
+}
+
+void TMainWindowFrame::ActResetSettWindowsExecute()
+{
+    MainWindowParts::ForgetGeometry(*m_dialogs->WindowGeometry(), GeometryFileName());
+    m_dialogs->OutMessage(WindowsResetText, SettingsCaption);
+}
+
+void TMainWindowFrame::ActResetTeamsBufferExecute()
+{
+    if (m_dialogs->OutDialog(TeamsBufferQuestion, TeamsBufferCaption, RavoPlatform::TButtons::YesNo) != RavoPlatform::TAnswer::Yes)
+        return;
+    MainWindowParts::ClearSuggestions(SuggestData, PathConfig + RavoKeys::SuggestFileName);
+    m_dialogs->OutMessage(TeamsBufferClearedText, SettingsCaption);
+}
+
+void TMainWindowFrame::CreateHistory(const TUndoMenuControls::TActions &actions, QMenu *undoMenu,
+                                     TGameDocument &document)
+{
+    m_document = &document;
+    m_undo_controls = std::make_unique<TUndoMenuControls>(actions, undoMenu, [this](QAction *action, bool on) {
+        if (action)
+            SetActionOn(action, on);
+    });
+    m_history = &document.History();
+    document.SetHistoryControls(m_undo_controls.get());
+    m_undo_controls->SetHistory(m_history);
+    SetActionOn(actions.save, false);
+    connect(&document, &TGameDocument::GroupGone, this, &TMainWindowFrame::ShowGroupGone);
+}
+
+void TMainWindowFrame::CloseGameCommandsForNewGame(const QList<QAction *> &gameCommands, QAction *saveAs)
+{
+    for (QAction *action : gameCommands)
+        SetActionOn(action, action == saveAs);
+}
+
+void TMainWindowFrame::ActUndoExecute()
+{
+    m_document->Undo();
+}
+
+void TMainWindowFrame::ActRedoExecute()
+{
+    m_document->Redo();
+}
+
+void TMainWindowFrame::ShowGroupGone(const QString &groupName)
+{
+    m_dialogs->OutMessage(GroupGoneText.arg(groupName), GroupCaption);
+}
+
+TMainWindowFrame::TSaveQuestion TMainWindowFrame::FileSaveQuestion(QAction *save)
+{
+    return SaveQuestion(FileSaveQuestionText, save, &TUndoRedo::IsLastStepSaved);
+}
+
+TMainWindowFrame::TSaveQuestion TMainWindowFrame::SaveQuestion(const QString &text, QAction *save,
+                                                               bool (TUndoRedo::*saved)() const)
+{
+    return {text + QLatin1Char('\n') + SaveQuestionCancelLine, save, saved};
+}
+
+bool TMainWindowFrame::AskSaveQuestions(std::span<const TSaveQuestion> questions, bool hasTeams)
+{
+    using namespace RavoPlatform;
+    for (const TSaveQuestion &question : questions) {
+        if (!hasTeams || (m_history->*question.saved)())
+            continue;
+        const TAnswer answer = m_dialogs->OutDialog(question.text, SaveCaption, TButtons::YesNoCancel);
+        if (answer == TAnswer::Cancel)
+            return false;
+        if (answer == TAnswer::Yes) {
+            question.save->trigger();
+            // A cancelled Save As or a failed write keeps the game open.
+            if (!(m_history->*question.saved)())
+                return false;
+        }
+    }
+    return true;
+}
+
+void TMainWindowFrame::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown_once || event->spontaneous())
+        return;
+    m_shown_once = true;
+    // Let the window appear before the splash takes the focus.
+    QTimer::singleShot(0, this, &TMainWindowFrame::FormShow);
+}
+
+void TMainWindowFrame::closeEvent(QCloseEvent *event)
+{
+    if (m_closed || FormClose())
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,85 @@
+#include "gui/grid/EntryGrid.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include <cmath>
+
+void SetUpEntryTable(QTableWidget &table)
+{
+    table.setObjectName(QStringLiteral("Table"));
+    table.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table.setSelectionMode(QAbstractItemView::SingleSelection);
+    table.setSelectionBehavior(QAbstractItemView::SelectItems);
+    table.setTabKeyNavigation(false);
+    table.verticalHeader()->hide();
+    table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table.verticalHeader()->setMinimumSectionSize(EntryRowHeight);
+    table.verticalHeader()->setDefaultSectionSize(EntryRowHeight);
+    table.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table.horizontalHeader()->setSectionsClickable(false);
+    table.horizontalHeader()->setHighlightSections(false);
+    table.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table.setShowGrid(true);
+}
+
+std::vector<int> ShareColumnWidths(int clientWidth, const std::vector<double> &shares, const std::vector<int> &least)
+{
+    const double width = clientWidth - 3;
+    std::vector<int> widths;
+    widths.reserve(shares.size());
+    for (double share : shares)
+        widths.push_back(std::max(0, int(std::nearbyint(width * share))));
+    const auto leastOf = [&least](size_t c) { return c < least.size() ? least[c] : 0; };
+    int needed = 0;
+    int spare = 0;
+    for (size_t c = 0; c < widths.size(); ++c) {
+        const int room = widths[c] - leastOf(c);
+        (room < 0 ? needed : spare) += std::abs(room);
+    }
+    if (needed == 0)
+        return widths;
+    const double given = spare > 0 ? std::min(1.0, double(needed) / spare) : 0.0;
+    for (size_t c = 0; c < widths.size(); ++c) {
+        const int room = widths[c] - leastOf(c);
+        widths[c] = room < 0 ? leastOf(c) : widths[c] - int(std::ceil(room * given));
+    }
+    return widths;
+}
+
+void LayOutColumns(QTableWidget &table, const std::vector<double> &shares)
+{
+    std::vector<int> least;
+    for (int c = 0; c < int(shares.size()) && c < table.columnCount(); ++c)
+        least.push_back(table.horizontalHeader()->sectionSizeHint(c));
+    const std::vector<int> widths = ShareColumnWidths(table.viewport()->width(), shares, least);
+    for (int c = 0; c < int(widths.size()) && c < table.columnCount(); ++c)
+        table.setColumnWidth(c, widths[size_t(c)]);
+}
+
+void LayOverCell(QWidget &editor, const QTableWidget &table, int column, int row)
+{
+    const QRect cell = table.visualRect(table.model()->index(row, column));
+    editor.setGeometry(cell.left() + 1, cell.top() + 1, table.columnWidth(column) + 1, table.rowHeight(row) + 1);
+}
+
+bool IsNameChar(QChar c)
+{
+    const char16_t code = c.unicode();
+    return (code >= 1 && code <= 126) || (code >= u'А' && code <= u'я') || code == u'Ё' || code == u'ё' || code == u'№';
+}
+
+QString CaseKey(const QString &text)
+{
+    return text.toUpper();
+}
+
+std::pair<int, int> FindSameNames(const std::vector<QString> &names,
+                                  const std::function<bool(const QString &, const QString &)> &same)
+{
+    for (size_t i = 0; i < names.size(); ++i)
+        for (size_t j = i + 1; j < names.size(); ++j)
+            if (same(names[i], names[j]))
+                return {int(i), int(j)};
+    return {-1, -1};
+}
