@@ -45,12 +45,13 @@ void FeedSuggestions(TSuggestRavoData &suggestions, const TGameData &data)
     suggestions.StoreData();
 }
 
-void ClearSuggestions(std::unique_ptr<TSuggestRavoData> &suggestions, const QString &path)
+void ClearSuggestions(TSuggestRavoData &suggestions, const QString &path)
 {
-    // The old buffer writes itself when it goes: it goes before its file.
-    suggestions.reset();
+    // The buffer stays the same object, which the open dialogs may hold: its changes are written
+    // before its file goes, and it reads the missing file as empty.
+    suggestions.StoreData();
     QFile::remove(path);
-    suggestions = std::make_unique<TSuggestRavoData>(path);
+    suggestions.LoadData();
 }
 
 void ForgetGeometry(K_XMLParser &document, const QString &fileName)

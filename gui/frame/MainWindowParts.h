@@ -26,7 +26,7 @@ QList<QLabel *> AddStatusPanels(QStatusBar &bar, std::span<const int> widths, bo
 // Remembers every team of data (all teams, not only the view) and writes the suggestions.
 void FeedSuggestions(TSuggestRavoData &suggestions, const TGameData &data);
 // The suggestion file goes; an empty buffer on the same path takes the old one's place.
-void ClearSuggestions(std::unique_ptr<TSuggestRavoData> &suggestions, const QString &path);
+void ClearSuggestions(TSuggestRavoData &suggestions, const QString &path);
 // The geometry file goes and the document forgets every window.
 void ForgetGeometry(K_XMLParser &document, const QString &fileName);
 

@@ -308,7 +308,8 @@ void TMainWindowFrame::ActResetTeamsBufferExecute()
 {
     if (m_dialogs->OutDialog(TeamsBufferQuestion, TeamsBufferCaption, RavoPlatform::TButtons::YesNo) != RavoPlatform::TAnswer::Yes)
         return;
-    MainWindowParts::ClearSuggestions(SuggestData, PathConfig + RavoKeys::SuggestFileName);
+    if (SuggestData)
+        MainWindowParts::ClearSuggestions(*SuggestData, PathConfig + RavoKeys::SuggestFileName);
     m_dialogs->OutMessage(TeamsBufferClearedText, SettingsCaption);
 }
 

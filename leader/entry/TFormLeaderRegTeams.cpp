@@ -37,8 +37,9 @@ void MarkSwitchState(QToolButton &button, int styleIndex)
 
 } // namespace
 
-TFormLeaderRegTeams::TFormLeaderRegTeams(QWidget *owner, const TLeaderServices &services)
-    : TFormRegTeamsBase(owner, services.Edit(), LeaderRegColumns(), QSize(1124, 587), QSize(800, 420), QString())
+TFormLeaderRegTeams::TFormLeaderRegTeams(QWidget *owner, const TLeaderServices &services,
+                                         TSuggestRavoData &suggestions)
+    : TFormRegTeamsBase(owner, {services.dialogs, services.document, suggestions}, LeaderRegColumns(), QSize(1124, 587), QSize(800, 420), QString())
     , m_document(services.document)
 {
     AddMiddleGroup(MakeThemesGroup());

@@ -6,8 +6,9 @@
 
 #include "gui/registration/TFormRegTeamsBase.h"
 
-class TFLGameData;
 class QToolButton;
+class TFLGameData;
+class TSuggestRavoData;
 
 namespace Leader {
 
@@ -19,7 +20,8 @@ class TFormLeaderRegTeams : public TFormRegTeamsBase
     Q_OBJECT
 
 public:
-    TFormLeaderRegTeams(QWidget *owner, const TLeaderServices &services);
+    // suggestions: what typing completes and OK feeds.
+    TFormLeaderRegTeams(QWidget *owner, const TLeaderServices &services, TSuggestRavoData &suggestions);
 
     // The working copy; none before the dialog was first shown.
     TFLGameData *Data() const;

@@ -1,11 +1,10 @@
 #pragma once
 
 // What the leader programs' main window lends its dialogs, each part on its own: the dialog
-// services, the game document (which edits commit to as one undo step) and the team suggestions.
+// services and the game document, which edits commit to as one undo step. Registration takes the
+// team suggestions beside them, which only the full program keeps.
 
-#include "gui/registration/TGameEditServices.h"
-
-class TSuggestRavoData;
+#include "gui/frame/IDialogServices.h"
 
 namespace Leader {
 
@@ -15,9 +14,6 @@ struct TLeaderServices
 {
     IDialogServices &dialogs;
     TLeaderDocument &document;
-    TSuggestRavoData &suggestions;
-
-    TGameEditServices Edit() const;
 };
 
 } // namespace Leader

@@ -217,7 +217,7 @@ bool TFormLeaderMain::OpenFile(const QString &fileName)
 
 TLeaderServices TFormLeaderMain::Services()
 {
-    return {Dialogs(), *m_document, Suggestions()};
+    return {Dialogs(), *m_document};
 }
 
 void TFormLeaderMain::OutTable()
@@ -233,7 +233,7 @@ void TFormLeaderMain::OutTable()
 
 void TFormLeaderMain::ActRegisterExecute()
 {
-    TFormLeaderRegTeams dialog(this, Services());
+    TFormLeaderRegTeams dialog(this, Services(), Suggestions());
     dialog.exec();
     if (dialog.ResultIsOK)
         EnableGameCommands();

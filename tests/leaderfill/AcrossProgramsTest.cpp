@@ -3,7 +3,7 @@
 
 #include "leader/entry/TFormData.h"
 #include "leader/shell/TLeaderActions.h"
-#include "leaderfill/FormLeaderFill.h"
+#include "leaderfill/TFormLeaderFill.h"
 #include "tests/leader/support/FillDataClicks.h"
 #include "tests/leader/support/LeaderWindowFixture.h"
 #include "tests/support/gui/ModalScript.h"
@@ -18,7 +18,7 @@ TEST_F(LeaderAcrossProgramsTest, AnswersFilledInTheLiteProgramKeepTheIdsAndAreMe
 {
     // The older generation keeps the ids in key/value lists; the lite program writes the newer.
     const QString entry = CopyFixture("gen0.cgkl", "entry.cgkl");
-    LeaderFill::TFormLeaderMain &lite = StartAs<LeaderFill::TFormLeaderMain>(QStringLiteral("RavoLeaderFill32"));
+    LeaderFill::TFormLeaderFill &lite = StartAs<LeaderFill::TFormLeaderFill>(QStringLiteral("RavoLeaderFill32"));
     lite.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lite));
     m_chooser.Choose(entry);

@@ -13,7 +13,7 @@
 #include "leader/output/TFormLeaderPrint.h"
 #include "leader/output/TFormLeaderResults.h"
 #include "leader/shell/TLeaderActions.h"
-#include "leaderfill/FormLeaderFill.h"
+#include "leaderfill/TFormLeaderFill.h"
 #include "tests/leader/support/FillDataClicks.h"
 #include "tests/leader/support/LeaderWindowFixture.h"
 #include "tests/support/core/FakeLauncher.h"
@@ -578,7 +578,7 @@ TEST_F(LeaderEveningTest, TwoScorersOneEvening)
     const QString copy = TmpFile("copy.cgkl");
     ASSERT_TRUE(QFile::copy(evening, copy));
     {
-        LeaderFill::TFormLeaderMain lite(Env(QStringLiteral("RavoLeaderFill32")));
+        LeaderFill::TFormLeaderFill lite(Env(QStringLiteral("RavoLeaderFill32")));
         lite.show();
         Activate(&lite);
         FillFileDialog(copy);

@@ -1,4 +1,4 @@
-#include "leaderfill/FormLeaderFill.h"
+#include "leaderfill/TFormLeaderFill.h"
 #include "core/document/TUndoRedo.h"
 #include "core/xml/K_XMLNode.h"
 #include "core/xml/K_XMLParser.h"
@@ -21,7 +21,7 @@ namespace {
 class TLiteFormMainTest : public LeaderWindowFixture
 {
 protected:
-    LeaderFill::TFormLeaderMain &StartLite() { return StartAs<LeaderFill::TFormLeaderMain>(QStringLiteral("RavoLeaderFill32")); }
+    LeaderFill::TFormLeaderFill &StartLite() { return StartAs<LeaderFill::TFormLeaderFill>(QStringLiteral("RavoLeaderFill32")); }
 
     // The place and score texts of the grid's rows, top to bottom, as "name place".
     QStringList Places() const
@@ -46,7 +46,7 @@ QStringList Names(const QList<QAction *> &actions)
 
 TEST_F(TLiteFormMainTest, OffersOnlyItsOwnCommandsAndKeepsItsNineSettingsInItsOwnFolder)
 {
-    LeaderFill::TFormLeaderMain &window = StartLite();
+    LeaderFill::TFormLeaderFill &window = StartLite();
     window.FormShow();
     EXPECT_EQ(m_splashes, 1);
     EXPECT_EQ(window.windowTitle(), "Ravo Лидер LITE");
@@ -88,7 +88,7 @@ TEST_F(TLiteFormMainTest, OffersOnlyItsOwnCommandsAndKeepsItsNineSettingsInItsOw
 
 TEST_F(TLiteFormMainTest, OpensOnlyLeaderGamesAndAFailedOpeningKeepsTheGame)
 {
-    LeaderFill::TFormLeaderMain &window = StartLite();
+    LeaderFill::TFormLeaderFill &window = StartLite();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const QString classic = TmpFile("teams.cgk");
@@ -136,7 +136,7 @@ TEST_F(TLiteFormMainTest, EveryChangeIsCountedAtOnceWithTheTieBreakInRowsByNumbe
                                 {QStringLiteral("Дельта"), {QStringLiteral("0+000")}},
                                 {QStringLiteral("Эпсилон"), {QStringLiteral("00+00")}},
                                 {QStringLiteral("Зета"), {QStringLiteral("++000")}}});
-    LeaderFill::TFormLeaderMain &window = StartLite();
+    LeaderFill::TFormLeaderFill &window = StartLite();
     m_chooser.Choose(WriteGame(*game, "cup.cgkl"));
     window.Actions().ActOpenFile->trigger();
     window.show();

@@ -2,7 +2,7 @@
 // with the window manager's frame and clean settings: each frame lies inside the screen and the
 // buttons that close a window can be seen and pressed.
 #include "leader/shell/TLeaderActions.h"
-#include "leaderfill/FormLeaderFill.h"
+#include "leaderfill/TFormLeaderFill.h"
 #include "tests/leader/support/LeaderWindowFixture.h"
 #include "tests/xtier/WhollyOnTheScreen.h"
 #include "tests/xtier/XInput.h"
@@ -35,6 +35,6 @@ TEST_F(LeaderPlacementXTierTest, EveryWindowOfTheLeaderProgramLiesInsideTheSmall
 
 TEST_F(LeaderPlacementXTierTest, EveryWindowOfTheLiteProgramLiesInsideTheSmallScreen)
 {
-    LeaderFill::TFormLeaderMain &main = StartAs<LeaderFill::TFormLeaderMain>(QStringLiteral("RavoLeaderFill32"));
+    LeaderFill::TFormLeaderFill &main = StartAs<LeaderFill::TFormLeaderFill>(QStringLiteral("RavoLeaderFill32"));
     ExpectEveryWindowOnTheScreen(main, WriteGame(*SmallGame(), QStringLiteral("cup.cgkl")), {main.Actions().ActFillData});
 }

@@ -126,7 +126,7 @@ TEST_F(LeaderRegistrationTest, CaptionsAndLabelsReadOnTheDarkestStyle)
 {
     TFormLeaderMain &window = Start();
     window.ApplyStyle(13);
-    TFormLeaderRegTeams registration(&window, window.Services());
+    TFormLeaderRegTeams registration(&window, window.Services(), window.Suggestions());
     TFormThemes themes(&registration, window.Dialogs());
     for (QWidget *dialog : {static_cast<QWidget *>(&registration), static_cast<QWidget *>(&themes)}) {
         dialog->show();

@@ -44,7 +44,7 @@ protected:
 
     TFormLeaderRegTeams &Show()
     {
-        m_form = std::make_unique<TFormLeaderRegTeams>(nullptr, m_services);
+        m_form = std::make_unique<TFormLeaderRegTeams>(nullptr, m_services, m_services.Suggest);
         m_form->show();
         QApplication::setActiveWindow(m_form.get());
         return *m_form;

@@ -23,7 +23,7 @@ public:
         SettingsStore.SetFileName(Folder.filePath(QStringLiteral("settings.xml")));
     }
 
-    Leader::TLeaderServices Services() { return {*this, Document, Suggest}; }
+    Leader::TLeaderServices Services() { return {*this, Document}; }
     // Dialogs take the stand-in where they take the window's services.
     operator Leader::TLeaderServices() { return Services(); }
 };

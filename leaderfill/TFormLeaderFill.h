@@ -13,12 +13,12 @@ namespace LeaderFill {
 // counting with no settings.
 const Leader::TLeaderProfile &Profile();
 
-class TFormLeaderMain : public Leader::TFormLeaderMain
+class TFormLeaderFill : public Leader::TFormLeaderMain
 {
     Q_OBJECT
 
 public:
-    explicit TFormLeaderMain(Leader::TFormMainEnv env);
+    explicit TFormLeaderFill(Leader::TFormMainEnv env);
 };
 
 } // namespace LeaderFill

@@ -1,4 +1,4 @@
-#include "leaderfill/FormLeaderFill.h"
+#include "leaderfill/TFormLeaderFill.h"
 
 #include "leader/shell/TLeaderActions.h"
 #include "leaderfill/LeaderFillSettingsKeys.h"
@@ -35,7 +35,7 @@ const Leader::TLeaderProfile &Profile()
     return profile;
 }
 
-TFormLeaderMain::TFormLeaderMain(Leader::TFormMainEnv env)
+TFormLeaderFill::TFormLeaderFill(Leader::TFormMainEnv env)
     : Leader::TFormLeaderMain(std::move(env), LeaderFill::Profile())
 {
 }
