@@ -20,5 +20,4 @@ void RegisterAutomationRecords();
 } // namespace Ravo
 
 Q_DECLARE_METATYPE(Ravo::TeamRec)
-
 Q_DECLARE_METATYPE(Ravo::CountParam)
