@@ -15,7 +15,7 @@ namespace {
 
 void ActOutResultExecute(const TLeaderOutputParts &parts)
 {
-    TLeaderDocument &document = parts.document;
+    TLeaderDocument &document = parts.services.document;
     if (document.Game().GetQT() == 0)
         return;
     document.Recount();
@@ -36,7 +36,7 @@ void BindLeaderOutputCommands(const TLeaderOutputParts &parts)
     TMainWindowFrame &frame = parts.frame;
     frame.BindCommand(a.ActOutResult, [parts] { ActOutResultExecute(parts); });
     frame.BindCommand(a.ActScrResults, [parts] {
-        TFormLeaderResults form(&parts.frame, parts.services, parts.document.Tab());
+        TFormLeaderResults form(&parts.frame, parts.services, parts.services.document.Tab());
         form.exec();
     });
     frame.BindCommand(a.ActOutputSettings, [&frame] {

@@ -15,14 +15,12 @@ class IFileChooser;
 namespace Leader {
 
 class TLeaderActions;
-class TLeaderDocument;
 
 struct TLeaderOutputParts
 {
     // Binds the commands, owns the output windows and rebuilds after the output settings.
     TMainWindowFrame &frame;
     TLeaderServices services;
-    TLeaderDocument &document;
     const TLeaderActions &actions;
     RavoPlatform::IFileChooser &chooser;
 };

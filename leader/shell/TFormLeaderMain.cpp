@@ -126,7 +126,7 @@ void TFormLeaderMain::ConnectHandlers()
     BindCommand(a.ActHelp, [this] { ActHelpExecute(); });
     BindCommand(a.ActAbout, [this] { ActAboutExecute(); });
     BindCommand(a.ActExit, [this] { close(); });
-    BindLeaderOutputCommands({*this, Services(), *m_document, a, *m_env.fileChooser});
+    BindLeaderOutputCommands({*this, Services(), a, *m_env.fileChooser});
     ConnectViewHandlers();
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 void ActRegisterExecute(IRavoWindow &main)
 {
-    TFormRegTeams form(main.DialogOwner(), main.Services());
+    TFormRegTeams form(main.DialogOwner(), main.Services(), main.TeamSuggestions());
     form.exec();
     if (form.ResultIsOK)
         main.AfterRegistration();

@@ -38,8 +38,8 @@ QToolButton *MakeToolButton(const QString &text, const QString &hint, QWidget *p
 
 } // namespace
 
-TFormRegTeams::TFormRegTeams(QWidget *owner, const TRavoServices &services)
-    : TFormRegTeamsBase(owner, {services.dialogs, services.document, services.suggestions}, ClassicRegColumns(), QSize(1003, 587), QSize(810, 420), HelpRegisterTopic),
+TFormRegTeams::TFormRegTeams(QWidget *owner, const TRavoServices &services, TSuggestRavoData &suggestions)
+    : TFormRegTeamsBase(owner, {services.dialogs, services.document, suggestions}, ClassicRegColumns(), QSize(1003, 587), QSize(810, 420), HelpRegisterTopic),
       m_ravo(services)
 {
     AddMiddleGroup(MakeQuestionsGroup());

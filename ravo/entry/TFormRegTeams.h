@@ -8,6 +8,7 @@
 #include "ravo/shell/TRavoServices.h"
 
 class QToolButton;
+class TSuggestRavoData;
 class TWWWGameData;
 
 namespace Ravo {
@@ -17,7 +18,8 @@ class TFormRegTeams : public TFormRegTeamsBase
     Q_OBJECT
 
 public:
-    TFormRegTeams(QWidget *owner, const TRavoServices &services);
+    // suggestions: what typing completes and OK feeds.
+    TFormRegTeams(QWidget *owner, const TRavoServices &services, TSuggestRavoData &suggestions);
 
     // The working copy; none before the dialog was first shown.
     TWWWGameData *Data() const;

@@ -7,7 +7,6 @@
 #include "ravo/online/OnlineDialogs.h"
 #include "ravo/online/WebPages.h"
 #include "ravo/shell/RavoSettingsKeys.h"
-#include "ravo/shell/TRavoServices.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,13 +17,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <memory>
-
 namespace Ravo {
 
-TFormGameLink::TFormGameLink(QWidget *owner, const TRavoServices &services, RavoPlatform::IUrlOpener &opener,
-                             quint16 lastQuestion)
-    : TFormTransmitter(owner, services.dialogs.TimerActions()), m_services(services), m_opener(opener)
+TFormGameLink::TFormGameLink(QWidget *owner, IDialogServices &services, const TRavoDocument &document,
+                             RavoPlatform::IUrlOpener &opener, quint16 lastQuestion)
+    : TFormTransmitter(owner, services.TimerActions()), m_services(services), m_document(document), m_opener(opener)
 {
     setWindowTitle(QStringLiteral("Ссылки на игру онлайн"));
     auto *group = new QGroupBox(QStringLiteral(" Ссылки "));
@@ -35,8 +32,8 @@ TFormGameLink::TFormGameLink(QWidget *owner, const TRavoServices &services, Ravo
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
     AddCloseButton(*this, *layout);
-    connect(ButtonOpen, &QPushButton::clicked, this, [this] { OpenWebPage(m_opener, m_services.dialogs, OutLink->text()); });
-    connect(ButtonOpen2, &QPushButton::clicked, this, [this] { OpenWebPage(m_opener, m_services.dialogs, OutLink2->text()); });
+    connect(ButtonOpen, &QPushButton::clicked, this, [this] { OpenWebPage(m_opener, m_services, OutLink->text()); });
+    connect(ButtonOpen2, &QPushButton::clicked, this, [this] { OpenWebPage(m_opener, m_services, OutLink2->text()); });
     connect(ButtonCopy, &QPushButton::clicked, this, [this] { CopyLink(OutLink); });
     connect(ButtonCopy2, &QPushButton::clicked, this, [this] { CopyLink(OutLink2); });
     FormShow(lastQuestion);
@@ -60,11 +57,11 @@ QLineEdit *TFormGameLink::AddLinkRow(QGridLayout *grid, int row, const QString &
 
 void TFormGameLink::FormShow(quint16 lastQuestion)
 {
-    const std::unique_ptr<TWWWGameData> game = m_services.document.GameCopy();
-    const TKelSettings &settings = m_services.dialogs.Settings();
-    const QString link = GameLink(settings.GetStrParameter(RavoKeys::GamesServerUrl), game->GetOnlineId());
+    const TWWWGameData &game = m_document.Game();
+    const TKelSettings &settings = m_services.Settings();
+    const QString link = GameLink(settings.GetStrParameter(RavoKeys::GamesServerUrl), game.GetOnlineId());
     OutLink->setText(link);
-    OutLink2->setText(GameLinkWithOptions(link, *game, lastQuestion, settings));
+    OutLink2->setText(GameLinkWithOptions(link, game, lastQuestion, settings));
     OutLink->setCursorPosition(0);
     OutLink2->setCursorPosition(0);
 }
@@ -78,7 +75,7 @@ void TFormGameLink::CopyLink(QLineEdit *link)
 
 void TFormGameLink::FormHelp()
 {
-    m_services.dialogs.ShowHelpTopic(OnlineHelp::GameLink);
+    m_services.ShowHelpTopic(OnlineHelp::GameLink);
 }
 
 } // namespace Ravo

@@ -3,7 +3,7 @@
 // Two links to the current game's page on the game server, to open in the browser or copy.
 
 #include "gui/dialogs/TFormTransmitter.h"
-#include "ravo/shell/TRavoServices.h"
+#include "gui/frame/IDialogServices.h"
 
 class QGridLayout;
 class QLineEdit;
@@ -15,14 +15,16 @@ class IUrlOpener;
 
 namespace Ravo {
 
+class TRavoDocument;
+
 class TFormGameLink : public TFormTransmitter
 {
     Q_OBJECT
 
 public:
     // lastQuestion: the last question the main window counts.
-    TFormGameLink(QWidget *owner, const TRavoServices &services, RavoPlatform::IUrlOpener &opener,
-                  quint16 lastQuestion);
+    TFormGameLink(QWidget *owner, IDialogServices &services, const TRavoDocument &document,
+                  RavoPlatform::IUrlOpener &opener, quint16 lastQuestion);
 
     QLineEdit *OutLink = nullptr;
     QLineEdit *OutLink2 = nullptr;
@@ -41,7 +43,8 @@ private:
                           QPushButton *&copy);
     void CopyLink(QLineEdit *link);
 
-    TRavoServices m_services;
+    IDialogServices &m_services;
+    const TRavoDocument &m_document;
     RavoPlatform::IUrlOpener &m_opener;
 };
 

@@ -44,7 +44,8 @@ bool TOnlineDialogs::EditConnectionSettings()
 
 void TOnlineDialogs::ShowGameLink()
 {
-    TFormGameLink form(m_main.DialogOwner(), m_main.Services(), m_main.Services().urls, m_main.Document().LastQuestion());
+    const TRavoServices services = m_main.Services();
+    TFormGameLink form(m_main.DialogOwner(), services.dialogs, services.document, services.urls, services.document.LastQuestion());
     form.exec();
 }
 

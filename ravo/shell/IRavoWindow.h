@@ -12,6 +12,7 @@
 
 class QAction;
 class QWidget;
+class TSuggestRavoData;
 
 namespace Ravo {
 
@@ -31,6 +32,8 @@ public:
     // The owner of the dialogs and the services they use.
     virtual QWidget *DialogOwner() = 0;
     virtual TRavoServices Services() = 0;
+    // The team suggestions registration completes from and feeds.
+    virtual TSuggestRavoData &TeamSuggestions() = 0;
     // The configuration folder, where the program keeps its settings and reports.
     virtual QString ConfigFolder() const = 0;
     // The save questions of the game shown: true when the command may go on.

@@ -95,6 +95,7 @@ public:
     // IGameFileWindow and IRavoWindow
     QWidget *DialogOwner() override { return this; }
     TRavoServices Services() override;
+    TSuggestRavoData &TeamSuggestions() override { return Suggestions(); }
     QString ConfigFolder() const override { return PathConfig; }
     void BindCommand(QAction *action, std::function<void()> handler) override
     {

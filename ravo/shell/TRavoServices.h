@@ -1,13 +1,13 @@
 #pragma once
 
 // What Ravo32's main window lends its dialogs, each part on its own: the dialog services, the
-// game document (which edits commit to as one undo step, and new games open in), the team
-// suggestions, the file dialogs, the desktop's opener of pages and files, and the count command.
+// game document (which edits commit to as one undo step, and new games open in), the file
+// dialogs, the desktop's opener of pages and files, and the count command. Registration takes the
+// team suggestions beside them.
 
 #include "gui/frame/IDialogServices.h"
 
 class QAction;
-class TSuggestRavoData;
 
 namespace RavoPlatform {
 class IFileChooser;
@@ -22,7 +22,6 @@ struct TRavoServices
 {
     IDialogServices &dialogs;
     TRavoDocument &document;
-    TSuggestRavoData &suggestions;
     RavoPlatform::IFileChooser &files;
     RavoPlatform::IUrlOpener &urls;
     // The count command: the last question of its box, a recount and the grid rebuilt.

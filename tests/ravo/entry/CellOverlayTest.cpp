@@ -41,7 +41,7 @@ struct TGridCase
 const TGridCase GridCases[] = {
     {"registration",
      [](FakeRavoServices &services) {
-         auto form = std::make_unique<TFormRegTeams>(nullptr, services);
+         auto form = std::make_unique<TFormRegTeams>(nullptr, services, services.Suggest);
          form->show();
          form->Grid->OpenCell(QPoint(ClassicRegColumns().name, 1));
          TFormRegTeams *shown = form.get();

@@ -25,7 +25,7 @@ TEST(DialogHelpTest, F1OpensTheWindowsOwnPage)
         std::function<std::unique_ptr<QDialog>(FakeRavoServices &)> make;
     };
     const TCase cases[] = {
-        {"register.html", [](FakeRavoServices &s) { return std::make_unique<TFormRegTeams>(nullptr, s); }},
+        {"register.html", [](FakeRavoServices &s) { return std::make_unique<TFormRegTeams>(nullptr, s, s.Suggest); }},
         {"groups.html",
          [](FakeRavoServices &s) {
              auto form = std::make_unique<TFormGroups>(nullptr, s);

@@ -24,7 +24,7 @@ TEST(RegDateFieldTest, TheLongestDateIsShownWholeInRussianAtTheStartSize)
     // A Sunday in September: the longest weekday and month names.
     services.EditGame([&](auto &game) { game.SetDate(DateToOleDay(QDate(2026, 9, 27))); });
     {
-        TFormRegTeams form(nullptr, services);
+        TFormRegTeams form(nullptr, services, services.Suggest);
         form.resize(1024, 600);
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

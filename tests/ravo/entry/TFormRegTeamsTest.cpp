@@ -40,7 +40,7 @@ protected:
 
     TFormRegTeams &Show()
     {
-        m_form = std::make_unique<TFormRegTeams>(nullptr, m_services);
+        m_form = std::make_unique<TFormRegTeams>(nullptr, m_services, m_services.Suggest);
         m_form->show();
         QApplication::setActiveWindow(m_form.get());
         return *m_form;

@@ -48,7 +48,7 @@ TEST(WindowNames, EveryWindowHasADistinctName)
     TTimerFormEnv timerEnv;
     timerEnv.services = &services;
     std::vector<std::unique_ptr<QWidget>> windows;
-    windows.push_back(std::make_unique<TFormRegTeams>(nullptr, services));
+    windows.push_back(std::make_unique<TFormRegTeams>(nullptr, services, services.Suggest));
     windows.push_back(std::make_unique<TFormGroups>(nullptr, services));
     windows.push_back(std::make_unique<TFormTours>(nullptr, services));
     windows.push_back(std::make_unique<TTimerForm>(nullptr, timerEnv));

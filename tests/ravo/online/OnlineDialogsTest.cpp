@@ -212,7 +212,7 @@ TEST(TFormGameLinkTest, LinksOpenAndCopy)
     services.Settings().SetBoolParameter(RavoKeys::HiRating, true);
     services.Settings().SetBoolParameter(RavoKeys::SortByRating, false);
     TRecordingOpener opener;
-    TFormGameLink form(nullptr, services, opener, 12);
+    TFormGameLink form(nullptr, services, services.Document, opener, 12);
     form.show();
     const QString link = QStringLiteral("https://games.example/ravo/game?id=321");
     EXPECT_EQ(form.OutLink->text(), link);
@@ -255,7 +255,7 @@ TEST(OnlineDialogsTest, APageNoBrowserOpensIsReportedWithItsAddress)
          [](auto &s, auto &o) { return std::make_unique<TFormLogin>(nullptr, s, o); },
          [](QDialog &d) { QTest::mouseClick(static_cast<TFormLogin &>(d).ForgotLabel, Qt::LeftButton); }},
         {"https://games.example/ravo/game?id=321",
-         [](auto &s, auto &o) { return std::make_unique<TFormGameLink>(nullptr, s, o, 0); },
+         [](auto &s, auto &o) { return std::make_unique<TFormGameLink>(nullptr, s, s.Document, o, 0); },
          [](QDialog &d) { QTest::mouseClick(static_cast<TFormGameLink &>(d).ButtonOpen, Qt::LeftButton); }},
         {"https://updates.example/updates/download",
          [](auto &s, auto &o) {
@@ -298,7 +298,7 @@ TEST(OnlineDialogsTest, F1OpensTheDialogsOwnPage)
         {"login.html", [](auto &s, auto &o) { return std::make_unique<TFormLogin>(nullptr, s, o); }},
         {"access.html", [](auto &s, auto &) { return std::make_unique<TFormAccess>(nullptr, s); }},
         {"connection.html", [](auto &s, auto &) { return std::make_unique<TFormConnectionSett>(nullptr, s); }},
-        {"gamelink.html", [](auto &s, auto &o) { return std::make_unique<TFormGameLink>(nullptr, s, o, 0); }},
+        {"gamelink.html", [](auto &s, auto &o) { return std::make_unique<TFormGameLink>(nullptr, s, s.Document, o, 0); }},
         {"remind.html", [](auto &s, auto &o) { return std::make_unique<TRemindForm>(nullptr, s, o); }},
     };
     for (const TCase &c : cases) {

@@ -31,7 +31,7 @@ public:
         QObject::connect(&Count, &QAction::triggered, [this] { ++CountActions; });
     }
 
-    TRavoServices Services() { return {*this, Document, Suggest, Chooser, Opener, Count}; }
+    TRavoServices Services() { return {*this, Document, Chooser, Opener, Count}; }
     // Dialogs take the stand-in where they take the window's services.
     operator TRavoServices() { return Services(); }
 
