@@ -4,6 +4,8 @@
 // code that builds the same text (the floor), and each size with the smaller one.
 // (d) One literal of 8,000 and 16,000 placeholders whose values end in a backslash, so that the
 // "%" after each is plain text: twice the placeholders should take at most 2.5 times as long.
+// (e) A literal of one and two million "%" signs that fails at its first field, against a plain
+// literal as long: the signs the run never reaches should cost about what plain text does.
 #include "bench/RatioReporter.h"
 #include "core/model/RavoWWWUnit.h"
 #include "ravo/output/report/ReportScript.h"
@@ -193,7 +195,26 @@ void BackslashValues(benchmark::State &state)
     }
 }
 
+// A literal of state.range(0) characters: "%" signs (the run fails at its first field) or plain
+// letters (copied whole).
+void LongLiteral(benchmark::State &state)
+{
+    const bool percent = state.range(1) != 0;
+    const QString script = u'"' + QString(qsizetype(state.range(0)), percent ? u'%' : u'x') + u'"';
+    QString result;
+    QString error;
+    for (auto _ : state) {
+        const bool ok = GenerateReport(BackslashGame(), script, kRatingType, result, error, kPlaceMode);
+        if (ok == percent) {
+            std::fprintf(stderr, "the long literal gave an unexpected result: %s\n", qPrintable(error));
+            std::abort();
+        }
+        benchmark::DoNotOptimize(result);
+    }
+}
+
 BENCHMARK(Script)->Apply(Sizes);
+BENCHMARK(LongLiteral)->ArgsProduct({{1'000'000, 2'000'000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BackslashValues)->ArgsProduct({{8000, 16000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(HandWritten)->Apply(Sizes);
 
@@ -215,6 +236,8 @@ int main(int argc, char **argv)
     }
     for (const char *shape : {"0", "1"})
         reporter.PrintRatios(std::string("BackslashValues/8000/") + shape, std::string("BackslashValues/16000/") + shape);
+    for (const char *size : {"1000000", "2000000"})
+        reporter.PrintRatios(std::string("LongLiteral/") + size + "/0", std::string("LongLiteral/") + size + "/");
     benchmark::Shutdown();
     return 0;
 }

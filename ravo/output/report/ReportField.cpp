@@ -135,8 +135,16 @@ private:
 QString TFieldEval::MissingContext() const
 {
     switch (m_field.kind) {
-    case TReportFieldKind::Sign:
-        return QStringLiteral("Поле QS стоит вне циклов по командам и вопросам и без их номеров: ");
+    case TReportFieldKind::Sign: {
+        // The sign needs both a team and a question: name the one that is missing.
+        const bool noTeam = !m_field.index[0] && !m_context.t;
+        const bool noQuestion = !m_field.index[1] && !m_context.q;
+        if (noTeam && noQuestion)
+            return QStringLiteral("Поле QS стоит вне циклов по командам и вопросам и без их номеров: ");
+        if (noTeam)
+            return QStringLiteral("Поле QS стоит вне цикла по командам и без номера команды: ");
+        return QStringLiteral("Поле QS стоит вне цикла по вопросам и без номера вопроса: ");
+    }
     case TReportFieldKind::QuestionNumber:
     case TReportFieldKind::QuestionRating:
         return QStringLiteral("Поле вопроса стоит вне цикла по вопросам и без номера вопроса: ");

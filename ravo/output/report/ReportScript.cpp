@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -24,13 +25,12 @@ constexpr char16_t kPercent = u'%';
 // Every piece of a script is read the first time it runs and kept for the rest of the run, so a
 // loop body is read once however often it runs.
 
-// A "%" of a literal that may open a placeholder, and the placeholder it opens, read the first
-// time it does. Whether it opens one depends on the output before it, so a literal is expanded
-// in one pass that decides at each of these; the field's text and end do not depend on it.
-struct TOpening
+// A placeholder of a literal, read the first time the literal reaches it and kept by where its
+// "%" stands. Whether a "%" opens one depends on the output before it, so a literal is expanded in
+// one pass that decides at each candidate; the field's text and end do not depend on it. Nothing
+// is kept for a "%" that never opens: a script dense with them costs what its text does.
+struct TPlaceholder
 {
-    qsizetype at = 0;
-    bool read = false;
     TReportField field;
     qsizetype end = 0; // the closing "%", or the literal's size when the literal ends first
     QString unterminated; // the field text of a placeholder that the literal ends in
@@ -39,7 +39,7 @@ struct TOpening
 struct TLiteral
 {
     QString text;
-    std::optional<std::vector<TOpening>> openings;
+    std::unordered_map<qsizetype, TPlaceholder> placeholders;
 };
 
 struct TScript;
@@ -63,32 +63,37 @@ struct TScript
     std::optional<std::vector<std::variant<TLiteral, TLoop>>> items;
 };
 
-// The "%" characters that can open a placeholder: within plain text the output ends in the
-// literal's own previous character, so a "%" after a backslash of the literal never opens one;
-// right after a placeholder the previous character is its closing "%", so the next one may.
-std::vector<TOpening> Openings(QStringView text)
+// A "%" can open a placeholder unless it follows a backslash of the literal: within plain text
+// the output ends in the literal's own previous character; right after a placeholder it ends in
+// the value, which the caller checks.
+bool MayOpen(QStringView text, qsizetype at)
 {
-    std::vector<TOpening> openings;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == kPercent && (i == 0 || text[i - 1] != kBackslash))
-            openings.push_back(TOpening{i});
+    return text[at] == kPercent && (at == 0 || text[at - 1] != kBackslash);
+}
+
+qsizetype NextOpening(QStringView text, qsizetype from)
+{
+    for (qsizetype at = text.indexOf(kPercent, from); at >= 0; at = text.indexOf(kPercent, at + 1)) {
+        if (MayOpen(text, at))
+            return at;
     }
-    return openings;
+    return text.size();
 }
 
 // The field text runs to the next "%" that is neither its first character nor after a backslash.
-void ReadOpening(QStringView text, TOpening &opening)
+TPlaceholder ReadPlaceholder(QStringView text, qsizetype at)
 {
-    qsizetype end = opening.at + 1;
-    while (end < text.size() && !(text[end] == kPercent && end > opening.at + 1 && text[end - 1] != kBackslash))
+    qsizetype end = at + 1;
+    while (end < text.size() && !(text[end] == kPercent && end > at + 1 && text[end - 1] != kBackslash))
         ++end;
-    const QString fieldText = text.mid(opening.at + 1, end - opening.at - 1).toString();
-    opening.end = end;
+    const QString fieldText = text.mid(at + 1, end - at - 1).toString();
+    TPlaceholder placeholder;
+    placeholder.end = end;
     if (end < text.size())
-        opening.field = ParseReportField(fieldText);
+        placeholder.field = ParseReportField(fieldText);
     else
-        opening.unterminated = fieldText;
-    opening.read = true;
+        placeholder.unterminated = fieldText;
+    return placeholder;
 }
 
 class TInterpreter
@@ -128,7 +133,7 @@ bool TInterpreter::SplitItems(TScript &script)
                 ++end;
             if (end >= rest.size())
                 return Fail(u"Не закрыта кавычка текста: '", rest.mid(1));
-            items.emplace_back(TLiteral{rest.mid(1, end - 1).toString(), std::nullopt});
+            items.emplace_back(TLiteral{rest.mid(1, end - 1).toString(), {}});
             rest = rest.mid(end + 1);
             continue;
         }
@@ -183,7 +188,7 @@ bool TInterpreter::ReadKind(TLoop &loop)
         return FailSyntax(loop);
     const QChar kind = QChar(AsciiUpper(rest.left(1))[0]);
     if (kind != u'Q' && kind != u'T' && kind != u'P')
-        return Fail(u"Неизвестный вид цикла (нужен Q, T или P): '", rest.left(1));
+        return Fail(u"Неизвестный вид цикла (нужен Q, T или P): '", FirstCharacter(rest));
     rest = TrimmedView(rest.mid(1));
     if (rest.isEmpty() || rest[0] != u',')
         return FailSyntax(loop);
@@ -276,34 +281,28 @@ bool TInterpreter::RunBody(TLoop &loop, const TReportContext &context)
 
 bool TInterpreter::ExpandText(TLiteral &literal, const TReportContext &context)
 {
-    if (!literal.openings)
-        literal.openings = Openings(literal.text);
-    std::vector<TOpening> &openings = *literal.openings;
     const QStringView text = literal.text;
     QString &out = m_run.Out();
     const qsizetype start = out.size();
-    size_t next = 0;
     for (qsizetype i = 0; i < text.size();) {
-        while (next < openings.size() && openings[next].at < i)
-            ++next;
         const bool afterBackslash = out.size() > start && out.back() == kBackslash;
-        if (next < openings.size() && openings[next].at == i && !afterBackslash) {
-            TOpening &opening = openings[next];
-            if (!opening.read) {
-                ReadOpening(text, opening);
-                if (!m_run.Spend(opening.end - opening.at, text))
+        if (MayOpen(text, i) && !afterBackslash) {
+            auto found = literal.placeholders.find(i);
+            if (found == literal.placeholders.end()) {
+                found = literal.placeholders.emplace(i, ReadPlaceholder(text, i)).first;
+                if (!m_run.Spend(found->second.end - i, text))
                     return false;
             }
-            if (opening.end >= text.size())
-                return Fail(u"Не закрыто поле знаком %: '", opening.unterminated);
-            if (!EvalField(m_run, opening.field, context) || !m_run.CheckOutput(text))
+            const TPlaceholder &placeholder = found->second;
+            if (placeholder.end >= text.size())
+                return Fail(u"Не закрыто поле знаком %: '", placeholder.unterminated);
+            if (!EvalField(m_run, placeholder.field, context) || !m_run.CheckOutput(text))
                 return false;
-            i = opening.end + 1;
+            i = placeholder.end + 1;
             continue;
         }
         // Plain text up to the next "%" that may open a placeholder.
-        const size_t after = next < openings.size() && openings[next].at == i ? next + 1 : next;
-        const qsizetype to = after < openings.size() ? openings[after].at : text.size();
+        const qsizetype to = NextOpening(text, i + 1);
         out.append(text.mid(i, to - i));
         if (!m_run.Spend(1, text) || !m_run.CheckOutput(text))
             return false;

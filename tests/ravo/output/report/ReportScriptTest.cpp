@@ -5,9 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 using namespace Ravo;
 
 namespace {
+
+long PeakMemoryKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 // Four teams over tours of 12 and 24 questions, the whole game current. Scores 3, 5, 1, 3: the
 // ranking is T2, T1 and T4 sharing places 2-3, then T3. Ratings (misses + 1): 1, 2, 2, 4, 4,
@@ -86,6 +95,7 @@ const TCase kCases[] = {
     {R"~(C(T,0,0,"x")~", "закрывающей скобки", true},
     {R"~(C())~", "Ошибка в записи цикла: 'C()'", true},
     {R"~(C(X,0,0,"a"))~", "'X'", true},
+    {"C(\U0001F600,0,0,\"a\")", "(нужен Q, T или P): '\U0001F600'", true},
     {R"~(C(T0,0,"a"))~", "Ошибка в записи цикла", true},
     {R"~(C(T,1,"a"))~", "Ошибка в записи цикла", true},
     {R"~(C(T,a,1,"x"))~", "Начало цикла не целое число: 'a'", true},
@@ -112,7 +122,11 @@ const TCase kCases[] = {
     {R"~("%TEAM%")~", "название команды", true},
     {R"~("%PLACE%")~", "номер или место команды", true},
     {R"~("%QNUM%")~", "вне цикла по вопросам", true},
-    {R"~(C(T,1,1,"%QS%"))~", "Поле QS", true},
+    // the sign field names what it lacks: the team, the question or both
+    {R"~(C(T,1,1,"%QS%"))~", "Поле QS стоит вне цикла по вопросам и без номера вопроса", true},
+    {R"~("%QS[2]%")~", "Поле QS стоит вне цикла по вопросам и без номера вопроса", true},
+    {R"~(C(Q,1,1,"%QS%"))~", "Поле QS стоит вне цикла по командам и без номера команды", true},
+    {R"~("%QS%")~", "Поле QS стоит вне циклов по командам и вопросам", true},
     {R"~(C(T,1,50,"%TEAM%"))~", "Команда 5 за пределами списка из 4 команд", true},
     {R"~(C(T,1,1,C(Q,36,37,"%QS%")))~", "Вопрос 37 за пределами тура из 36 вопросов", true},
     // loop bounds are checked before the body runs, naming the first number beyond them
@@ -176,6 +190,27 @@ TEST(ReportScriptTest, ErrorsQuoteAtMostAHundredCharactersOfTheScript)
     const QString name(5000, u'Z');
     EXPECT_FALSE(GenerateReport(*game, QStringLiteral("\"%%1%\"").arg(name), 0, result, error, 0));
     EXPECT_LT(error.size(), 200);
+    // The cut falls between two characters, never between the halves of one beyond 16 bits.
+    for (const qsizetype before : {98, 99}) {
+        const QString field = QString(before, u'Z') + QStringLiteral("\U0001F600").repeated(10);
+        EXPECT_FALSE(GenerateReport(*game, QStringLiteral("\"%%1%\"").arg(field), 0, result, error, 0));
+        EXPECT_TRUE(error.isValidUtf16()) << before;
+        EXPECT_TRUE(error.contains(u'…')) << before;
+    }
+}
+
+// Every "%" of a literal may open a placeholder, but nothing is read or kept for one before the
+// run reaches it: a script that fails at its first field costs no more memory than its text.
+TEST(ReportScriptTest, AScriptDenseWithPercentSignsFailsAtItsFirstFieldCheaply)
+{
+    const auto game = FixtureGame();
+    const QString script = u'"' + QString(4'000'000, u'%') + u'"';
+    const long peakBefore = PeakMemoryKiB();
+    QString result;
+    QString error;
+    EXPECT_FALSE(GenerateReport(*game, script, 0, result, error, 0));
+    EXPECT_TRUE(error.contains(QStringLiteral("Неизвестное поле: '%%%'"))) << error.toStdString();
+    EXPECT_LT(PeakMemoryKiB() - peakBefore, 64 * 1024);
 }
 
 // The work budget counts body runs and field evaluations, a counted range by its length.
