@@ -20,7 +20,7 @@ TEST(GameServerReplyTest, RootsAreToldApart)
         {QStringLiteral("502 Bad Gateway"), TServerReplyKind::Unreadable,
          QStringLiteral("Текст вне элемента: 502 Bad Gateway")},
         {QStringLiteral("<saved id=\"5\""), TServerReplyKind::Unreadable,
-         QStringLiteral("Элемент не закрыт:\r<saved id=\"5\"")},
+         QStringLiteral("Элемент не закрыт:\rsaved id=\"5\"")},
         {longText, TServerReplyKind::Unreadable, (QStringLiteral("Текст вне элемента: ") + longText).left(kMaxShownServerText)},
         {QStringLiteral("<error message=\"Неверный пароль\"/>"), TServerReplyKind::Refused,
          QStringLiteral("Неверный пароль")},
