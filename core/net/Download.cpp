@@ -22,7 +22,6 @@ const char kUploadFieldName[] = "source";
 const char kUploadFieldValue[] = "Ravo";
 const char kUploadContentType[] = "application/octet-stream";
 
-constexpr qsizetype kMaxReplyBytes = 32 * 1024 * 1024;
 constexpr int kRequestAttempts = 6;
 constexpr auto kRetryPause = std::chrono::milliseconds(200);
 constexpr auto kStopPollStep = std::chrono::milliseconds(20);
@@ -40,6 +39,7 @@ struct TransferState
 {
     QByteArray *reply;
     const std::atomic<bool> *stop;
+    qsizetype maxReplyBytes;
 };
 
 // Members in this order so that the easy handle is cleaned up before what it points to.
@@ -56,7 +56,7 @@ size_t AppendReply(char *data, size_t size, size_t count, void *userdata)
 {
     auto *state = static_cast<TransferState *>(userdata);
     const size_t bytes = size * count;
-    if (qsizetype(bytes) > kMaxReplyBytes - state->reply->size())
+    if (qsizetype(bytes) > state->maxReplyBytes - state->reply->size())
         return 0; // ends the transfer with a write error
     state->reply->append(data, qsizetype(bytes));
     return bytes;
@@ -85,6 +85,11 @@ TRequestFailure FailureOf(CURLcode code)
         return TRequestFailure::Refused;
     case CURLE_OPERATION_TIMEDOUT:
         return TRequestFailure::TimedOut;
+    // A reply announced as too long, or one that grew beyond the cap: the only write error, as
+    // the cap is the only reason the reply's writer refuses bytes.
+    case CURLE_FILESIZE_EXCEEDED:
+    case CURLE_WRITE_ERROR:
+        return TRequestFailure::TooLarge;
     default:
         return TRequestFailure::Broken;
     }
@@ -137,7 +142,7 @@ bool PrepareRequest(CurlRequest &request, const QString &url, QByteArray *reply,
     if (curl == nullptr)
         return false;
     request.url = url.toUtf8();
-    request.state = {reply, stop};
+    request.state = {reply, stop, limits.maxReplyBytes};
     // Servers that ignore "Expect: 100-continue" would cost every upload a second's wait.
     request.headers.reset(curl_slist_append(nullptr, "Expect:"));
     curl_easy_setopt(curl, CURLOPT_URL, request.url.constData());
@@ -147,7 +152,7 @@ bool PrepareRequest(CurlRequest &request, const QString &url, QByteArray *reply,
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, limits.connectSeconds);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, limits.slowestBytesPerSecond);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, limits.slowSeconds);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(kMaxReplyBytes));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxReplyBytes));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendReply);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &request.state);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);

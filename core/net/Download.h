@@ -18,6 +18,7 @@ enum class TRequestFailure
     TimedOut,     // no connection in time, or the reply stopped coming
     Broken,       // the connection broke off before the reply was whole
     ServerError,  // the server answered with an error status
+    TooLarge,     // the reply was longer than a reply may be, and was not taken
 };
 
 // The user-agent text of the game-server requests (job 2). Set once by the main window at
@@ -26,13 +27,15 @@ void SetDownloadUserAgent(const QString &userAgent);
 
 // How slow a server may be before a request gives up as timed out: no connection within
 // connectSeconds, or fewer than slowestBytesPerSecond for slowSeconds on end (a server that
-// trickles its reply a byte at a time would otherwise hold a request for hours). Tests shorten
-// the times; a thread takes its own copy when it is created.
+// trickles its reply a byte at a time would otherwise hold a request for hours); and how long a
+// reply may be before it is refused. Tests shorten them; a thread takes its own copy when it is
+// created.
 struct TTransferLimits
 {
     long connectSeconds = 15;
     long slowestBytesPerSecond = 300;
     long slowSeconds = 30;
+    qsizetype maxReplyBytes = 32 * 1024 * 1024;
 };
 void SetTransferLimits(const TTransferLimits &limits);
 TTransferLimits TransferLimits();

@@ -30,8 +30,10 @@ TServerReply ClassifyServerReply(const QString &reply, const QString &successRoo
 {
     TServerReply result;
     K_XMLParser document;
-    if (reply.trimmed().isEmpty() || !document.parse_string(reply) || document.get_name().isEmpty())
+    if (!document.parse_string(reply) || document.get_name().isEmpty()) {
+        result.Text = document.get_last_error().left(kMaxShownServerText);
         return result;
+    }
     const QString root = document.get_name();
     if (root == W::kErrorRoot) {
         result.Kind = TServerReplyKind::Refused;

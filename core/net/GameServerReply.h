@@ -21,6 +21,8 @@ enum class TServerReplyKind
 struct TServerReply
 {
     TServerReplyKind Kind = TServerReplyKind::Unreadable;
+    // Unreadable: why the reply is no XML document; Refused: the server's message; Unexpected:
+    // the whole reply.
     QString Text;
     QMap<QString, QString> Attributes;
     // The attributes of each child element of the root, in document order.

@@ -5,6 +5,7 @@
 #include "core/text/TransCodes.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace W = GameServerWire;
 
@@ -21,28 +22,67 @@ QDateTime DateOf(const QString &text)
     return seconds ? UnixSecondsToDateTime(*seconds) : ServerDayZero();
 }
 
-int CompareTexts(const QString &a, const QString &b)
+QChar AsciiUpper(QChar c)
 {
-    return QString::compare(a, b, Qt::CaseInsensitive);
+    return c >= u'a' && c <= u'z' ? QChar(c.unicode() - (u'a' - u'A')) : c;
 }
 
-// Negative, 0 or positive as a is less than, equal to or greater than b in the column.
-int CompareByColumn(const TGameRecord &a, const TGameRecord &b, int column)
+// What one column compares, worked out once per game: a pass of the sort compares each game
+// with its neighbour again and again.
+template <typename Key, typename KeyOf>
+std::vector<Key> KeysOf(const std::vector<TGameRecord> &games, KeyOf keyOf)
 {
-    const auto order = [](const auto &x, const auto &y) { return x < y ? -1 : (y < x ? 1 : 0); };
-    switch (column) {
-    case ColDate: return order(a.date, b.date);
-    case ColCity: return CompareTexts(a.city, b.city);
-    case ColGroup: return CompareTexts(a.group_name, b.group_name);
-    case ColName: return CompareTexts(a.name, b.name);
-    case ColPresenter: return CompareTexts(a.presenter, b.presenter);
-    case ColTeams: return order(a.qt, b.qt);
-    case ColQuestions: return order(a.qq, b.qq);
-    case ColUpdated: return order(a.updated, b.updated);
-    case ColOwner: return CompareTexts(a.owner, b.owner);
-    case ColAccess: return order(!a.pub, !b.pub);
-    default: return 0;
+    std::vector<Key> keys;
+    keys.reserve(games.size());
+    for (const TGameRecord &game : games)
+        keys.push_back(keyOf(game));
+    return keys;
+}
+
+QString TextKey(const QString &text)
+{
+    QString key = text;
+    for (QChar &c : key)
+        c = AsciiUpper(c);
+    return key;
+}
+
+bool KeyLess(const QString &a, const QString &b)
+{
+    return std::lexicographical_compare(a.utf16(), a.utf16() + a.size(), b.utf16(), b.utf16() + b.size());
+}
+
+template <typename Key>
+bool KeyLess(const Key &a, const Key &b)
+{
+    return a < b;
+}
+
+// For k from n - 1 down to 1 and j from k to n - 1, neighbours j - 1 and j are exchanged when the
+// earlier is less than the later (descending) or not less (ascending).
+template <typename Key>
+void ExchangeSort(std::vector<TGameRecord> &games, std::vector<Key> keys, bool ascending)
+{
+    const size_t n = games.size();
+    for (size_t k = n == 0 ? 0 : n - 1; k >= 1; --k) {
+        for (size_t j = k; j < n; ++j) {
+            if (KeyLess(keys[j - 1], keys[j]) != ascending) {
+                std::swap(keys[j - 1], keys[j]);
+                std::swap(games[j - 1], games[j]);
+            }
+        }
     }
+}
+
+template <typename Key, typename KeyOf>
+void SortBy(std::vector<TGameRecord> &games, bool ascending, KeyOf keyOf)
+{
+    ExchangeSort(games, KeysOf<Key>(games, keyOf), ascending);
+}
+
+void SortByText(std::vector<TGameRecord> &games, bool ascending, QString TGameRecord::*field)
+{
+    SortBy<QString>(games, ascending, [field](const TGameRecord &game) { return TextKey(game.*field); });
 }
 
 } // namespace
@@ -81,8 +121,17 @@ std::vector<TGameRecord> GamesOfSearchReply(const TServerReply &reply, const QSt
 
 void SortGames(std::vector<TGameRecord> &games, int column, bool ascending)
 {
-    std::stable_sort(games.begin(), games.end(), [column, ascending](const TGameRecord &a, const TGameRecord &b) {
-        const int c = CompareByColumn(a, b, column);
-        return ascending ? c < 0 : c > 0;
-    });
+    switch (column) {
+    case ColDate: return SortBy<QDateTime>(games, ascending, [](const TGameRecord &g) { return g.date; });
+    case ColCity: return SortByText(games, ascending, &TGameRecord::city);
+    case ColGroup: return SortByText(games, ascending, &TGameRecord::group_name);
+    case ColName: return SortByText(games, ascending, &TGameRecord::name);
+    case ColPresenter: return SortByText(games, ascending, &TGameRecord::presenter);
+    case ColTeams: return SortBy<int>(games, ascending, [](const TGameRecord &g) { return g.qt; });
+    case ColQuestions: return SortBy<int>(games, ascending, [](const TGameRecord &g) { return g.qq; });
+    case ColUpdated: return SortBy<QDateTime>(games, ascending, [](const TGameRecord &g) { return g.updated; });
+    case ColOwner: return SortByText(games, ascending, &TGameRecord::owner);
+    case ColAccess: return SortBy<int>(games, ascending, [](const TGameRecord &g) { return g.pub ? 0 : 1; });
+    default: return;
+    }
 }

@@ -50,7 +50,9 @@ enum TGameColumn
     GameColumnCount
 };
 
-// Sorts by a column, stably: descending (newest date, greatest value first) or ascending.
-// Texts compare without regard to case, Cyrillic included; an open game counts as less than a
-// closed one.
+// Sorts by a column, descending (newest date, greatest value first) or ascending, by an exchange
+// of neighbours: each pass carries one game into the sorted tail behind it. Descending keeps
+// equal games in their order; ascending exchanges equal neighbours too, so that a second sort
+// of the same column moves them. Texts compare by UTF-16 code units with the Latin letters a to z
+// taken as capitals; an open game counts as less than a closed one.
 void SortGames(std::vector<TGameRecord> &games, int column, bool ascending);

@@ -50,6 +50,7 @@ const QString DatesText = QStringLiteral("Дата начала поиска п�
 const QString UnreadableGameText = QStringLiteral("Не удалось прочитать игру, полученную с сервера.");
 const QString DownloadedCaption = QStringLiteral("Загрузка игры с сервера");
 const QString RemoveCaption = QStringLiteral("Удаление игры");
+const QString MayBeRemovedText = QStringLiteral("Игра могла уже удалиться с сервера.");
 const QString OpenText = QStringLiteral("Открытая");
 const QString ClosedText = QStringLiteral("Закрытая");
 const QString UserText = QStringLiteral("Пользователь: ");
@@ -236,7 +237,10 @@ void TFormOnline::BuildTable()
     Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Table->installEventFilter(this);
     Table->viewport()->installEventFilter(this);
+    // Every press on a header sorts: the second press of a double click comes as the double
+    // click itself, so that a double click on a new column sorts it ascending, then descending.
     connect(Table->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormOnline::HeaderClick);
+    connect(Table->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, &TFormOnline::HeaderClick);
     connect(Table, &QTableWidget::cellDoubleClicked, this, [this] { DownloadButtonClick(); });
     connect(Table, &QTableWidget::currentCellChanged, this, [this] { UpdateButtons(); });
 }
@@ -293,11 +297,9 @@ TGameRecord *TFormOnline::SelectedGame()
     return row >= 0 && row < int(m_games.size()) ? &m_games[size_t(row)] : nullptr;
 }
 
-std::optional<TServerReply> TFormOnline::Request(const QString &path, const QString &successRoot,
-                                                 const QString &waitText,
+std::optional<TServerReply> TFormOnline::Request(const TGameServerRequests::TRequestKind &kind,
                                                  const std::function<QString(const QString &)> &fieldsOf)
 {
-    const TGameServerRequests::TRequestKind kind{path, successRoot, waitText, false};
     return m_main.Online()->Requests().ListExchange(
         m_credentials, kind, [&fieldsOf](const QString &envelope) { return std::optional<QString>(fieldsOf(envelope)); });
 }
@@ -327,7 +329,7 @@ void TFormOnline::SearchButtonClick()
         return;
     }
     const std::optional<TServerReply> reply
-        = Request(W::kSearchPath, W::kSearchRoot, SearchWaitText,
+        = Request({W::kSearchPath, W::kSearchRoot, SearchWaitText},
                   [&search](const QString &envelope) { return SearchRequestFields(envelope, search); });
     if (!reply)
         return;
@@ -358,7 +360,7 @@ void TFormOnline::DownloadButtonClick()
         return;
     const TGameRecord record = *selected;
     const std::optional<TServerReply> reply
-        = Request(W::kDownloadPath, W::kDownloadRoot, DownloadWaitText,
+        = Request({W::kDownloadPath, W::kDownloadRoot, DownloadWaitText, false, {}, true},
                   [&record](const QString &envelope) { return DownloadRequestFields(envelope, record.id); });
     if (!reply)
         return;
@@ -381,7 +383,7 @@ void TFormOnline::RemoveButtonClick()
                                  .arg(selected->name);
     if (m_main.Services().dialogs.OutDialog(question, RemoveCaption, RavoPlatform::TButtons::YesNo) != RavoPlatform::TAnswer::Yes)
         return;
-    if (!Request(W::kChangePath, W::kSaveRoot, RemoveWaitText,
+    if (!Request({W::kChangePath, W::kSaveRoot, RemoveWaitText, false, MayBeRemovedText},
                  [id](const QString &envelope) { return RemoveRequestFields(envelope, id); }))
         return;
     if (m_main.Document().Game().GetOnlineId() == id)
@@ -407,7 +409,7 @@ void TFormOnline::AccessButtonClick()
     }
     if (mode == 0 || (mode == 1) == pub)
         return;
-    if (!Request(W::kChangePath, W::kSaveRoot, AccessWaitText,
+    if (!Request({W::kChangePath, W::kSaveRoot, AccessWaitText},
                  [id, mode](const QString &envelope) { return AccessRequestFields(envelope, id, mode); }))
         return;
     for (TGameRecord &game : m_games)
@@ -418,6 +420,8 @@ void TFormOnline::AccessButtonClick()
 
 void TFormOnline::HeaderClick(int column)
 {
+    if (column < 0 || column >= GameColumnCount)
+        return;
     if (column == m_sort_col) {
         m_sort_order = !m_sort_order;
     } else {

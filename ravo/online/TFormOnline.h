@@ -8,6 +8,7 @@
 #include "core/net/TGameRecord.h"
 #include "gui/dialogs/TFormTransmitter.h"
 #include "ravo/shell/IOnlineDialogs.h"
+#include "ravo/shell/TGameServerRequests.h"
 
 #include <functional>
 #include <memory>
@@ -75,7 +76,7 @@ private:
     // The game of the selected row, or none.
     TGameRecord *SelectedGame();
     // One request of this window; none when the user gave up.
-    std::optional<TServerReply> Request(const QString &path, const QString &successRoot, const QString &waitText,
+    std::optional<TServerReply> Request(const TGameServerRequests::TRequestKind &kind,
                                         const std::function<QString(const QString &envelope)> &fieldsOf);
     TGameSearch SearchOf() const;
     // The downloaded game, read; none (after a message) when it cannot be read.

@@ -16,6 +16,8 @@ QString RequestFailureText(TRequestFailure failure, long httpStatus)
         return QStringLiteral("Соединение с сервером прервалось, ответ не получен целиком.");
     case TRequestFailure::ServerError:
         return QStringLiteral("Сервер ответил ошибкой %1.").arg(httpStatus);
+    case TRequestFailure::TooLarge:
+        return QStringLiteral("Ответ сервера слишком велик, поэтому он не принят.");
     case TRequestFailure::None:
         break;
     }
@@ -35,6 +37,8 @@ QString RequestFailureStatus(TRequestFailure failure, long httpStatus)
         return QStringLiteral("Связь прервалась");
     case TRequestFailure::ServerError:
         return QStringLiteral("Ошибка сервера %1").arg(httpStatus);
+    case TRequestFailure::TooLarge:
+        return QStringLiteral("Слишком большой ответ");
     case TRequestFailure::None:
         break;
     }

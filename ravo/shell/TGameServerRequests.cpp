@@ -23,6 +23,7 @@ namespace {
 
 const QString RepeatQuestion = QStringLiteral("Повторить запрос?");
 const QString UnreadableText = QStringLiteral("Не удалось прочитать ответ сервера.");
+const QString CancelledText = QStringLiteral("Запрос остановлен, ответ сервера не получен.");
 const QString MayBeStoredText = QStringLiteral("Игра могла уже сохраниться на сервере.");
 const QString UnexpectedText = QStringLiteral("Сервер ответил неожиданно:");
 const QString LoginWaitText = QStringLiteral("Идет подключение к серверу игр...");
@@ -53,8 +54,8 @@ TCredentials TGameServerRequests::TakeCredentials()
     return m_dialogs.AskCredentials();
 }
 
-std::optional<TGameServerRequests::TSent> TGameServerRequests::Send(const QString &waitText, const QString &path,
-                                                                   const QString &fields)
+TGameServerRequests::TSent TGameServerRequests::Send(const QString &waitText, const QString &path,
+                                                     const QString &fields)
 {
     TFormWait wait(m_main.DialogOwner(), m_main.Services().dialogs.TimerActions(), StyleGradient(m_main.Services().dialogs.StyleIndex()));
     wait.InfoText->setText(waitText);
@@ -62,8 +63,13 @@ std::optional<TGameServerRequests::TSent> TGameServerRequests::Send(const QStrin
     wait.m_headers = fields;
     wait.exec();
     if (wait.m_cancelled)
-        return std::nullopt;
-    return TSent{wait.m_result, wait.m_request_ok, wait.m_failure, wait.m_http_status, wait.m_request_sent};
+        return TSent{{}, false, wait.m_failure, wait.m_http_status, wait.m_request_sent, true};
+    return TSent{wait.m_result, wait.m_request_ok, wait.m_failure, wait.m_http_status, wait.m_request_sent, false};
+}
+
+bool TGameServerRequests::MayBeDone(const TRequestKind &kind, const TSent &sent)
+{
+    return !kind.mayBeDoneText.isEmpty() && (sent.answered || sent.requestSent);
 }
 
 bool TGameServerRequests::AskRepeat(const TRequestKind &kind, const TServerReply &reply, const TSent &sent)
@@ -71,10 +77,17 @@ bool TGameServerRequests::AskRepeat(const TRequestKind &kind, const TServerReply
     QString text;
     switch (reply.Kind) {
     case TServerReplyKind::Unreadable:
-        text = sent.answered ? UnreadableText : RequestFailureText(sent.failure, sent.httpStatus);
-        // Only a request that reached the server may have stored the game.
-        if (kind.isSave && (sent.answered || sent.requestSent))
-            text += u'\n' + MayBeStoredText;
+        if (sent.cancelled)
+            text = CancelledText;
+        else if (!sent.answered)
+            text = RequestFailureText(sent.failure, sent.httpStatus);
+        else if (kind.tellsParseError && !reply.Text.isEmpty())
+            text = UnreadableText + u'\n' + reply.Text;
+        else
+            text = UnreadableText;
+        // Only a request that reached the server may have been carried out there.
+        if (MayBeDone(kind, sent))
+            text += u'\n' + kind.mayBeDoneText;
         break;
     case TServerReplyKind::Refused:
         text = reply.Text;
@@ -101,16 +114,19 @@ std::optional<TServerReply> TGameServerRequests::Exchange(const TRequestKind &ki
         const std::optional<QString> fields = fieldsOf(envelope);
         if (!fields)
             return std::nullopt;
-        const std::optional<TSent> sent = Send(kind.waitText, kind.path, *fields);
-        if (!sent)
+        const TSent sent = Send(kind.waitText, kind.path, *fields);
+        // A wait cancelled before anything reached the server ends the request as the user
+        // wished; after that the server may have acted, and the user is asked as for a reply that
+        // cannot be read.
+        if (sent.cancelled && !MayBeDone(kind, sent))
             return std::nullopt;
-        const TServerReply reply = ClassifyServerReply(sent->reply, kind.successRoot);
+        const TServerReply reply = sent.cancelled ? TServerReply{} : ClassifyServerReply(sent.reply, kind.successRoot);
         if (reply.Kind == TServerReplyKind::Accepted) {
             LoginWasShown = true;
             accepted = credentials;
             return reply;
         }
-        if (!AskRepeat(kind, reply, *sent))
+        if (!AskRepeat(kind, reply, sent))
             return std::nullopt;
         if (reply.Kind == TServerReplyKind::Unreadable && kind.isSave)
             LoginWasShown = false;
@@ -137,7 +153,7 @@ void TGameServerRequests::ActGamesServerExecute(const TOpenGamesList &openList)
 
 void TGameServerRequests::ActSaveOnlineExecute()
 {
-    const TRequestKind kind{W::kSavePath, W::kSaveRoot, SaveWaitText, true};
+    const TRequestKind kind{W::kSavePath, W::kSaveRoot, SaveWaitText, true, MayBeStoredText};
     // Asked once per command: a repeat keeps the mode chosen.
     int accessMode = -1;
     const auto fieldsOf = [this, &accessMode](const QString &envelope) -> std::optional<QString> {

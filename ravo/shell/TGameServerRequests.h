@@ -34,9 +34,14 @@ public:
         QString path;
         QString successRoot;
         QString waitText;
-        // A save may have been stored although its reply was lost, and a reply that cannot be
-        // read may come from other credentials: the repeat says so and asks for the login again.
+        // A save's reply that cannot be read may come from other credentials: its repeat asks for
+        // the login again.
         bool isSave = false;
+        // What the server may have carried out although its reply was lost or the wait was
+        // cancelled; empty for a request that changes nothing there.
+        QString mayBeDoneText = {};
+        // Whether a reply that is no XML document is told with the reason.
+        bool tellsParseError = false;
     };
     // The request's own fields after the envelope; none: the user cancelled.
     using TFieldsOf = std::function<std::optional<QString>(const QString &envelope)>;
@@ -67,9 +72,12 @@ private:
         TRequestFailure failure = TRequestFailure::None;
         long httpStatus = 0;
         bool requestSent = false;
+        bool cancelled = false; // the user stopped the wait; no reply is taken
     };
-    // None when the user cancelled the wait.
-    std::optional<TSent> Send(const QString &waitText, const QString &path, const QString &fields);
+    TSent Send(const QString &waitText, const QString &path, const QString &fields);
+    // Whether a cancelled request may have been carried out: then the user is asked as for a
+    // reply that cannot be read.
+    static bool MayBeDone(const TRequestKind &kind, const TSent &sent);
     bool AskRepeat(const TRequestKind &kind, const TServerReply &reply, const TSent &sent);
     void ApplySaved(const TServerReply &reply);
     // The game's place on the server (0 for none), a step of its own when it changes, is what the

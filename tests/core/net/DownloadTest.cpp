@@ -286,6 +286,7 @@ TEST_F(DownloadTest, ReplyAboveTheCapIsRefused)
     EXPECT_FALSE(thread.ThreadResult);
     EXPECT_TRUE(thread.StringDownloaded.isEmpty());
     EXPECT_EQ(thread.Attempts, 1);
+    EXPECT_EQ(thread.Failure, TRequestFailure::TooLarge);
 }
 
 TEST_F(DownloadTest, StopEndsAStalledReply)

@@ -14,10 +14,14 @@ TEST(GameServerReplyTest, RootsAreToldApart)
         TServerReplyKind kind;
         QString text;
     } cases[] = {
-        {QString(), TServerReplyKind::Unreadable, QString()},
-        {QStringLiteral("  \r\n"), TServerReplyKind::Unreadable, QString()},
-        {QStringLiteral("502 Bad Gateway"), TServerReplyKind::Unreadable, QString()},
-        {QStringLiteral("<saved id=\"5\""), TServerReplyKind::Unreadable, QString()},
+        // A reply that cannot be read carries the reader's reason.
+        {QString(), TServerReplyKind::Unreadable, QStringLiteral("Текст не содержит XML-документа")},
+        {QStringLiteral("  \r\n"), TServerReplyKind::Unreadable, QStringLiteral("Текст не содержит XML-документа")},
+        {QStringLiteral("502 Bad Gateway"), TServerReplyKind::Unreadable,
+         QStringLiteral("Текст вне элемента: 502 Bad Gateway")},
+        {QStringLiteral("<saved id=\"5\""), TServerReplyKind::Unreadable,
+         QStringLiteral("Элемент не закрыт:\rsaved id=\"5\"")},
+        {longText, TServerReplyKind::Unreadable, (QStringLiteral("Текст вне элемента: ") + longText).left(kMaxShownServerText)},
         {QStringLiteral("<error message=\"Неверный пароль\"/>"), TServerReplyKind::Refused,
          QStringLiteral("Неверный пароль")},
         {QStringLiteral("<error message=\"") + longText + QStringLiteral("\"/>"),

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace W = GameServerWire;
 
 namespace {
@@ -112,10 +114,12 @@ TEST(TGameRecordTest, SortsByEveryColumnBothWays)
         bool ascending;
         std::vector<int> ids;
     } cases[] = {
+        // Capitals (Cyrillic ones too) come before small Cyrillic letters; ascending exchanges
+        // equal neighbours, descending keeps them.
         {ColDate, false, {4, 1, 3, 2}},      {ColDate, true, {2, 3, 1, 4}},
-        {ColCity, true, {2, 4, 1, 3}},       {ColCity, false, {1, 3, 4, 2}},
-        {ColTeams, false, {2, 1, 3, 4}},     {ColTeams, true, {4, 1, 3, 2}},
-        {ColAccess, true, {1, 3, 2, 4}},     {ColAccess, false, {2, 4, 1, 3}},
+        {ColCity, true, {2, 3, 4, 1}},       {ColCity, false, {1, 4, 3, 2}},
+        {ColTeams, false, {2, 1, 3, 4}},     {ColTeams, true, {4, 3, 1, 2}},
+        {ColAccess, true, {3, 1, 2, 4}},     {ColAccess, false, {2, 4, 1, 3}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.column << (c.ascending ? " up" : " down"));
@@ -127,5 +131,122 @@ TEST(TGameRecordTest, SortsByEveryColumnBothWays)
         for (const TGameRecord &g : sorted)
             ids.push_back(g.id);
         EXPECT_EQ(ids, c.ids);
+    }
+}
+
+namespace {
+
+// The list's order as a person reads it off the rules: "both upper-cased in the ASCII range only,
+// compared by UTF-16 code units", and an exchange of neighbours pass by pass.
+bool ReferenceTextLess(const QString &a, const QString &b)
+{
+    const auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; };
+    for (qsizetype i = 0; i < a.size() && i < b.size(); ++i) {
+        const char16_t x = upper(a[i].unicode());
+        const char16_t y = upper(b[i].unicode());
+        if (x != y)
+            return x < y;
+    }
+    return a.size() < b.size();
+}
+
+std::vector<int> ReferenceOrder(std::vector<TGameRecord> games, bool ascending)
+{
+    const size_t n = games.size();
+    for (size_t k = n - 1; k >= 1; --k)
+        for (size_t j = k; j < n; ++j) {
+            bool exchange = ReferenceTextLess(games[j - 1].name, games[j].name);
+            if (ascending)
+                exchange = !exchange;
+            if (exchange)
+                std::swap(games[j - 1], games[j]);
+        }
+    std::vector<int> ids;
+    for (const TGameRecord &g : games)
+        ids.push_back(g.id);
+    return ids;
+}
+
+std::vector<int> SortedIds(std::vector<TGameRecord> games, int column, bool ascending)
+{
+    SortGames(games, column, ascending);
+    std::vector<int> ids;
+    for (const TGameRecord &g : games)
+        ids.push_back(g.id);
+    return ids;
+}
+
+TGameRecord Named(int id, const QString &name)
+{
+    TGameRecord g;
+    g.id = id;
+    g.name = name;
+    return g;
+}
+
+} // namespace
+
+// Only a to z count as capitals; every other character, Cyrillic and beyond the 16-bit range
+// included, sorts by its code units.
+TEST(TGameRecordTest, NamesCompareByCodeUnitsWithLatinCapitals)
+{
+    const struct
+    {
+        const char *first; // the name that sorts first (ascending)
+        const char *second;
+    } cases[] = {
+        {"Омск", "абв"},         // a small Cyrillic letter is no capital
+        {"Я", "а"},              // every Cyrillic capital before every small letter
+        {"Ё", "А"},              // Ё stands before А among the code units
+        {"абв", "ё"},
+        {"ABC", "abd"},          // Latin letters compare as capitals
+        {"a1", "Z"},
+        {"a", "["},              // ... so a comes before what lies between Z and a
+        {"b", "_"},
+        {"Кубок", "Кубок Москвы"}, // a name before its longer forms
+        {"\U0001F600", "\uFF21"}, // code units: a surrogate pair before U+FF21
+        {"9", "A"},
+        {"Z", "Ä"},
+        {"Ä", "ä"},              // beyond a to z nothing is upper-cased
+    };
+    for (const auto &c : cases) {
+        const QString first = QString::fromUtf8(c.first);
+        const QString second = QString::fromUtf8(c.second);
+        SCOPED_TRACE(first.toStdString() + " < " + second.toStdString());
+        const std::vector<TGameRecord> games{Named(1, second), Named(2, first)};
+        EXPECT_EQ(SortedIds(games, ColName, true), (std::vector<int>{2, 1}));
+        EXPECT_EQ(SortedIds(games, ColName, false), (std::vector<int>{1, 2}));
+    }
+    // Latin letters of either case are one name: descending keeps them, ascending exchanges them.
+    const std::vector<TGameRecord> same{Named(1, QStringLiteral("Kubok")), Named(2, QStringLiteral("KUBOK"))};
+    EXPECT_EQ(SortedIds(same, ColName, false), (std::vector<int>{1, 2}));
+    EXPECT_EQ(SortedIds(same, ColName, true), (std::vector<int>{2, 1}));
+    // Cyrillic letters of either case are two names.
+    const std::vector<TGameRecord> two{Named(1, QStringLiteral("кубок")), Named(2, QStringLiteral("КУБОК"))};
+    EXPECT_EQ(SortedIds(two, ColName, false), (std::vector<int>{1, 2}));
+    EXPECT_EQ(SortedIds(two, ColName, true), (std::vector<int>{2, 1}));
+}
+
+// Random names of few letters, Cyrillic and Latin of both cases, so that many are equal: the
+// list's order is the reference's, equal neighbours included, both ways and for lists of every
+// small length.
+TEST(TGameRecordTest, RandomNamesSortAsTheReferenceDoes)
+{
+    const QString letters = QStringLiteral("aAbBzZаАбБяЯёЁ");
+    std::mt19937 random(49);
+    for (int round = 0; round < 300; ++round) {
+        const int count = 1 + round % 40;
+        std::vector<TGameRecord> games;
+        for (int id = 1; id <= count; ++id) {
+            QString name;
+            const int length = int(random() % 3);
+            for (int i = 0; i < length; ++i)
+                name += letters[qsizetype(random() % letters.size())];
+            games.push_back(Named(id, name));
+        }
+        for (const bool ascending : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "round " << round << (ascending ? " up" : " down"));
+            EXPECT_EQ(SortedIds(games, ColName, ascending), ReferenceOrder(games, ascending));
+        }
     }
 }

@@ -386,7 +386,8 @@ TEST_F(OnlineCommandsTest, RepeatsTakeTheStoredCredentialsUntilAReplyCannotBeRea
 }
 
 // No ends the command with the game as it was; so do a cancelled login, a cancelled access
-// question, a cancelled wait and a success without a valid id (which offers no repeat).
+// question, a cancelled wait answered No, a wait cancelled before the request went out and a
+// success without a valid id (which offers no repeat).
 TEST_F(OnlineCommandsTest, SavesThatEndWithoutChangingTheGame)
 {
     TFormMain &window = StartOnline();
@@ -432,10 +433,50 @@ TEST_F(OnlineCommandsTest, SavesThatEndWithoutChangingTheGame)
         QTest::qWait(100);
         QTest::mouseClick(wait.CancelButton, Qt::LeftButton);
     };
+    m_prompter.answers = {TAnswer::No};
     Click(window, window.Actions().ActSaveOnline);
-    EXPECT_EQ(m_prompter.questions.size(), 1) << m_prompter.questions.join(u'|').toStdString();
+    ASSERT_EQ(m_prompter.questions.size(), 2) << m_prompter.questions.join(u'|').toStdString();
+    EXPECT_TRUE(m_prompter.questions[1].contains(QStringLiteral("могла уже сохраниться")));
     EXPECT_EQ(m_prompter.messages.size(), 1);
     unchanged();
+
+    // Cancelled while the refused connection waits to be tried again: nothing reached a server.
+    window.Settings().SetStrParameter(RavoKeys::GamesServerUrl,
+                                      QStringLiteral("http://127.0.0.1:%1/").arg(LoopbackHttpServer::ClosedPort()));
+    m_driver.onWait = [](TFormWait &wait) { QTest::mouseClick(wait.CancelButton, Qt::LeftButton); };
+    Click(window, window.Actions().ActSaveOnline);
+    EXPECT_EQ(m_prompter.questions.size(), 2) << m_prompter.questions.join(u'|').toStdString();
+    unchanged();
+}
+
+// A save whose wait is cancelled after the request went out may be stored on the server all the
+// same: the real question says so, as for a reply that cannot be read, and No leaves the game
+// without an online id.
+TEST_F(OnlineCommandsTest, ACancelledSaveSaysTheGameMayBeStored)
+{
+    m_realDialogs = true;
+    TFormMain &window = StartOnline();
+    StartGame(window);
+    StoreCredentials(window);
+    window.Online()->Requests().LoginWasShown = true;
+    const int steps = window.History().GetStepCount();
+    LoopbackHttpServer::Reply held = Xml("<saved id=\"9\"/>");
+    held.delay = std::chrono::seconds(30);
+    m_server.QueueReply(held);
+    QStringList said;
+    m_driver.onWait = [&](TFormWait &wait) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !RequestsTo(SavePath).empty(); }, 5000));
+        PressInMessageBox(QMessageBox::No, &said);
+        QTest::mouseClick(wait.CancelButton, Qt::LeftButton);
+    };
+    Click(window, window.Actions().ActSaveOnline);
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("Запрос остановлен"))) << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains(QStringLiteral("Игра могла уже сохраниться на сервере."))) << said[0].toStdString();
+    EXPECT_TRUE(said[0].endsWith(QStringLiteral("Повторить запрос?")));
+    EXPECT_EQ(window.Game().GetOnlineId(), 0);
+    EXPECT_EQ(window.History().GetStepCount(), steps);
+    EXPECT_FALSE(window.Actions().ActShowLink->isEnabled());
 }
 
 // The login request opens the games list with what the server told of the account.
@@ -665,6 +706,8 @@ TEST_F(OnlineCommandsTest, FailedRequestsSayWhatHappened)
     LoopbackHttpServer::Reply serverError = Text("Internal Server Error");
     serverError.status = 500;
     const TShortTransferLimits shortLimits;
+    const TSmallReplyCap smallCap(64 * 1024);
+    const LoopbackHttpServer::Reply oversize = Xml("<saved id=\"9\"/>" + QByteArray(128 * 1024, ' '));
     LoopbackHttpServer::Reply trickle = Xml("<saved id=\"9\"/>" + QByteArray(200, ' '));
     trickle.kind = LoopbackHttpServer::Reply::Kind::Trickle;
     const struct
@@ -686,6 +729,8 @@ TEST_F(OnlineCommandsTest, FailedRequestsSayWhatHappened)
          true},
         {"unreadable reply, games list", m_server.Url(), Text("Service Unavailable"), false,
          "Не удалось прочитать ответ сервера", false},
+        {"oversize reply, save", m_server.Url(), oversize, true, "Ответ сервера слишком велик", true},
+        {"oversize reply, games list", m_server.Url(), oversize, false, "Ответ сервера слишком велик", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -737,6 +782,15 @@ TEST_F(OnlineCommandsTest, FailedUpdateRequestsSayWhatHappened)
     EXPECT_EQ(window.PanelText(UpdatePanel), QStringLiteral("Время ожидания истекло"));
     ASSERT_EQ(m_prompter.messages.size(), 3);
     EXPECT_TRUE(m_prompter.messages[2].startsWith(QStringLiteral("Сервер не ответил вовремя")));
+
+    // A reply beyond the cap is told as what it is, not as a broken connection.
+    const TSmallReplyCap smallCap(64 * 1024);
+    m_server.SetDefaultReply(Text("999.0.0.0" + QByteArray(128 * 1024, ' ')));
+    Click(window, window.Actions().ActCheckUpdates);
+    ASSERT_TRUE(CheckEnds(window));
+    EXPECT_EQ(window.PanelText(UpdatePanel), QStringLiteral("Слишком большой ответ"));
+    ASSERT_EQ(m_prompter.messages.size(), 4);
+    EXPECT_EQ(m_prompter.messages[3], QStringLiteral("Ответ сервера слишком велик, поэтому он не принят."));
 }
 
 // (e) Closing the window while the server keeps the reply back ends the check at once.

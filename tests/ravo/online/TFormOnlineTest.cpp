@@ -9,6 +9,7 @@
 #include "core/net/GameServerWire.h"
 #include "core/settings/TKelSettings.h"
 #include "core/text/UserLocale.h"
+#include "gui/dialogs/TFormWait.h"
 #include "ravo/online/TFormAccess.h"
 #include "ravo/online/TFormOnline.h"
 #include "ravo/online/TOnlineDialogs.h"
@@ -20,6 +21,7 @@
 #include "tests/support/core/TestGames.h"
 #include "tests/support/gui/MarkupText.h"
 #include "tests/support/gui/ModalScript.h"
+#include "tests/support/gui/RealDialogs.h"
 #include "tests/support/gui/TypeText.h"
 
 #include <QApplication>
@@ -74,11 +76,26 @@ QStringList Column(const QTableWidget &table, int column)
     return texts;
 }
 
-void ClickHeader(TFormOnline &list, int column)
+QPoint HeaderPoint(TFormOnline &list, int column)
 {
     QHeaderView *header = list.Table->horizontalHeader();
-    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    return {header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2};
+}
+
+void ClickHeader(TFormOnline &list, int column)
+{
+    QTest::mouseClick(list.Table->horizontalHeader()->viewport(), Qt::LeftButton, {}, HeaderPoint(list, column));
+}
+
+// A person's double click: a click, then the double click that stands for the second press, and
+// its release.
+void DoubleClickHeader(TFormOnline &list, int column)
+{
+    QWidget *header = list.Table->horizontalHeader()->viewport();
+    const QPoint at = HeaderPoint(list, column);
+    QTest::mouseClick(header, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(header, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(header, Qt::LeftButton, {}, at);
 }
 
 int RowOf(const QTableWidget &table, const QString &name)
@@ -218,14 +235,15 @@ TEST_F(TFormOnlineTest, SearchSortRemoveAccessAndDownload)
         EXPECT_FALSE(list.AccessButton->isEnabled());
         EXPECT_EQ(list.Table->item(list.Table->currentRow(), ColAccess)->text(), QStringLiteral("-"));
 
-        // A new column sorts ascending, the same one flips; the selection stays on its game.
+        // A new column sorts ascending, the same one flips; the selection stays on its game. Small
+        // Cyrillic letters come after every capital.
         ClickHeader(list, ColCity);
         EXPECT_EQ(Column(*list.Table, ColCity),
-                  (QStringList{QStringLiteral("Брест"), QStringLiteral("гомель"), QStringLiteral("Минск")}));
+                  (QStringList{QStringLiteral("Брест"), QStringLiteral("Минск"), QStringLiteral("гомель")}));
         EXPECT_TRUE(list.Table->horizontalHeaderItem(ColCity)->text().startsWith(QStringLiteral("Город")));
         ClickHeader(list, ColCity);
         EXPECT_EQ(Column(*list.Table, ColCity),
-                  (QStringList{QStringLiteral("Минск"), QStringLiteral("гомель"), QStringLiteral("Брест")}));
+                  (QStringList{QStringLiteral("гомель"), QStringLiteral("Минск"), QStringLiteral("Брест")}));
         EXPECT_EQ(list.Table->item(list.Table->currentRow(), ColName)->text(), QStringLiteral("Чужая игра"));
         ClickHeader(list, ColTeams);
         EXPECT_EQ(Column(*list.Table, ColTeams), (QStringList{QStringLiteral("3"), QStringLiteral("12"), QStringLiteral("30")}));
@@ -385,5 +403,80 @@ TEST_F(TFormOnlineTest, AThousandGamesFitTheWidthWithWholeHeaders)
                 EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c))
                     << list.Table->horizontalHeaderItem(c)->text().toStdString();
         }
+    });
+}
+
+// Every press on a header sorts: a double click on a new column sorts it ascending, then
+// descending, and one on the sorted column flips it twice; nothing is downloaded.
+TEST_F(TFormOnlineTest, EveryPressOnAHeaderSorts)
+{
+    TFormMain &window = StartOnline();
+    OpenList(window, [&](TFormOnline &list) {
+        QTest::mouseClick(list.SearchButton, Qt::LeftButton);
+        const QStringList up{QStringLiteral("Брест"), QStringLiteral("Минск"), QStringLiteral("гомель")};
+        const QStringList down{QStringLiteral("гомель"), QStringLiteral("Минск"), QStringLiteral("Брест")};
+        DoubleClickHeader(list, ColCity);
+        EXPECT_EQ(Column(*list.Table, ColCity), down);
+        EXPECT_TRUE(list.Table->horizontalHeaderItem(ColCity)->text().endsWith(QStringLiteral("▼")));
+        DoubleClickHeader(list, ColCity);
+        EXPECT_EQ(Column(*list.Table, ColCity), down);
+        ClickHeader(list, ColCity);
+        EXPECT_EQ(Column(*list.Table, ColCity), up);
+        EXPECT_TRUE(list.Table->horizontalHeaderItem(ColCity)->text().endsWith(QStringLiteral("▲")));
+        DoubleClickHeader(list, ColTeams);
+        EXPECT_EQ(Column(*list.Table, ColTeams), (QStringList{QStringLiteral("30"), QStringLiteral("12"), QStringLiteral("3")}));
+        EXPECT_TRUE(m_server.RequestsTo(W::kDownloadPath).empty());
+    });
+}
+
+// A removal whose wait is cancelled after the request went out may have been carried out: the
+// real question says so, and No leaves the list as it was, since the list cannot know.
+TEST_F(TFormOnlineTest, ACancelledRemovalSaysTheGameMayBeRemoved)
+{
+    m_realDialogs = true;
+    const auto stored = MakeGame({3}, {"110", "011"});
+    m_server.StoreGame(7, stored->GetSaveOnlineString().mid(2));
+    m_server.HoldRepliesTo(W::kChangePath);
+    TFormMain &window = StartOnline();
+    OpenList(window, [&](TFormOnline &list) {
+        QTest::mouseClick(list.SearchButton, Qt::LeftButton);
+        SelectRow(*list.Table, RowOf(*list.Table, QStringLiteral("Зимний кубок")));
+        QStringList said;
+        WhenModal<QMessageBox>([&](QMessageBox &box) {
+            WhenModal<TFormWait>([&](TFormWait &wait) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !m_server.RequestsTo(W::kChangePath).empty(); }, 5000));
+                PressInMessageBox(QMessageBox::No, &said);
+                QTest::mouseClick(wait.CancelButton, Qt::LeftButton);
+            });
+            box.button(QMessageBox::Yes)->click();
+        });
+        QTest::mouseClick(list.RemoveButton, Qt::LeftButton);
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_TRUE(said[0].startsWith(QStringLiteral("Запрос остановлен"))) << said[0].toStdString();
+        EXPECT_TRUE(said[0].contains(QStringLiteral("Игра могла уже удалиться с сервера."))) << said[0].toStdString();
+        EXPECT_TRUE(said[0].endsWith(QStringLiteral("Повторить запрос?")));
+        EXPECT_EQ(m_server.Games().count(7), 0u);
+        EXPECT_EQ(list.Table->rowCount(), 3);
+        EXPECT_NE(RowOf(*list.Table, QStringLiteral("Зимний кубок")), -1);
+        EXPECT_TRUE(list.StatusPanels[1]->text().endsWith(QStringLiteral("3/10")));
+    });
+}
+
+// A download reply that is no XML document is told with the reason the reader gives.
+TEST_F(TFormOnlineTest, AnUnreadableDownloadSaysWhy)
+{
+    m_realDialogs = true;
+    m_server.AnswerWith(W::kDownloadPath, "Service Unavailable");
+    TFormMain &window = StartOnline();
+    OpenList(window, [&](TFormOnline &list) {
+        QTest::mouseClick(list.SearchButton, Qt::LeftButton);
+        SelectRow(*list.Table, RowOf(*list.Table, QStringLiteral("Зимний кубок")));
+        QStringList said;
+        PressInMessageBox(QMessageBox::No, &said);
+        QTest::mouseClick(list.DownloadButton, Qt::LeftButton);
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_EQ(said[0], QStringLiteral("Не удалось прочитать ответ сервера.\nТекст вне элемента: Service Unavailable\n"
+                                          "Повторить запрос?"));
+        EXPECT_TRUE(list.isVisible());
     });
 }

@@ -85,6 +85,18 @@ void FakeGameServer::StoreGame(int id, const QString &scrambledImage)
     m_games[id] = scrambledImage;
 }
 
+void FakeGameServer::HoldRepliesTo(const QString &path)
+{
+    const std::lock_guard lock(m_mutex);
+    m_held.append(path);
+}
+
+void FakeGameServer::AnswerWith(const QString &path, const QByteArray &body)
+{
+    const std::lock_guard lock(m_mutex);
+    m_replacements[path] = body;
+}
+
 std::vector<FakeGameServer::Received> FakeGameServer::Requests() const
 {
     const std::lock_guard lock(m_mutex);
@@ -147,9 +159,14 @@ LoopbackHttpServer::Reply FakeGameServer::Answer(const LoopbackHttpServer::Reque
     reply.contentType = "text/xml";
     reply.charset = "utf-8";
     const std::lock_guard lock(m_mutex);
-    reply.body = (received.envelopeOk ? AnswerFor(received.path, received)
-                                      : Refusal(QStringLiteral("Неверный запрос")))
-                     .toUtf8();
+    if (const auto replacement = m_replacements.find(received.path); replacement != m_replacements.end())
+        reply.body = replacement->second;
+    else
+        reply.body = (received.envelopeOk ? AnswerFor(received.path, received)
+                                          : Refusal(QStringLiteral("Неверный запрос")))
+                         .toUtf8();
+    if (m_held.contains(received.path))
+        reply.delay = std::chrono::hours(1);
     m_received.push_back(std::move(received));
     return reply;
 }

@@ -8,6 +8,7 @@
 #include "tests/support/core/LoopbackHttpServer.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <mutex>
@@ -39,6 +40,11 @@ public:
     void SetSearchReply(const QString &children);
     // A game as if saved earlier: its scrambled image under the id.
     void StoreGame(int id, const QString &scrambledImage);
+    // Requests to the path are carried out, but their replies are held back until the server
+    // stops: a reply that is lost after the server acted.
+    void HoldRepliesTo(const QString &path);
+    // Requests to the path are answered with this body instead, and nothing is carried out.
+    void AnswerWith(const QString &path, const QByteArray &body);
 
     std::vector<Received> Requests() const;
     std::vector<Received> RequestsTo(const QString &path) const;
@@ -60,6 +66,8 @@ private:
     int m_allowed = 0;
     QString m_search_children;
     std::map<int, QString> m_games;
+    QStringList m_held;
+    std::map<QString, QByteArray> m_replacements;
     int m_next_id = 100;
     std::vector<Received> m_received;
 };
