@@ -314,7 +314,9 @@ bool ReadJWizardGame(const QString &fileName, JWizardGame &game)
     using namespace RavoConstants;
     K_XMLParser document;
     JWizardTeamReader reader(document);
-    if (!document.load_from_file(fileName, [&reader](const K_XMLNode &element) { return reader.Keep(element); }))
+    // Another program's file: without a declared encoding it may be UTF-8, as question tables may.
+    const auto keep = [&reader](const K_XMLNode &element) { return reader.Keep(element); };
+    if (!document.load_from_file(fileName, keep, K_XMLUndeclared::Utf8WhenValid))
         return false;
     game.name = document.get_attribute_value(kJWizardGameName);
     const std::optional<double> date = JWizardDate(document.get_attribute_value(kJWizardDate));

@@ -5,7 +5,6 @@
 
 #include <QStringDecoder>
 
-#include <algorithm>
 #include <limits>
 
 namespace {
@@ -34,16 +33,7 @@ QString DecodeTextFile(const QByteArray &bytes)
             return decoder.decode(QByteArrayView(bytes).sliced(mark.bytes.size()));
         }
     }
-    // Without a mark: UTF-8 when the bytes are UTF-8 and hold a letter beyond ASCII (a text in
-    // Windows-1251 with such letters is almost never valid UTF-8 as well), else Windows-1251.
-    const bool beyondAscii = std::any_of(bytes.begin(), bytes.end(), [](char byte) { return byte & 0x80; });
-    if (beyondAscii) {
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        QString text = utf8.decode(bytes);
-        if (!utf8.hasError())
-            return text;
-    }
-    return Cp1251ToUnicode(bytes);
+    return UndeclaredTextToUnicode(bytes);
 }
 
 QList<QStringView> SplitTextLines(QStringView text)

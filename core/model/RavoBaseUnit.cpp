@@ -1,5 +1,6 @@
 #include "core/model/RavoBaseUnit.h"
 
+#include "core/model/DatelessDay.h"
 #include "core/model/RangeError.h"
 #include "core/text/UserLocale.h"
 
@@ -418,9 +419,8 @@ double TGameData::GetDate() const
 
 QString TGameData::DateAsStr() const
 {
-    // Day 0 is what a game holds until someone gives it a date (registration does); it names no
-    // real evening.
-    if (m_date == 0)
+    // Until registration gives the game its date, it has none to show.
+    if (IsDatelessDay(m_date))
         return {};
     return UserLocale().toString(OleDayToDate(m_date), QLocale::ShortFormat);
 }

@@ -1,5 +1,7 @@
 #include "core/text/Cp1251.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -72,6 +74,19 @@ QString Cp1251ToUnicode(const QByteArray &bytes)
     std::transform(bytes.cbegin(), bytes.cend(), reinterpret_cast<char16_t *>(text.data()),
                    [](char byte) { return kCharOfByte[static_cast<uchar>(byte)]; });
     return text;
+}
+
+QString UndeclaredTextToUnicode(const QByteArray &bytes)
+{
+    // A Windows-1251 text with letters beyond ASCII is almost never valid UTF-8 as well.
+    const bool beyondAscii = std::any_of(bytes.begin(), bytes.end(), [](char byte) { return byte & 0x80; });
+    if (beyondAscii) {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        QString text = utf8.decode(bytes);
+        if (!utf8.hasError())
+            return text;
+    }
+    return Cp1251ToUnicode(bytes);
 }
 
 QByteArray UnicodeToCp1251(const QString &text)

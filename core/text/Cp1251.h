@@ -19,6 +19,10 @@ std::optional<uchar> CharToCp1251Byte(QChar c);
 // One character per byte.
 QString Cp1251ToUnicode(const QByteArray &bytes);
 
+// Another program's single-byte text that names no encoding: UTF-8 when the bytes are valid
+// UTF-8 with at least one byte beyond ASCII, else Windows-1251.
+QString UndeclaredTextToUnicode(const QByteArray &bytes);
+
 // One byte per UTF-16 unit; a unit the code page cannot hold becomes "?" (so a character
 // outside the BMP becomes "??"). Callers that must not lose text check first.
 QByteArray UnicodeToCp1251(const QString &text);

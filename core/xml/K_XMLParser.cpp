@@ -124,18 +124,22 @@ QString DecodeUtf16Be(QByteArrayView bytes)
     return text;
 }
 
-// Whether single-byte text begins with a declaration that names UTF-8. The declaration is
-// plain ASCII whatever the encoding, so it is read before the text is decoded.
-bool DeclaresUtf8(QByteArrayView bytes)
+// The encoding that single-byte text's declaration names; empty when it names none. The
+// declaration is plain ASCII whatever the encoding, so it is read before the text is decoded.
+QString DeclaredByteEncoding(QByteArrayView bytes)
 {
     constexpr qsizetype kLongestDeclaration = 512;
     const QByteArrayView head = bytes.first(std::min(bytes.size(), kLongestDeclaration)).trimmed();
     if (head.size() < 5 || qstrnicmp(head.data(), "<?xml", 5) != 0)
-        return false;
+        return {};
     const qsizetype end = head.indexOf("?>");
     if (end < 0)
-        return false;
-    const QString encoding = DeclaredEncoding(QString::fromLatin1(head.sliced(1, end)));
+        return {};
+    return DeclaredEncoding(QString::fromLatin1(head.sliced(1, end)));
+}
+
+bool NamesUtf8(const QString &encoding)
+{
     return encoding.compare(QLatin1String("utf-8"), Qt::CaseInsensitive) == 0
            || encoding.compare(QLatin1String("utf8"), Qt::CaseInsensitive) == 0;
 }
@@ -187,7 +191,7 @@ bool K_XMLParser::fail(const QString &message)
 // ---------------------------------------------------------------------------------------------
 // Files
 
-std::optional<QString> K_XMLParser::decode_file_bytes(const QByteArray &bytes)
+std::optional<QString> K_XMLParser::decode_file_bytes(const QByteArray &bytes, K_XMLUndeclared undeclared)
 {
     const QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF"))
@@ -201,11 +205,14 @@ std::optional<QString> K_XMLParser::decode_file_bytes(const QByteArray &bytes)
     // A "<" in big-endian UTF-16 without a mark.
     if (view.startsWith(QByteArrayView("\0<", 2)))
         return DecodeUtf16Be(view);
+    const QString declared = DeclaredByteEncoding(view);
     // A file that declares UTF-8 but whose bytes are not is read as the files of old were.
-    if (DeclaresUtf8(view)) {
+    if (NamesUtf8(declared)) {
         if (std::optional<QString> text = DecodeUtf8(view))
             return text;
     }
+    if (declared.isEmpty() && undeclared == K_XMLUndeclared::Utf8WhenValid)
+        return UndeclaredTextToUnicode(bytes);
     return Cp1251ToUnicode(bytes);
 }
 
@@ -241,7 +248,7 @@ bool K_XMLParser::save_to_file(const QString &file_name, bool owner_only)
     return true;
 }
 
-bool K_XMLParser::load_from_file(const QString &file_name, const K_XMLElementKeeper &keep)
+bool K_XMLParser::load_from_file(const QString &file_name, const K_XMLElementKeeper &keep, K_XMLUndeclared undeclared)
 {
     clear_data();
     QByteArray bytes;
@@ -255,7 +262,7 @@ bool K_XMLParser::load_from_file(const QString &file_name, const K_XMLElementKee
     }
     if (bytes.size() < 2)
         return fail(kTooShort.arg(file_name));
-    std::optional<QString> text = decode_file_bytes(bytes);
+    std::optional<QString> text = decode_file_bytes(bytes, undeclared);
     if (!text)
         return fail(kUndecodable.arg(file_name));
     m_buf = std::move(*text);

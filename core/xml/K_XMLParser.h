@@ -29,6 +29,10 @@ struct K_XMLToken
 // document takes its many elements one by one, so that the tree never holds them all.
 using K_XMLElementKeeper = std::function<bool(const K_XMLNode &element)>;
 
+// How a file of single bytes that declares no encoding is read: the system's own files are
+// Windows-1251; another program's may be UTF-8, and are read so when their bytes are.
+enum class K_XMLUndeclared { Cp1251, Utf8WhenValid };
+
 class K_XMLParser : public K_XMLNode
 {
 public:
@@ -41,7 +45,8 @@ public:
 
     // `owner_only` creates the file readable by the user alone (settings with credentials).
     bool save_to_file(const QString &file_name, bool owner_only = false);
-    bool load_from_file(const QString &file_name, const K_XMLElementKeeper &keep = {});
+    bool load_from_file(const QString &file_name, const K_XMLElementKeeper &keep = {},
+                        K_XMLUndeclared undeclared = K_XMLUndeclared::Cp1251);
     bool parse_string(const QString &xml_string);
     void clear_data();
 
@@ -51,9 +56,10 @@ public:
 
     // The text of a file's bytes: UTF-16LE when the second byte is 0 or after a UTF-16LE mark,
     // UTF-16BE after its mark or when the first byte is 0 before a "<", UTF-8 after its mark or
-    // when a declaration names it and the bytes are UTF-8, else Windows-1251; nothing when the
-    // bytes cannot be decoded.
-    static std::optional<QString> decode_file_bytes(const QByteArray &bytes);
+    // when a declaration names it and the bytes are UTF-8, as `undeclared` says when no
+    // declaration names an encoding, else Windows-1251; nothing when the bytes cannot be decoded.
+    static std::optional<QString> decode_file_bytes(const QByteArray &bytes,
+                                                    K_XMLUndeclared undeclared = K_XMLUndeclared::Cp1251);
     static QByteArray encode_file_text(const QString &text);
 
 private:

@@ -1,5 +1,6 @@
 #include "ravo/automation/AutomationDate.h"
 
+#include "core/model/DatelessDay.h"
 #include "core/model/RavoBaseUnit.h"
 #include "core/text/UserLocale.h"
 
@@ -16,6 +17,15 @@ QString WithFourDigitYear(QString format)
     return format.replace(year, QStringLiteral("yyyy"));
 }
 
+// The short format as a date is read: scorers type "1.2.2026" as often as "01.02.2026", so a day
+// or month of two digits in the format takes one as well.
+QString ReadingFormat(QString format)
+{
+    static const QRegularExpression day(QStringLiteral("(?<!d)dd(?!d)"));
+    static const QRegularExpression month(QStringLiteral("(?<!M)MM(?!M)"));
+    return WithFourDigitYear(format.replace(day, QStringLiteral("d")).replace(month, QStringLiteral("M")));
+}
+
 // What a date of the short format looks like with a two-digit year, the year captured; empty for
 // a format that holds more than day, month and year numbers (names, quoted texts).
 QString TwoDigitYearPattern(const QString &format)
@@ -29,7 +39,7 @@ QString TwoDigitYearPattern(const QString &format)
         if (c == u'y')
             pattern += QStringLiteral("([0-9]{2})");
         else if ((c == u'd' || c == u'M') && run <= 2)
-            pattern += run == 1 ? QStringLiteral("[0-9]{1,2}") : QStringLiteral("[0-9]{2}");
+            pattern += QStringLiteral("[0-9]{1,2}");
         else if (c.isLetter() || c == u'\'')
             return {};
         else
@@ -67,13 +77,21 @@ std::optional<QDate> ReadAutomationDate(const QString &text)
     const QLocale locale = UserLocale();
     const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
     const QString trimmed = text.trimmed();
-    const QDate dates[] = {locale.toDate(WithFullYear(trimmed, shortFormat), WithFourDigitYear(shortFormat)),
+    const QDate dates[] = {locale.toDate(WithFullYear(trimmed, shortFormat), ReadingFormat(shortFormat)),
                            locale.toDate(trimmed, QStringLiteral("yyyy-MM-dd"))};
     for (const QDate &date : dates) {
-        if (date.isValid() && IsFileDay(DateToOleDay(date)))
+        if (date.isValid() && IsFileDay(DateToOleDay(date)) && !IsDatelessDay(DateToOleDay(date)))
             return date;
     }
     return std::nullopt;
+}
+
+QString AutomationDateText(double day)
+{
+    if (IsDatelessDay(day))
+        return {};
+    const QLocale locale = UserLocale();
+    return locale.toString(OleDayToDate(day), WithFourDigitYear(locale.dateFormat(QLocale::ShortFormat)));
 }
 
 } // namespace Ravo

@@ -206,7 +206,7 @@ TAppStatus TApp::GetGameName(QString &result)
 
 TAppStatus TApp::GetGameDate(QString &result)
 {
-    result = m_document.Game().DateAsStr();
+    result = AutomationDateText(m_document.Game().GetDate());
     return TAppStatus::Success();
 }
 

@@ -194,25 +194,31 @@ double TakenAverage(const TQuestionFigures &figures)
 
 namespace {
 
-QString FixedText(double value, int length)
+// The shortest text of the number, cut: 1.6 is "1.6" and 1 is "1", not "1.6000" and "1.0000".
+// Taken to the fifteen significant digits a double always holds, so that binary residue does not
+// show (1.6 - 1.5 is "0.1", not "0.1000"); never in exponent form, which the cut would turn into
+// another number (1.5e-05 into "1.5e-0").
+QString DecimalText(double value, int length)
 {
+    constexpr int kSignificantDigits = 15;
+    const double held = QString::number(value, 'g', kSignificantDigits).toDouble();
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'f', 6).left(length);
+    return locale.toString(held, 'f', QLocale::FloatingPointShortest).left(length);
 }
 
 } // namespace
 
 QString AverageText(double value)
 {
-    return FixedText(value, 6);
+    return DecimalText(value, 6);
 }
 
 QString LeadText(double lead)
 {
     if (lead < 0)
-        return QStringLiteral("- ") + FixedText(lead, 7).mid(1);
-    return QStringLiteral("+ ") + FixedText(lead, 6);
+        return QStringLiteral("- ") + DecimalText(lead, 7).mid(1);
+    return QStringLiteral("+ ") + DecimalText(lead, 6);
 }
 
 } // namespace StatRules

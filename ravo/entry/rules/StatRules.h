@@ -104,7 +104,7 @@ double GameAverage(const TQuestionFigures &figures);
 // Rating of a taken answer, on average over all teams of the view.
 double TakenAverage(const TQuestionFigures &figures);
 
-// An average as shown: fixed point, cut to six characters.
+// An average as shown: its decimal text cut to six characters.
 QString AverageText(double value);
 // The lead over the average: "- " and seven characters when behind, "+ " and six otherwise.
 QString LeadText(double lead);

@@ -248,33 +248,44 @@ TEST_F(ImportTest, JWizardGameWithGroupsTeamsAndAnswers)
     EXPECT_EQ(Answers(game, 1), "000000000000");
 }
 
-// A declared encoding is honoured; a file that declares UTF-8 in Windows-1251 bytes, or declares
-// nothing, is read as Windows-1251.
-TEST_F(ImportTest, JWizardFileInItsDeclaredEncoding)
+// A declared encoding is honoured, and a file that declares UTF-8 in Windows-1251 bytes is read as
+// Windows-1251. A file that declares no encoding is UTF-8 when its bytes are, else Windows-1251.
+TEST_F(ImportTest, JWizardFileInItsDeclaredEncodingOrInUtf8WhenItDeclaresNone)
 {
     const QString declared = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\r\n") + W3W().Text();
+    const QString undeclared = QStringLiteral("<?xml version=\"1.0\"?>\r\n") + W3W().Text();
     QByteArray utf16be;
     for (const QChar c : declared.arg(QStringLiteral("UTF-16"))) {
         utf16be += char(c.unicode() >> 8);
         utf16be += char(c.unicode() & 0xFF);
     }
+    const QString town = QStringLiteral("Москва");
     const struct
     {
         const char *name;
         QByteArray bytes;
+        QString town;
     } cases[] = {
-        {"UTF-8", declared.arg(QStringLiteral("utf-8")).toUtf8()},
-        {"UTF-16 big-endian", utf16be},
-        {"UTF-8 declared, Windows-1251 written", UnicodeToCp1251(declared.arg(QStringLiteral("utf-8")))},
-        {"Windows-1251", UnicodeToCp1251(declared.arg(QStringLiteral("windows-1251")))},
+        {"UTF-8", declared.arg(QStringLiteral("utf-8")).toUtf8(), town},
+        {"UTF-16 big-endian", utf16be, town},
+        {"UTF-8 declared, Windows-1251 written", UnicodeToCp1251(declared.arg(QStringLiteral("utf-8"))), town},
+        {"Windows-1251", UnicodeToCp1251(declared.arg(QStringLiteral("windows-1251"))), town},
+        {"Windows-1251 declared, UTF-8 written", declared.arg(QStringLiteral("windows-1251")).toUtf8(),
+         Cp1251ToUnicode(town.toUtf8())},
+        {"no declaration, UTF-8", W3W().Text().toUtf8(), town},
+        {"no declaration, Windows-1251", UnicodeToCp1251(W3W().Text()), town},
+        {"a declaration without an encoding, UTF-8", undeclared.toUtf8(), town},
+        {"a declaration without an encoding, Windows-1251", UnicodeToCp1251(undeclared), town},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         TWWWGameData game;
         ASSERT_TRUE(game.ImportFileW3W(WriteFile("g.w3w", c.bytes)));
-        EXPECT_EQ(game.GetGameName(), QStringLiteral("Кубок"));
-        EXPECT_EQ(game.GetGroup(1)->GetName(), QStringLiteral("Первая"));
-        EXPECT_EQ(game.GetTeamDataAll(0)->Town, QStringLiteral("Москва"));
+        EXPECT_EQ(game.GetTeamDataAll(0)->Town, c.town);
+        if (c.town == town) {
+            EXPECT_EQ(game.GetGameName(), QStringLiteral("Кубок"));
+            EXPECT_EQ(game.GetGroup(1)->GetName(), QStringLiteral("Первая"));
+        }
     }
 }
 

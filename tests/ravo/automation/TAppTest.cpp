@@ -13,6 +13,7 @@
 #include "ravo/shell/RavoSettingsKeys.h"
 #include "ravo/shell/TMainActions.h"
 #include "ravo/shell/TRibbon.h"
+#include "tests/support/core/DefaultLocale.h"
 #include "tests/support/core/FileBytes.h"
 #include "tests/support/core/TestGames.h"
 
@@ -398,7 +399,7 @@ TEST_F(TAppTest, NewGameReadsTheDateInThreeFormsAndRefusesAnUnreadableOne)
     ASSERT_TRUE(m_app->GetPresenter(value).Ok());
     EXPECT_EQ(value, QStringLiteral("Ведущий"));
     ASSERT_TRUE(m_app->GetGameDate(value).Ok());
-    EXPECT_EQ(value, UserLocale().toString(day, QLocale::ShortFormat));
+    EXPECT_EQ(value, UserLocale().toString(day, fourDigitYear));
     qint32 count = 0;
     ASSERT_TRUE(m_app->GetQuestionCount(count).Ok());
     EXPECT_EQ(count, 12);
@@ -441,13 +442,9 @@ TEST_F(TAppTest, TwoDigitYearsFrom00To49AreThisCenturysAndFrom50To99TheLastOnes)
           {"3/9/2024", {2024, 3, 9}}, {"2024-03-09", {2024, 3, 9}}}},
     };
     Take(MakeGame({2}, {"10"}));
-    const struct TDefaultLocaleBack
-    {
-        QLocale before;
-        ~TDefaultLocaleBack() { QLocale::setDefault(before); }
-    } back;
+    TDefaultLocale locale(QLocale::c());
     for (const auto &l : locales) {
-        QLocale::setDefault(l.locale);
+        locale.Set(l.locale);
         for (const Case &c : l.cases) {
             SCOPED_TRACE(c.text);
             ASSERT_TRUE(m_app->NewGame(QStringLiteral("Кубок"), 12, QString::fromUtf8(c.text), {}).Ok());
@@ -460,6 +457,30 @@ TEST_F(TAppTest, TwoDigitYearsFrom00To49AreThisCenturysAndFrom50To99TheLastOnes)
         EXPECT_EQ(m_app->SetGameDate(QStringLiteral("29.02.01")).fault, TAppFault::Unexpected);
         EXPECT_EQ(m_app->SetGameDate(QStringLiteral("2/29/01")).fault, TAppFault::Unexpected);
     }
+}
+
+// A date read back from GetGameDate is the date it was, also where the short date has a two-digit
+// year; the day that stands for a game without a date is refused with the date message.
+TEST_F(TAppTest, AGameDateReadsBackAsItselfAndTheDaylessDayIsRefused)
+{
+    const TDefaultLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+    Take(MakeGame({2}, {"10"}));
+    ASSERT_TRUE(m_app->SetGameDate(QStringLiteral("12/31/9999")).Ok());
+    QString value;
+    ASSERT_TRUE(m_app->GetGameDate(value).Ok());
+    EXPECT_EQ(value, QStringLiteral("12/31/9999"));
+    ASSERT_TRUE(m_app->SetGameDate(value).Ok());
+    EXPECT_EQ(OleDayToDate(m_window->Game().GetDate()), QDate(9999, 12, 31));
+
+    const int steps = m_window->History().GetStepCount();
+    for (const QString &dayless : {QStringLiteral("12/30/1899"), QStringLiteral("1899-12-30")}) {
+        const TAppStatus status = m_app->SetGameDate(dayless);
+        EXPECT_EQ(status.fault, TAppFault::Unexpected);
+        EXPECT_EQ(status.text, QStringLiteral("Не удалось прочитать дату \"%1\".").arg(dayless));
+        EXPECT_EQ(m_app->NewGame(QStringLiteral("Кубок"), 12, dayless, {}).fault, TAppFault::Unexpected);
+    }
+    EXPECT_EQ(m_window->History().GetStepCount(), steps);
+    EXPECT_EQ(OleDayToDate(m_window->Game().GetDate()), QDate(9999, 12, 31));
 }
 
 TEST_F(TAppTest, AnswersAndTeamFieldsChangeOnlyInsideTheirRanges)

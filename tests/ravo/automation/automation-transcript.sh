@@ -19,6 +19,8 @@ if [ -z "${RAVO_TRANSCRIPT_DIR:-}" ]; then
   # The bus watches the services folder only when it is there at its start.
   mkdir -p "$XDG_DATA_HOME/dbus-1/services" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
+  # Dates are read and written in the user's short date form: the Russian one, whatever the run's.
+  export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
   export QT_QPA_PLATFORM=offscreen RAVO_AUTOMATION_IDLE_MS=1000 RAVO_TRANSCRIPT_DIR=$work
   dbus-run-session -- bash "$0" "$@"
   exit
@@ -54,6 +56,10 @@ expect "()" SaveFile "'$game'" false
 expect "Error: $error.FileExists: Файл \"$game\" уже есть, а перезапись не разрешена." SaveFile "'$game'" false
 expect "Error: $error.InvalidArgs: Имя файла должно быть полным путём: \"game.cgk\"." SaveFile "'game.cgk'" true
 expect "Error: $error.Unexpected: Не удалось прочитать дату \"30.02.2024\"." SetGameDate "'30.02.2024'"
+expect "()" SetGameDate "'1.2.2026'"
+expect "('01.02.2026',)" GetGameDate
+expect "Error: $error.Unexpected: Не удалось прочитать дату \"30.12.1899\"." SetGameDate "'30.12.1899'"
+expect "('01.02.2026',)" GetGameDate
 expect "Error: $error.FileUnreadable: Не удалось прочитать игру из файла \"$work/none.cgk\"." OpenFile "'$work/none.cgk'"
 expect "('Кубок города',)" GetGameName
 

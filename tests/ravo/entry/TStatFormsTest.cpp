@@ -3,6 +3,7 @@
 
 #include "ravo/entry/TPaintBox.h"
 #include "tests/ravo/support/FakeRavoServices.h"
+#include "tests/support/core/DefaultLocale.h"
 #include "tests/support/core/TestGames.h"
 #include "tests/support/gui/MarkupText.h"
 
@@ -68,7 +69,7 @@ TEST(TStatFormsTest, TeamWindowStepsThroughTheViewWithButtonsAndKeys)
     EXPECT_EQ(form->OutStatTeam->text(), QStringLiteral("T3"));
     EXPECT_FALSE(form->NextTeam->isEnabled());
     EXPECT_TRUE(form->PrevTeam->isEnabled());
-    EXPECT_EQ(form->OutAvRat->text(), QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("0000"));
+    EXPECT_EQ(form->OutAvRat->text(), QStringLiteral("0"));
     EXPECT_TRUE(form->OutDiff->text().startsWith(QStringLiteral("- 2")));
     EXPECT_EQ(form->OutDiff->palette().color(QPalette::Text), QColor(Qt::red));
     EXPECT_EQ(form->OutMaxRat->text(), QStringLiteral("0"));
@@ -145,4 +146,38 @@ TEST(TStatFormsTest, TheTeamFiguresShowWhole)
     for (QLineEdit *field : {form->OutMaxRat, form->OutAvGRat, form->OutAvTRat, form->OutAvRat, form->OutDiff})
         EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()) + 8, field->width())
             << field->objectName().toStdString() << " \"" << field->text().toStdString() << '"';
+}
+
+// The averages as a Russian desktop shows them: their shortest decimal text with a decimal comma,
+// cut to six characters.
+TEST(TStatFormsTest, TheAveragesShowTheirShortestDecimalTextInTheUsersNumberFormat)
+{
+    const TDefaultLocale russian(QLocale(QLocale::Russian, QLocale::Russia));
+    struct TCase
+    {
+        QStringList rows;
+        quint16 team;
+        const char *average, *gameAverage, *takenAverage, *lead;
+    };
+    // Ratings (misses + 1): 1, 1, 2, 2, 2 in the first game; 2, 3, 3, 4 in the second.
+    const TCase cases[] = {
+        {{"11111", "11000", "11111"}, 0, "1,6", "1,6", "1,5", "+ 0,1"},
+        {{"11111", "11000", "11111"}, 1, "1", "1,6", "1,5", "- 0,5"},
+        {{"1100", "1010", "0000"}, 0, "2,5", "3", "2,5", "+ 0"},
+        {{"1100", "1010", "0000"}, 2, "0", "3", "2,5", "- 2,5"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.rows.join(u' ').toStdString() + " " + std::to_string(c.team));
+        FakeRavoServices services;
+        services.Settings().SetIntParameter(RavoKeys::RatingType, 0);
+        services.SetGame(MakeGame({int(c.rows[0].size())}, c.rows));
+        services.EditGame([&](auto &game) { game.CountResult(0, 0, true, false); });
+        auto form = std::make_unique<TStatTeamForm>(nullptr, services);
+        form->CurTeam = c.team;
+        form->show();
+        EXPECT_EQ(form->OutAvRat->text(), QString::fromUtf8(c.average));
+        EXPECT_EQ(form->OutAvGRat->text(), QString::fromUtf8(c.gameAverage));
+        EXPECT_EQ(form->OutAvTRat->text(), QString::fromUtf8(c.takenAverage));
+        EXPECT_EQ(form->OutDiff->text(), QString::fromUtf8(c.lead));
+    }
 }

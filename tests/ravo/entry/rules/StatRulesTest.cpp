@@ -1,5 +1,6 @@
 #include "ravo/entry/rules/StatRules.h"
 
+#include "tests/support/core/DefaultLocale.h"
 #include "tests/support/core/TestGames.h"
 
 #include <QLocale>
@@ -82,7 +83,7 @@ TEST(StatRulesTest, HistogramColumnsFollowTheRatingType)
 
 TEST(StatRulesTest, TeamFiguresOfAHandCountedGame)
 {
-    QLocale::setDefault(QLocale::c());
+    const TDefaultLocale locale(QLocale::c());
     // Ratings (misses + 1): 2, 3, 3, 4.
     auto game = MakeGame({4}, {"1100", "1010", "0000"});
     // The main window counted the first question only: scores stop there, the averages do not.
@@ -100,9 +101,9 @@ TEST(StatRulesTest, TeamFiguresOfAHandCountedGame)
         const char *lead;
     };
     const TCase cases[] = {
-        {0, 3, 2.5, "+ 0.0000"},
-        {1, 3, 2.5, "+ 0.0000"},
-        {2, 0, 0.0, "- 2.5000"},
+        {0, 3, 2.5, "+ 0"},
+        {1, 3, 2.5, "+ 0"},
+        {2, 0, 0.0, "- 2.5"},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.team);
@@ -111,11 +112,48 @@ TEST(StatRulesTest, TeamFiguresOfAHandCountedGame)
         EXPECT_DOUBLE_EQ(team.average, c.average);
         EXPECT_EQ(LeadText(team.average - TakenAverage(figures)), QString::fromLatin1(c.lead));
     }
-    EXPECT_EQ(AverageText(2.0 / 3.0), QStringLiteral("0.6666"));
-    EXPECT_EQ(AverageText(1e-9), QStringLiteral("0.0000"));
-    EXPECT_EQ(AverageText(65536.25), QStringLiteral("65536."));
-    EXPECT_EQ(LeadText(-0.125), QStringLiteral("- 0.1250"));
-    QLocale::setDefault(QLocale::system());
+}
+
+// The shortest decimal text of the number to fifteen significant digits, cut to six characters
+// (seven with a minus), in the user's number format; never in exponent form, which the cut would
+// make another number.
+TEST(StatRulesTest, AveragesAndLeadsShowTheirShortestDecimalTextCut)
+{
+    struct TCase
+    {
+        double value;
+        const char *average; // nullptr: no average is below 0
+        const char *lead;
+    };
+    const TCase cases[] = {
+        {1.6, "1.6", "+ 1.6"},
+        {1.0, "1", "+ 1"},
+        {0.0, "0", "+ 0"},
+        {2.0 / 3.0, "0.6666", "+ 0.6666"},
+        {8.0 / 7.0, "1.1428", "+ 1.1428"},
+        // Binary residue beyond what a double holds is no part of the number's text.
+        {1.6 - 1.5, "0.1", "+ 0.1"},
+        {1e-9, "0.0000", "+ 0.0000"},
+        {1.5e-5, "0.0000", "+ 0.0000"},
+        {65536.25, "65536.", "+ 65536."},
+        {-0.125, nullptr, "- 0.125"},
+        {-2.5, nullptr, "- 2.5"},
+        {-7.0 / 3.0, nullptr, "- 2.3333"},
+        {-1.5e-5, nullptr, "- 0.0000"},
+    };
+    TDefaultLocale locale(QLocale::c());
+    for (const QLocale &numbers : {QLocale::c(), QLocale(QLocale::Russian, QLocale::Russia)}) {
+        locale.Set(numbers);
+        const auto shown = [&numbers](const char *text) {
+            return QString::fromLatin1(text).replace(QLatin1Char('.'), numbers.decimalPoint());
+        };
+        for (const TCase &c : cases) {
+            SCOPED_TRACE(numbers.name().toStdString() + " " + c.lead);
+            if (c.average != nullptr)
+                EXPECT_EQ(AverageText(c.value), shown(c.average));
+            EXPECT_EQ(LeadText(c.value), shown(c.lead));
+        }
+    }
 }
 
 TEST(StatRulesTest, PlaceHistoryCountsTheTourQuestionByQuestion)
