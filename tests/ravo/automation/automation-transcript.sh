@@ -20,7 +20,9 @@ if [ -z "${RAVO_TRANSCRIPT_DIR:-}" ]; then
   mkdir -p "$XDG_DATA_HOME/dbus-1/services" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
   export QT_QPA_PLATFORM=offscreen RAVO_AUTOMATION_IDLE_MS=1000 RAVO_TRANSCRIPT_DIR=$work
-  dbus-run-session -- bash "$0" "$@"
+  # The program's log is its standard error, which the bus hands the services it starts: a copy
+  # is kept to be read.
+  dbus-run-session -- bash "$0" "$@" 2> >(tee "$work/log" >&2)
   exit
 fi
 work=$RAVO_TRANSCRIPT_DIR
@@ -57,14 +59,18 @@ expect "Error: $error.Unexpected: Не удалось прочитать дат�
 expect "Error: $error.FileUnreadable: Не удалось прочитать игру из файла \"$work/none.cgk\"." OpenFile "'$work/none.cgk'"
 expect "('Кубок города',)" GetGameName
 
-# The workbook goes to the desktop's launcher, whose exit status is the answer: opened, or the
-# error that names where the workbook lies.
+# The workbook written is the answer; it goes to the desktop's launcher, and one that finds no
+# program for it, after the call, is told in the log with the workbook's place.
 echo 0 >"$work/launcher-status"
 expect "()" OutResultExcel 2
 echo 3 >"$work/launcher-status"
-got=$(reply OutResultExcel 2)
-[[ "$got" == "Error: $error.Unexpected: Книга Excel записана в файл \"$work/cache/ravo/"*".xlsx\", но открыть ее не удалось"* ]] ||
-  fail "OutResultExcel without a program: got [$got]"
+expect "()" OutResultExcel 2
+notOpened="^Ravo32: Книга Excel записана в файл \"$work/cache/ravo/.*\.xlsx\", но открыть ее не удалось"
+for _ in $(seq 100); do
+  grep -q "$notOpened" "$work/log" && break
+  sleep 0.1
+done
+[ "$(grep -c "$notOpened" "$work/log")" = 1 ] || fail "the log: $(cat "$work/log")"
 [ "$(wc -l <"$work/handed")" = 2 ] || fail "the launcher was handed: $(cat "$work/handed" 2>&1)"
 
 # The methods as the interface file lists them, in its order.
