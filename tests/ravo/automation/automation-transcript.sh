@@ -10,10 +10,10 @@ if [ -z "${RAVO_TRANSCRIPT_DIR:-}" ]; then
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run XDG_CACHE_HOME=$work/cache
-  # The desktop's launcher, first on the path the bus starts Ravo32 with: it notes what it was
-  # handed and ends with the status that the file launcher-status holds.
+  # The desktop's launcher, first on the path the bus starts Ravo32 with: it takes the status that
+  # the file launcher-status holds, notes what it was handed and ends with that status.
   mkdir -p "$work/bin"
-  printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>%q\nexit "$(cat %q)"\n' "$work/handed" "$work/launcher-status" >"$work/bin/xdg-open"
+  printf '#!/bin/sh\nstatus=$(cat %q)\nprintf "%%s\\n" "$1" >>%q\nexit "$status"\n' "$work/launcher-status" "$work/handed" >"$work/bin/xdg-open"
   chmod +x "$work/bin/xdg-open"
   export PATH=$work/bin:$PATH
   # The bus watches the services folder only when it is there at its start.
@@ -63,6 +63,11 @@ expect "('Кубок города',)" GetGameName
 # program for it, after the call, is told in the log with the workbook's place.
 echo 0 >"$work/launcher-status"
 expect "()" OutResultExcel 2
+# The call does not wait for the launcher: the next status is set once it has taken its own.
+for _ in $(seq 100); do
+  [ -s "$work/handed" ] && break
+  sleep 0.1
+done
 echo 3 >"$work/launcher-status"
 expect "()" OutResultExcel 2
 notOpened="^Ravo32: Книга Excel записана в файл \"$work/cache/ravo/.*\.xlsx\", но открыть ее не удалось"
