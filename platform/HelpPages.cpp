@@ -1,7 +1,5 @@
 #include "platform/HelpPages.h"
 
-#include "platform/UrlOpener.h"
-
 #include <QFileInfo>
 #include <QUrl>
 
@@ -12,12 +10,13 @@ QString HelpFolder(const QString &programFolder)
     return programFolder + HelpFolderName + QLatin1Char('/');
 }
 
-THelpShown ShowHelpTopic(const QString &helpFolder, const QString &topic, IUrlOpener &opener)
+bool ShowHelpTopic(const QString &helpFolder, const QString &topic, IUrlOpener &opener, TNotOpened noBrowser)
 {
     const QFileInfo page(helpFolder + topic);
     if (topic.isEmpty() || !page.isFile())
-        return THelpShown::NoPage;
-    return opener.OpenUrl(QUrl::fromLocalFile(page.absoluteFilePath())) ? THelpShown::Shown : THelpShown::NoBrowser;
+        return false;
+    opener.OpenUrl(QUrl::fromLocalFile(page.absoluteFilePath()), std::move(noBrowser));
+    return true;
 }
 
 } // namespace RavoPlatform

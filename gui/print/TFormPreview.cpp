@@ -1,5 +1,6 @@
 #include "gui/print/TFormPreview.h"
 
+#include "core/formats/FileWriter.h"
 #include "core/formats/TByteStream.h"
 #include "gui/dialogs/DialogButtons.h"
 #include "gui/frame/IDialogServices.h"
@@ -10,6 +11,7 @@
 
 #include <QBuffer>
 #include <QButtonGroup>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,7 +27,8 @@ namespace {
 const QString Caption = QStringLiteral("Просмотр перед печатью");
 const QString PageTooLarge = QStringLiteral("Страница принтера (%1 x %2 точек) слишком велика, чтобы её нарисовать.");
 const QString PrintCaption = QStringLiteral("Печать");
-const QString PrintFailed = QStringLiteral("Не удалось напечатать страницы: принтер или файл недоступен.");
+const QString PrintFailed = QStringLiteral("Не удалось напечатать страницы: принтер недоступен.");
+const QString PdfFailed = QStringLiteral("Не удалось записать страницы в файл PDF \"%1\".");
 const QString SaveFailed = QStringLiteral("Не удалось сохранить картинку в файл \"%1\".");
 const QString SaveCaption = QStringLiteral("Сохранение картинки");
 constexpr int ZoomWidths[3][2] = {{300, 425}, {500, 707}, {1000, 1414}};
@@ -257,7 +260,7 @@ void TFormPreview::PrintPages(int first, int last)
     case RavoPlatform::TJobStart::Cancelled:
         return;
     case RavoPlatform::TJobStart::Failed:
-        m_services.OutMessage(PrintFailed, PrintCaption);
+        ReportPrintFailure();
         return;
     case RavoPlatform::TJobStart::Started:
         break;
@@ -272,7 +275,14 @@ void TFormPreview::PrintPages(int first, int last)
             m_pages.DrawPage(canvas, metrics, p, QPages);
     }
     if (!m_printer.EndJob() || !printed)
-        m_services.OutMessage(PrintFailed, PrintCaption);
+        ReportPrintFailure();
+}
+
+void TFormPreview::ReportPrintFailure()
+{
+    const QString file = m_printer.OutputFile();
+    const QString failed = file.isEmpty() ? PrintFailed : PdfFailed.arg(QDir::toNativeSeparators(file));
+    m_services.OutMessage(failed + ReasonLine(m_printer.Reason()), PrintCaption);
 }
 
 void TFormPreview::FileButtonClick()

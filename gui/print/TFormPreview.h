@@ -77,6 +77,8 @@ private:
     void ShowPage();
     void PlacePicture();
     void PrintPages(int first, int last);
+    // Which printer or file failed, and the system's reason where it gave one.
+    void ReportPrintFailure();
     void FileButtonClick();
 
     IDialogServices &m_services;

@@ -2,7 +2,6 @@
 
 #include "core/formats/FileWriter.h"
 #include "core/formats/GameFileName.h"
-#include "core/formats/TByteStream.h"
 #include "gui/frame/IDialogServices.h"
 #include "gui/print/SheetLayout.h"
 #include "platform/FileChooser.h"
@@ -11,7 +10,6 @@
 
 #include <QButtonGroup>
 #include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -30,9 +28,8 @@ const QString ReplacedText = QStringLiteral("Файл \"%1\" записан, н�
 const QString ReplacedCaption = QStringLiteral("Предупреждение");
 const QString ExcelFailedCaption = QStringLiteral("Ошибка экспорта в Excel");
 const QString NotOpenedText = QStringLiteral("Книга Excel записана в файл \"%1\", но открыть ее не удалось: "
-                                             "не найдена программа для файлов .xlsx.\n\nСохранить копию книги в другом месте?");
+                                             "не найдена программа для файлов .xlsx.");
 const QString NotOpenedCaption = QStringLiteral("Экспорт в Excel");
-const QString WorkbookSaveTitle = QStringLiteral("Сохранение книги Excel");
 
 } // namespace
 
@@ -136,36 +133,26 @@ bool TOutputChooser::ReportTextWrite(const TTextWriteResult &result, const QStri
 }
 
 // The workbook is written whole into the cache folder and handed to the desktop's spreadsheet
-// program; the user saves it where he wants from there. Without such a program the cache folder
-// is no place to look for it, so a copy is offered.
-bool TOutputChooser::ReportSheetExport(const TSheetExport &written, RavoPlatform::IUrlOpener &opener,
-                                       RavoPlatform::IFileChooser &chooser)
+// program; the user saves it where he wants from there.
+bool TOutputChooser::HandOverWorkbook(const TSheetExport &written, RavoPlatform::IUrlOpener &opener,
+                                      const TWorkbookNotOpened &notOpened)
 {
     if (written.Path.isEmpty()) {
         m_dialogs.OutMessage(written.Error, ExcelFailedCaption);
         return false;
     }
-    if (opener.OpenUrl(QUrl::fromLocalFile(written.Path)))
-        return true;
-    if (m_dialogs.OutDialog(NotOpenedText.arg(QDir::toNativeSeparators(written.Path)), NotOpenedCaption,
-                           RavoPlatform::TButtons::YesNo)
-        == RavoPlatform::TAnswer::Yes)
-        SaveWorkbookCopy(written.Path, chooser);
-    return false;
+    opener.OpenUrl(QUrl::fromLocalFile(written.Path), [notOpened, workbook = written.Path] { notOpened(workbook); });
+    return true;
 }
 
-void TOutputChooser::SaveWorkbookCopy(const QString &workbook, RavoPlatform::IFileChooser &chooser)
+QString TOutputChooser::WorkbookNotOpenedText(const QString &workbook)
 {
-    RavoPlatform::TFileRequest request;
-    request.title = WorkbookSaveTitle;
-    request.filters = {{QStringLiteral("Книги Excel"), {QStringLiteral("xlsx")}}};
-    request.defaultSuffix = QStringLiteral("xlsx");
-    request.fileName = QFileInfo(workbook).fileName();
-    const std::optional<RavoPlatform::TFileChoice> choice = chooser.ChooseSaveFile(this, request);
-    if (!choice)
-        return;
-    TByteStream copy;
-    QString reason;
-    if (!copy.OpenFile(workbook) || !copy.SaveFile(choice->fileName, &reason))
-        m_dialogs.OutMessage(WriteFailedText.arg(choice->fileName) + ReasonLine(reason), WriteFailedCaption);
+    return NotOpenedText.arg(QDir::toNativeSeparators(workbook));
+}
+
+TWorkbookNotOpened TOutputChooser::TellWhereTheWorkbookLies() const
+{
+    return [&dialogs = m_dialogs](const QString &workbook) {
+        dialogs.OutMessage(WorkbookNotOpenedText(workbook), NotOpenedCaption);
+    };
 }

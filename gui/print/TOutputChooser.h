@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class IDialogServices;
@@ -21,10 +22,12 @@ struct TSheetExport;
 struct TTextWriteResult;
 
 namespace RavoPlatform {
-class IFileChooser;
 class IUrlOpener;
 struct TFileRequest;
 } // namespace RavoPlatform
+
+// What is done with a workbook that no program on the desktop took.
+using TWorkbookNotOpened = std::function<void(const QString &workbook)>;
 
 class TOutputChooser : public TFormTransmitter
 {
@@ -35,6 +38,8 @@ public:
     TOutputChooser(QWidget *owner, IDialogServices &services, const QStringList &items, QSize clientSize);
 
     int SelectedIndex() const;
+    // What is said of a workbook written that no program took: where it lies.
+    static QString WorkbookNotOpenedText(const QString &workbook);
 
     QGroupBox *ChooseInfoType = nullptr;
     std::vector<QRadioButton *> InfoItems;
@@ -55,17 +60,19 @@ protected:
     // The message of a text write that failed or replaced characters; true when the file was
     // written.
     bool ReportTextWrite(const TTextWriteResult &result, const QString &fileName);
-    // The workbook handed to the desktop's spreadsheet program; true when a program took it.
-    // Otherwise the user is told why: it was not written, or where it lies, with a copy offered
-    // through the file chooser.
-    bool ReportSheetExport(const TSheetExport &written, RavoPlatform::IUrlOpener &opener,
-                           RavoPlatform::IFileChooser &chooser);
+    // Hands the written workbook to the desktop's spreadsheet program: true at once. Nothing
+    // written: false, after a message that says why. notOpened hears of a program that did not
+    // take it, however late.
+    bool HandOverWorkbook(const TSheetExport &written, RavoPlatform::IUrlOpener &opener,
+                          const TWorkbookNotOpened &notOpened);
+    // A person at the window is told where the workbook lies, through the dialog services, which
+    // outlive the chooser.
+    TWorkbookNotOpened TellWhereTheWorkbookLies() const;
 
     IDialogServices &m_dialogs;
 
 private:
     QToolButton *AddButton(const QString &text, const QString &hint, const QString &name);
-    void SaveWorkbookCopy(const QString &workbook, RavoPlatform::IFileChooser &chooser);
 
     QButtonGroup *m_items = nullptr;
 };

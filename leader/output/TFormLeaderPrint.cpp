@@ -91,7 +91,7 @@ void TFormLeaderPrint::ExcelButtonClick()
     RunMainCount();
     const TSheetExport written = WriteSheetWorkbook(LeaderSheetTable(*m_data, PlaceMode()), RavoPlatform::GetCacheFolder(),
                                                     QDateTime::currentDateTime());
-    if (ReportSheetExport(written, *m_env.opener, *m_env.chooser))
+    if (HandOverWorkbook(written, *m_env.opener, TellWhereTheWorkbookLies()))
         accept();
 }
 

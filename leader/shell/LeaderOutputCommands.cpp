@@ -7,7 +7,6 @@
 #include "leader/output/TFormLeaderPrint.h"
 #include "leader/output/TFormLeaderResults.h"
 #include "leader/shell/TLeaderActions.h"
-#include "platform/UrlOpener.h"
 
 namespace Leader {
 
@@ -19,10 +18,9 @@ void ActOutResultExecute(const TLeaderOutputParts &parts)
     if (document.Game().GetQT() == 0)
         return;
     document.Recount();
-    static RavoPlatform::TDesktopUrlOpener opener;
     TLeaderOutputEnv env;
     env.chooser = &parts.chooser;
-    env.opener = &opener;
+    env.opener = &parts.opener;
     env.runCount = [&document] { document.RunCount(); };
     TFormLeaderPrint form(&parts.frame, parts.services, env);
     form.exec();

@@ -10,6 +10,7 @@ class TMainWindowFrame;
 
 namespace RavoPlatform {
 class IFileChooser;
+class IUrlOpener;
 } // namespace RavoPlatform
 
 namespace Leader {
@@ -23,6 +24,8 @@ struct TLeaderOutputParts
     TLeaderServices services;
     const TLeaderActions &actions;
     RavoPlatform::IFileChooser &chooser;
+    // Lives no longer than the frame, whose messages tell of a workbook no program took.
+    RavoPlatform::IUrlOpener &opener;
 };
 
 void BindLeaderOutputCommands(const TLeaderOutputParts &parts);

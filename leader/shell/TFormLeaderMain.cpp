@@ -19,6 +19,7 @@
 #include "leader/shell/TLeaderRibbon.h"
 #include "platform/FileChooser.h"
 #include "platform/MessagePrompter.h"
+#include "platform/UrlOpener.h"
 
 #include <QTabBar>
 #include <QTimer>
@@ -68,6 +69,10 @@ TFormLeaderMain::TFormLeaderMain(TFormMainEnv env, const TLeaderProfile &profile
     if (!m_env.fileChooser) {
         m_own_chooser = std::make_unique<RavoPlatform::TFileDialogChooser>();
         m_env.fileChooser = m_own_chooser.get();
+    }
+    if (!m_env.urlOpener) {
+        m_own_opener = std::make_unique<RavoPlatform::TDesktopUrlOpener>();
+        m_env.urlOpener = m_own_opener.get();
     }
     TLeaderFileCommands::TWindow parts;
     parts.owner = this;
@@ -126,7 +131,7 @@ void TFormLeaderMain::ConnectHandlers()
     BindCommand(a.ActHelp, [this] { ActHelpExecute(); });
     BindCommand(a.ActAbout, [this] { ActAboutExecute(); });
     BindCommand(a.ActExit, [this] { close(); });
-    BindLeaderOutputCommands({*this, Services(), a, *m_env.fileChooser});
+    BindLeaderOutputCommands({*this, Services(), a, *m_env.fileChooser, *m_env.urlOpener});
     ConnectViewHandlers();
 }
 

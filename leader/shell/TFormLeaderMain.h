@@ -23,6 +23,7 @@ class TGameData;
 namespace RavoPlatform {
 class IFileChooser;
 class IMessagePrompter;
+class IUrlOpener;
 } // namespace RavoPlatform
 
 
@@ -46,6 +47,8 @@ struct TFormMainEnv
     QString sysRoot = QStringLiteral("/sys");
     // The open and save dialogs; none: the desktop's file dialogs.
     RavoPlatform::IFileChooser *fileChooser = nullptr;
+    // What opens the workbooks; none: the desktop's launcher, which goes with the window.
+    RavoPlatform::IUrlOpener *urlOpener = nullptr;
 };
 
 class TFormLeaderMain : public TMainWindowFrame
@@ -104,6 +107,7 @@ private:
     const TLeaderProfile &m_profile;
     std::unique_ptr<TLeaderActions> m_actions;
     std::unique_ptr<RavoPlatform::IFileChooser> m_own_chooser;
+    std::unique_ptr<RavoPlatform::IUrlOpener> m_own_opener;
     std::unique_ptr<TLeaderDocument> m_document;
     std::unique_ptr<TLeaderFileCommands> m_file_commands;
     TLeaderRibbon *m_ribbon = nullptr;

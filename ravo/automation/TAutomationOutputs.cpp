@@ -18,13 +18,17 @@ TAutomationOutputs::TAutomationOutputs(QWidget &owner, const TRavoServices &serv
 {
 }
 
-// A message or question of the export (nothing written, no program to open it) becomes the
-// call's failure through the automation prompter.
+// A workbook written is the call's success: the client finds it in the cache folder. The message
+// of one not written becomes the call's failure through the automation prompter. The desktop's
+// answer comes after the call, when nobody may be at the screen: a program that did not take the
+// workbook goes to the log.
 TAppStatus TAutomationOutputs::OutResultExcel(TResultTableType type)
 {
     TFormPrint form(&m_owner, m_services);
     form.SelectItem(type);
-    form.OutResultExcel();
+    form.OutResultExcel([](const QString &workbook) {
+        qWarning("Ravo32: %s", qPrintable(TFormPrint::WorkbookNotOpenedText(workbook)));
+    });
     return TAppStatus::Success();
 }
 

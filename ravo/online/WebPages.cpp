@@ -27,8 +27,7 @@ void OpenWebPage(RavoPlatform::IUrlOpener &opener, IDialogServices &services, co
     if (!IsWebAddress(address))
         return;
     const QUrl page(address.trimmed());
-    if (!opener.OpenUrl(page))
-        services.OutMessage(NotOpenedText.arg(page.toString()), NotOpenedCaption);
+    opener.OpenUrl(page, [&services, text = NotOpenedText.arg(page.toString())] { services.OutMessage(text, NotOpenedCaption); });
 }
 
 } // namespace Ravo

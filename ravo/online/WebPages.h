@@ -15,8 +15,9 @@ namespace Ravo {
 
 bool IsWebAddress(const QString &address);
 
-// Hands a web address to the browser. When no browser could open it the user is told so, with
-// the address to open by hand; an address that is no web page is left alone.
+// Hands a web address to the browser and returns at once. When no browser takes it, however late,
+// the user is told so through the services, with the address to open by hand; an address that is
+// no web page is left alone.
 void OpenWebPage(RavoPlatform::IUrlOpener &opener, IDialogServices &services, const QString &address);
 
 } // namespace Ravo

@@ -82,16 +82,16 @@ TTextWriteResult TFormPrint::OutResultFile(const QString &FileName)
     return WriteResultTextFile(FileName, SelectedItem(), CountedSource());
 }
 
-bool TFormPrint::OutResultExcel()
+bool TFormPrint::OutResultExcel(const TWorkbookNotOpened &notOpened)
 {
-    return ReportSheetExport(WriteSheetWorkbook(ResultSheetTable(SelectedItem(), CountedSource()), RavoPlatform::GetCacheFolder(),
-                                                QDateTime::currentDateTime()),
-                             m_services.urls, m_services.files);
+    return HandOverWorkbook(WriteSheetWorkbook(ResultSheetTable(SelectedItem(), CountedSource()), RavoPlatform::GetCacheFolder(),
+                                               QDateTime::currentDateTime()),
+                            m_services.urls, notOpened);
 }
 
 void TFormPrint::ExcelButtonClick()
 {
-    if (OutResultExcel())
+    if (OutResultExcel(TellWhereTheWorkbookLies()))
         accept();
 }
 

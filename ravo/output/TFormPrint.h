@@ -34,9 +34,10 @@ public:
 
     // Counts the main window's game, then writes the chosen table to the file.
     TTextWriteResult OutResultFile(const QString &FileName);
-    // Counts the game, writes the chosen table's workbook and hands it to the desktop; false when
-    // nothing was written or no program took it (the user is told).
-    bool OutResultExcel();
+    // Counts the game, writes the chosen table's workbook and hands it to the desktop: true at
+    // once. False, after a message, when nothing was written; notOpened hears of a program that
+    // did not take it, however late.
+    bool OutResultExcel(const TWorkbookNotOpened &notOpened);
 
 protected:
     void FormHelp() override;

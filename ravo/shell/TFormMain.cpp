@@ -45,6 +45,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -406,12 +407,15 @@ void TFormMain::ActAboutExecute()
     about.exec();
 }
 
+// The browser may refuse the page long after F1, when the window may have gone.
 void TFormMain::ShowHelpTopic(const QString &topic)
 {
-    using RavoPlatform::THelpShown;
     const QString folder = RavoPlatform::HelpFolder(PathMain);
-    if (RavoPlatform::ShowHelpTopic(folder, topic, *m_env.urlOpener) == THelpShown::NoBrowser)
-        OutMessage(NoBrowserText.arg(QDir::toNativeSeparators(folder + topic)), HelpCaption);
+    const QString text = NoBrowserText.arg(QDir::toNativeSeparators(folder + topic));
+    RavoPlatform::ShowHelpTopic(folder, topic, *m_env.urlOpener, [window = QPointer<TFormMain>(this), text] {
+        if (window)
+            window->OutMessage(text, HelpCaption);
+    });
 }
 
 void TFormMain::ActTimerSettExecute()

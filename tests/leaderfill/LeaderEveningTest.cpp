@@ -643,7 +643,8 @@ TEST_F(LeaderEveningTest, TwoScorersOneEvening)
     ClickTab(main.TabMode(), Own);
     const TFakeLauncher launcher(0);
     InChooser(Leader::lokResults, &Leader::TFormLeaderPrint::ExcelButton);
-    ASSERT_FALSE(launcher.Handed().isEmpty());
+    // The export does not wait for the launcher.
+    ASSERT_TRUE(QTest::qWaitFor([&launcher] { return !launcher.Handed().isEmpty(); }, 10000));
     const TXlsxSheet sheet = ReadXlsxSheet(launcher.Handed());
     ASSERT_TRUE(sheet.Read);
     EXPECT_TRUE(sheet.Cells.at("A2").Text.startsWith(GameName + QStringLiteral(" ("))) << sheet.Cells.at("A2").Text.toStdString();

@@ -1,8 +1,11 @@
 #include "platform/PagePrinter.h"
 
+#include "tests/support/core/FileBytes.h"
+#include "tests/support/core/FileSizeLimit.h"
 #include "tests/support/core/PdfText.h"
 #include "tests/support/core/TemporaryHome.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -41,8 +44,36 @@ TEST(PagePrinterTest, NoFileNameCancelsAndAnUnwritableOneFails)
     const QString missing = dir.filePath(QStringLiteral("missing/out.pdf"));
     auto failing = RavoPlatform::CreatePdfPrinter([missing] { return missing; });
     EXPECT_EQ(failing->BeginJob(), RavoPlatform::TJobStart::Failed);
+    EXPECT_EQ(failing->OutputFile(), missing);
+    EXPECT_EQ(failing->Reason(), QStringLiteral("такой папки нет"));
     EXPECT_FALSE(failing->EndJob());
     EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+// A job that the disk cuts short leaves the old file whole, or no file where there was none, and
+// no part of the new one beside them.
+TEST(PagePrinterTest, AJobCutShortByAFullDiskLeavesTheOldFileOrNoneAndSaysWhy)
+{
+    QTemporaryDir dir;
+    const QString old = dir.filePath(QStringLiteral("old.pdf"));
+    ASSERT_TRUE(WriteFileBytes(old, "old"));
+    const QString fresh = dir.filePath(QStringLiteral("new.pdf"));
+    for (const QString &path : {old, fresh}) {
+        auto printer = RavoPlatform::CreatePdfPrinter([path] { return path; });
+        const FileSizeLimit fullDisk(2048);
+        ASSERT_TRUE(fullDisk.IsSet());
+        ASSERT_EQ(printer->BeginJob(), RavoPlatform::TJobStart::Started);
+        for (int page = 1; page <= 3; ++page) {
+            if (page > 1)
+                printer->NewPage();
+            printer->Painter().setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
+            printer->Painter().drawText(QPoint(200, 400), QStringLiteral("Лист %1").arg(page));
+        }
+        EXPECT_FALSE(printer->EndJob()) << path.toStdString();
+        EXPECT_EQ(printer->Reason(), QStringLiteral("файл больше, чем позволено"));
+    }
+    EXPECT_EQ(ReadFileBytes(old), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.pdf")});
 }
 
 TEST(PagePrinterTest, GeneratedNamesAreNewPdfFilesInTheDocumentsFolder)

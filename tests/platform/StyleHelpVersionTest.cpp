@@ -46,11 +46,15 @@ TEST(HelpPagesTest, ExistingPageOpensInTheBrowserAndMissingPageDoesNothing)
     page.close();
 
     TRecordingOpener opener;
-    EXPECT_EQ(ShowHelpTopic(folder, QStringLiteral("main.html"), opener), THelpShown::Shown);
-    EXPECT_EQ(ShowHelpTopic(folder, QStringLiteral("page9.html"), opener), THelpShown::NoPage);
-    EXPECT_EQ(ShowHelpTopic(folder, QString(), opener), THelpShown::NoPage);
+    int noBrowser = 0;
+    const auto refused = [&noBrowser] { ++noBrowser; };
+    EXPECT_TRUE(ShowHelpTopic(folder, QStringLiteral("main.html"), opener, refused));
+    EXPECT_FALSE(ShowHelpTopic(folder, QStringLiteral("page9.html"), opener, refused));
+    EXPECT_FALSE(ShowHelpTopic(folder, QString(), opener, refused));
+    EXPECT_EQ(noBrowser, 0);
     opener.opens = false;
-    EXPECT_EQ(ShowHelpTopic(folder, QStringLiteral("main.html"), opener), THelpShown::NoBrowser);
+    EXPECT_TRUE(ShowHelpTopic(folder, QStringLiteral("main.html"), opener, refused));
+    EXPECT_EQ(noBrowser, 1);
     ASSERT_EQ(opener.opened.size(), 2);
     EXPECT_EQ(opener.opened.first(), QUrl::fromLocalFile(folder + QStringLiteral("main.html")));
 }

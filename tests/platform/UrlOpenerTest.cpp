@@ -4,6 +4,8 @@
 
 #include "tests/support/core/FakeLauncher.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -14,38 +16,73 @@
 
 using RavoPlatform::TDesktopUrlOpener;
 
+namespace {
+
+// The launchers the opener started have all ended and their ends have been heard.
+bool LaunchersEnded()
+{
+    return QTest::qWaitFor([] { return QCoreApplication::instance()->findChildren<QProcess *>().isEmpty(); }, 10000);
+}
+
+} // namespace
+
 TEST(URL_OPENER_SUITE, TheLaunchersExitStatusSaysWhetherTheDesktopOpenedIt)
 {
     const QString file = QStringLiteral("/tmp/Итоговая таблица 2026.xlsx");
     const struct
     {
         int status;
-        bool opened;
-    } cases[] = {{0, true}, {3, false}, {4, false}};
+        int refusals;
+    } cases[] = {{0, 0}, {3, 1}, {4, 1}};
     for (const auto &c : cases) {
         TFakeLauncher launcher(c.status);
         TDesktopUrlOpener opener;
-        EXPECT_EQ(opener.OpenUrl(QUrl::fromLocalFile(file)), c.opened) << "exit status " << c.status;
+        int refusals = 0;
+        opener.OpenUrl(QUrl::fromLocalFile(file), [&refusals] { ++refusals; });
+        ASSERT_TRUE(LaunchersEnded());
+        EXPECT_EQ(refusals, c.refusals) << "exit status " << c.status;
         EXPECT_EQ(launcher.Handed(), file);
     }
     TFakeLauncher launcher(0);
     TDesktopUrlOpener opener;
-    EXPECT_TRUE(opener.OpenUrl(QUrl(QStringLiteral("https://example.org/game?id=5&q=%D0%B0"))));
+    opener.OpenUrl(QUrl(QStringLiteral("https://example.org/game?id=5&q=%D0%B0")), [] { ADD_FAILURE() << "refused"; });
+    ASSERT_TRUE(LaunchersEnded());
     EXPECT_EQ(launcher.Handed(), QStringLiteral("https://example.org/game?id=5&q=%D0%B0"));
 }
 
-TEST(URL_OPENER_SUITE, NoLauncherOpensNothing)
+TEST(URL_OPENER_SUITE, NoLauncherIsARefusalHeardOnTheEventLoop)
 {
     TDesktopUrlOpener opener(QStringLiteral("/nonexistent/xdg-open"));
-    EXPECT_FALSE(opener.OpenUrl(QUrl::fromLocalFile(QStringLiteral("/tmp/a.xlsx"))));
+    bool refused = false;
+    opener.OpenUrl(QUrl::fromLocalFile(QStringLiteral("/tmp/a.xlsx")), [&refused] { refused = true; });
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(QTest::qWaitFor([&refused] { return refused; }, 10000));
 }
 
-// A launcher that runs the program it found in the foreground has opened the file; it is left
-// running.
-TEST(URL_OPENER_SUITE, ALauncherStillRunningAfterTheWaitHasOpenedTheFile)
+// The opener does not wait for the launcher: while it runs (the program it started, as far as
+// anyone knows) nothing is said, and a failure at its end, however late, is still heard.
+TEST(URL_OPENER_SUITE, ALauncherThatFailsLateIsHeardAfterTheRequestHasReturned)
 {
-    TFakeLauncher launcher(3, 700);
-    TDesktopUrlOpener opener(QStringLiteral("xdg-open"), 100);
-    EXPECT_TRUE(opener.OpenUrl(QUrl::fromLocalFile(QStringLiteral("/tmp/a.xlsx"))));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return launcher.Handed() == QLatin1String("/tmp/a.xlsx"); }, 5000));
+    TFakeLauncher launcher(3, 2500);
+    TDesktopUrlOpener opener;
+    bool refused = false;
+    opener.OpenUrl(QUrl::fromLocalFile(QStringLiteral("/tmp/a.xlsx")), [&refused] { refused = true; });
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(launcher.Handed().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&refused] { return refused; }, 10000));
+    EXPECT_EQ(launcher.Handed(), QLatin1String("/tmp/a.xlsx"));
+}
+
+// A launcher still running when its opener goes is left to run, and its end reaches nobody.
+TEST(URL_OPENER_SUITE, ALauncherOutlivesItsOpenerAndItsEndReachesNobody)
+{
+    TFakeLauncher launcher(3, 500);
+    bool refused = false;
+    {
+        TDesktopUrlOpener opener;
+        opener.OpenUrl(QUrl::fromLocalFile(QStringLiteral("/tmp/a.xlsx")), [&refused] { refused = true; });
+    }
+    ASSERT_TRUE(LaunchersEnded());
+    EXPECT_EQ(launcher.Handed(), QLatin1String("/tmp/a.xlsx"));
+    EXPECT_FALSE(refused);
 }

@@ -31,11 +31,7 @@ namespace {
 class TRecordingOpener : public RavoPlatform::IUrlOpener
 {
 public:
-    bool OpenUrl(const QUrl &url) override
-    {
-        opened << url;
-        return true;
-    }
+    void OpenUrl(const QUrl &url, RavoPlatform::TNotOpened) override { opened << url; }
     QList<QUrl> opened;
 };
 

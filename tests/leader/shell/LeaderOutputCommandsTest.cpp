@@ -3,11 +3,14 @@
 #include "core/settings/TKelSettings.h"
 #include "gui/dialogs/TFormResultOptions.h"
 #include "gui/frame/SharedSettingsKeys.h"
+#include "gui/print/TFormPreview.h"
 #include "leader/output/TFormLeaderPrint.h"
 #include "leader/output/TFormLeaderResults.h"
 #include "leader/shell/TLeaderActions.h"
 #include "tests/leader/support/LeaderWindowFixture.h"
 #include "tests/support/core/FakeLauncher.h"
+#include "tests/support/core/FileSizeLimit.h"
+#include "tests/support/gui/LateMessage.h"
 #include "tests/support/gui/ModalScript.h"
 #include "tests/support/gui/RealDialogs.h"
 
@@ -72,35 +75,66 @@ TEST_F(LeaderOutputCommandsTest, OutputSettingsStoreTheRowsAndThePlaceModeAndRed
     EXPECT_EQ(main.Dialogs().Settings().GetIntParameter(RavoKeys::ResultsPerPage), 20);
 }
 
-// A desktop whose launcher finds no program for the workbook: the user learns where it lies, may
-// keep a copy where he wants, and the chooser stays open for another output.
-TEST_F(LeaderOutputCommandsTest, AWorkbookNoProgramOpensIsOfferedForSavingAndTheChooserStaysOpen)
+// The desktop's launcher gives up on the workbook only seconds after the export: the chooser has
+// closed at once, the window goes on meanwhile, and the box that says where the workbook lies
+// comes then.
+TEST_F(LeaderOutputCommandsTest, AWorkbookNoProgramTakesIsToldLaterWithItsPlaceWhileTheClockRuns)
 {
     m_realDialogs = true;
-    const TFakeLauncher launcher(3);
+    const TFakeLauncher launcher(3, 2500);
     Leader::TFormLeaderMain &main = Start();
     main.OpenFile(WriteGame(*SmallGame(), "cup.cgkl"));
     main.show();
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    const QString copy = m_tmp.filePath(QStringLiteral("Кубок.xlsx"));
-    QStringList texts;
-    bool openAfterExport = false;
+    TLateMessage message(*main.Timer);
+    bool closed = false;
     WhenModal<Leader::TFormLeaderPrint>([&](Leader::TFormLeaderPrint &chooser) {
-        PressInMessageBox(QMessageBox::Yes, &texts);
-        FillFileDialog(copy);
         QTest::mouseClick(chooser.ExcelButton, Qt::LeftButton);
-        openAfterExport = chooser.isVisible();
-        QTest::keyClick(&chooser, Qt::Key_Escape);
+        closed = !chooser.isVisible();
     });
     QTest::keyClick(&main, Qt::Key_P, Qt::ControlModifier);
 
-    EXPECT_TRUE(openAfterExport);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(message.Shown());
+    ASSERT_TRUE(message.Wait());
+    EXPECT_GE(message.TicksBefore(), 2);
     const QString workbook = launcher.Handed();
     EXPECT_TRUE(workbook.startsWith(m_tmp.filePath(QStringLiteral("cache/"))) && workbook.endsWith(QStringLiteral(".xlsx")))
         << workbook.toStdString();
+    EXPECT_TRUE(message.Text().contains(QDir::toNativeSeparators(workbook))) << message.Text().toStdString();
+}
+
+// Without a printer the pages go into the PDF file the user names. A disk that fills up on the way
+// leaves no file behind, and the box names the file and the system's reason.
+TEST_F(LeaderOutputCommandsTest, APrintoutCutShortByAFullDiskLeavesNoPdfAndSaysWhy)
+{
+    m_realDialogs = true;
+    Leader::TFormLeaderMain &main = Start();
+    main.OpenFile(WriteGame(*SmallGame(), "cup.cgkl"));
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    const QString pdf = TmpFile(QStringLiteral("Кубок лидеров.pdf"));
+    const QStringList files = QDir(m_tmp.path()).entryList(QDir::Files | QDir::Hidden);
+    QStringList texts;
+    WhenModal<Leader::TFormLeaderPrint>([](Leader::TFormLeaderPrint &chooser) {
+        QTest::mouseClick(chooser.PrintButton, Qt::LeftButton);
+    });
+    WhenModal<TFormPreview>([&](TFormPreview &preview) {
+        FillFileDialog(pdf);
+        PressInMessageBox(QMessageBox::Ok, &texts);
+        {
+            const FileSizeLimit fullDisk(4096);
+            ASSERT_TRUE(fullDisk.IsSet());
+            QTest::mouseClick(preview.PrintAllButton, Qt::LeftButton);
+        }
+        preview.OKButton->click();
+    });
+    QTest::keyClick(&main, Qt::Key_P, Qt::ControlModifier);
+
     ASSERT_EQ(texts.size(), 1);
-    EXPECT_TRUE(texts[0].contains(QDir::toNativeSeparators(workbook))) << texts[0].toStdString();
-    ASSERT_TRUE(QFileInfo::exists(copy));
-    EXPECT_EQ(QFileInfo(copy).size(), QFileInfo(workbook).size());
+    EXPECT_TRUE(texts[0].contains(pdf)) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("файл больше, чем позволено"))) << texts[0].toStdString();
+    EXPECT_EQ(QDir(m_tmp.path()).entryList(QDir::Files | QDir::Hidden), files);
 }

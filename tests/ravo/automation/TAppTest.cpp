@@ -352,11 +352,33 @@ TEST_F(TAppTest, RealOutputsWriteTheTextFileAndAnswerFailuresWithoutABox)
     const QString workbook = m_opener.opened.front().toLocalFile();
     EXPECT_TRUE(workbook.startsWith(m_tmp.filePath(QStringLiteral("cache")))) << workbook.toStdString();
     EXPECT_GT(QFile(workbook).size(), 0);
-    m_opener.opens = false;
-    const TAppStatus unopened = app.OutResultExcel(1);
-    EXPECT_EQ(unopened.fault, TAppFault::Unexpected);
-    EXPECT_TRUE(unopened.text.contains(QStringLiteral(".xlsx"))) << unopened.text.toStdString();
     EXPECT_TRUE(m_prompter.messages.isEmpty());
+}
+
+// The workbook written is the client's: no program to open it is no failure of the call, is asked
+// of nobody and goes to the log with the workbook's place.
+TEST_F(TAppTest, AWorkbookNoProgramTakesIsWrittenAndLoggedNeverAsked)
+{
+    TAutomationOutputs outputs(*m_window, m_window->Services());
+    TApp app(m_window->Document(), *m_automationWindow, m_automationPrompter, outputs);
+    Take(MakeGame({2}, {"10", "11"}));
+    m_opener.opens = false;
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+        logged << text;
+    });
+    const TAppStatus unopened = app.OutResultExcel(1);
+    qInstallMessageHandler(previous);
+
+    EXPECT_TRUE(unopened.Ok()) << unopened.text.toStdString();
+    ASSERT_EQ(m_opener.opened.size(), 1);
+    const QString workbook = m_opener.opened.front().toLocalFile();
+    EXPECT_GT(QFile(workbook).size(), 0);
+    EXPECT_TRUE(m_prompter.messages.isEmpty());
+    EXPECT_TRUE(m_prompter.questions.isEmpty());
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged[0].contains(workbook)) << logged[0].toStdString();
 }
 
 TEST_F(TAppTest, MessagesOfAnOutputBecomeTheCallsFailureAndAreShownOutsideCalls)

@@ -107,6 +107,15 @@ done <<<"$printouts"
 grep -q "^ЯЯЯЯ.*\.pdf$" <<<"$printouts" || fail "no printout named after the long game: [$printouts]"
 grep -q "^Кубок .*\.pdf$" <<<"$printouts" || fail "no printout named after .Кубок: [$printouts]"
 
+# A printout that the file-size limit cuts short leaves no PDF, cut or empty, and the answer names
+# the file and the system's reason.
+expect "()" NewGame "'Марафон'" 3000 "'2024-03-09'" "''"
+expect "()" AddTeam "'Альфа'" "'Москва'" "''" "''" "''"
+got=$(reply OutResultPrinter 2 false)
+[[ "$got" == "Error: $error.Unexpected: Не удалось записать страницы в файл PDF \"$work/Documents/Марафон "*".pdf\"."*"файл больше, чем позволено."* ]] ||
+  fail "OutResultPrinter past the file-size limit: got [$got]"
+[ "$(ls -A "$work/Documents")" = "$printouts" ] || fail "printouts after a cut one: [$(ls -A "$work/Documents")]"
+
 # A second instance leaves the bus to the first one and says so.
 second=0
 said=$(timeout 20 "$ravo" --automation 2>&1) || second=$?

@@ -10,10 +10,10 @@ if [ -z "${RAVO_TRANSCRIPT_DIR:-}" ]; then
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run XDG_CACHE_HOME=$work/cache
-  # The desktop's launcher, first on the path the bus starts Ravo32 with: it notes what it was
-  # handed and ends with the status that the file launcher-status holds.
+  # The desktop's launcher, first on the path the bus starts Ravo32 with: it takes the status that
+  # the file launcher-status holds, notes what it was handed and ends with that status.
   mkdir -p "$work/bin"
-  printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>%q\nexit "$(cat %q)"\n' "$work/handed" "$work/launcher-status" >"$work/bin/xdg-open"
+  printf '#!/bin/sh\nstatus=$(cat %q)\nprintf "%%s\\n" "$1" >>%q\nexit "$status"\n' "$work/launcher-status" "$work/handed" >"$work/bin/xdg-open"
   chmod +x "$work/bin/xdg-open"
   export PATH=$work/bin:$PATH
   # The bus watches the services folder only when it is there at its start.
@@ -22,7 +22,9 @@ if [ -z "${RAVO_TRANSCRIPT_DIR:-}" ]; then
   # Dates are read and written in the user's short date form: the Russian one, whatever the run's.
   export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
   export QT_QPA_PLATFORM=offscreen RAVO_AUTOMATION_IDLE_MS=1000 RAVO_TRANSCRIPT_DIR=$work
-  dbus-run-session -- bash "$0" "$@"
+  # The program's log is its standard error, which the bus hands the services it starts: a copy
+  # is kept to be read.
+  dbus-run-session -- bash "$0" "$@" 2> >(tee "$work/log" >&2)
   exit
 fi
 work=$RAVO_TRANSCRIPT_DIR
@@ -63,14 +65,23 @@ expect "('01.02.2026',)" GetGameDate
 expect "Error: $error.FileUnreadable: Не удалось прочитать игру из файла \"$work/none.cgk\"." OpenFile "'$work/none.cgk'"
 expect "('Кубок города',)" GetGameName
 
-# The workbook goes to the desktop's launcher, whose exit status is the answer: opened, or the
-# error that names where the workbook lies.
+# The workbook written is the answer; it goes to the desktop's launcher, and one that finds no
+# program for it, after the call, is told in the log with the workbook's place.
 echo 0 >"$work/launcher-status"
 expect "()" OutResultExcel 2
+# The call does not wait for the launcher: the next status is set once it has taken its own.
+for _ in $(seq 100); do
+  [ -s "$work/handed" ] && break
+  sleep 0.1
+done
 echo 3 >"$work/launcher-status"
-got=$(reply OutResultExcel 2)
-[[ "$got" == "Error: $error.Unexpected: Книга Excel записана в файл \"$work/cache/ravo/"*".xlsx\", но открыть ее не удалось"* ]] ||
-  fail "OutResultExcel without a program: got [$got]"
+expect "()" OutResultExcel 2
+notOpened="^Ravo32: Книга Excel записана в файл \"$work/cache/ravo/.*\.xlsx\", но открыть ее не удалось"
+for _ in $(seq 100); do
+  grep -q "$notOpened" "$work/log" && break
+  sleep 0.1
+done
+[ "$(grep -c "$notOpened" "$work/log")" = 1 ] || fail "the log: $(cat "$work/log")"
 [ "$(wc -l <"$work/handed")" = 2 ] || fail "the launcher was handed: $(cat "$work/handed" 2>&1)"
 
 # The methods as the interface file lists them, in its order.

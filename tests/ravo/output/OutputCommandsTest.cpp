@@ -1,10 +1,16 @@
 #include "ravo/output/OutputCommands.h"
 
+#include "gui/print/TFormPreview.h"
+#include "platform/UrlOpener.h"
 #include "ravo/output/TFormPrint.h"
 #include "ravo/shell/TMainActions.h"
 #include "ravo/shell/TRibbon.h"
 #include "tests/ravo/support/MainWindowFixture.h"
+#include "tests/support/core/FakeLauncher.h"
+#include "tests/support/core/FileBytes.h"
+#include "tests/support/core/FileSizeLimit.h"
 #include "tests/support/core/TestGames.h"
+#include "tests/support/gui/LateMessage.h"
 #include "tests/support/gui/ModalScript.h"
 #include "tests/support/gui/RealDialogs.h"
 
@@ -70,35 +76,59 @@ TEST_F(OutputCommandsTest, APartCountAsksFirstAndNoStops)
     EXPECT_EQ(shown, 1);
 }
 
-// No program on the desktop takes the workbook: the user learns where it lies, may keep a copy
-// where he wants, and the chooser stays open for another output.
-TEST_F(OutputCommandsTest, AWorkbookNoProgramOpensIsOfferedForSavingAndTheChooserStaysOpen)
+// The desktop's launcher gives up on the workbook only seconds after the export: the chooser has
+// closed at once, the window goes on meanwhile, and the box that says where the workbook lies
+// comes then.
+TEST_F(OutputCommandsTest, AWorkbookNoProgramTakesIsToldLaterWithItsPlaceWhileTheClockRuns)
 {
+    const TFakeLauncher launcher(3, 2500);
+    RavoPlatform::TDesktopUrlOpener opener;
+    m_openerOverride = &opener;
     m_realDialogs = true;
-    m_opener.opens = false;
     TFormMain &window = StartWithGame();
-    const QString copy = m_tmp.filePath(QStringLiteral("Открытие.xlsx"));
-    QStringList texts;
-    bool openAfterCopy = false;
-    bool openAfterRefusal = false;
+    TLateMessage message(*window.Timer);
+    bool closed = false;
     WhenModal<TFormPrint>([&](TFormPrint &chooser) {
-        PressInMessageBox(QMessageBox::Yes, &texts);
-        FillFileDialog(copy);
         QTest::mouseClick(chooser.ExcelButton, Qt::LeftButton);
-        openAfterCopy = chooser.isVisible();
-        PressInMessageBox(QMessageBox::No, &texts);
-        QTest::mouseClick(chooser.ExcelButton, Qt::LeftButton);
-        openAfterRefusal = chooser.isVisible();
-        QTest::keyClick(&chooser, Qt::Key_Escape);
+        closed = !chooser.isVisible();
     });
     QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
 
-    EXPECT_TRUE(openAfterCopy);
-    EXPECT_TRUE(openAfterRefusal);
-    ASSERT_EQ(m_opener.opened.size(), 2);
-    const QString workbook = m_opener.opened[0].toLocalFile();
-    ASSERT_EQ(texts.size(), 2);
-    EXPECT_TRUE(texts[0].contains(QDir::toNativeSeparators(workbook))) << texts[0].toStdString();
-    ASSERT_TRUE(QFileInfo::exists(copy));
-    EXPECT_EQ(QFileInfo(copy).size(), QFileInfo(workbook).size());
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(message.Shown());
+    ASSERT_TRUE(message.Wait());
+    EXPECT_GE(message.TicksBefore(), 2);
+    const QString workbook = launcher.Handed();
+    EXPECT_TRUE(workbook.endsWith(QStringLiteral(".xlsx")) && QFileInfo(workbook).size() > 0) << workbook.toStdString();
+    EXPECT_TRUE(message.Text().contains(QDir::toNativeSeparators(workbook))) << message.Text().toStdString();
+}
+
+// Without a printer the pages go into the PDF file the user names. A disk that fills up on the way
+// leaves the old file as it was, and the box names the file and the system's reason.
+TEST_F(OutputCommandsTest, APrintoutCutShortByAFullDiskKeepsTheOldPdfAndSaysWhy)
+{
+    m_prompterOverride = &m_boxes;
+    TFormMain &window = StartWithGame();
+    const QString pdf = m_tmp.filePath(QStringLiteral("Кубок.pdf"));
+    ASSERT_TRUE(WriteFileBytes(pdf, "old"));
+    m_chooser.Choose(pdf);
+    const QStringList files = QDir(m_tmp.path()).entryList(QDir::Files | QDir::Hidden);
+    QStringList texts;
+    WhenModal<TFormPrint>([](TFormPrint &chooser) { QTest::mouseClick(chooser.PrintButton, Qt::LeftButton); });
+    WhenModal<TFormPreview>([&texts](TFormPreview &preview) {
+        PressInMessageBox(QMessageBox::Ok, &texts);
+        {
+            const FileSizeLimit fullDisk(4096);
+            ASSERT_TRUE(fullDisk.IsSet());
+            QTest::mouseClick(preview.PrintAllButton, Qt::LeftButton);
+        }
+        preview.OKButton->click();
+    });
+    QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].contains(pdf)) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("файл больше, чем позволено"))) << texts[0].toStdString();
+    EXPECT_EQ(ReadFileBytes(pdf), QByteArray("old"));
+    EXPECT_EQ(QDir(m_tmp.path()).entryList(QDir::Files | QDir::Hidden), files);
 }

@@ -53,6 +53,8 @@ public:
     QPainter &Painter() override { std::abort(); }
     bool NewPage() override { return false; }
     bool EndJob() override { return false; }
+    QString OutputFile() const override { return {}; }
+    QString Reason() const override { return {}; }
     int Jobs = 0;
 };
 

@@ -199,31 +199,20 @@ TEST_F(TFormPrintExcelTest, TheChosenTableBecomesAWorkbookThatTheDesktopOpens)
     EXPECT_TRUE(sheet.Cells.at("A10").Bold);
 }
 
-// Without a program for the workbook the chooser stays open, the question names the workbook's
-// file, and a copy that cannot be written is reported.
+// A workbook handed over closes the chooser; when no program takes it the user is told which
+// file it is, and asked nothing.
 TEST_F(TFormPrintExcelTest, WithoutAProgramForTheWorkbookTheUserIsToldWhereItIs)
 {
     m_main.Opener.opens = false;
-    m_main.Answers = {RavoPlatform::TAnswer::No, RavoPlatform::TAnswer::Yes};
-    m_main.Chooser.Choose(Path(QStringLiteral("missing/copy.xlsx")));
     TFormPrint form(nullptr, m_main);
-    bool open = false;
-    WhenModal<TFormPrint>([&](TFormPrint &shown) {
-        QTest::mouseClick(shown.ExcelButton, Qt::LeftButton);
-        QTest::mouseClick(shown.ExcelButton, Qt::LeftButton);
-        open = shown.isVisible();
-        QTest::keyClick(&shown, Qt::Key_Escape);
-    });
+    WhenModal<TFormPrint>([&](TFormPrint &shown) { QTest::mouseClick(shown.ExcelButton, Qt::LeftButton); });
 
-    EXPECT_EQ(form.exec(), QDialog::Rejected);
-    EXPECT_TRUE(open);
-    ASSERT_EQ(m_main.Questions.size(), 2);
-    ASSERT_EQ(m_main.Opener.opened.size(), 2);
-    EXPECT_TRUE(m_main.Questions[0].contains(m_main.Opener.opened[0].toLocalFile())) << m_main.Questions[0].toStdString();
-    ASSERT_EQ(m_main.Chooser.requests.size(), 1) << "a copy only when asked for";
-    EXPECT_EQ(m_main.Chooser.requests[0].filters.value(0).extensions, QStringList{QStringLiteral("xlsx")});
+    EXPECT_EQ(form.exec(), QDialog::Accepted);
+    ASSERT_EQ(m_main.Opener.opened.size(), 1);
     ASSERT_EQ(m_main.Messages.size(), 1);
-    EXPECT_TRUE(m_main.Messages[0].contains(Path(QStringLiteral("missing/copy.xlsx")))) << m_main.Messages[0].toStdString();
+    EXPECT_TRUE(m_main.Messages[0].contains(m_main.Opener.opened[0].toLocalFile())) << m_main.Messages[0].toStdString();
+    EXPECT_TRUE(m_main.Questions.isEmpty());
+    EXPECT_TRUE(m_main.Chooser.requests.isEmpty());
 }
 
 TEST_F(TFormPrintExcelTest, AFailedWriteLeavesNoFileAndKeepsTheChooserOpen)

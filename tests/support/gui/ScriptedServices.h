@@ -36,10 +36,12 @@ public:
 class TRecordingOpener : public RavoPlatform::IUrlOpener
 {
 public:
-    bool OpenUrl(const QUrl &url) override
+    // The desktop's answer comes at once here.
+    void OpenUrl(const QUrl &url, RavoPlatform::TNotOpened notOpened) override
     {
         opened.append(url);
-        return opens;
+        if (!opens)
+            notOpened();
     }
     QList<QUrl> opened;
     // False: no browser could open the page.
