@@ -14,14 +14,15 @@ const QString kNameAttribute = QStringLiteral("name");
 const QString kTypeAttribute = QStringLiteral("type");
 const QString kValueAttribute = QStringLiteral("value");
 
-// Floats go through the C locale, so a file moves between systems with any decimal separator.
+// Floats go through the C locale, so a file moves between systems with any decimal separator; a
+// negative zero is the zero a person typed.
 QString ValueText(const TKelParameter &param)
 {
     switch (param.ParamType) {
     case kParamInteger:
         return QString::number(param.IntCont);
     case kParamFloat:
-        return QString::number(param.FloatCont, 'g', QLocale::FloatingPointShortest);
+        return QString::number(param.FloatCont == 0.0 ? 0.0 : param.FloatCont, 'g', QLocale::FloatingPointShortest);
     case kParamBoolean:
         return param.BoolCont ? QStringLiteral("1") : QStringLiteral("0");
     default:
@@ -64,11 +65,13 @@ TKelSettings::TKelSettings(QObject *AOwner)
 {
 }
 
+// A name read from the file stays as the file spells it, so one typed by hand in another case is
+// found too.
 int TKelSettings::IndexOf(const QString &Name) const
 {
     const QString key = Name.toUpper();
     for (int i = 0; i < FParamList.size(); ++i) {
-        if (FParamList[i].Name == key)
+        if (FParamList[i].Name.toUpper() == key)
             return i;
     }
     return -1;
