@@ -19,7 +19,8 @@ const std::vector<Leader::TBoundKey> &BoundKeys()
 
 const std::vector<RavoKeys::TDefaultKey> &DefaultKeys()
 {
-    static const std::vector<RavoKeys::TDefaultKey> keys{{RavoKeys::StyleIndex, RavoPlatform::DefaultStyleIndex}};
+    static const std::vector<RavoKeys::TDefaultKey> keys{
+        {RavoKeys::StyleIndex, RavoPlatform::DefaultStyleIndex, RavoKeys::StyleIndexRange}};
     return keys;
 }
 

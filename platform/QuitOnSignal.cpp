@@ -22,16 +22,22 @@ void OnSignal(int)
 
 } // namespace
 
-void QuitOnSignal(std::function<void()> onSignal)
+void QuitOnSignal(std::function<void()> onSignal, std::function<void()> onSignalAgain)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signal_pipe) != 0)
         return;
     auto *notifier = new QSocketNotifier(g_signal_pipe[1], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [onSignal = std::move(onSignal)] {
-        char byte = 0;
-        [[maybe_unused]] const ssize_t got = ::read(g_signal_pipe[1], &byte, 1);
-        onSignal();
-    });
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+                     [onSignal = std::move(onSignal), onSignalAgain = std::move(onSignalAgain), seen = false]() mutable {
+                         char byte = 0;
+                         [[maybe_unused]] const ssize_t got = ::read(g_signal_pipe[1], &byte, 1);
+                         // Run from the event queue, not from here: a close may wait in a
+                         // question's event loop, and the notifier takes no second signal while
+                         // its handler runs.
+                         QMetaObject::invokeMethod(QCoreApplication::instance(), seen ? onSignalAgain : onSignal,
+                                                   Qt::QueuedConnection);
+                         seen = true;
+                     });
     struct sigaction action {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);

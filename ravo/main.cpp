@@ -37,12 +37,17 @@ int main(int argc, char *argv[])
 
     // Installed first, so that a stop that comes while the window is being made is not lost.
     TFormMain *mainWindow = nullptr;
-    RavoPlatform::QuitOnSignal([&mainWindow] {
-        if (mainWindow == nullptr || !mainWindow->IsAutomated())
-            QApplication::closeAllWindows();
-        else if (mainWindow->close())
-            QApplication::quit();
-    });
+    RavoPlatform::QuitOnSignal(
+        [&mainWindow] {
+            if (mainWindow == nullptr || !mainWindow->IsAutomated())
+                QApplication::closeAllWindows();
+            else if (mainWindow->close())
+                QApplication::quit();
+        },
+        [&mainWindow] {
+            if (mainWindow != nullptr)
+                mainWindow->CloseUnattended();
+        });
 
     RavoPlatform::TMessageBoxPrompter boxes;
     // An automation call shows no box: its message goes back to the client.

@@ -1,5 +1,7 @@
 #include "textfile/TextPadding.h"
 
+#include "core/text/LineBreakers.h"
+
 #include <array>
 
 void PadFrom(QString &Out, qsizetype From, QChar Ch, int Width)
@@ -12,7 +14,7 @@ void AppendOneLine(QString &Out, QStringView Text)
     const qsizetype from = Out.size();
     Out += Text;
     for (qsizetype i = from; i < Out.size(); ++i)
-        if (Out[i].unicode() < 0x20)
+        if (BreaksOneLine(Out[i]))
             Out[i] = QLatin1Char(' ');
 }
 

@@ -7,8 +7,8 @@
 #include <QString>
 #include <QStringView>
 
-// Appends Text with every character below a space written as a space: a line break, tab or
-// bell that an older file or a caller left in a name would break the name's line.
+// Appends Text with every character that breaks a line or turns its direction (BreaksOneLine)
+// written as a space: one that an older file left in a name would break the name's line.
 void AppendOneLine(QString &Out, QStringView Text);
 // Appends Ch until what Out holds from position From on is at least Width characters long.
 void PadFrom(QString &Out, qsizetype From, QChar Ch, int Width);

@@ -64,11 +64,13 @@ TKelSettings::TKelSettings(QObject *AOwner)
 {
 }
 
+// A name read from the file stays as the file spells it, so one typed by hand in another case is
+// found too.
 int TKelSettings::IndexOf(const QString &Name) const
 {
     const QString key = Name.toUpper();
     for (int i = 0; i < FParamList.size(); ++i) {
-        if (FParamList[i].Name == key)
+        if (FParamList[i].Name.toUpper() == key)
             return i;
     }
     return -1;

@@ -23,10 +23,10 @@ namespace {
 const QString Caption = QStringLiteral("Настройки вывода результатов");
 const QString ErrorCaption = QStringLiteral("Ошибка");
 const QString NotANumber = QStringLiteral("Количество команд на страницу должно быть целым числом.");
-const QString OutOfRange = QStringLiteral("Количество команд на страницу должно быть от 10 до 25.");
+const QString OutOfRange = QStringLiteral("Количество команд на страницу должно быть от %1 до %2.")
+                              .arg(RavoKeys::ResultsPerPageRange.min)
+                              .arg(RavoKeys::ResultsPerPageRange.max);
 const QString OutOfRangeHint = QStringLiteral("Введите другое число.");
-constexpr int kFewestPerPage = 10;
-constexpr int kMostPerPage = 25;
 
 QRadioButton *AddPlaceChoice(QGridLayout *grid, int row, const QString &caption, const QString &example)
 {
@@ -79,7 +79,9 @@ void TFormResultOptions::BuildControls()
     EnterQTeams = new QLineEdit;
     EnterQTeams->setFixedWidth(41);
     perPage->addWidget(EnterQTeams);
-    perPage->addWidget(new QLabel(QStringLiteral("Количество команд на страницу (10 .. 25)")));
+    perPage->addWidget(new QLabel(QStringLiteral("Количество команд на страницу (%1 .. %2)")
+                                         .arg(RavoKeys::ResultsPerPageRange.min)
+                                         .arg(RavoKeys::ResultsPerPageRange.max)));
     perPage->addStretch();
     boardBox->addLayout(perPage);
     connect(ScrOptCity, &QCheckBox::toggled, ScrOptCitySeparate, &QWidget::setEnabled);
@@ -132,7 +134,7 @@ void TFormResultOptions::OKButtonClick()
         RefuseTeamsPerPage(NotANumber);
         return;
     }
-    if (teams < kFewestPerPage || teams > kMostPerPage) {
+    if (!RavoKeys::ResultsPerPageRange.Holds(teams)) {
         RefuseTeamsPerPage(OutOfRange + QLatin1Char('\n') + OutOfRangeHint);
         return;
     }

@@ -25,6 +25,17 @@ void DropMistyped(TKelSettings &settings, const std::vector<TDefaultKey> &keys)
     }
 }
 
+// A number no window offers (a timer of -5 seconds, a style past the last) would run the program
+// where nobody tested it, and no dialog could show it: the key takes its default.
+void ResetOutOfRange(TKelSettings &settings, const std::vector<TDefaultKey> &keys)
+{
+    for (const TDefaultKey &key : keys) {
+        if (key.range && settings.GetParameterType(key.key) == kParamInteger
+            && !key.range->Holds(settings.GetIntParameter(key.key)))
+            settings.SetIntParameter(key.key, key.defaultValue.toInt());
+    }
+}
+
 // A file full of parameters of its own would leave no place for the program's keys, which then
 // would never be written.
 void MakeRoom(TKelSettings &settings, const std::vector<TDefaultKey> &keys)
@@ -37,7 +48,7 @@ void MakeRoom(TKelSettings &settings, const std::vector<TDefaultKey> &keys)
             missing.insert(key.key.toUpper());
     }
     for (int i = settings.Count() - 1; i >= 0 && settings.Count() + missing.size() > TKelSettings::kMaxParameters; --i) {
-        if (!known.contains(settings.GetParameterName(i)))
+        if (!known.contains(settings.GetParameterName(i).toUpper()))
             settings.DelParameter(i);
     }
 }
@@ -47,6 +58,7 @@ void MakeRoom(TKelSettings &settings, const std::vector<TDefaultKey> &keys)
 void AddMissingKeys(TKelSettings &settings, const std::vector<TDefaultKey> &keys)
 {
     DropMistyped(settings, keys);
+    ResetOutOfRange(settings, keys);
     MakeRoom(settings, keys);
     for (const TDefaultKey &key : keys) {
         if (settings.ParameterExists(key.key))

@@ -4,9 +4,12 @@
 // suggestion file's name: the same texts in every program, so that a team list or a lookup set
 // up in one program works in the others.
 
+#include "platform/StyleTable.h"
+
 #include <QString>
 #include <QVariant>
 
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -43,11 +46,27 @@ inline const QString DefaultTeamIdFormValue = QStringLiteral("lookup");
 // The team suggestions, in each program's configuration folder.
 inline const QString SuggestFileName = QStringLiteral("teams.xml");
 
-// A key written with its default when it is absent: a bool, an int or a text.
+// The values a number key may hold, both ends included.
+struct TIntRange
+{
+    int min;
+    int max;
+
+    constexpr bool Holds(qint64 value) const { return value >= min && value <= max; }
+};
+
+inline constexpr TIntRange ResultsPerPageRange{10, 25};
+// 0 the lowest place of a shared range, 1 their average, 2 the range itself.
+inline constexpr TIntRange PlaceModeRange{0, 2};
+inline constexpr TIntRange StyleIndexRange{0, RavoPlatform::StyleCount - 1};
+
+// A key written with its default when it is absent: a bool, an int or a text. A number key may
+// carry the values it can hold.
 struct TDefaultKey
 {
     QString key;
     QVariant defaultValue;
+    std::optional<TIntRange> range{};
 };
 
 // A settings switch: a bool key whose value is the checked state of an action.
@@ -78,7 +97,7 @@ std::vector<TSwitchKey> SwitchKeys(const std::vector<TBoundKeyOf<Actions>> &keys
 }
 
 // Readies a store just read from its file for the program's keys: a key held with another type
-// than its default's gives way to the default; when the keys missing would not fit, parameters
+// than its default's, or a number outside its key's range, gives way to the default; when the keys missing would not fit, parameters
 // that are none of keys make room, the last first; then every key the store does not hold yet is
 // added with its default.
 void AddMissingKeys(TKelSettings &settings, const std::vector<TDefaultKey> &keys);

@@ -22,7 +22,9 @@
 #include "platform/StyleTable.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -363,10 +365,16 @@ TMainWindowFrame::TSaveQuestion TMainWindowFrame::SaveQuestion(const QString &te
 bool TMainWindowFrame::AskSaveQuestions(std::span<const TSaveQuestion> questions, bool hasTeams)
 {
     using namespace RavoPlatform;
+    const bool gameUnsaved = hasTeams && !m_history->IsLastStepSaved();
     for (const TSaveQuestion &question : questions) {
         if (!hasTeams || (m_history->*question.saved)())
             continue;
+        if (m_unattended)
+            return AnswerUnattended(gameUnsaved);
         const TAnswer answer = m_dialogs->OutDialog(question.text, SaveCaption, TButtons::YesNoCancel);
+        // The stop came while the question was up, and put it away.
+        if (m_unattended)
+            return AnswerUnattended(gameUnsaved);
         if (answer == TAnswer::Cancel)
             return false;
         if (answer == TAnswer::Yes) {
@@ -389,10 +397,61 @@ void TMainWindowFrame::showEvent(QShowEvent *event)
     QTimer::singleShot(0, this, &TMainWindowFrame::FormShow);
 }
 
+bool TMainWindowFrame::AnswerUnattended(bool gameUnsaved)
+{
+    if (!m_closing)
+        return false;
+    if (gameUnsaved)
+        WriteRecovery();
+    return true;
+}
+
+QString TMainWindowFrame::RecoveryFilePath() const
+{
+    return PathConfig + RecoveryFileName();
+}
+
+// The log is all a stopped program has to tell where the game went.
+void TMainWindowFrame::WriteRecovery()
+{
+    const QString path = RecoveryFilePath();
+    QString reason;
+    if (WriteRecoveryFile(path, &reason))
+        qWarning("%s", qPrintable(QStringLiteral("%1: несохранённая игра записана в файл %2").arg(m_app_name, path)));
+    else
+        qWarning("%s", qPrintable(QStringLiteral("%1: несохранённую игру не удалось записать в файл %2: %3")
+                                      .arg(m_app_name, path, reason)));
+}
+
+void TMainWindowFrame::CloseUnattended()
+{
+    m_unattended = true;
+    // Each dialog put away ends its own event loop; the close comes once they have unwound.
+    QWidget *last = nullptr;
+    while (QWidget *modal = QApplication::activeModalWidget()) {
+        if (modal == last)
+            break;
+        last = modal;
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+    QTimer::singleShot(0, this, [this] { close(); });
+}
+
 void TMainWindowFrame::closeEvent(QCloseEvent *event)
 {
-    if (m_closed || FormClose())
-        event->accept();
-    else
+    if (m_closing) {
         event->ignore();
+        return;
+    }
+    m_closing = true;
+    const bool closes = m_closed || FormClose();
+    m_closing = false;
+    event->setAccepted(closes);
+    // A window kept hidden (for an automation client) is no last window whose close ends the
+    // program.
+    if (closes && m_unattended)
+        QCoreApplication::quit();
 }

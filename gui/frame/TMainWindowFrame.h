@@ -85,6 +85,12 @@ public:
     virtual void OutTable() = 0;
     void ActResetSettWindowsExecute();
     void ActResetTeamsBufferExecute();
+    // A stop repeated (a second SIGTERM, SIGINT or SIGHUP) means nobody is there to answer:
+    // every open dialog is put away and the window closes as its close button would, its
+    // settings kept, but an unsaved game goes to the recovery file instead of the save question.
+    void CloseUnattended();
+    // Where an unattended close writes an unsaved game: the configuration folder.
+    QString RecoveryFilePath() const;
 
     QTimer *Timer = nullptr;
     QString PathMain;
@@ -193,6 +199,10 @@ protected:
     bool AskSaveQuestions(std::span<const TSaveQuestion> questions, bool hasTeams);
     // The close the user asked for: false keeps the window open.
     virtual bool FormClose() = 0;
+    // The name of the recovery file in the configuration folder, with the program's game file
+    // extension, and the write of the game to it (false with the system's reason).
+    virtual QString RecoveryFileName() const = 0;
+    virtual bool WriteRecoveryFile(const QString &fileName, QString *reason) const = 0;
     // The clock stops, the geometry (when it is the user's) and the settings are written.
     void CloseDown(bool storeGeometry);
     void closeEvent(QCloseEvent *event) override;
@@ -202,6 +212,9 @@ protected:
     QList<QLabel *> m_panels;
     bool m_shown_once = false;
     bool m_closed = false;
+    // A close is under way (a question of it may be up); a second one waits for its end.
+    bool m_closing = false;
+    bool m_unattended = false;
     std::unique_ptr<TDialogServices> m_dialogs;
     std::unique_ptr<TSuggestRavoData> SuggestData;
     std::unique_ptr<TUndoMenuControls> m_undo_controls;
@@ -211,6 +224,10 @@ protected:
 private:
     // A step of the history holds no team in the group shown: all teams are shown instead.
     void ShowGroupGone(const QString &groupName);
+    // The answer nobody gave: the close goes on, an unsaved game kept in the recovery file; any
+    // other command that asked stops.
+    bool AnswerUnattended(bool gameUnsaved);
+    void WriteRecovery();
 
     QString m_geometry_file_name;
     QString m_app_name;

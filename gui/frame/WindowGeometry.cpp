@@ -75,6 +75,19 @@ bool RestoreFromElement(const K_XMLNode &element, QWidget &wnd)
     return max.present && !max.broken && max.value > 0;
 }
 
+// Windows whose geometry older versions stored under another name: the games list under no name
+// at all, the report windows under their class names.
+struct TFormerName
+{
+    QString name;
+    QString formerName;
+};
+const TFormerName FormerNames[] = {
+    {QStringLiteral("FormOnline"), QString()},
+    {QStringLiteral("FormReport"), QStringLiteral("TFormReport")},
+    {QStringLiteral("FormReportEdit"), QStringLiteral("TFormReportEdit")},
+};
+
 } // namespace
 
 K_XMLNode *FindWindowElement(const K_XMLNode &document, const QString &name)
@@ -87,13 +100,30 @@ K_XMLNode *FindWindowElement(const K_XMLNode &document, const QString &name)
     return nullptr;
 }
 
+namespace {
+
+// The window's element, or when there is none the one an older version stored under the
+// window's former name.
+K_XMLNode *FindWindowElementOrFormer(const K_XMLNode &document, const QString &name)
+{
+    if (K_XMLNode *element = FindWindowElement(document, name))
+        return element;
+    for (const TFormerName &former : FormerNames) {
+        if (former.name == name)
+            return FindWindowElement(document, former.formerName);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void StoreWindowDimensions(K_XMLNode &document, const QWidget &wnd)
 {
-    K_XMLNode *element = FindWindowElement(document, wnd.objectName());
-    if (element == nullptr) {
+    K_XMLNode *element = FindWindowElementOrFormer(document, wnd.objectName());
+    if (element == nullptr)
         element = document.add_child_node(ElementName);
-        element->set_attribute(NameAttribute, wnd.objectName());
-    }
+    // An element found under its former name takes the window's name from now on.
+    element->set_attribute(NameAttribute, wnd.objectName());
     if (wnd.isMaximized()) {
         element->set_attribute(MaxAttribute, QStringLiteral("1"));
         return;
@@ -109,7 +139,7 @@ void RestoreWindowDimensions(const K_XMLNode *document, QWidget &wnd)
 {
     if (document == nullptr)
         return;
-    if (const K_XMLNode *element = FindWindowElement(*document, wnd.objectName())) {
+    if (const K_XMLNode *element = FindWindowElementOrFormer(*document, wnd.objectName())) {
         const bool maximised = RestoreFromElement(*element, wnd);
         // Moving a window takes it out of the maximised state: place it first.
         MoveOnScreen(wnd, wnd.pos());

@@ -18,10 +18,14 @@ int RunLeaderProgram(int argc, char *argv[], const QString &programName, const T
     QApplication::setApplicationName(programName);
     RavoPlatform::LoadQtTranslations(app);
     // Installed first, so that a stop that comes while the window is being made is not lost.
-    RavoPlatform::QuitOnSignal([] { QApplication::closeAllWindows(); });
+    std::unique_ptr<TFormLeaderMain> mainWindow;
+    RavoPlatform::QuitOnSignal([] { QApplication::closeAllWindows(); },
+                               [&mainWindow] {
+                                   if (mainWindow)
+                                       mainWindow->CloseUnattended();
+                               });
 
     RavoPlatform::TMessageBoxPrompter prompter;
-    std::unique_ptr<TFormLeaderMain> mainWindow;
     // The last resort for a range error that escaped its command: the main window's box.
     app.SetErrorReport([&prompter, &mainWindow, &profile](const RangeError &error) {
         prompter.Message(mainWindow.get(), RavoPlatform::OperationEndedText(error), profile.appName);

@@ -32,9 +32,9 @@ const std::vector<RavoKeys::TDefaultKey> &DefaultKeys()
 {
     using namespace RavoKeys;
     static const std::vector<TDefaultKey> keys{
-        {ResultsPerPage, 15},
-        {StyleIndex, RavoPlatform::DefaultStyleIndex},
-        {PlaceMode, 0},
+        {ResultsPerPage, 15, ResultsPerPageRange},
+        {StyleIndex, RavoPlatform::DefaultStyleIndex, StyleIndexRange},
+        {PlaceMode, 0, PlaceModeRange},
         {TeamIdLookupUrl, DefaultTeamIdLookupUrl},
         {TeamIdUploadField, DefaultTeamIdUploadField},
         {TeamIdFormValue, DefaultTeamIdFormValue},

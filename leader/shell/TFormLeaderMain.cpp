@@ -206,6 +206,16 @@ bool TFormLeaderMain::FormClose()
     return true;
 }
 
+QString TFormLeaderMain::RecoveryFileName() const
+{
+    return QStringLiteral("recovery.cgkl");
+}
+
+bool TFormLeaderMain::WriteRecoveryFile(const QString &fileName, QString *reason) const
+{
+    return Game().SaveFile(fileName, reason);
+}
+
 bool TFormLeaderMain::AskSaveQuestion()
 {
     const TSaveQuestion question = FileSaveQuestion(m_actions->ActSaveFile);

@@ -94,6 +94,8 @@ public:
 private:
     void FormCreate();
     bool FormClose() override;
+    QString RecoveryFileName() const override;
+    bool WriteRecoveryFile(const QString &fileName, QString *reason) const override;
     void ConnectHandlers();
     void ConnectViewHandlers();
     void EnableGameCommands();

@@ -1,6 +1,7 @@
 #include "ravo/automation/BusMethods.h"
 
 #include "core/formats/TByteStream.h"
+#include "core/text/LineBreakers.h"
 #include "ravo/automation/AutomationWire.h"
 #include "ravo/automation/TApp.h"
 #include "ravo/automation/TRavoBusObject.h"
@@ -55,15 +56,15 @@ const QHash<QString, QStringList> &InArgumentNames()
     return names;
 }
 
-// A caller's text lands in grid cells, file lines and report lines: a line break, tab or bell in
-// one would break them, so such a text is refused, naming the argument.
+// A caller's text lands in grid cells, file lines and report lines: a line break, tab, bell or
+// direction override in one would break them, so such a text is refused, naming the argument.
 TAppStatus RefuseControlCharacters(const QString &method, const QVariantList &in)
 {
     for (qsizetype i = 0; i < in.size(); ++i) {
         if (in.at(i).metaType() != QMetaType::fromType<QString>())
             continue;
         const QString text = in.at(i).toString();
-        const auto control = std::find_if(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; });
+        const auto control = std::find_if(text.begin(), text.end(), BreaksOneLine);
         if (control == text.end())
             continue;
         const QString name = InArgumentNames().value(method).value(i, QString::number(i + 1));

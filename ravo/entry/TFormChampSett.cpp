@@ -21,14 +21,14 @@ namespace Ravo {
 namespace {
 
 const QString Caption = QStringLiteral("Настройки подсчета чемпионата");
-const QString GamesOutOfRange = QStringLiteral("Количество обязательных игр должно быть от 1 до 999.");
-constexpr int kMostGames = 999;
-constexpr int kPointsDigits = 4;
-constexpr int kGamesDigits = 3;
+const QString GamesOutOfRange = QStringLiteral("Количество обязательных игр должно быть от %1 до %2.")
+                                    .arg(RavoKeys::ChampGamesRange.min)
+                                    .arg(RavoKeys::ChampGamesRange.max);
 
 // Digits only, as many as the setting may hold.
-QLineEdit *NumberField(QWidget *parent, const QString &name, int digits)
+QLineEdit *NumberField(QWidget *parent, const QString &name, const RavoKeys::TIntRange &range)
 {
+    const int digits = int(QString::number(range.max).size());
     auto *field = new QLineEdit(parent);
     field->setObjectName(name);
     field->setMaxLength(digits);
@@ -67,7 +67,7 @@ QWidget *TFormChampSett::BuildPointsFrame()
     auto *frame = new QGroupBox(QStringLiteral(" Подсчет по очкам "), this);
     auto *grid = new QGridLayout(frame);
     for (int place = 1; place <= int(EnterPlacePoints.size()); ++place) {
-        QLineEdit *field = NumberField(frame, QStringLiteral("EnterPlacePoints%1").arg(place), kPointsDigits);
+        QLineEdit *field = NumberField(frame, QStringLiteral("EnterPlacePoints%1").arg(place), RavoKeys::ChampPointsRange);
         EnterPlacePoints[size_t(place - 1)] = field;
         // Two columns of five places.
         const int row = (place - 1) % 5;
@@ -83,7 +83,7 @@ QWidget *TFormChampSett::BuildGamesFrame()
     auto *frame = new QGroupBox(QStringLiteral(" Подсчет по результатам игр "), this);
     auto *box = new QVBoxLayout(frame);
     auto *line = new QHBoxLayout;
-    EnterExlGames = NumberField(frame, QStringLiteral("EnterExlGames"), kGamesDigits);
+    EnterExlGames = NumberField(frame, QStringLiteral("EnterExlGames"), RavoKeys::ChampGamesRange);
     line->addWidget(new QLabel(QStringLiteral("Количество обязательных игр"), frame));
     line->addWidget(EnterExlGames);
     line->addStretch();
@@ -114,13 +114,13 @@ void TFormChampSett::OKButtonClick()
     std::vector<int> values;
     for (QLineEdit *field : fields) {
         const std::optional<qint64> value = ParseDecimal(field->text().trimmed());
-        if (!value || *value < 0 || *value > 9999) {
+        if (!value || *value < 0 || *value > RavoKeys::ChampPointsRange.max) {
             Refuse(field, EntryTexts::NotWholeNumber);
             return;
         }
         values.push_back(int(*value));
     }
-    if (values.back() < 1 || values.back() > kMostGames) {
+    if (!RavoKeys::ChampGamesRange.Holds(values.back())) {
         Refuse(EnterExlGames, GamesOutOfRange);
         return;
     }

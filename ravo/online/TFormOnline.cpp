@@ -135,6 +135,7 @@ TFormOnline::TFormOnline(IRavoWindow &main, const TCredentials &credentials, con
     , m_games_loaded(std::max(0, account.GamesLoaded))
     , m_games_allowed(account.GamesAllowed)
 {
+    setObjectName(QStringLiteral("FormOnline"));
     setWindowTitle(QStringLiteral("Игры Онлайн"));
     setSizeGripEnabled(true);
     auto *search = new QGridLayout;

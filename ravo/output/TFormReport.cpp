@@ -66,7 +66,7 @@ TFormReport::TFormReport(QWidget *owner, const TRavoServices &services, const QS
         m_own_chooser = std::make_unique<RavoPlatform::TFileDialogChooser>();
         m_chooser = m_own_chooser.get();
     }
-    setObjectName(QStringLiteral("TFormReport"));
+    setObjectName(QStringLiteral("FormReport"));
     setWindowTitle(ReportTexts::Caption);
     resize(800, 520);
 

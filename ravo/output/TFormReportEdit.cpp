@@ -24,7 +24,7 @@ const QString NameTakenText = QStringLiteral("Отчет с таким назв�
 TFormReportEdit::TFormReportEdit(QWidget *owner, IDialogServices &services, const std::vector<report_item> &reports)
     : TFormTransmitter(owner, services.TimerActions()), m_services(services), m_reports(reports)
 {
-    setObjectName(QStringLiteral("TFormReportEdit"));
+    setObjectName(QStringLiteral("FormReportEdit"));
     setWindowTitle(QStringLiteral("Редактировать отчет"));
     setMinimumSize(350, 300);
     resize(560, 420);

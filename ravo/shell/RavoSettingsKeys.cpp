@@ -45,28 +45,28 @@ const std::vector<TBoundKey> &BoundKeys()
 std::vector<TDefaultKey> DefaultKeys(const QString &pathMain)
 {
     std::vector<TDefaultKey> keys{
-        {RatingType, 1},
+        {RatingType, 1, RatingTypeRange},
         {WarnSoundOn, true},
         {EndSoundOn, true},
         {TickSoundOn, true},
         {WarnSoundFile, pathMain + DefaultWarnSound},
         {EndSoundFile, pathMain + DefaultEndSound},
         {TickSoundFile, pathMain + DefaultTickSound},
-        {Numbered(TimerTime, 1), 60},
-        {Numbered(TimerWarn, 1), 10},
-        {Numbered(TimerTime, 2), 30},
-        {Numbered(TimerWarn, 2), 10},
-        {Numbered(TimerTime, 3), 20},
-        {Numbered(TimerWarn, 3), 5},
-        {TimerWriteTime, 10},
-        {ResultsPerPage, 15},
-        {StyleIndex, RavoPlatform::DefaultStyleIndex},
-        {PlaceMode, 0},
-        {ChampGames, 2},
+        {Numbered(TimerTime, 1), 60, TimerSecondsRange},
+        {Numbered(TimerWarn, 1), 10, TimerSecondsRange},
+        {Numbered(TimerTime, 2), 30, TimerSecondsRange},
+        {Numbered(TimerWarn, 2), 10, TimerSecondsRange},
+        {Numbered(TimerTime, 3), 20, TimerSecondsRange},
+        {Numbered(TimerWarn, 3), 5, TimerSecondsRange},
+        {TimerWriteTime, 10, TimerSecondsRange},
+        {ResultsPerPage, 15, ResultsPerPageRange},
+        {StyleIndex, RavoPlatform::DefaultStyleIndex, StyleIndexRange},
+        {PlaceMode, 0, PlaceModeRange},
+        {ChampGames, 2, ChampGamesRange},
     };
     const int champPoints[] = {10, 6, 4, 3, 2, 1, 0, 0, 0, 0};
     for (int place = 1; place <= 10; ++place)
-        keys.push_back({Numbered(ChampPoints, place), champPoints[place - 1]});
+        keys.push_back({Numbered(ChampPoints, place), champPoints[place - 1], ChampPointsRange});
     const std::vector<TDefaultKey> texts{
         {UpdatesServerUrl, DefaultServerUrl},
         {GamesServerUrl, DefaultServerUrl},

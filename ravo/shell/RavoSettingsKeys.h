@@ -42,6 +42,13 @@ inline const QString UserPassword = QStringLiteral("UserPassword");
 // Written by older versions in place of RatingType; read once to carry it over, then removed.
 inline const QString ZeroRatingFlag = QStringLiteral("ZeroRatingFlag");
 
+// 0 "Минусы + 1", 1 "Нулевой", 2 "Без рейтинга".
+inline constexpr TIntRange RatingTypeRange{0, 2};
+// The timer counts its seconds in 16 bits.
+inline constexpr TIntRange TimerSecondsRange{0, 0xFFFF};
+inline constexpr TIntRange ChampGamesRange{1, 999};
+inline constexpr TIntRange ChampPointsRange{0, 9999};
+
 // A numbered key: TimerTime1 .. TimerTime3, TimerWarn1 .. TimerWarn3, ChampPoints1 .. ChampPoints10.
 QString Numbered(const QString &key, int number);
 

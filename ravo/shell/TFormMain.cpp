@@ -1,6 +1,7 @@
 #include "ravo/shell/TFormMain.h"
 
 #include "core/document/TUndoRedo.h"
+#include "core/formats/ClassicGameFile.h"
 #include "core/model/RavoConstants.h"
 #include "core/model/RavoWWWUnit.h"
 #include "core/net/Download.h"
@@ -339,6 +340,16 @@ bool TFormMain::FormClose()
     CloseDown(!m_automated);
     ClearGradientCache();
     return true;
+}
+
+QString TFormMain::RecoveryFileName() const
+{
+    return QStringLiteral("recovery.cgk");
+}
+
+bool TFormMain::WriteRecoveryFile(const QString &fileName, QString *reason) const
+{
+    return Game().SaveFile(fileName, kFormatNewest, reason);
 }
 
 bool TFormMain::AskSaveQuestions()

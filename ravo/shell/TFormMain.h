@@ -166,6 +166,8 @@ private:
     void ShowHelpTopic(const QString &topic);
     void FormCreate();
     bool FormClose() override;
+    QString RecoveryFileName() const override;
+    bool WriteRecoveryFile(const QString &fileName, QString *reason) const override;
     void ConnectHandlers();
     void ConnectGridHandlers();
     // The window follows every change of the document: its count settings, the commands that

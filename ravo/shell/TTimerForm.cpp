@@ -6,6 +6,7 @@
 #include "gui/frame/IDialogServices.h"
 #include "platform/SoundPlayer.h"
 #include "platform/WavFile.h"
+#include "ravo/shell/RavoSettingsKeys.h"
 #include "ravo/shell/TTimerSettings.h"
 
 #include <QCheckBox>
@@ -47,6 +48,8 @@ const QString WarnAboveTotalText = QStringLiteral(
     "Уменьшите предупреждение или увеличьте общее время.");
 const QString NegativeText = QStringLiteral("Время не может быть отрицательным.");
 const QString NotNumberText = QStringLiteral("Введите время целым числом секунд.");
+constexpr int kMostSeconds = RavoKeys::TimerSecondsRange.max;
+const QString TooLongText = QStringLiteral("Время не может быть больше %1 секунд.").arg(kMostSeconds);
 const QString SoundFilter = QStringLiteral("Звуковые файлы (*.wav)");
 
 QString DefaultSoundChooser(QWidget *parent, const QString &folder)
@@ -228,6 +231,8 @@ bool TTimerForm::CheckMode(int mode, QLineEdit *total, QLineEdit *warning, QLine
         refusal = WarnAboveTotalText;
     else if ((totalOk && totalValue < 0) || (warningOk && warningValue < 0) || (writeOk && writeValue < 0))
         refusal = NegativeText;
+    else if (totalValue > kMostSeconds || warningValue > kMostSeconds || writeValue > kMostSeconds)
+        refusal = TooLongText;
     else if (!totalOk || !warningOk || !writeOk)
         refusal = NotNumberText;
     if (refusal.isEmpty())

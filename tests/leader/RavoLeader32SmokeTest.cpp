@@ -1,6 +1,7 @@
 // Starts the real program offscreen with a leader game on the command line and stops it as a
 // desktop session does at logout.
 
+#include "tests/support/core/TestGames.h"
 #include "tests/support/core/TestLeaderGames.h"
 #include "tests/support/gui/OffscreenProgram.h"
 
@@ -21,4 +22,37 @@ TEST(RavoLeader32SmokeTest, StartsWithAGameFileAndClosesCleanlyOnSigterm)
     const QString config = leader.ConfigFolder(QStringLiteral("RavoLeader32"));
     EXPECT_TRUE(QFileInfo::exists(config + QStringLiteral("leader-settings.xml")));
     EXPECT_TRUE(QFileInfo::exists(config + QStringLiteral("leader-windows.xml")));
+}
+
+// The save question of the first stop is up and nobody answers it: the second stop ends the
+// program through its close all the same, the settings written and the game that was never saved
+// (the teams of a classic game, saved nowhere yet) in the recovery file that the log names.
+TEST(RavoLeader32SmokeTest, ASecondStopEndsThroughTheCloseAndKeepsTheUnsavedGameInTheRecoveryFile)
+{
+    const struct
+    {
+        int first;
+        int second;
+    } cases[] = {{SIGTERM, SIGTERM}, {SIGHUP, SIGINT}, {SIGINT, SIGHUP}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.second);
+        QTemporaryDir tmp;
+        const QString game = tmp.filePath(QStringLiteral("teams.cgk"));
+        ASSERT_TRUE(MakeGame({3}, {QStringLiteral("110"), QStringLiteral("011")})->SaveFile(game, 0));
+
+        TOffscreenProgram leader(QStringLiteral(LEADER_BINARY), tmp, {QStringLiteral("--open"), game});
+        ASSERT_TRUE(leader.RunsWithConfig(QStringLiteral("RavoLeader32")));
+        EXPECT_TRUE(leader.StopsCleanlyWhenStoppedTwice(c.first, c.second));
+
+        const QString config = leader.ConfigFolder(QStringLiteral("RavoLeader32"));
+        EXPECT_TRUE(QFileInfo::exists(config + QStringLiteral("leader-settings.xml")));
+        EXPECT_TRUE(QFileInfo::exists(config + QStringLiteral("leader-windows.xml")));
+        const QString recovery = config + QStringLiteral("recovery.cgkl");
+        TFLGameData kept;
+        ASSERT_TRUE(kept.OpenFile(recovery));
+        EXPECT_EQ(kept.GetQTAll(), 2);
+        EXPECT_TRUE(QString::fromLocal8Bit(leader.process.readAllStandardError()).contains(recovery));
+        leader.process.kill();
+        leader.process.waitForFinished();
+    }
 }

@@ -35,3 +35,26 @@ TEST(TextPaddingTest, NumbersAreWrittenAsTheirDecimalText)
         EXPECT_EQ(NumberLength(value), QString::number(value).size()) << value;
     }
 }
+
+// A name an older file holds with a character that breaks its line or turns its direction is
+// written with a space in its place; every other character, the last before and the first after
+// each such range, stays.
+TEST(TextPaddingTest, CharactersThatBreakTheLineAreWrittenAsSpaces)
+{
+    const struct
+    {
+        char16_t code;
+        bool breaks;
+    } cases[] = {
+        {0x0000, true},  {0x0009, true},  {0x001F, true},  {0x0020, false}, {0x007E, false}, {0x007F, true},
+        {0x0085, true},  {0x009F, true},  {0x00A0, false}, {0x2027, false}, {0x2028, true},  {0x2029, true},
+        {0x202A, true},  {0x202E, true},  {0x202F, false}, {0x2065, false}, {0x2066, true},  {0x2069, true},
+        {0x206A, false}, {0x0416, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.code));
+        const QString name = QStringLiteral("А") + QChar(c.code) + QStringLiteral("Б");
+        const QString written = Appended([&](QString &o) { PadStr(o, name, 5); });
+        EXPECT_EQ(written, (c.breaks ? QStringLiteral("А Б") : name) + QStringLiteral("  "));
+    }
+}

@@ -148,9 +148,63 @@ TEST_F(TKelSettingsTest, FileKeepsEveryTypeAndSkipsOnlyValuesThatDoNotFit)
     EXPECT_EQ(damaged.GetIntParameter(QStringLiteral("A")), 1);
     EXPECT_FALSE(damaged.GetBoolParameter(QStringLiteral("B"), true));
     EXPECT_EQ(damaged.GetStrParameter(QStringLiteral("D")), QStringLiteral("kept"));
-    // A key edited into lower case is kept as it is and never found by name.
-    EXPECT_FALSE(damaged.ParameterExists(QStringLiteral("lower")));
+    // A key edited into lower case is kept as it is, and found by name.
+    EXPECT_TRUE(damaged.ParameterExists(QStringLiteral("LOWER")));
+    EXPECT_EQ(damaged.GetParameterName(2), QStringLiteral("lower"));
     EXPECT_EQ(damaged.GetStrParameter(2), QStringLiteral("v"));
+}
+
+// A key typed by hand in any case is the program's key: it is found, set in place and written
+// back as the file spelled it, and the program adds no second key of that name.
+TEST_F(TKelSettingsTest, NamesAreFoundWhateverTheCaseTheFileSpellsThemIn)
+{
+    const struct
+    {
+        const char *inFile;
+        const char *askedFor;
+    } cases[] = {
+        {"timertime1", "TimerTime1"}, {"TimerTime1", "TIMERTIME1"}, {"tImErTiMe1", "timertime1"},
+        {"стильокна", "СтильОкна"},  {"ÉTÉ", "été"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.inFile);
+        writeFile(QStringLiteral("<param name=\"%1\" type=\"1\" value=\"45\"/>").arg(QString::fromUtf8(c.inFile)));
+        TKelSettings read;
+        read.SetFileName(settings.FileName());
+        ASSERT_TRUE(read.ReadParametersList());
+        const QString asked = QString::fromUtf8(c.askedFor);
+        EXPECT_TRUE(read.ParameterExists(asked));
+        EXPECT_EQ(read.GetIntParameter(asked, -1), 45);
+        EXPECT_EQ(read.GetParameterType(asked), kParamInteger);
+        EXPECT_FALSE(read.AddIntParameter(asked, 60));
+        EXPECT_TRUE(read.SetIntParameter(asked, 50));
+        EXPECT_EQ(read.Count(), 1);
+        EXPECT_EQ(read.GetParameterName(0), QString::fromUtf8(c.inFile));
+        EXPECT_TRUE(read.DelParameter(asked));
+        EXPECT_EQ(read.Count(), 0);
+    }
+}
+
+TEST_F(TKelSettingsTest, ANegativeZeroIsWrittenAsZero)
+{
+    const struct
+    {
+        const char *inFile;
+        double value;
+        bool zeroText;
+    } cases[] = {{"-0", 0.0, true}, {"0", 0.0, true}, {"-0.0", 0.0, true}, {"-0.5", -0.5, false}, {"-1e-300", -1e-300, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.inFile);
+        writeFile(QStringLiteral("<param name=\"RATIO\" type=\"2\" value=\"%1\"/>").arg(QLatin1String(c.inFile)));
+        settings.ClearParametersList();
+        ASSERT_TRUE(settings.ReadParametersList());
+        ASSERT_TRUE(settings.WriteParametersList());
+        EXPECT_EQ(fileText().contains(QStringLiteral("value=\"0\"")), c.zeroText) << fileText().toStdString();
+        TKelSettings read;
+        read.SetFileName(settings.FileName());
+        ASSERT_TRUE(read.ReadParametersList());
+        EXPECT_EQ(read.GetFloatParameter(QStringLiteral("RATIO")), c.value);
+    }
 }
 
 TEST_F(TKelSettingsTest, MissingOrBrokenFilesAndEmptyStores)

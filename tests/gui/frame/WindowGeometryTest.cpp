@@ -132,3 +132,41 @@ TEST(WindowGeometryTest, AStoredSizeBeyondTheScreenOpensInsideItAndIsStoredAsSho
     EXPECT_LE(element->get_attribute_value(HeightAttribute).toInt(), area.height());
     EXPECT_GE(element->get_attribute_value(LeftAttribute).toInt(), area.left());
 }
+
+// Older versions stored the games list under no name and the report windows under their class
+// names: each window finds its geometry there, and stores it under its own name from then on.
+TEST(WindowGeometryTest, AWindowFindsTheGeometryStoredUnderItsFormerNameAndTakesItOver)
+{
+    const struct
+    {
+        const char *name;
+        const char *former;
+    } cases[] = {{"FormOnline", ""}, {"FormReport", "TFormReport"}, {"FormReportEdit", "TFormReportEdit"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        K_XMLParser document;
+        document.set_name(RootName);
+        AddElement(document, QString::fromLatin1(c.former), {{WidthAttribute, "610"}, {HeightAttribute, "430"}});
+        auto window = Window(QString::fromLatin1(c.name));
+        RestoreWindowDimensions(&document, *window);
+        EXPECT_EQ(window->size(), QSize(610, 430));
+
+        window->resize(620, 440);
+        StoreWindowDimensions(document, *window);
+        ASSERT_EQ(document.get_child_nodes_count(), 1);
+        EXPECT_EQ(document.get_child_node(0)->get_attribute_value(NameAttribute), QString::fromLatin1(c.name));
+        EXPECT_EQ(document.get_child_node(0)->get_attribute_value(WidthAttribute), QStringLiteral("620"));
+
+        // The element of the window's own name wins over the former one.
+        AddElement(document, QString::fromLatin1(c.former), {{WidthAttribute, "500"}, {HeightAttribute, "400"}});
+        auto again = Window(QString::fromLatin1(c.name));
+        RestoreWindowDimensions(&document, *again);
+        EXPECT_EQ(again->size(), QSize(620, 440));
+    }
+    // Another window does not take a nameless element for its own.
+    K_XMLParser document;
+    AddElement(document, QString(), {{WidthAttribute, "610"}, {HeightAttribute, "430"}});
+    auto other = Window(QStringLiteral("FormChamp"));
+    RestoreWindowDimensions(&document, *other);
+    EXPECT_EQ(other->size(), QSize(DefaultWidth, DefaultHeight));
+}

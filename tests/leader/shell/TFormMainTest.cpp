@@ -129,6 +129,35 @@ TEST_F(TLeaderFormMainTest, ADamagedSettingsFileGivesWayToTheProgramsKeysWithThe
     EXPECT_TRUE(written.ParameterExists(QStringLiteral("Unknown0")));
 }
 
+// Numbers a hand-edited file holds outside what their keys may hold take their defaults; the ends
+// of each range are kept.
+TEST_F(TLeaderFormMainTest, ANumberOutsideItsKeysRangeTakesItsDefault)
+{
+    const struct
+    {
+        QString key;
+        int stored;
+        int loaded;
+    } files[][3] = {
+        {{RavoKeys::ResultsPerPage, 26, 15}, {RavoKeys::PlaceMode, 3, 0}, {RavoKeys::StyleIndex, 14, 10}},
+        {{RavoKeys::ResultsPerPage, 10, 10}, {RavoKeys::PlaceMode, -1, 0}, {RavoKeys::StyleIndex, 13, 13}},
+    };
+    for (const auto &cases : files) {
+        QDir().mkpath(ConfigFolder());
+        TKelSettings stored;
+        stored.SetFileName(ConfigFolder() + "leader-settings.xml");
+        for (const auto &c : cases)
+            stored.AddIntParameter(c.key, c.stored);
+        ASSERT_TRUE(stored.WriteParametersList());
+
+        TFormLeaderMain &window = Start();
+        for (const auto &c : cases)
+            EXPECT_EQ(window.Dialogs().Settings().GetIntParameter(c.key, -1), c.loaded)
+                << c.key.toStdString() << " " << c.stored;
+        EXPECT_TRUE(Close());
+    }
+}
+
 TEST_F(TLeaderFormMainTest, OpenedLeaderGameIsShownCountedAndSavedBackByteForByte)
 {
     const QString path = WriteGame(*SmallGame(), "cup.cgkl");

@@ -19,6 +19,7 @@
 #include "ravo/shell/TRibbon.h"
 #include "tests/support/core/FakeGameServer.h"
 #include "tests/support/core/TestGames.h"
+#include "tests/support/gui/GeometryFile.h"
 #include "tests/support/gui/MarkupText.h"
 #include "tests/support/gui/ModalScript.h"
 #include "tests/support/gui/RealDialogs.h"
@@ -331,6 +332,21 @@ TEST_F(TFormOnlineTest, SearchSortRemoveAccessAndDownload)
 }
 
 // Only a game whose id is missing, no number or 0 is left out of the list.
+// An older version stored the games list's geometry under no name: the list comes back at that
+// size and keeps it under its own name from then on.
+TEST_F(TFormOnlineTest, TheListKeepsItsGeometryUnderItsOwnName)
+{
+    QDir().mkpath(ConfigFolder());
+    const QString geometry = ConfigFolder() + WindowGeometry::FileName;
+    ASSERT_TRUE(WriteGeometryFile(geometry, {{QString(), QSize(900, 540)}}));
+    TFormMain &window = StartOnline();
+    QSize size;
+    OpenList(window, [&](TFormOnline &list) { size = list.size(); });
+    EXPECT_EQ(size, QSize(900, 540));
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(StoredWindowNames(geometry), QStringList({QStringLiteral("FormOnline"), QStringLiteral("FormMain")}));
+}
+
 TEST_F(TFormOnlineTest, TheListLeavesOutOnlyGamesWithoutAUsableId)
 {
     m_server.SetSearchReply(QStringLiteral("<game id=\"-3\" name=\"Минус три\" date=\"1700000000\"/>"

@@ -1,13 +1,16 @@
 #include "ravo/output/ReportCommands.h"
 #include "ravo/output/TFormReport.h"
+#include "ravo/output/TFormReportEdit.h"
 
 #include "ravo/output/report/ReportsFile.h"
 #include "ravo/shell/TMainActions.h"
 #include "ravo/shell/TRibbon.h"
 #include "tests/ravo/support/MainWindowFixture.h"
 #include "tests/support/core/TestGames.h"
+#include "tests/support/gui/GeometryFile.h"
 #include "tests/support/gui/ModalScript.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -40,6 +43,40 @@ TEST_F(ReportCommandTest, ReportCommandOpensTheReportList)
     EXPECT_EQ(title, QStringLiteral("Отчеты"));
     EXPECT_EQ(rows, int(TReportsFile::DefaultReports().size()));
     EXPECT_TRUE(QFileInfo::exists(ConfigFolder() + TReportsFile::FileName));
+}
+
+// The report list and its editor come back at the size an older version stored under their class
+// names, and keep it under their own names, as the main window's.
+TEST_F(ReportCommandTest, TheReportWindowsKeepTheirGeometryUnderTheirOwnNames)
+{
+    QDir().mkpath(ConfigFolder());
+    const QString geometry = ConfigFolder() + WindowGeometry::FileName;
+    ASSERT_TRUE(WriteGeometryFile(geometry, {{QStringLiteral("TFormReport"), QSize(640, 480)},
+                                             {QStringLiteral("TFormReportEdit"), QSize(600, 450)}}));
+    TFormMain &main = Start();
+    BindReportCommands(main);
+    main.Document().OpenGame(MakeGame({2}, {QStringLiteral("10")}), {.comment = QStringLiteral("test")});
+    QSize list;
+    QSize editor;
+    WhenModal<TFormReport>([&](TFormReport &form) {
+        list = form.size();
+        WhenModal<TFormReportEdit>([&](TFormReportEdit &edit) {
+            editor = edit.size();
+            edit.reject();
+        });
+        QTest::mouseClick(form.EditButton, Qt::LeftButton);
+        form.OKButton->click();
+    });
+    main.Actions().ActReport->trigger();
+    EXPECT_EQ(list, QSize(640, 480));
+    EXPECT_EQ(editor, QSize(600, 450));
+    m_prompter.answers = {RavoPlatform::TAnswer::No, RavoPlatform::TAnswer::No};
+    ASSERT_TRUE(Close());
+    const QStringList names = StoredWindowNames(geometry);
+    EXPECT_TRUE(names.contains(QStringLiteral("FormReport"))) << names.join(',').toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("FormReportEdit"))) << names.join(',').toStdString();
+    EXPECT_FALSE(names.contains(QStringLiteral("TFormReport")));
+    EXPECT_FALSE(names.contains(QStringLiteral("TFormReportEdit")));
 }
 
 // With the window counting only the first four questions (the first four teams share place 1),

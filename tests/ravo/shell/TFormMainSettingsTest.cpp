@@ -204,11 +204,74 @@ TEST_F(TFormMainSettingsTest, StoredStyleIsAppliedAtStartAndTheStyleMenuStoresIt
     ASSERT_TRUE(Close());
     EXPECT_EQ(ReadSettingsFile()->GetIntParameter(StyleIndex), 12);
 
+    // A style past the last is the default style, its item checked.
     WriteSettingsFile([](TKelSettings &s) { s.AddIntParameter(StyleIndex, 40); });
     TFormMain &outOfRange = Restart();
     EXPECT_EQ(outOfRange.StylerIndex(), RavoPlatform::DefaultStyleIndex);
-    for (QAction *item : outOfRange.Ribbon().StyleItems())
-        EXPECT_FALSE(item->isChecked());
+    EXPECT_TRUE(outOfRange.Ribbon().StyleItems().at(RavoPlatform::DefaultStyleIndex)->isChecked());
+}
+
+// A hand-edited file held the timer's seconds as -5: the timer showed "00" and Start went straight
+// into the writing period. Every number outside what its key may hold takes its default; the ends
+// of each range are kept.
+TEST_F(TFormMainSettingsTest, ANumberOutsideItsKeysRangeTakesItsDefaultAndTheEndsAreKept)
+{
+    const struct
+    {
+        QString key;
+        int stored;
+        int loaded;
+    } cases[] = {
+        {Numbered(TimerTime, 1), -5, 60},       {Numbered(TimerWarn, 1), -1, 10},
+        {Numbered(TimerTime, 2), 65536, 30},    {Numbered(TimerWarn, 2), 65535, 65535},
+        {Numbered(TimerTime, 3), 0, 0},         {Numbered(TimerWarn, 3), -2147483647 - 1, 5},
+        {TimerWriteTime, 2147483647, 10},       {RatingType, 3, 1},
+        {StyleIndex, -1, 10},                   {PlaceMode, 2, 2},
+        {ResultsPerPage, 9, 15},                {ChampGames, 0, 2},
+        {Numbered(ChampPoints, 1), -4, 10},     {Numbered(ChampPoints, 2), 10000, 6},
+        {Numbered(ChampPoints, 3), 9999, 9999},
+    };
+    WriteSettingsFile([&](TKelSettings &s) {
+        for (const auto &c : cases)
+            s.AddIntParameter(c.key, c.stored);
+    });
+    TFormMain &window = Start();
+    for (const auto &c : cases)
+        EXPECT_EQ(window.Settings().GetIntParameter(c.key, 12345), c.loaded) << c.key.toStdString() << " " << c.stored;
+    EXPECT_EQ(window.Ribbon().TimerLabel->text(), QStringLiteral("60"));
+    EXPECT_EQ(window.Ribbon().RatingComboBox->currentIndex(), 1);
+    ASSERT_TRUE(Close());
+    const auto settings = ReadSettingsFile();
+    for (const auto &c : cases)
+        EXPECT_EQ(settings->GetIntParameter(c.key, 12345), c.loaded) << c.key.toStdString();
+}
+
+// A key typed by hand in lower case is the program's key: its value is taken, and the next file
+// holds the key once, as it was spelled.
+TEST_F(TFormMainSettingsTest, AKeyWrittenInAnotherCaseIsTheProgramsKey)
+{
+    WriteSettingsFile([](TKelSettings &s) { s.AddIntParameter(QStringLiteral("TimerTime1"), 45); });
+    QFile file(SettingsFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    const QString upper = Numbered(TimerTime, 1).toUpper();
+    bytes.replace(QByteArray(reinterpret_cast<const char *>(upper.utf16()), upper.size() * 2),
+                  QByteArray(reinterpret_cast<const char *>(u"timertime1"), 20));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+
+    TFormMain &window = Start();
+    EXPECT_EQ(window.Ribbon().TimerLabel->text(), QStringLiteral("45"));
+    ASSERT_TRUE(Close());
+    const auto settings = ReadSettingsFile();
+    int found = 0;
+    for (int i = 0; i < settings->Count(); ++i)
+        found += settings->GetParameterName(i).toUpper() == upper;
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(settings->GetParameterName(settings->Count() > 0 ? 0 : -1), QStringLiteral("timertime1"));
+    EXPECT_EQ(settings->GetIntParameter(upper), 45);
 }
 
 // Separators part the looks' families, and one more sets the wide highlight apart.

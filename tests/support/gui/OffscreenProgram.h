@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/types.h>
 
 class TOffscreenProgram
 {
@@ -48,6 +49,22 @@ public:
     bool StopsCleanly()
     {
         process.terminate();
+        return process.waitForFinished(15000) && process.exitStatus() == QProcess::NormalExit
+               && process.exitCode() == 0;
+    }
+
+    // Stops the program as a desktop session does, then again, as a session that gives up waiting
+    // for the answer to the save question of the first stop does; true when it then ended
+    // normally with exit code 0.
+    bool StopsCleanlyWhenStoppedTwice(int first, int second)
+    {
+        // The window has its game once the splash has closed itself.
+        QTest::qWait(4000);
+        ::kill(pid_t(process.processId()), first);
+        QTest::qWait(1000);
+        if (process.state() != QProcess::Running)
+            return false;
+        ::kill(pid_t(process.processId()), second);
         return process.waitForFinished(15000) && process.exitStatus() == QProcess::NormalExit
                && process.exitCode() == 0;
     }
