@@ -19,6 +19,8 @@ const Leader::TLeaderProfile &Profile()
         p.about.title = QStringLiteral("Ravo Лидер");
         p.about.subtitle = QStringLiteral("Lite: ввод результатов\n«Гонки за Лидером»");
         p.about.versionAt = QPoint(16, 212);
+        // RavoLeader32's title: a box without one would carry the program file's name.
+        p.helpCaption = QStringLiteral("Справка");
         p.actions = {&A::ActOpenFile, &A::ActSaveFile,  &A::ActSaveAsFile, &A::ActFillData,    &A::ActUndo,
                      &A::ActRedo,     &A::ActOfficialOnly, &A::ActOutNTeam, &A::ActOutTeam,  &A::ActOutTown,
                      &A::ActOutCapt,  &A::ActOutCoach,  &A::ActOutPlace,   &A::ActOutScore,    &A::ActWideHilight,

@@ -28,6 +28,7 @@ const QString DeleteQuestion = QStringLiteral("Удалить тур?");
 const QString DeleteWarning = QStringLiteral("Ответы команд на вопросы этого тура будут потеряны.");
 const QString SplitTitle = QStringLiteral("Сколько вопросов оставить в туре?");
 const QString NotSplitText = QStringLiteral("Тур не разбит.");
+const QString NoQuestions = QStringLiteral("В туре должен быть хотя бы один вопрос.");
 const QString ChangeTitle = QStringLiteral("Новый номер тура");
 const QString SameNamesText = QStringLiteral("Два тура называются одинаково: ");
 const QString HelpTopic = QStringLiteral("tours.html");
@@ -156,8 +157,12 @@ bool TFormTours::StoreText(const QString &text)
         return (IsItemRow(SelRow) || WithinLimits([&] { return DataTemp->AddTour(1, text); }))
                && DataTemp->SetTourName(tour, text);
     const std::optional<qint64> count = ParseDecimal(text.trimmed());
-    if (!count || *count == 0)
+    if (!count)
         return false;
+    if (*count == 0) {
+        m_services.OutMessage(NoQuestions, EntryTexts::ErrorCaption);
+        return false;
+    }
     if (*count > kMaxWord) {
         m_services.OutMessage(EntryTexts::TooManyQuestions, EntryTexts::ErrorCaption);
         return false;

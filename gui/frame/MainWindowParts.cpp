@@ -3,7 +3,7 @@
 #include "core/model/RavoBaseUnit.h"
 #include "core/settings/TSuggestRavoData.h"
 #include "core/xml/K_XMLParser.h"
-#include "gui/dialogs/PlainText.h"
+#include "gui/dialogs/TElidedLabel.h"
 
 #include <QFile>
 #include <QLabel>
@@ -25,8 +25,7 @@ QList<QLabel *> AddStatusPanels(QStatusBar &bar, std::span<const int> widths, bo
 {
     QList<QLabel *> panels;
     for (int width : widths) {
-        auto *label = new QLabel(&bar);
-        ShowPlainText(*label);
+        auto *label = new TElidedLabel(&bar);
         if (centred)
             label->setAlignment(Qt::AlignCenter);
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -1,6 +1,7 @@
 #include "gui/frame/TRibbonFrame.h"
 
 #include "gui/dialogs/PlainText.h"
+#include "gui/dialogs/TElidedLabel.h"
 #include "gui/frame/CommandIcons.h"
 #include "platform/StyleTable.h"
 
@@ -25,6 +26,8 @@ constexpr double RibbonPointSize = 8;
 // A box grows with its texts up to this width, where the page still fits a window of the start
 // size; a longer game name shows whole in the box's list and tip.
 constexpr int WidestBox = 200;
+// Between a caption and its box.
+constexpr int LabelGap = 6;
 
 QToolButton *CommandButton(QAction *action, QWidget *parent, Qt::ToolButtonStyle style)
 {
@@ -118,11 +121,10 @@ QWidget *TRibbonFrame::BuildTopLine(const QString &appButtonText, const QString 
     }
     layout->addWidget(quickAccess);
 
-    m_caption = new QLabel(caption, line);
+    m_caption = new TElidedLabel(caption, line);
     m_caption->setObjectName(QStringLiteral("PagerCaption"));
-    ShowPlainText(*m_caption);
     m_caption->setAlignment(Qt::AlignCenter);
-    // A long game name gives way to the buttons round it.
+    // A long game name gives way to the buttons round it and ends in "…".
     m_caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(m_caption, 1);
 
@@ -238,11 +240,18 @@ QWidget *TRibbonFrame::AddGroup(QWidget *page, const QString &caption, const QLi
     return group;
 }
 
+QLabel *TRibbonFrame::BoxLabel(const QString &label, QWidget *group)
+{
+    auto *text = new QLabel(label, group);
+    text->setContentsMargins(0, 0, LabelGap, 0);
+    return text;
+}
+
 QLabel *TRibbonFrame::AddLabeledWidget(QWidget *group, const QString &label, QWidget *widget)
 {
     QGridLayout *body = Body(group);
     const int row = body->count() == 0 ? 0 : body->rowCount();
-    auto *text = new QLabel(label, group);
+    QLabel *text = BoxLabel(label, group);
     body->addWidget(text, row, 0);
     body->addWidget(widget, row, 1, Qt::AlignLeft);
     return text;

@@ -12,6 +12,7 @@ class QAction;
 class QComboBox;
 class QGridLayout;
 class QLabel;
+class TElidedLabel;
 class QMenu;
 class QStackedWidget;
 class QTabBar;
@@ -68,6 +69,8 @@ protected:
     QWidget *AddGroup(QWidget *page, const QString &caption, const QList<QAction *> &actions, int firstColumn = 0,
                       int firstRow = 0);
     // A row of a label and its box, in the group's first two columns.
+    // The caption before a box: a gap short of it, where the group's cells lie edge to edge.
+    static QLabel *BoxLabel(const QString &label, QWidget *group);
     QLabel *AddLabeledWidget(QWidget *group, const QString &label, QWidget *widget);
     QComboBox *AddBox(QWidget *group, const QString &name, const QString &label);
     // The small button beside a group's title that opens the settings of its commands.
@@ -80,7 +83,7 @@ private:
 
     QTabBar *m_tabs = nullptr;
     QStackedWidget *m_pages = nullptr;
-    QLabel *m_caption = nullptr;
+    TElidedLabel *m_caption = nullptr;
     QMenu *m_style_menu = nullptr;
     QList<QAction *> m_style_items;
 };

@@ -25,6 +25,8 @@ public:
     virtual const TCanvasFont &Font() const = 0;
     virtual int TextWidth(const QString &text) = 0;
     virtual int TextHeight(const QString &text) = 0;
+    // How far below a text's top its base line lies in the current font.
+    virtual int Ascent() = 0;
     virtual void SetPen(const QColor &colour, int width) = 0;
     virtual void SetBrush(const QColor &colour) = 0;
     // The rectangle left, top to right, bottom (both exclusive), filled with the brush and

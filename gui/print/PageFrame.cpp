@@ -98,6 +98,13 @@ int HeightToFit(IPageCanvas &canvas, int width, const QString &text)
     return smaller.Height;
 }
 
+int SetFontOnBaseLine(IPageCanvas &canvas, const TCanvasFont &font, int y)
+{
+    const int baseLine = y + canvas.Ascent();
+    canvas.SetFont(font);
+    return baseLine - canvas.Ascent();
+}
+
 TPageFrame::TPageFrame(const TPageMetrics &metrics) : m_m(metrics) {}
 
 int TPageFrame::RowY(int n) const
@@ -168,8 +175,8 @@ void TPageFrame::Cell(IPageCanvas &canvas, int row, int left, int right, int tex
     }
     TCanvasFont smaller = font;
     smaller.Height = height;
-    canvas.SetFont(smaller);
-    canvas.TextRect(cell, textX, y, text);
+    const int top = SetFontOnBaseLine(canvas, smaller, y);
+    canvas.TextRect(cell, textX, top, text);
     canvas.SetFont(font);
 }
 

@@ -54,6 +54,10 @@ QString FitText(IPageCanvas &canvas, int width, const QString &text);
 // its font.
 int HeightToFit(IPageCanvas &canvas, int width, const QString &text);
 
+// Sets font on the canvas and gives the top at which a text in it stands on the base line of a
+// text at top y in the canvas's previous font: a text drawn smaller keeps to its row's line.
+int SetFontOnBaseLine(IPageCanvas &canvas, const TCanvasFont &font, int y);
+
 // What a cell does with a text wider than itself: cut it at its edge, shorten it with "..." (names)
 // or draw it smaller (figures, which must never read as another figure).
 enum class TCellFit { Clip, Ellipsis, Shrink };
@@ -86,7 +90,8 @@ public:
     void BeginBand(IPageCanvas &canvas, int left, int right) const;
     int BandTextY() const { return m_top + FC(); }
     void EndBand(IPageCanvas &canvas) const;
-    // A cell of row n from left to right, text at textX.
+    // A cell of row n from left to right, text at textX; a text drawn smaller stands on the row's
+    // base line.
     void Cell(IPageCanvas &canvas, int row, int left, int right, int textX, const QString &text,
               TCellFit fit = TCellFit::Clip) const;
     // The line across the table below row n, or above it.

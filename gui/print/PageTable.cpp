@@ -1,9 +1,39 @@
 #include "gui/print/PageTable.h"
 
+#include <algorithm>
+
 void TTablePage::Band()
 {
     const int inset = Frame.Metrics().FHTitle / 8;
     Band(Frame.L() + inset, Frame.Metrics().PWidth - Frame.L() - inset);
+}
+
+void TTablePage::Widen(std::vector<TPageColumn> &columns, size_t wide, size_t from, const std::vector<QString> &texts)
+{
+    int widest = 0;
+    for (const QString &text : texts)
+        widest = std::max(widest, Canvas.TextWidth(text));
+    TPageColumn &widened = columns[wide];
+    TPageColumn &giver = columns[from];
+    const int shift = std::clamp(widened.TextX + widest - widened.Right, 0, (giver.Right - giver.TextX) / 2);
+    const auto move = [](TPageColumn &column, int by) {
+        column.Left += by;
+        column.Right += by;
+        column.TextX += by;
+    };
+    if (from > wide) {
+        widened.Right += shift;
+        for (size_t c = wide + 1; c < from; ++c)
+            move(columns[c], shift);
+        giver.Left += shift;
+        giver.TextX += shift;
+    } else {
+        widened.Left -= shift;
+        widened.TextX -= shift;
+        for (size_t c = from + 1; c < wide; ++c)
+            move(columns[c], -shift);
+        giver.Right -= shift;
+    }
 }
 
 void TTablePage::Headings(const std::vector<TPageColumn> &columns)
@@ -13,9 +43,9 @@ void TTablePage::Headings(const std::vector<TPageColumn> &columns)
     for (const TPageColumn &column : columns) {
         const int width = column.Right - column.TextX;
         fitted.Height = std::max(HeightToFit(Canvas, width, column.Heading), int(RoundRatio(qint64(font.Height) * 3, 4)));
-        Canvas.SetFont(fitted);
+        const int y = SetFontOnBaseLine(Canvas, fitted, Frame.BandTextY());
         const bool fits = Canvas.TextWidth(column.Heading) <= width;
-        Canvas.TextOut(column.TextX, Frame.BandTextY(), fits ? column.Heading : FitText(Canvas, width, column.Heading));
+        Canvas.TextOut(column.TextX, y, fits ? column.Heading : FitText(Canvas, width, column.Heading));
         Canvas.SetFont(font);
     }
     Frame.EndBand(Canvas);
@@ -69,8 +99,8 @@ void TSignTable::DrawNumbers(TTablePage &page) const
     for (int j = 1; j <= m_shown; ++j) {
         const int number = m_first + j;
         small.Height = std::min(fitted, number >= 100 ? int(RoundRatio(qint64(m_frame.FC()) * 3, 4)) : font.Height);
-        page.Canvas.SetFont(small);
-        page.Canvas.TextOut(Xc(j), m_frame.BandTextY(), QString::number(number));
+        const int y = SetFontOnBaseLine(page.Canvas, small, m_frame.BandTextY());
+        page.Canvas.TextOut(Xc(j), y, QString::number(number));
+        page.Canvas.SetFont(font);
     }
-    page.Canvas.SetFont(font);
 }

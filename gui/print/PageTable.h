@@ -49,8 +49,11 @@ struct TTablePage
     void Band(int left, int right) { Frame.BeginBand(Canvas, left, right); }
     // The usual band, inside the frame.
     void Band();
+    // Widens columns[wide] to the widest of texts in the rows' font (so after Band()), taking the
+    // room from the name column columns[from], at most half of it, and moving the columns between.
+    void Widen(std::vector<TPageColumn> &columns, size_t wide, size_t from, const std::vector<QString> &texts);
     // The headings in the band, each kept to its cell: smaller down to three quarters of the
-    // font, then shortened with "..."; then the rows' font and colours.
+    // font, on the band's base line, then shortened with "..."; then the rows' font and colours.
     void Headings(const std::vector<TPageColumn> &columns);
     void Row(int row, const std::vector<TPageColumn> &columns, const std::vector<QString> &texts);
     // The name shortened to the cell, so that the first two characters of the town in brackets

@@ -53,6 +53,11 @@ int TPainterCanvas::TextHeight(const QString &)
     return m_metrics->height();
 }
 
+int TPainterCanvas::Ascent()
+{
+    return m_metrics->ascent();
+}
+
 void TPainterCanvas::SetPen(const QColor &colour, int width)
 {
     m_pen = QPen(colour, std::max(1, width), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);

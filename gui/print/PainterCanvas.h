@@ -22,6 +22,7 @@ public:
     const TCanvasFont &Font() const override { return m_font; }
     int TextWidth(const QString &text) override;
     int TextHeight(const QString &text) override;
+    int Ascent() override;
     void SetPen(const QColor &colour, int width) override;
     void SetBrush(const QColor &colour) override;
     void Rectangle(int left, int top, int right, int bottom) override;

@@ -2,8 +2,8 @@
 
 // A page canvas that keeps what is drawn on it instead of drawing, with fixed metrics: every
 // character is half the font height wide, unless given a width of its own, and a text is as high
-// as its font. Layout tests read exact coordinates from it; the benchmarks draw on it without a
-// painter.
+// as its font, its base line four fifths of the way down. Layout tests read exact coordinates
+// from it; the benchmarks draw on it without a painter.
 
 #include "gui/print/PageCanvas.h"
 
@@ -54,6 +54,8 @@ public:
         return width;
     }
     int TextHeight(const QString &) override { return m_font.Height; }
+    static int AscentOf(int fontHeight) { return fontHeight - fontHeight / 5; }
+    int Ascent() override { return AscentOf(m_font.Height); }
     void SetPen(const QColor &colour, int width) override
     {
         m_pen = colour;

@@ -60,21 +60,25 @@ void TLeaderPages::DrawResults(TTablePage &page) const
 {
     const TPageFrame &f = page.Frame;
     const bool leaders = m_game.IsLeaderOn();
-    const std::vector<TPageColumn> columns = {
+    std::vector<TPageColumn> columns = {
         {PlaceHeading, f.TableLeft(), f.X(7), f.X(1), Figures},
         {TeamHeading, f.X(8), f.X(34), f.X(8), Names},
         {TownHeading, f.X(35), f.X(54), f.X(35), Names},
         {leaders ? LeaderHeading : CaptainHeading, f.X(55), f.X(80), f.X(55), Names},
         {leaders ? SumsHeading : ScoreHeading, f.X(81), f.TableRight(), f.X(81), Figures},
     };
-    page.Band();
-    page.Headings(columns);
     const int end = page.End(int(m_place_order.size()));
+    std::vector<QString> places;
+    for (int i = page.First(); i < end; ++i)
+        places.push_back(m_place_order[size_t(i)]->GetPlace(m_place_mode) + QLatin1Char('.'));
+    page.Band();
+    page.Widen(columns, 0, 1, places);
+    page.Headings(columns);
     for (int i = page.First(); i < end; ++i) {
         const TFLTeamData &team = *m_place_order[size_t(i)];
         const int row = i - page.First() + 1;
         page.Row(row, columns,
-                 {team.GetPlace(m_place_mode) + QLatin1Char('.'), team.Team, team.Town, PrintedPerson(team, leaders),
+                 {places[size_t(i - page.First())], team.Team, team.Town, PrintedPerson(team, leaders),
                   PrintedPoints(team, leaders)});
         if (i + 1 < end)
             f.LineBelow(page.Canvas, row);
@@ -86,33 +90,40 @@ void TLeaderPages::DrawCheckSheet(TTablePage &page) const
     const TPageFrame &f = page.Frame;
     const bool leaderAnswers = m_kind == lokLeaderCheck;
     const TSignTable table(page, ThemeColumns(m_landscape), m_game.GetThemeCount());
-    const std::vector<TPageColumn> columns = {
+    std::vector<TPageColumn> columns = {
         {NumberHeading, f.TableLeft(), table.Xf(7), table.Xf(1), Figures},
         {TeamHeading, table.Xf(8), table.Xf(44), table.Xf(8)},
         {ScoreHeading, table.Xf(45), table.Xf(57), table.Xf(45), Figures},
         // The place cell ends before the first theme column, a gap short of the answers.
         {PlaceHeading, table.Xf(58), table.PlaceRight(), table.Xf(58), Figures},
     };
+    const int start = table.TeamStart();
+    const int end = table.TeamEnd(m_game.GetQT());
+    std::vector<QString> places;
+    for (int i = start; i < end; ++i)
+        places.push_back(m_game.FLTeam(quint16(i))->GetPlace(m_place_mode));
     page.Band();
+    page.Widen(columns, 3, 1, places);
     table.DrawNumbers(page);
     page.Headings(columns);
     // Five signs a theme: in a font that keeps the widest five of one sign inside their column,
-    // with a quarter of it free before the next theme.
-    TCanvasFont answers = page.Canvas.Font();
+    // with a quarter of it free before the next theme, on the rows' base line.
+    const TCanvasFont rowFont = page.Canvas.Font();
+    TCanvasFont answers = rowFont;
     const int pitch = table.Xc(2) - table.Xc(1);
     for (const char sign : {'+', '-', '0'}) {
         const QString five(TFLThemeQuest::kQuestCount, QLatin1Char(sign));
         answers.Height = std::min(answers.Height, HeightToFit(page.Canvas, pitch - pitch / 4, five));
     }
-    const int end = table.TeamEnd(m_game.GetQT());
-    for (int i = table.TeamStart(); i < end; ++i) {
+    const int drop = SetFontOnBaseLine(page.Canvas, answers, 0);
+    page.Canvas.SetFont(rowFont);
+    for (int i = start; i < end; ++i) {
         const TFLTeamData &team = *m_game.FLTeam(quint16(i));
-        const int row = i - table.TeamStart() + 1;
+        const int row = i - start + 1;
         page.Row(row, columns,
                  {QString::number(team.NTeam), page.TeamWithTown(columns[1], team.Team, team.Town),
-                  QString::number(team.GetSum(leaderAnswers ? kCountLeaders : kCountTeams)), team.GetPlace(m_place_mode)});
-        const int y = f.RowY(row);
-        const TCanvasFont rowFont = page.Canvas.Font();
+                  QString::number(team.GetSum(leaderAnswers ? kCountLeaders : kCountTeams)), places[size_t(i - start)]});
+        const int y = f.RowY(row) + drop;
         page.Canvas.SetFont(answers);
         for (int j = 1; j <= table.Shown(); ++j) {
             const quint16 theme = quint16(table.First() + j - 1);

@@ -85,7 +85,7 @@ void TLeaderRibbon::BuildPages(TLeaderActions &a)
     // page fits a window of the start size.
     QWidget *results = AddGroup(game, QStringLiteral("Результаты"),
                                 Only({a.ActOfficialOnly, a.ActCount, a.ActOutResult, a.ActScrResults}), 0, 1);
-    Label1 = new QLabel(QStringLiteral("Группа:"), results);
+    Label1 = BoxLabel(QStringLiteral("Группа:"), results);
     GroupsBox = new QComboBox(results);
     GroupsBox->setObjectName(QStringLiteral("GroupsBox"));
     GroupsBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);

@@ -2,6 +2,7 @@
 
 #include "core/model/RavoWWWUnit.h"
 #include "core/settings/TKelSettings.h"
+#include "platform/StyleTable.h"
 #include "ravo/document/TRavoDocument.h"
 #include "ravo/entry/TPaintBox.h"
 #include "ravo/shell/RavoSettingsKeys.h"
@@ -33,7 +34,8 @@ const QString RatingTitle = QStringLiteral("Рейтинг вопроса");
 const QString TakenTitle = QStringLiteral("Взято вопросов");
 const QString HelpTopic = QStringLiteral("digits.html");
 const QString FontFace = QStringLiteral("DejaVu Sans");
-// Darker than pure lime and red: the numbers stay readable on the light window colours.
+// Darker than pure lime and red, and lighter still where the window colour is dark: the numbers
+// read on the window colour of every style.
 const QColor TakenColor(0, 150, 0);
 const QColor MissedColor(210, 0, 0);
 
@@ -301,6 +303,9 @@ void TDigForm::PaintPage(QPainter &painter, QSize size, TPage page) const
     };
     font.setPointSize(FitFontSize(measure, sample, {grid.cellWidth, grid.cellHeight}));
     painter.setFont(font);
+    const QColor under = palette().color(QPalette::Window);
+    const QColor takenInk = RavoPlatform::ReadableOn(TakenColor, under);
+    const QColor missedInk = RavoPlatform::ReadableOn(MissedColor, under);
     const TWWWTeamData *current = page == TPage::Teams ? m_data->WWWTeam(quint16(CT - 1)) : nullptr;
     for (int item = 1; item <= grid.count; ++item) {
         bool taken = false;
@@ -313,7 +318,7 @@ void TDigForm::PaintPage(QPainter &painter, QSize size, TPage page) const
             taken = CQ <= m_data->GetQQ() && team->GetQuest(quint16(CQ - 1));
             text = QString::number(team->NTeam);
         }
-        painter.setPen(taken ? TakenColor : MissedColor);
+        painter.setPen(taken ? takenInk : missedInk);
         painter.drawText(CellRect(grid, item), Qt::AlignCenter, text);
     }
 }

@@ -5,7 +5,7 @@
 #include "core/net/GameServerWire.h"
 #include "core/text/TransCodes.h"
 #include "core/text/UserLocale.h"
-#include "gui/dialogs/PlainText.h"
+#include "gui/dialogs/TElidedLabel.h"
 #include "gui/grid/EntryGrid.h"
 #include "platform/MessagePrompter.h"
 #include "ravo/document/TRavoDocument.h"
@@ -196,9 +196,8 @@ TFormOnline::TFormOnline(IRavoWindow &main, const TCredentials &credentials, con
     auto *status = new QStatusBar;
     status->setSizeGripEnabled(false);
     for (int i = 0; i < 2; ++i) {
-        StatusPanels[i] = new QLabel;
-        // The account's name and city come from the server.
-        ShowPlainText(*StatusPanels[i]);
+        // The account's name and city come from the server, as long as it likes.
+        StatusPanels[i] = new TElidedLabel;
         status->addWidget(StatusPanels[i], 1);
     }
     layout->addWidget(status);

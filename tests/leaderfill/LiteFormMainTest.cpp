@@ -10,6 +10,7 @@
 #include "tests/support/gui/ModalScript.h"
 
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -162,4 +163,24 @@ TEST_F(TLiteFormMainTest, EveryChangeIsCountedAtOnceWithTheTieBreakInRowsByNumbe
     EXPECT_EQ(Places(), opened);
     QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Places(), entered);
+}
+
+// The lite program's help box carries RavoLeader32's title: a box without one shows the program
+// file's name in its title bar.
+TEST_F(TLiteFormMainTest, TheHelpBoxIsTitledAsRavoLeader32s)
+{
+    m_realDialogs = true;
+    for (const bool lite : {false, true}) {
+        Leader::TFormLeaderMain &window = lite ? StartLite() : Start();
+        QString title;
+        QString text;
+        WhenModal<QMessageBox>([&](QMessageBox &box) {
+            title = box.windowTitle();
+            text = box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+        window.Actions().ActHelp->trigger();
+        EXPECT_EQ(title, "Справка") << (lite ? "RavoLeaderFill32" : "RavoLeader32");
+        EXPECT_TRUE(text.contains("«Гонка за Лидером»"));
+    }
 }

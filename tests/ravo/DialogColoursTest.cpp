@@ -12,6 +12,7 @@
 #include "ravo/shell/TTimerForm.h"
 #include "tests/ravo/support/MainWindowFixture.h"
 #include "tests/support/core/TestGames.h"
+#include "tests/support/gui/CaptionRoom.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -150,6 +151,28 @@ TEST_F(DialogColoursTest, CaptionsReadOnTheMainWindowsColourInDarkAndLightStyles
                     << styleName << ", " << entry.name << ", " << caption->metaObject()->className() << " "
                     << caption->objectName().toStdString();
             }
+        }
+    }
+}
+
+// The dark styles draw the dialogs' captions by a style sheet of their own, with its own measures;
+// in every look a caption keeps inside its control and a gap short of the next one on its line
+// ("Среднее значение мест" before its example).
+TEST_F(DialogColoursTest, CaptionsKeepToTheirRoomInDarkAndLightStyles)
+{
+    TFormMain &main = Start();
+    BindEntryCommands(main);
+    main.resize(1024, 600);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    for (int style : {9, 13, 10}) {
+        main.Ribbon().StyleItems().at(style)->trigger();
+        for (const TDialogCase &entry : Dialogs()) {
+            std::unique_ptr<QDialog> dialog = entry.make(main);
+            dialog->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+            EXPECT_EQ(CrowdedCaptions(*dialog, CaptionGap).join(QStringLiteral("; ")), QString())
+                << RavoPlatform::GetStyle(style).caption.toStdString() << ", " << entry.name;
         }
     }
 }

@@ -153,21 +153,25 @@ void TResultPages::DrawPage(IPageCanvas &canvas, const TPageMetrics &metrics, in
 void TResultPages::DrawTourResults(TPage &page) const
 {
     const TPageFrame &f = page.Frame;
-    const std::vector<TColumn> columns = {
+    std::vector<TColumn> columns = {
         {PlaceHeading, f.TableLeft(), f.X(7), f.X(1), Figures},
         {TeamHeading, f.X(8), f.X(34), f.X(8), Names},
         {TownHeading, f.X(35), f.X(54), f.X(35), Names},
         {CaptainHeading, f.X(55), f.X(84), f.X(55), Names},
         {ScoreHeading, f.X(85), f.TableRight(), f.X(85), Figures},
     };
-    page.Band();
-    page.Headings(columns);
     const int end = page.End(int(m_place_order.size()));
+    std::vector<QString> places;
+    for (int i = page.First(); i < end; ++i)
+        places.push_back(m_place_order[size_t(i)]->GetPlace(m_in.placeMode) + QLatin1Char('.'));
+    page.Band();
+    page.Widen(columns, 0, 1, places);
+    page.Headings(columns);
     for (int i = page.First(); i < end; ++i) {
         const TWWWTeamData &team = *m_place_order[size_t(i)];
         const int row = i - page.First() + 1;
         page.Row(row, columns,
-                 {team.GetPlace(m_in.placeMode) + QLatin1Char('.'), team.Team, team.Town, team.Capt,
+                 {places[size_t(i - page.First())], team.Team, team.Town, team.Capt,
                   Number(team.Score) + QStringLiteral(" / ") + Number(team.SumRating)});
         if (i + 1 < end)
             f.LineBelow(page.Canvas, row);
@@ -179,7 +183,7 @@ void TResultPages::DrawPlusMinus(TPage &page) const
     const TPageFrame &f = page.Frame;
     const int questions = m_in.game ? m_in.game->GetQQ() : 0;
     const TSignTable table(page, SignColumns(m_landscape), questions);
-    const std::vector<TColumn> columns = {
+    std::vector<TColumn> columns = {
         {NumberHeading, f.TableLeft(), table.Xf(7), table.Xf(1), Figures},
         {TeamHeading, table.Xf(8), table.Xf(44), table.Xf(8)},
         {ScoreHeading, table.Xf(45), table.Xf(57), table.Xf(45), Figures},
@@ -188,7 +192,13 @@ void TResultPages::DrawPlusMinus(TPage &page) const
     };
     const int first = table.First();
     const int shown = table.Shown();
+    const int start = table.TeamStart();
+    const int end = table.TeamEnd(TeamCount());
+    std::vector<QString> places;
+    for (int i = start; i < end; ++i)
+        places.push_back(Team(i)->GetPlace(m_in.placeMode));
     page.Band();
+    page.Widen(columns, 3, 1, places);
     table.DrawNumbers(page);
     page.Headings(columns);
 
@@ -198,14 +208,12 @@ void TResultPages::DrawPlusMinus(TPage &page) const
         signX[size_t(j - 1)] = table.Xc(j);
     const QString plus = QStringLiteral("+");
     const QString minus = QStringLiteral("-");
-    const int start = table.TeamStart();
-    const int end = table.TeamEnd(TeamCount());
     for (int i = start; i < end; ++i) {
         const TWWWTeamData &team = *Team(i);
         const int row = i - start + 1;
         page.Row(row, columns,
                  {Number(team.NTeam), page.TeamWithTown(columns[1], team.Team, team.Town),
-                  Number(team.Score) + QLatin1Char('/') + Number(team.SumRating), team.GetPlace(m_in.placeMode)});
+                  Number(team.Score) + QLatin1Char('/') + Number(team.SumRating), places[size_t(i - start)]});
         const int y = f.RowY(row);
         for (int j = 0; j < shown; ++j)
             page.Canvas.TextOut(signX[size_t(j)], y, team.GetQuest(quint16(first + j)) ? plus : minus);
@@ -290,9 +298,9 @@ void TResultPages::DrawLines(TPage &page, int x, const std::vector<std::pair<int
     const TCanvasFont font = page.Canvas.Font();
     TCanvasFont fitted = font;
     fitted.Height = HeightToFit(page.Canvas, page.Frame.TableRight() - x, *widest);
-    page.Canvas.SetFont(fitted);
+    const int drop = SetFontOnBaseLine(page.Canvas, fitted, 0);
     for (const auto &[row, text] : lines)
-        page.Canvas.TextOut(x, page.Frame.RowY(row), text);
+        page.Canvas.TextOut(x, page.Frame.RowY(row) + drop, text);
     page.Canvas.SetFont(font);
 }
 
@@ -330,19 +338,22 @@ void TResultPages::DrawChampionship(TPage &page) const
 {
     const TPageFrame &f = page.Frame;
     const bool byScore = m_in.championship && m_in.championship->CountByScore();
-    const std::vector<TColumn> columns = {
+    std::vector<TColumn> columns = {
         {PlaceHeading, f.TableLeft(), f.X(7), f.X(1), Figures},
         {TeamHeading, f.X(8), f.X(44), f.X(8), Names},
         {TownHeading, f.X(45), f.X(64), f.X(45), Names},
         {GamesHeading, f.X(65), f.X(84), f.X(65), Figures},
         {byScore ? ScoreHeading : PointsHeading, f.X(85), f.TableRight(), f.X(85), Figures},
     };
-    page.Band(f.L() + f.Metrics().FHTitle / 10, f.Metrics().PWidth - f.L() - 4);
-    page.Headings(columns);
-    if (!m_in.championship)
-        return;
-    const std::vector<TeamResType> &results = m_in.championship->Results();
+    static const std::vector<TeamResType> None;
+    const std::vector<TeamResType> &results = m_in.championship ? m_in.championship->Results() : None;
     const int end = page.End(int(results.size()));
+    std::vector<QString> places;
+    for (int i = page.First(); i < end; ++i)
+        places.push_back(Number(results[size_t(i)].Place) + QLatin1Char('.'));
+    page.Band(f.L() + f.Metrics().FHTitle / 10, f.Metrics().PWidth - f.L() - 4);
+    page.Widen(columns, 0, 1, places);
+    page.Headings(columns);
     for (int i = page.First(); i < end; ++i) {
         const TeamResType &res = results[size_t(i)];
         const int row = i - page.First() + 1;
@@ -350,7 +361,7 @@ void TResultPages::DrawChampionship(TPage &page) const
                                   ? Number(m_champ_games) + QLatin1Char('(') + Number(res.QGames) + QLatin1Char(')')
                                   : Number(res.QGames);
         page.Row(row, columns,
-                 {Number(res.Place) + QLatin1Char('.'), res.Team, res.Town, games,
+                 {places[size_t(i - page.First())], res.Team, res.Town, games,
                   byScore ? Number(res.Quest) + QStringLiteral(" / ") + Number(res.Rat) : Number(res.Points)});
         if (i + 1 < end)
             f.LineBelow(page.Canvas, row);

@@ -60,6 +60,7 @@ struct Editor
 
 const QString TooMany = QStringLiteral("Вопросов в игре не может быть больше 65535.");
 const QString OutOfRange = QStringLiteral("Номер вне допустимого диапазона.");
+const QString NoQuestions = QStringLiteral("В туре должен быть хотя бы один вопрос.");
 
 } // namespace
 
@@ -80,7 +81,8 @@ TEST(TFormToursTest, TypingCountsAndNames)
         {"a name on the empty row adds a one-question tour", {"12:А"}, 2, 1, "Финал", {"12:А", "1:Финал"}, 1, 2, ""},
         {"a count changes the tour's length", {"12:А", "6:Б"}, 1, 1, "5", {"12:А", "5:Б"}, 2, 1, ""},
         {"a name renames the tour", {"12:А"}, 2, 0, "Разминка", {"12:Разминка"}, 1, 1, ""},
-        {"zero does nothing", {"12:А"}, 1, 0, "0", {"12:А"}, 1, 0, ""},
+        {"zero is refused", {"12:А"}, 1, 0, "0", {"12:А"}, 1, 0, NoQuestions},
+        {"zero on the empty row adds nothing", {"12:А"}, 1, 1, "00", {"12:А"}, 1, 1, NoQuestions},
         {"an empty count does nothing", {"12:А"}, 1, 1, "", {"12:А"}, 1, 1, ""},
         {"letters in the count are dropped", {}, 1, 0, "1x2", {"12:"}, 2, 0, ""},
         {"at most five digits", {}, 1, 0, "1234567", {"12345:"}, 2, 0, ""},

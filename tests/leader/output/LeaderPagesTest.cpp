@@ -2,6 +2,7 @@
 
 #include "gui/print/RecordingCanvas.h"
 #include "leader/output/text/LeaderRanking.h"
+#include "tests/support/core/QtPrinters.h"
 #include "tests/support/core/TestLeaderGames.h"
 #include "tests/support/gui/PageBoxes.h"
 
@@ -101,7 +102,7 @@ TEST(LeaderPagesTest, ResultsRankByTeamAndLeaderAndShowTheLeaderWithTheThreeSums
     }
 }
 
-TEST(LeaderPagesTest, EveryTextKeepsToItsCellAndThemesStandApartWithTheWidestPlacesAndNames)
+TEST(LeaderPagesTest, EveryTextKeepsToItsCellOnItsRowsLineAndThemesStandApartWithTheWidestPlacesAndNames)
 {
     // Team 1 takes every question of every theme, its neighbour none; the other 118 share places
     // 2-119 and 120; team 1 has a name longer than any cell, team 2 a town of one letter.
@@ -127,9 +128,14 @@ TEST(LeaderPagesTest, EveryTextKeepsToItsCellAndThemesStandApartWithTheWidestPla
                 TRecordingCanvas canvas;
                 canvas.WidthPercent = {{QLatin1Char('+'), 84}, {QLatin1Char('-'), 42}, {QLatin1Char('0'), 70}};
                 pages.DrawPage(canvas, metrics, page, count);
+                const std::string where = std::to_string(kind) + (landscape ? " landscape" : " portrait") + " page "
+                                          + std::to_string(page) + ": ";
                 const QStringList faults = CrowdedTexts(canvas, metrics.FHCommon / 10);
-                EXPECT_TRUE(faults.isEmpty()) << kind << (landscape ? " landscape" : " portrait") << " page " << page << ": "
-                                              << faults.join(QStringLiteral("; ")).toStdString();
+                EXPECT_TRUE(faults.isEmpty()) << where << faults.join(QStringLiteral("; ")).toStdString();
+                // The place column is as wide as its widest place, and every cell and answer on
+                // its row's line.
+                EXPECT_EQ(SmallerUnder(canvas, QStringLiteral("М"), 57).join(QStringLiteral("; ")), QString()) << where;
+                EXPECT_EQ(OffTheBaseLine(canvas, 299, 63, 57).join(QStringLiteral("; ")), QString()) << where;
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "platform/StyleTable.h"
 #include "ravo/entry/TDigForm.h"
 #include "ravo/entry/TFormRegTeams.h"
+#include "ravo/entry/TPaintBox.h"
 #include "ravo/entry/TStatAllForm.h"
 #include "ravo/entry/TStatTeamForm.h"
 #include "ravo/shell/TMainActions.h"
@@ -13,12 +14,14 @@
 #include "ravo/shell/TRibbon.h"
 #include "tests/ravo/support/MainWindowFixture.h"
 #include "tests/support/core/TestGames.h"
+#include "tests/support/gui/CaptionRoom.h"
 #include "tests/support/gui/ModalScript.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QImage>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
@@ -114,11 +117,49 @@ TEST_F(EntryCommandsTest, RegistrationTextsReadInEveryStyle)
             ExpectReadable(form.Grid->ChooseValue, QPalette::ButtonText, QPalette::Button, name);
             ExpectReadable(form.Grid->ChooseYesNo, QPalette::ButtonText, QPalette::Button, name);
             ExpectReadable(form.Grid->Table->horizontalHeader(), QPalette::ButtonText, QPalette::Button, name);
+            // The dark styles' own measures leave every caption room ("Удалить команду" in its
+            // button).
+            EXPECT_EQ(CrowdedCaptions(form, CaptionGap).join(QStringLiteral("; ")), QString()) << name;
             if (!shots.isEmpty())
                 form.grab().save(QDir(shots).filePath(QStringLiteral("registration-style%1.png").arg(style)));
             form.CancelButton->click();
         });
         main.Actions().ActRegister->trigger();
+    }
+}
+
+namespace {
+
+// How much the ink of a picture painted on `under` stands out: the pixel that stands out most.
+double StrongestInk(const QImage &picture, const QColor &under)
+{
+    double ink = 1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ink = std::max(ink, RavoPlatform::ContrastRatio(picture.pixelColor(x, y), under));
+    return ink;
+}
+
+} // namespace
+
+// Digit entry paints its numbers on the window colour, dark in some styles: the missed (red) and
+// the taken (green) numbers read in every style.
+TEST_F(EntryCommandsTest, DigitEntryNumbersReadInEveryStyle)
+{
+    TFormMain &main = Start();
+    BindEntryCommands(main);
+    main.Document().OpenGame(MakeGame({3}, {"000", "000"}), {.comment = QStringLiteral("Тест")});
+    for (int style = 0; style < RavoPlatform::StyleCount; ++style) {
+        main.Ribbon().StyleItems().at(style)->trigger();
+        WhenModal<TDigForm>([&](TDigForm &form) {
+            const std::string name = RavoPlatform::GetStyle(style).caption.toStdString();
+            const QColor under = form.palette().color(QPalette::Window);
+            EXPECT_GE(StrongestInk(form.Im1->grab().toImage(), under), 4.5) << name << ", missed";
+            form.AllButton->click();
+            EXPECT_GE(StrongestInk(form.Im1->grab().toImage(), under), 4.5) << name << ", taken";
+            form.reject();
+        });
+        main.Actions().ActDigEnter->trigger();
     }
 }
 

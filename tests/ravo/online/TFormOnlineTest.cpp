@@ -9,6 +9,7 @@
 #include "core/net/GameServerWire.h"
 #include "core/settings/TKelSettings.h"
 #include "core/text/UserLocale.h"
+#include "gui/dialogs/TElidedLabel.h"
 #include "gui/dialogs/TFormWait.h"
 #include "ravo/online/TFormAccess.h"
 #include "ravo/online/TFormOnline.h"
@@ -391,6 +392,24 @@ TEST_F(TFormOnlineTest, MarkupFromTheServerShowsAsText)
         QTest::mouseClick(list.RemoveButton, Qt::LeftButton);
         EXPECT_TRUE(question.contains(markup.Around(QStringLiteral("Кубок"))));
         EXPECT_FALSE(drawn);
+    });
+}
+
+// An account's name as long as the server likes ends in "…" in the status panel, which shows
+// as much of it as fits.
+TEST_F(TFormOnlineTest, ALongAccountNameEndsInAnEllipsisInTheStatusPanel)
+{
+    m_server.SetAccount(QStringLiteral("Минск"), QString(300, QChar(0x0416)), 3, 10);
+    TFormMain &window = StartOnline();
+    OpenList(window, [&](TFormOnline &list) {
+        auto *user = qobject_cast<TElidedLabel *>(list.StatusPanels[0]);
+        ASSERT_NE(user, nullptr);
+        EXPECT_EQ(user->text(), QStringLiteral("Пользователь: ivan (") + QString(300, QChar(0x0416)) + QStringLiteral("), Минск"));
+        const QString shown = user->ShownText();
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(user->text().startsWith(shown.chopped(1)));
+        EXPECT_GT(shown.size(), 20);
+        EXPECT_LE(user->fontMetrics().horizontalAdvance(shown), user->contentsRect().width());
     });
 }
 

@@ -1,6 +1,7 @@
 #include "tests/ravo/support/MainWindowFixture.h"
 
 #include "core/settings/TKelSettings.h"
+#include "gui/dialogs/TElidedLabel.h"
 #include "platform/StyleTable.h"
 #include "ravo/online/TOnlineDialogs.h"
 #include "ravo/shell/RavoSettingsKeys.h"
@@ -8,6 +9,7 @@
 #include "ravo/shell/TResultsGrid.h"
 #include "ravo/shell/TRibbon.h"
 #include "tests/support/core/TestGames.h"
+#include "tests/support/gui/CaptionRoom.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -180,6 +182,9 @@ TEST_F(TRibbonTest, EveryPageShowsEveryCommandWholeAtTheStartSizeInEveryStyle)
             ASSERT_NE(scroller, nullptr);
             EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible()) << where.toStdString();
             ExpectWhole(ribbon, ribbon.CurrentPage(), where);
+            // "Группа:" a gap short of its box.
+            EXPECT_EQ(CrowdedCaptions(*ribbon.CurrentPage(), CaptionGap).join(QStringLiteral("; ")), QString())
+                << where.toStdString();
             if (!shots.isEmpty())
                 window.grab().save(QDir(shots).filePath(QStringLiteral("style%1-page%2.png").arg(style).arg(page + 1)));
         }
@@ -241,6 +246,25 @@ TEST_F(TRibbonTest, EveryStyleDrawsItsTextsInBlackOrWhiteWhicheverReads)
     }
     window.Actions().ActTimerStop->trigger();
     EXPECT_TRUE(ribbon.TimerLabel->styleSheet().contains(QStringLiteral("#008000")));
+}
+
+// A game's name longer than the top line ends in "…" in the ribbon's caption, as the title bar
+// ends it, instead of being cut in the middle of a letter at both ends.
+TEST_F(TRibbonTest, ALongGameNameEndsInAnEllipsisInTheCaption)
+{
+    TFormMain &window = StartWithGame({1}, {"1"});
+    auto game = window.Document().GameCopy();
+    game->SetGameName(QString(300, QChar(0x0416)));
+    window.Document().CommitEdit(*game, QStringLiteral("Название"));
+    QApplication::processEvents();
+    auto *caption = qobject_cast<TElidedLabel *>(window.Ribbon().findChild<QLabel *>(QStringLiteral("PagerCaption")));
+    ASSERT_NE(caption, nullptr);
+    ASSERT_TRUE(caption->text().contains(QString(300, QChar(0x0416))));
+    const QString shown = caption->ShownText();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(caption->text().startsWith(shown.chopped(1)));
+    EXPECT_GT(shown.size(), 20);
+    EXPECT_LE(caption->fontMetrics().horizontalAdvance(shown), caption->contentsRect().width());
 }
 
 TEST_F(TRibbonTest, StatusPanelsNeverOverlapAtTheStartSizeNorInASmallWindow)

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 struct TTextBox
 {
@@ -58,4 +59,53 @@ inline QStringList CrowdedTexts(const TRecordingCanvas &recorded, int gap)
         }
     }
     return faults;
+}
+
+// One line per text that leaves its line's base line: the heading band's texts share one, and
+// every text of the rows (the first row's top at firstRow, rows pitch apart, their font fc high)
+// stands on the base line of the row it begins in. The page label across the frame's bottom edge
+// is no row's.
+inline QStringList OffTheBaseLine(const TRecordingCanvas &recorded, int firstRow, int pitch, int fc)
+{
+    QStringList faults;
+    const auto frame = std::find_if(recorded.Rects.begin(), recorded.Rects.end(),
+                                    [](const TRecordedRect &rect) { return rect.PenWidth > 1; });
+    if (frame == recorded.Rects.end())
+        return {QStringLiteral("no frame")};
+    const auto baseLine = [](const TRecordedText &text) { return text.Y + TRecordingCanvas::AscentOf(text.Font.Height); };
+    std::optional<int> band;
+    for (const TRecordedText &text : recorded.Texts) {
+        if (text.Y < frame->Top || text.Y + text.Font.Height > frame->Bottom)
+            continue;
+        int wanted = 0;
+        if (text.Y < firstRow) {
+            if (!band)
+                band = baseLine(text);
+            wanted = *band;
+        } else {
+            wanted = firstRow + (text.Y - firstRow) / pitch * pitch + TRecordingCanvas::AscentOf(fc);
+        }
+        if (baseLine(text) != wanted)
+            faults << QStringLiteral("\"%1\" at %2,%3 stands on %4, its line on %5")
+                          .arg(text.Text)
+                          .arg(text.X)
+                          .arg(text.Y)
+                          .arg(baseLine(text))
+                          .arg(wanted);
+    }
+    return faults;
+}
+
+// The texts of the rows under heading (those drawn where it is) that are smaller than the rows'
+// font, fc high.
+inline QStringList SmallerUnder(const TRecordingCanvas &recorded, const QString &heading, int fc)
+{
+    const TRecordedText *head = recorded.Find(heading);
+    if (!head)
+        return {QStringLiteral("no heading ") + heading};
+    QStringList smaller;
+    for (const TRecordedText &text : recorded.Texts)
+        if (text.Cell && text.X == head->X && text.Font.Height < fc)
+            smaller << text.Text;
+    return smaller;
 }

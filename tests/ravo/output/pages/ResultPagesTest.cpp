@@ -198,7 +198,9 @@ TEST(ResultPagesTest, TakenListEntriesWrapAndLoseTheLastComma)
     EXPECT_EQ(TextsAt(canvas, listX),
               (QStringList{"1(3), 2(2), 3(3), 4(2), 5(3), 6(3), 7(3), 8(3), 9(3), ",
                            "10(3), 11(3), 12(3), 13(3), 14(3), 15(3), 16(3), 17(3), 18(3)", "-", "2(2), 4(2)"}));
-    EXPECT_EQ(canvas.Find(QStringLiteral("-"))->Y, RowY(3));
+    // The lines are drawn smaller to keep inside the frame, on their rows' base lines.
+    const TRecordedText *none = canvas.Find(QStringLiteral("-"));
+    EXPECT_EQ(none->Y + TRecordingCanvas::AscentOf(none->Font.Height), RowY(3) + TRecordingCanvas::AscentOf(57));
     EXPECT_EQ(canvas.Find(QStringLiteral("3."))->Y, RowY(4));
 }
 
@@ -250,7 +252,7 @@ TEST(ResultPagesTest, ChampionshipRowsShowGamesCountedOfGamesPlayed)
     }
 }
 
-TEST(ResultPagesTest, NamesTooWideEndInDotsAndFiguresTooWideAreDrawnSmaller)
+TEST(ResultPagesTest, NamesTooWideEndInDotsPlacesWidenTheirColumnAndFiguresTooWideAreDrawnSmallerOnTheLine)
 {
     // T1 .. T9 take 11 .. 3 questions, T10 and T11 one each: they share places 10-11.
     QStringList rows;
@@ -264,16 +266,30 @@ TEST(ResultPagesTest, NamesTooWideEndInDotsAndFiguresTooWideAreDrawnSmaller)
     ASSERT_EQ(pages.CountPages(false), 1);
     const TRecordingCanvas canvas = Draw(pages, Portrait, 1, 1);
 
-    // The team cell is X(0.34) - X(0.08) = 597 pixels wide: 18 letters of 28 and the dots.
-    const TRecordedText *name = canvas.Find(QString(18, QLatin1Char('W')) + QStringLiteral("..."));
-    ASSERT_TRUE(name);
-    EXPECT_EQ(name->Font.Height, 57);
-    // "10-11." is 6 x 28 = 168 pixels in a place cell of 138 beyond its text's start.
+    // "10-11." is 6 x 28 = 168 pixels from X(0.01) = 65: the place cell reaches 30 pixels past
+    // X(0.07) = 203, and the team cell begins 30 pixels later, at 256.
     const TRecordedText *place = canvas.Find(QStringLiteral("10-11."));
     ASSERT_TRUE(place);
-    EXPECT_EQ(place->Font.Height, 46);
+    EXPECT_EQ(place->Font.Height, 57);
     EXPECT_EQ(place->Y, RowY(10));
+    EXPECT_EQ(place->Cell->right() + 1, 65 + 168);
     EXPECT_EQ(canvas.Find(QStringLiteral("9."))->Font.Height, 57);
+    // The team cell, 823 - 256 = 567 pixels wide, holds 17 letters of 28 and the dots.
+    const TRecordedText *name = canvas.Find(QString(17, QLatin1Char('W')) + QStringLiteral("..."));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->X, 256);
+    EXPECT_EQ(name->Font.Height, 57);
+
+    // "65535 / 65535" is 13 x 28 = 364 pixels in a result cell of 344: smaller, on the row's line.
+    FakeChampionship champ;
+    champ.Rows = {{QStringLiteral("Т"), QStringLiteral("Г"), "", "", 65535, 65535, 3, 1, 0}};
+    TResultPages table(rttChampionship, {nullptr, 0, 0, 0, &champ}, 5);
+    ASSERT_EQ(table.CountPages(false), 1);
+    const TRecordingCanvas champPage = Draw(table, Portrait, 1, 1);
+    const TRecordedText *result = champPage.Find(QStringLiteral("65535 / 65535"));
+    ASSERT_TRUE(result);
+    EXPECT_LT(result->Font.Height, 57);
+    EXPECT_EQ(result->Y + TRecordingCanvas::AscentOf(result->Font.Height), RowY(1) + TRecordingCanvas::AscentOf(57));
 }
 
 TEST(ResultPagesTest, ATeamWithMoreLinesThanAPageHoldsGoesOnOnTheNextPage)
@@ -299,7 +315,7 @@ TEST(ResultPagesTest, ATeamWithMoreLinesThanAPageHoldsGoesOnOnTheNextPage)
     EXPECT_EQ(second.Find(QStringLiteral("2."))->Y, RowY(13));
 }
 
-TEST(ResultPagesTest, EveryTextKeepsToItsCellWithTheWidestPlacesAndNames)
+TEST(ResultPagesTest, EveryTextKeepsToItsCellOnItsRowsLineWithTheWidestPlacesAndNames)
 {
     // 100 teams on places 1 to 100, then 60 sharing places 101-160; the first with a name longer
     // than any cell, the second from a town of one letter.
@@ -314,15 +330,21 @@ TEST(ResultPagesTest, EveryTextKeepsToItsCellWithTheWidestPlacesAndNames)
     game->CountResult(0, 0, false, false);
     FakeChampionship champ;
     champ.Rows = {{QString(60, QChar(0x0416)), QString(60, QChar(0x0416)), "", "", 65535, 65535, 65535, 65535, 65535}};
-    for (const TResultTableType type : {rttTourResults, rttPlusMinus, rttChampionship}) {
+    for (const TResultTableType type : {rttTourResults, rttPlusMinus, rttTakenQuestions, rttChampionship}) {
         for (const bool landscape : {false, true}) {
             TResultPages pages(type, {game.get(), 2, 0, 0, &champ}, 5);
             const int count = pages.CountPages(landscape);
             const TPageMetrics metrics = landscape ? Landscape : Portrait;
             for (int page = 1; page <= count; ++page) {
-                const QStringList faults = CrowdedTexts(Draw(pages, metrics, page, count), metrics.FHCommon / 10);
-                EXPECT_TRUE(faults.isEmpty()) << type << (landscape ? " landscape" : " portrait") << " page " << page << ": "
-                                              << faults.join(QStringLiteral("; ")).toStdString();
+                const TRecordingCanvas canvas = Draw(pages, metrics, page, count);
+                const std::string where = std::to_string(type) + (landscape ? " landscape" : " portrait") + " page "
+                                          + std::to_string(page) + ": ";
+                const QStringList faults = CrowdedTexts(canvas, metrics.FHCommon / 10);
+                EXPECT_TRUE(faults.isEmpty()) << where << faults.join(QStringLiteral("; ")).toStdString();
+                // The place column is as wide as its widest place, and every cell on its row's line.
+                if (type != rttTakenQuestions)
+                    EXPECT_EQ(SmallerUnder(canvas, QStringLiteral("М"), 57).join(QStringLiteral("; ")), QString()) << where;
+                EXPECT_EQ(OffTheBaseLine(canvas, RowY(1), 63, 57).join(QStringLiteral("; ")), QString()) << where;
             }
         }
     }
