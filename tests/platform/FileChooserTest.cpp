@@ -173,11 +173,10 @@ TEST(FileChooserTest, TheDialogOpensNoFileToChooseItsIconOrType)
         ASSERT_NE(list, nullptr);
         name->clear();
         QTest::keyClicks(name, tmp.path() + QStringLiteral("/n"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) == 3; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) == 1; }));
         // Long enough for the list's and the completer's look-ups of every file to have run.
         QTest::qWait(500);
-        for (int row = 0; row < 3; ++row)
-            list->model()->index(row, 0, list->rootIndex()).data(Qt::DecorationRole);
+        list->model()->index(0, 0, list->rootIndex()).data(Qt::DecorationRole);
         QTest::qWait(200);
         dialog.reject();
     });

@@ -54,7 +54,7 @@ expect "()" SaveFile "'$game'" false
 expect "Error: $error.FileExists: Файл \"$game\" уже есть, а перезапись не разрешена." SaveFile "'$game'" false
 expect "Error: $error.InvalidArgs: Имя файла должно быть полным путём: \"game.cgk\"." SaveFile "'game.cgk'" true
 expect "Error: $error.Unexpected: Не удалось прочитать дату \"30.02.2024\"." SetGameDate "'30.02.2024'"
-expect "Error: $error.FileUnreadable: Не удалось прочитать игру из файла \"$work/none.cgk\"." OpenFile "'$work/none.cgk'"
+expect "Error: $error.FileUnreadable: Не удалось прочитать игру из файла \"$work/none.cgk\": такого файла нет." OpenFile "'$work/none.cgk'"
 expect "('Кубок города',)" GetGameName
 
 # The workbook goes to the desktop's launcher, whose exit status is the answer: opened, or the
