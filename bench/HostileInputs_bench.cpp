@@ -85,6 +85,12 @@ bool IntoNewGame(const QString &path)
     return (game.*Read)(path);
 }
 
+bool OpenGameFile(const QString &path)
+{
+    TWWWGameData game;
+    return game.OpenFile(path);
+}
+
 bool LoadXml(const QString &path)
 {
     K_XMLParser document;
@@ -92,7 +98,7 @@ bool LoadXml(const QString &path)
 }
 
 const Input kInputs[] = {
-    {"Tours", 32767, OneQuestionTours, IntoNewGame<&TWWWGameData::OpenFile>},
+    {"Tours", 32767, OneQuestionTours, OpenGameFile},
     {"Table", 32767, QuestionTable, IntoNewGame<&TWWWGameData::ImportFileCSV>},
     {"JWizard", 32767, JWizardTeams, IntoNewGame<&TWWWGameData::ImportFileW3W>},
     {"Attributes", 50000, ManyAttributes, LoadXml},

@@ -53,6 +53,7 @@ std::optional<std::pair<QStringList, int>> RunDialog(QWidget *parent, const TFil
     TWideFileDialog dialog(parent, request.title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     ShowRussianFileColumns(dialog);
+    ShowIconsByName(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(files);
     // The captions already name their extensions; the pattern list is for the dialog only.

@@ -1,7 +1,9 @@
 #include "platform/FileListColumns.h"
 
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
+#include <QMimeDatabase>
 #include <QHeaderView>
 #include <QLocale>
 #include <QStyle>
@@ -42,6 +44,28 @@ QString TypeName(const QFileInfo &info)
     const QString suffix = info.suffix();
     return suffix.isEmpty() ? QStringLiteral("Файл") : QStringLiteral("Файл ") + suffix.toUpper();
 }
+
+// Icons and types from names and the file's kind alone. Qt's own provider asks the type database
+// for the content of a file whose name does not tell its type, and reading a file of the system's
+// own folders (/proc/kmsg) may never end.
+class TIconsByName : public QFileIconProvider
+{
+public:
+    TIconsByName() { setOptions(DontUseCustomDirectoryIcons); }
+
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo &info) const override
+    {
+        if (info.isRoot())
+            return icon(Drive);
+        if (info.isDir())
+            return icon(Folder);
+        const QMimeType type = QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+        const QIcon themed = QIcon::fromTheme(type.iconName());
+        return themed.isNull() ? icon(File) : themed;
+    }
+    QString type(const QFileInfo &info) const override { return TypeName(info); }
+};
 
 // The widest text a column shows in practice, the type column's from a long extension.
 QString WidestText(int column)
@@ -90,6 +114,14 @@ QVariant TFileListColumns::data(const QModelIndex &index, int role) const
     default:
         return QIdentityProxyModel::data(index, role);
     }
+}
+
+void ShowIconsByName(QFileDialog &dialog)
+{
+    // The dialog's model keeps the provider for as long as the dialog lives; one serves them all.
+    static TIconsByName icons;
+    dialog.setOption(QFileDialog::DontUseCustomDirectoryIcons);
+    dialog.setIconProvider(&icons);
 }
 
 void ShowRussianFileColumns(QFileDialog &dialog)

@@ -20,6 +20,9 @@ public:
 // cut; before anything else is set on the dialog, as a new list forgets the selection.
 void ShowRussianFileColumns(QFileDialog &dialog);
 
+// Gives the dialog icons and types taken from names alone: no file is read to choose them.
+void ShowIconsByName(QFileDialog &dialog);
+
 // "2,14 КБ"; bytes below 1 KB in whole bytes.
 QString RussianDataSize(qint64 bytes);
 

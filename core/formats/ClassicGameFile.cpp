@@ -69,6 +69,31 @@ struct GameImage {
     quint16 curGroup = 0;
 };
 
+// The generation whose tag the stream begins with; 0 for none accepted.
+int GenerationOfTag(TByteStream &stream)
+{
+    QByteArray tag;
+    if (!ReadFixedString(stream, tag, kTagWidth, false))
+        return 0;
+    for (const GenerationTag &accepted : kAcceptedTags) {
+        if (tag == accepted.tag)
+            return accepted.generation;
+    }
+    return 0;
+}
+
+// A classic game file begins with its generation's tag.
+const TFileHeader &ClassicGameHeader()
+{
+    static const TFileHeader header{kTagWidth, [](QByteArrayView head) {
+                                         TByteStream stream;
+                                         stream.AppendData(head.data(), qint32(head.size()));
+                                         stream.SetPosition(0);
+                                         return GenerationOfTag(stream) != 0;
+                                     }};
+    return header;
+}
+
 class ClassicImageReader
 {
 public:
@@ -118,16 +143,8 @@ bool ClassicImageReader::Read(GameImage &image)
 
 bool ClassicImageReader::ReadGeneration()
 {
-    QByteArray tag;
-    if (!ReadFixedString(m_stream, tag, kTagWidth, false))
-        return false;
-    for (const GenerationTag &accepted : kAcceptedTags) {
-        if (tag == accepted.tag) {
-            m_generation = accepted.generation;
-            return true;
-        }
-    }
-    return false;
+    m_generation = GenerationOfTag(m_stream);
+    return m_generation != 0;
 }
 
 bool ClassicImageReader::ReadHead(GameImage &image, quint16 &teamCount)
@@ -478,12 +495,15 @@ constexpr char kOnlinePrefix[] = "g=";
 
 } // namespace
 
-bool TWWWGameData::OpenFile(const QString &FName)
+bool TWWWGameData::OpenFile(const QString &FName, QString *reason)
 {
     TByteStream stream;
-    const bool read = stream.OpenFile(FName) && ReadFromStream(stream);
+    TFileRead why = TFileRead::Read;
+    const bool read = stream.OpenFile(FName, ClassicGameHeader(), &why) && ReadFromStream(stream);
     if (read)
         m_file_name = FName;
+    else if (reason)
+        *reason = FileReadReason(why == TFileRead::Read ? TFileRead::Damaged : why);
     RebuildGroupTeams();
     RecalcCurTour();
     return read;

@@ -3,28 +3,29 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const QString kNotRegular = QStringLiteral("это не обычный файл, а папка, канал, устройство или сокет");
+const QString kLinkFolderMissing = QStringLiteral("ссылка ведет в папку, которой нет");
 
-// The target a name leads to: a link is followed, so that the link stays and its file is
-// written. A name that leads nowhere yet is the target itself.
-QByteArray ResolveTarget(const QByteArray &name)
-{
-    char resolved[PATH_MAX];
-    struct stat info {};
-    if (::lstat(name.constData(), &info) == 0 && S_ISLNK(info.st_mode) && ::realpath(name.constData(), resolved))
-        return QByteArray(resolved);
-    return name;
-}
+// Links lead on through at most this many others, as the system itself allows.
+constexpr int kMostLinkHops = 40;
+
+// The new content is written under a short name of its own beside the target, whatever the
+// target's name: a name the system allows must never fail for the temporary name's length.
+const QByteArray kTemporaryPrefix = QByteArrayLiteral(".ravo-");
+const QByteArray kTemporarySuffix = QByteArrayLiteral(".tmp");
+constexpr qsizetype kMostTemporaryDigits = 13; // a 64-bit number in base 36
 
 QByteArray FolderOf(const QByteArray &path)
 {
@@ -32,9 +33,92 @@ QByteArray FolderOf(const QByteArray &path)
     return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
 }
 
-QByteArray FileNameOf(const QByteArray &path)
+QByteArray InFolder(const QByteArray &folder, const QByteArray &name)
 {
-    return path.mid(path.lastIndexOf('/') + 1);
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+// Where a name's content goes: a symbolic link is followed, to a file that may not exist yet, so
+// that the link stays and leads to the new content. False (errno set) when the links go round.
+bool ResolveTarget(const QByteArray &name, QByteArray &target)
+{
+    QByteArray path = name;
+    for (int hop = 0; hop <= kMostLinkHops; ++hop) {
+        struct stat info {};
+        if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            target = path;
+            return true;
+        }
+        char link[PATH_MAX];
+        const ssize_t length = ::readlink(path.constData(), link, sizeof(link));
+        if (length < 0)
+            return false;
+        if (length == ssize_t(sizeof(link))) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        const QByteArray leadsTo(link, length);
+        path = leadsTo.startsWith('/') ? leadsTo : InFolder(FolderOf(path), leadsTo);
+    }
+    errno = ELOOP;
+    return false;
+}
+
+bool IsTemporaryName(const char *name)
+{
+    const QByteArrayView view(name);
+    if (!view.startsWith(kTemporaryPrefix) || !view.endsWith(kTemporarySuffix))
+        return false;
+    const QByteArrayView digits = view.sliced(kTemporaryPrefix.size()).chopped(kTemporarySuffix.size());
+    return !digits.isEmpty() && digits.size() <= kMostTemporaryDigits
+           && std::all_of(digits.begin(), digits.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+}
+
+// A writer holds its temporary file locked until it is gone; a lock that can be taken is one whose
+// writer was killed part-way. Only such regular files of this user, of the writer's own pattern,
+// are removed.
+void RemoveLeftover(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat opened {}, named {};
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid()
+        && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.constData(), &named) == 0
+        && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+        ::unlink(path.constData());
+    ::close(fd);
+}
+
+void RemoveLeftovers(const QByteArray &folder)
+{
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (IsTemporaryName(entry->d_name))
+            RemoveLeftover(InFolder(folder, entry->d_name));
+    }
+    ::closedir(dir);
+}
+
+QByteArray NewTemporaryName(const QByteArray &folder)
+{
+    return InFolder(folder, kTemporaryPrefix + QByteArray::number(QRandomGenerator::global()->generate64(), 36)
+                                + kTemporarySuffix);
+}
+
+// Locks a new temporary file for as long as it exists: the lock is held through a second
+// descriptor, so that it outlasts the writing descriptor's close until the file has taken the
+// target's name. -1 when another writer's clearing got to the file first (it is then gone or
+// about to go).
+int HoldTemporary(int fd, const QByteArray &name)
+{
+    struct stat opened {}, named {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &opened) != 0 || ::lstat(name.constData(), &named) != 0
+        || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino)
+        return -1;
+    return ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
 }
 
 } // namespace
@@ -107,11 +191,21 @@ void TFileWriter::Discard()
     if (!m_temporary.isEmpty())
         ::unlink(m_temporary.constData());
     m_temporary.clear();
+    ReleaseTemporary();
+}
+
+void TFileWriter::ReleaseTemporary()
+{
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
+    m_lockFd = -1;
 }
 
 bool TFileWriter::Open(bool ownerOnly)
 {
-    m_target = ResolveTarget(QFile::encodeName(m_fileName));
+    const QByteArray name = QFile::encodeName(m_fileName);
+    if (!ResolveTarget(name, m_target))
+        return Fail(errno);
     struct stat info {};
     const bool exists = ::stat(m_target.constData(), &info) == 0;
     if (exists && !S_ISREG(info.st_mode))
@@ -129,26 +223,36 @@ bool TFileWriter::Open(bool ownerOnly)
     const int besideError = errno;
     if (exists && (besideError == EACCES || besideError == EPERM) && OpenInPlace())
         return true;
+    if (besideError == ENOENT && m_target != name)
+        return FailWith(kLinkFolderMissing);
     return Fail(besideError);
 }
 
 bool TFileWriter::OpenBeside(int mode, bool keepMode)
 {
-    const QByteArray prefix = FolderOf(m_target) + "/." + FileNameOf(m_target) + ".";
+    const QByteArray folder = FolderOf(m_target);
+    RemoveLeftovers(folder);
     for (int round = 0; round < 100; ++round) {
-        const QByteArray name = prefix + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        const QByteArray name = NewTemporaryName(folder);
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0666);
-        if (fd >= 0) {
-            m_fd = fd;
-            m_temporary = name;
-            // The user's mask may have taken bits the old file had; they come back here.
-            if (keepMode)
-                ::fchmod(fd, mode_t(mode));
-            return true;
-        }
-        if (errno != EEXIST)
+        if (fd < 0 && errno != EEXIST)
             return false;
+        if (fd < 0)
+            continue;
+        const int lock = HoldTemporary(fd, name);
+        if (lock < 0) {
+            ::close(fd);
+            continue;
+        }
+        m_fd = fd;
+        m_lockFd = lock;
+        m_temporary = name;
+        // The user's mask may have taken bits the old file had; they come back here.
+        if (keepMode)
+            ::fchmod(fd, mode_t(mode));
+        return true;
     }
+    errno = EEXIST;
     return false;
 }
 
@@ -209,6 +313,7 @@ bool TFileWriter::Commit()
         return false;
     }
     m_temporary.clear();
+    ReleaseTemporary();
     m_reason.clear();
     return true;
 }

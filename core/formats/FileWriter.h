@@ -8,6 +8,10 @@
 // one's permissions. Only a regular file is ever replaced: a pipe, a device, a socket or a folder
 // under the target's name is refused before anything is written. When the folder takes no new
 // file but the target itself may be written, the content goes into the target in place.
+// A symbolic link is written through: its target gets the content and the link stays. A hard
+// link is not kept: the name written gets a file of its own, the other names keep the old one.
+// The new file's short hidden name follows one pattern; such files that a killed writer left in
+// the folder are removed by the next writer there.
 class TFileWriter
 {
 public:
@@ -32,11 +36,13 @@ private:
     bool OpenBeside(int mode, bool keepMode);
     bool OpenInPlace();
     void Discard();
+    void ReleaseTemporary();
 
     QString m_fileName;
     QByteArray m_target;    // where the content ends up, a link followed
     QByteArray m_temporary; // empty when writing in place
     int m_fd = -1;
+    int m_lockFd = -1; // holds the temporary file's lock while it exists
     qint64 m_written = 0;
     bool m_failed = false;
     QString m_reason;

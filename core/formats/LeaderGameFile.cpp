@@ -68,6 +68,16 @@ QByteArray TrimTag(const QByteArray &tag)
     return tag.mid(begin, end - begin);
 }
 
+// The generation whose tag the stream begins with; -1 for none.
+int GenerationOfTag(TByteStream &stream)
+{
+    QByteArray tag;
+    if (!ReadFixedString(stream, tag, kTagWidth, false))
+        return -1;
+    tag = TrimTag(tag);
+    return tag == kNameFileRVLeader ? 0 : tag == kNameFileRVLeader13 ? 1 : -1;
+}
+
 class LeaderImageReader
 {
 public:
@@ -115,14 +125,7 @@ bool LeaderImageReader::Read(LeaderGameImage &image)
 
 bool LeaderImageReader::ReadGeneration()
 {
-    QByteArray tag;
-    if (!ReadFixedString(m_stream, tag, kTagWidth, false))
-        return false;
-    tag = TrimTag(tag);
-    if (tag == kNameFileRVLeader)
-        m_generation = 0;
-    else if (tag == kNameFileRVLeader13)
-        m_generation = 1;
+    m_generation = GenerationOfTag(m_stream);
     return m_generation >= 0;
 }
 
@@ -337,6 +340,17 @@ void LeaderImageWriter::WriteThemes()
 constexpr char kOnlinePrefix[] = "g=";
 
 } // namespace
+
+const TFileHeader &LeaderGameHeader()
+{
+    static const TFileHeader header{kTagWidth, [](QByteArrayView head) {
+                                         TByteStream stream;
+                                         stream.AppendData(head.data(), qint32(head.size()));
+                                         stream.SetPosition(0);
+                                         return GenerationOfTag(stream) >= 0;
+                                     }};
+    return header;
+}
 
 bool ReadLeaderGame(TFLGameData &game, TByteStream &stream)
 {

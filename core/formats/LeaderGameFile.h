@@ -10,6 +10,10 @@
 
 class TByteStream;
 class TFLGameData;
+struct TFileHeader;
+
+// A leader game file begins with its generation's tag.
+const TFileHeader &LeaderGameHeader();
 
 // Reads an image of either generation into a freshly created game. False (the game left as it
 // was) for an unknown tag, a wrong signature, a cut or inconsistent file.

@@ -1,11 +1,58 @@
 #include "core/formats/RegularFile.h"
 
+#include "core/formats/FileWriter.h"
+
 #include <QFile>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+TFileRead OpenFailure(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return TFileRead::Missing;
+    case EACCES:
+    case EPERM:
+        return TFileRead::Denied;
+    case ENXIO:
+    case ENODEV:
+    case EISDIR:
+        return TFileRead::NotRegular;
+    default:
+        return TFileRead::Failed;
+    }
+}
+
+} // namespace
+
+QString FileReadReason(TFileRead why)
+{
+    switch (why) {
+    case TFileRead::Read:
+        return QString();
+    case TFileRead::Missing:
+        return QStringLiteral("такого файла нет");
+    case TFileRead::Denied:
+        return QStringLiteral("нет прав на чтение");
+    case TFileRead::NotRegular:
+        return FileErrorReason(EISDIR);
+    case TFileRead::TooLarge:
+        return QStringLiteral("файл больше, чем бывают файлы этого вида");
+    case TFileRead::OtherFormat:
+        return QStringLiteral("это файл другого вида");
+    case TFileRead::Damaged:
+        return QStringLiteral("файл поврежден");
+    case TFileRead::Failed:
+        return FileErrorReason(EIO);
+    }
+    return QString();
+}
 
 namespace RegularFileDetail {
 
@@ -15,7 +62,7 @@ int OpenForReading(const QString &fileName, qint64 &size, TFileRead &why)
     // descriptor itself, so a file swapped in between is seen as what was opened.
     const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        why = errno == ENXIO || errno == ENODEV || errno == EISDIR ? TFileRead::NotRegular : TFileRead::Missing;
+        why = OpenFailure(errno);
         return -1;
     }
     struct stat info {};

@@ -1,19 +1,37 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <vector>
 
 // Why a file was not read.
 enum class TFileRead
 {
     Read,
-    Missing,     // no such file, or no right to open it
+    Missing,     // no such file
+    Denied,      // no right to read it
     NotRegular,  // a pipe, a device, a socket or a folder
     TooLarge,    // more bytes than the format can hold
+    OtherFormat, // its first bytes are not those of the format
+    Damaged,     // read whole, but its reader refuses what it holds
     Failed,      // the system refused to read on
+};
+
+// Why a file was not read, in Russian, for the line that names a failure's reason.
+QString FileReadReason(TFileRead why);
+
+// The first bytes a format's files begin with: the first size bytes of a file (all of a shorter
+// one) are shown to accepts before anything more is read, so that a file of another kind costs
+// no more than those bytes, however large it is.
+struct TFileHeader
+{
+    qint64 size = 0;
+    std::function<bool(QByteArrayView head)> accepts;
 };
 
 namespace RegularFileDetail {
@@ -28,8 +46,10 @@ void Close(int fd);
 // The whole content of a regular file of at most maxBytes. Anything but a regular file is refused
 // before a call that could block, and at most maxBytes + 1 bytes are ever read: a file larger
 // than its format allows, or one that grows while it is read, costs no more memory than that.
+// With a header, a file whose first bytes the format does not accept is refused once they are
+// read.
 template <typename Bytes>
-TFileRead ReadRegularFile(const QString &fileName, qint64 maxBytes, Bytes &bytes)
+TFileRead ReadRegularFile(const QString &fileName, qint64 maxBytes, Bytes &bytes, const TFileHeader &header = {})
 {
     qint64 size = 0;
     TFileRead why = TFileRead::Read;
@@ -40,11 +60,21 @@ TFileRead ReadRegularFile(const QString &fileName, qint64 maxBytes, Bytes &bytes
         RegularFileDetail::Close(fd);
         return TFileRead::TooLarge;
     }
+    Bytes read;
+    qint64 have = 0;
+    if (header.accepts) {
+        QByteArray head(std::min(header.size, maxBytes), Qt::Uninitialized);
+        have = RegularFileDetail::ReadUpTo(fd, head.data(), head.size());
+        if (have < 0 || !header.accepts(QByteArrayView(head.constData(), have))) {
+            RegularFileDetail::Close(fd);
+            return have < 0 ? TFileRead::Failed : TFileRead::OtherFormat;
+        }
+        read.resize(static_cast<size_t>(have));
+        std::memcpy(read.data(), head.constData(), static_cast<size_t>(have));
+    }
     // The size is a hint only: files of the system's own folders say 0 and a file may grow. The
     // room grows by doubling up to one byte beyond the limit, which tells a larger file.
-    Bytes read;
-    qint64 room = std::min(size, maxBytes) + 1;
-    qint64 have = 0;
+    qint64 room = std::max(std::min(size, maxBytes), have) + 1;
     for (;;) {
         read.resize(static_cast<size_t>(room));
         const qint64 got = RegularFileDetail::ReadUpTo(fd, reinterpret_cast<char *>(read.data()) + have, room - have);

@@ -176,10 +176,13 @@ bool TByteStream::RemoveData(qint32 start, qint32 length)
     return true;
 }
 
-bool TByteStream::OpenFile(const QString &file_name)
+bool TByteStream::OpenFile(const QString &file_name, const TFileHeader &header, TFileRead *why)
 {
     std::vector<quint8> bytes;
-    if (ReadRegularFile(file_name, kMaxStreamSize, bytes) != TFileRead::Read)
+    const TFileRead read = ReadRegularFile(file_name, kMaxStreamSize, bytes, header);
+    if (why)
+        *why = read;
+    if (read != TFileRead::Read)
         return false;
     m_data = std::move(bytes);
     m_size = static_cast<qint32>(m_data.size());

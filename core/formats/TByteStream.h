@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/formats/FileWriter.h"
+#include "core/formats/RegularFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -69,8 +70,9 @@ public:
     // last content byte twice.
     bool RemoveData(qint32 start, qint32 length);
 
-    // False when the file is missing, unreadable or too large for a stream.
-    bool OpenFile(const QString &file_name);
+    // False when the file is missing, unreadable, too large for a stream or, with a header, of
+    // another kind; why it was not read goes to why when given.
+    bool OpenFile(const QString &file_name, const TFileHeader &header = {}, TFileRead *why = nullptr);
     // All or nothing: a failed write keeps the old file and gives False, with the system's
     // reason in reason when given.
     bool SaveFile(const QString &file_name, QString *reason = nullptr) const;

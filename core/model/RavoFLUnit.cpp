@@ -433,12 +433,15 @@ std::optional<TFLMergeCounts> TFLGameData::AddData(const TFLGameData *game)
 // Files
 // ---------------------------------------------------------------------------------------------
 
-bool TFLGameData::OpenFile(const QString &FName)
+bool TFLGameData::OpenFile(const QString &FName, QString *reason)
 {
     TByteStream stream;
-    const bool ok = stream.OpenFile(FName) && ReadFromStream(stream);
+    TFileRead why = TFileRead::Read;
+    const bool ok = stream.OpenFile(FName, LeaderGameHeader(), &why) && ReadFromStream(stream);
     if (ok)
         m_file_name = FName;
+    else if (reason)
+        *reason = FileReadReason(why == TFileRead::Read ? TFileRead::Damaged : why);
     RebuildGroupTeams();
     return ok;
 }

@@ -141,7 +141,7 @@ public:
 
     // Reads a leader game file into this freshly created game; the group view is rebuilt
     // whether it succeeded or not.
-    bool OpenFile(const QString &FName);
+    bool OpenFile(const QString &FName, QString *reason = nullptr);
     // Writes the newest generation, all or nothing. Saving changes nothing in the game.
     // The system's reason of a failed write goes to reason when given.
     bool SaveFile(const QString &FName, QString *reason = nullptr) const;

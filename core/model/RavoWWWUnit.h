@@ -46,8 +46,9 @@ public:
     ~TWWWGameData() override;
 
     // Game files (*.cgk) of every generation, the rating export (*.csv) and the online string.
-    // OpenFile takes the file's name on success; saving changes nothing in the game.
-    bool OpenFile(const QString &FName);
+    // OpenFile takes the file's name on success, and gives why it failed in reason when asked;
+    // saving changes nothing in the game.
+    bool OpenFile(const QString &FName, QString *reason = nullptr);
     // format: ClassicFileFormat (0 the newest generation, 1 "Ravo 2009", 2 the rating export).
     // The system's reason of a failed write goes to reason when given.
     bool SaveFile(const QString &FName, int format, QString *reason = nullptr) const;

@@ -42,6 +42,27 @@ const QString kCannotWrite = QStringLiteral("Не удаётся записат�
 const QString kTooShort = QStringLiteral("Файл %1 слишком короткий");
 const QString kTooLarge = QStringLiteral("Файл %1 слишком велик");
 const QString kUndecodable = QStringLiteral("Файл %1 не удаётся прочитать как текст");
+const QString kNotXml = QStringLiteral("Файл %1 не является документом XML");
+
+// A document's first character that is not a blank is "<", in every encoding it may come in: its
+// first bytes tell a file of another kind before the rest is read.
+const TFileHeader &XmlHeader()
+{
+    static const TFileHeader header{64, [](QByteArrayView head) {
+                                        for (const char *mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
+                                            if (head.startsWith(mark)) {
+                                                head = head.sliced(qstrlen(mark));
+                                                break;
+                                            }
+                                        }
+                                        for (const char c : head) {
+                                            if (c != '\0' && c != ' ' && c != '\t' && c != '\r' && c != '\n')
+                                                return c == '<';
+                                        }
+                                        return true;
+                                    }};
+    return header;
+}
 
 bool IsXmlSpace(QChar c)
 {
@@ -252,11 +273,13 @@ bool K_XMLParser::load_from_file(const QString &file_name, const K_XMLElementKee
 {
     clear_data();
     QByteArray bytes;
-    switch (ReadRegularFile(file_name, kMaxFileBytes, bytes)) {
+    switch (ReadRegularFile(file_name, kMaxFileBytes, bytes, XmlHeader())) {
     case TFileRead::Read:
         break;
     case TFileRead::TooLarge:
         return fail(kTooLarge.arg(file_name));
+    case TFileRead::OtherFormat:
+        return fail(kNotXml.arg(file_name));
     default:
         return fail(kCannotOpen.arg(file_name));
     }

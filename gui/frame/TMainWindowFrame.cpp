@@ -158,8 +158,9 @@ void TMainWindowFrame::RunFirstShow(const TFirstShow &show)
         Timer->start();
         TimerTimer();
     }
+    // Whatever is there goes to the reader, which says why it is no game it can open.
     if (!show.file.isEmpty()) {
-        if (QFileInfo(show.file).isFile())
+        if (QFileInfo::exists(show.file))
             show.open(show.file);
         else
             m_dialogs->OutMessage(FileMissingText + QLatin1Char('\n') + show.file, OpenCaption);

@@ -101,8 +101,8 @@ bool TLeaderFileCommands::OpenFile(const QString &fileName)
     const QString extension = QFileInfo(fileName).suffix().toUpper();
     if (extension == ExtLeader) {
         auto game = std::make_unique<TFLGameData>();
-        if (!game->OpenFile(fileName)) {
-            m_window.message(Lines(FileUnreadableText, fileName), OpenTitle);
+        if (QString reason; !game->OpenFile(fileName, &reason)) {
+            m_window.message(Lines(FileUnreadableText, fileName) + ReasonLine(reason), OpenTitle);
             return false;
         }
         TakeOpened(std::move(game), fileName);
@@ -130,11 +130,12 @@ std::unique_ptr<TFLGameData> TLeaderFileCommands::ReadTeamsOfOtherFile(const QSt
                                                                        const QString &extension)
 {
     TWWWGameData classic;
-    const bool read = extension == ExtClassic   ? classic.OpenFile(fileName)
+    QString reason;
+    const bool read = extension == ExtClassic   ? classic.OpenFile(fileName, &reason)
                       : extension == ExtJWizard ? classic.ImportFileW3W(fileName)
                                                 : false;
     if (!read) {
-        m_window.message(Lines(FileUnreadableText, fileName), OpenTitle);
+        m_window.message(Lines(FileUnreadableText, fileName) + ReasonLine(reason), OpenTitle);
         return nullptr;
     }
     auto game = std::make_unique<TFLGameData>();
@@ -151,8 +152,8 @@ void TLeaderFileCommands::ActMixExecute()
     if (!choice)
         return;
     TFLGameData other;
-    if (!other.OpenFile(choice->fileName)) {
-        m_window.message(Lines(FileUnreadableText, choice->fileName), MixCaption);
+    if (QString reason; !other.OpenFile(choice->fileName, &reason)) {
+        m_window.message(Lines(FileUnreadableText, choice->fileName) + ReasonLine(reason), MixCaption);
         return;
     }
     const QString question = MergeNamesQuestion(m_document.Game(), other);

@@ -34,7 +34,7 @@ const QString GameCaption = QStringLiteral("Данные игры (автома�
 
 const QString NotAbsoluteText = QStringLiteral("Имя файла должно быть полным путём: \"%1\".");
 const QString BusyText = QStringLiteral("Открыто окно Ravo, которое работает с копией игры: закройте его и повторите вызов.");
-const QString UnreadableText = QStringLiteral("Не удалось прочитать игру из файла \"%1\".");
+const QString UnreadableText = QStringLiteral("Не удалось прочитать игру из файла \"%1\"%2.");
 const QString ExistsText = QStringLiteral("Файл \"%1\" уже есть, а перезапись не разрешена.");
 const QString NoTeamsText = QStringLiteral("Игра не сохранена: в ней не показано ни одной команды.");
 const QString WriteFailedText = QStringLiteral("Не удалось записать игру в файл \"%1\"%2.");
@@ -143,8 +143,8 @@ TAppStatus TApp::OpenFile(const QString &strFileName)
     if (ModalWindowOpen())
         return Busy();
     auto game = std::make_unique<TWWWGameData>();
-    if (!game->OpenFile(strFileName))
-        return TAppStatus::Failure(TAppFault::FileUnreadable, UnreadableText.arg(strFileName));
+    if (QString reason; !game->OpenFile(strFileName, &reason))
+        return TAppStatus::Failure(TAppFault::FileUnreadable, UnreadableText.arg(strFileName, ReasonAfterColon(reason)));
     // One more step of the history, which the scorer may undo; a plain save after this writes a
     // game file into the client's file, whatever the last save wrote.
     TGameDocument::TOrigin origin;

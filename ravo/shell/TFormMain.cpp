@@ -109,7 +109,9 @@ TFormMain::TFormMain(TFormMainEnv env)
                            m_ribbon->ChooseTimerModeButton}, Dialogs().Settings(),
         *m_env.soundPlayer, nullptr);
     if (!m_env.openGameFile)
-        m_env.openGameFile = [](TWWWGameData &game, const QString &fileName) { return game.OpenFile(fileName); };
+        m_env.openGameFile = [](TWWWGameData &game, const QString &fileName, QString *reason) {
+            return game.OpenFile(fileName, reason);
+        };
     if (!m_env.fileChooser) {
         m_own_chooser = std::make_unique<RavoPlatform::TFileDialogChooser>();
         m_env.fileChooser = m_own_chooser.get();

@@ -60,9 +60,9 @@ struct TFormMainEnv
     // Shows the About window as a splash; the real one runs it modally until it closes itself.
     std::function<void(QWidget *owner)> showSplash;
     QString sysRoot = QStringLiteral("/sys");
-    // Reads a classic game file into an empty game; false when it cannot be read. None: the
-    // classic file reader.
-    std::function<bool(TWWWGameData &game, const QString &fileName)> openGameFile;
+    // Reads a classic game file into an empty game; false, with why in reason, when it cannot
+    // be read. None: the classic file reader.
+    std::function<bool(TWWWGameData &game, const QString &fileName, QString *reason)> openGameFile;
     // The open and save dialogs; none: the desktop's file dialogs.
     RavoPlatform::IFileChooser *fileChooser = nullptr;
     // Starts the update check's connectivity test on a worker; none: the test of the computer's

@@ -162,7 +162,7 @@ void TGameFileCommands::OpenFile(const QString &fileName)
     if (extension == QLatin1String("CGK"))
         OpenGameFile(fileName);
     else if (extension == QLatin1String("CGKL"))
-        TakeOrRefuse(ReadLeaderTeams(fileName), FileUnreadableText, fileName);
+        OpenLeaderTeams(fileName);
     else if (extension == QLatin1String("W3W"))
         TakeOrRefuse(Import(fileName, &TWWWGameData::ImportFileW3W), ImportFailedText, fileName);
     else if (extension == QLatin1String("CSV"))
@@ -173,18 +173,26 @@ bool TGameFileCommands::OpenGameFile(const QString &fileName)
 {
     // Read into a game of its own, so that a file that cannot be read leaves the current one.
     auto game = std::make_unique<TWWWGameData>();
-    if (!m_reader || !m_reader(*game, fileName)) {
-        m_window.ShowMessage(Lines(FileUnreadableText, fileName), OpenCaption);
+    QString reason;
+    if (!m_reader || !m_reader(*game, fileName, &reason)) {
+        m_window.ShowMessage(Lines(FileUnreadableText, fileName) + ReasonLine(reason), OpenCaption);
         return false;
     }
     TakeOpened(std::move(game), fileName);
     return true;
 }
 
-std::unique_ptr<TWWWGameData> TGameFileCommands::ReadLeaderTeams(const QString &fileName) const
+void TGameFileCommands::OpenLeaderTeams(const QString &fileName)
+{
+    QString reason;
+    std::unique_ptr<TWWWGameData> game = ReadLeaderTeams(fileName, reason);
+    TakeOrRefuse(std::move(game), FileUnreadableText, fileName, reason);
+}
+
+std::unique_ptr<TWWWGameData> TGameFileCommands::ReadLeaderTeams(const QString &fileName, QString &reason) const
 {
     TFLGameData leader;
-    if (!leader.OpenFile(fileName))
+    if (!leader.OpenFile(fileName, &reason))
         return nullptr;
     auto game = std::make_unique<TWWWGameData>();
     game->CopyTeamsData(&leader);
@@ -201,10 +209,10 @@ std::unique_ptr<TWWWGameData> TGameFileCommands::Import(const QString &fileName,
 }
 
 void TGameFileCommands::TakeOrRefuse(std::unique_ptr<TWWWGameData> game, const QString &failure,
-                                     const QString &fileName)
+                                     const QString &fileName, const QString &reason)
 {
     if (!game) {
-        m_window.ShowMessage(Lines(failure, fileName), OpenCaption);
+        m_window.ShowMessage(Lines(failure, fileName) + ReasonLine(reason), OpenCaption);
         return;
     }
     TakeOpened(std::move(game), QString());
@@ -303,8 +311,9 @@ void TGameFileCommands::ActMixExecute()
     if (!choice)
         return;
     TWWWGameData other;
-    if (!m_reader || !m_reader(other, choice->fileName)) {
-        m_window.ShowMessage(Lines(JoinUnreadableText, JoinRefusedLine), JoinTitle);
+    QString reason;
+    if (!m_reader || !m_reader(other, choice->fileName, &reason)) {
+        m_window.ShowMessage(Lines(JoinUnreadableText + ReasonLine(reason), JoinRefusedLine), JoinTitle);
         return;
     }
     const TMixCheck check = CompareGamesForMix(m_document.Game(), other);

@@ -61,8 +61,9 @@ public:
 class TGameFileCommands
 {
 public:
-    // Reads a classic game file into an empty game; false when it cannot be read.
-    using TGameReader = std::function<bool(TWWWGameData &game, const QString &fileName)>;
+    // Reads a classic game file into an empty game; false, with why in reason, when it cannot be
+    // read.
+    using TGameReader = std::function<bool(TWWWGameData &game, const QString &fileName, QString *reason)>;
 
     TGameFileCommands(TRavoDocument &document, IGameFileWindow &window, RavoPlatform::IFileChooser &chooser,
                       TGameReader reader);
@@ -81,13 +82,15 @@ public:
 
 private:
     RavoPlatform::TFileRequest OpenRequest(const QString &title) const;
-    std::unique_ptr<TWWWGameData> ReadLeaderTeams(const QString &fileName) const;
+    void OpenLeaderTeams(const QString &fileName);
+    std::unique_ptr<TWWWGameData> ReadLeaderTeams(const QString &fileName, QString &reason) const;
     std::unique_ptr<TWWWGameData> Import(const QString &fileName,
                                          bool (TWWWGameData::*import)(const QString &)) const;
     // An opened game replaces the current one with a new history; fileName is the file a plain
     // save writes ('' for one that did not come from a game file).
     void TakeOpened(std::unique_ptr<TWWWGameData> game, const QString &fileName);
-    void TakeOrRefuse(std::unique_ptr<TWWWGameData> game, const QString &failure, const QString &fileName);
+    void TakeOrRefuse(std::unique_ptr<TWWWGameData> game, const QString &failure, const QString &fileName,
+                      const QString &reason = QString());
     bool Write(const QString &fileName, int format);
     bool RatingExportAllowed();
 

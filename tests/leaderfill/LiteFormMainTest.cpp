@@ -108,7 +108,7 @@ TEST_F(TLiteFormMainTest, OpensOnlyLeaderGamesAndAFailedOpeningKeepsTheGame)
     } cases[] = {
         {classic, "Открыть можно только игру \"Ravo Лидер\" (*.cgkl):\n" + classic, 0},
         {good, QString(), 3},
-        {broken, "Не удалось прочитать игру из файла:\n" + broken, 3},
+        {broken, "Не удалось прочитать игру из файла:\n" + broken + "\nПричина: это файл другого вида.", 3},
         {classic, "Открыть можно только игру \"Ravo Лидер\" (*.cgkl):\n" + classic, 3},
     };
     for (const auto &c : cases) {

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 using namespace RavoPlatform;
 
 namespace {
@@ -134,6 +137,55 @@ TEST(FileChooserTest, TheFileListShowsSizeTypeAndDateInRussianAndUncut)
                          modified(QStringLiteral("game.cgk"))},
                         {QStringLiteral("Игры"), QString(), QStringLiteral("Папка"), modified(QStringLiteral("Игры"))},
                     }));
+}
+
+// A file whose name tells no type, typed into the dialog as a person does: the dialog takes its
+// icon and type from its name and never opens it (a file of the system's own folders may never
+// end a read).
+TEST(FileChooserTest, TheDialogOpensNoFileToChooseItsIconOrType)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    for (const char *name : {"notes", "game.cgk", "picture"}) {
+        QFile file(tmp.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+    }
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(tmp.path()).constData(), IN_OPEN), 0);
+    QStringList opened;
+    const auto takeOpened = [&] {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = ::read(watch, buffer, sizeof(buffer))) > 0;) {
+            for (char *p = buffer; p < buffer + got;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(p);
+                if (event->len > 0)
+                    opened << QString::fromLocal8Bit(event->name);
+                p += sizeof(inotify_event) + event->len;
+            }
+        }
+    };
+    WhenModal<QFileDialog>([&](QFileDialog &dialog) {
+        auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        auto *list = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(list, nullptr);
+        name->clear();
+        QTest::keyClicks(name, tmp.path() + QStringLiteral("/n"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) == 1; }));
+        // Long enough for the list's and the completer's look-ups of every file to have run.
+        QTest::qWait(500);
+        list->model()->index(0, 0, list->rootIndex()).data(Qt::DecorationRole);
+        QTest::qWait(200);
+        dialog.reject();
+    });
+    TFileRequest request = ThreeFormats();
+    request.fileName = tmp.filePath(QStringLiteral("game.cgk"));
+    EXPECT_FALSE(TFileDialogChooser().ChooseSaveFile(nullptr, request).has_value());
+    takeOpened();
+    ::close(watch);
+    EXPECT_EQ(opened, QStringList());
 }
 
 TEST(FileChooserTest, RussianDataSizeStepsThroughTheUnits)

@@ -254,7 +254,7 @@ TEST_F(TLeaderFormMainTest, UnreadableFileIsNamedAndKeepsTheGame)
     m_chooser.Choose(bad);
     window.Actions().ActOpenFile->trigger();
     ASSERT_EQ(m_prompter.messages.size(), 1);
-    EXPECT_TRUE(m_prompter.messages.first().endsWith(bad));
+    EXPECT_TRUE(m_prompter.messages.first().endsWith(bad + QStringLiteral("\nПричина: это файл другого вида.")));
     EXPECT_EQ(window.Game().GetQTAll(), 3);
     EXPECT_EQ(window.Document().FileName(), TmpFile("cup.cgkl"));
 }

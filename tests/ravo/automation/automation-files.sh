@@ -48,9 +48,14 @@ mkfifo "$work/pipe.cgk"
 mkdir "$work/folder.cgk"
 python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$work/socket.cgk"
 truncate -s 2147483648 "$work/oversized.cgk"
-for target in device pipe folder socket oversized; do
-  file=$work/$target.cgk
-  expect "Error: $error.FileUnreadable: Не удалось прочитать игру из файла \"$file\"." OpenFile "'$file'"
+truncate -s 1073741824 "$work/junk.cgk"
+echo old >"$work/unreadable.cgk" && chmod 000 "$work/unreadable.cgk"
+notregular="это не обычный файл, а папка, канал, устройство или сокет"
+for target in device:"$notregular" pipe:"$notregular" folder:"$notregular" socket:"$notregular" \
+  oversized:"файл больше, чем бывают файлы этого вида" junk:"это файл другого вида" \
+  unreadable:"нет прав на чтение" missing:"такого файла нет"; do
+  file=$work/${target%%:*}.cgk
+  expect "Error: $error.FileUnreadable: Не удалось прочитать игру из файла \"$file\": ${target#*:}." OpenFile "'$file'"
   expect "('Кубок',)" GetGameName
 done
 

@@ -62,7 +62,7 @@ expect "()" SetGameDate "'1.2.2026'"
 expect "('01.02.2026',)" GetGameDate
 expect "Error: $error.Unexpected: Не удалось прочитать дату \"30.12.1899\"." SetGameDate "'30.12.1899'"
 expect "('01.02.2026',)" GetGameDate
-expect "Error: $error.FileUnreadable: Не удалось прочитать игру из файла \"$work/none.cgk\"." OpenFile "'$work/none.cgk'"
+expect "Error: $error.FileUnreadable: Не удалось прочитать игру из файла \"$work/none.cgk\": такого файла нет." OpenFile "'$work/none.cgk'"
 expect "('Кубок города',)" GetGameName
 
 # The workbook written is the answer; it goes to the desktop's launcher, and one that finds no

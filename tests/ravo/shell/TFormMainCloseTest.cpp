@@ -134,7 +134,7 @@ protected:
     // Reads the game file as a game of two teams and 12 questions; false when told to fail.
     TFormMain &StartWith(const QStringList &arguments, bool readable)
     {
-        m_reader = [readable](TWWWGameData &game, const QString &) {
+        m_reader = [readable](TWWWGameData &game, const QString &, QString *) {
             if (!readable)
                 return false;
             game.AddTour(12, QStringLiteral("Тур 1"));

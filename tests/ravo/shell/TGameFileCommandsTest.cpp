@@ -120,7 +120,7 @@ TEST_F(TGameFileCommandsTest, OpenChoosesTheReaderByTheExtension)
         ASSERT_EQ(m_prompter.messages.size(), c.message ? 1 : 0);
         if (c.message) {
             EXPECT_TRUE(m_prompter.messages.first().startsWith(QString::fromUtf8(c.message)));
-            EXPECT_TRUE(m_prompter.messages.first().endsWith(c.file));
+            EXPECT_EQ(m_prompter.messages.first().split(QLatin1Char('\n')).value(1), c.file);
         }
         const bool opened = c.teams >= 0;
         EXPECT_EQ(window.Game().GetQTAll(), opened ? c.teams : 4);
@@ -243,12 +243,14 @@ TEST_F(TGameFileCommandsTest, RealDialogsSaveANewGameInEveryFormatAndOpenItAgain
         int filter;
         const char *typed;
         const char *written;
-        bool (TWWWGameData::*read)(const QString &);
+        std::function<bool(TWWWGameData &, const QString &)> read;
     };
+    const auto open = [](TWWWGameData &game, const QString &name) { return game.OpenFile(name); };
+    const auto import = [](TWWWGameData &game, const QString &name) { return game.ImportFileCSV(name); };
     const Case cases[] = {
-        {window.Actions().ActSaveFile, 1, "new", "new.cgk", &TWWWGameData::OpenFile},
-        {window.Actions().ActSaveAsFile, 2, "old", "old.cgk", &TWWWGameData::OpenFile},
-        {window.Actions().ActSaveAsFile, 3, "rating", "rating.csv", &TWWWGameData::ImportFileCSV},
+        {window.Actions().ActSaveFile, 1, "new", "new.cgk", open},
+        {window.Actions().ActSaveAsFile, 2, "old", "old.cgk", open},
+        {window.Actions().ActSaveAsFile, 3, "rating", "rating.csv", import},
     };
     QStringList questions;
     for (const Case &c : cases) {
@@ -258,7 +260,7 @@ TEST_F(TGameFileCommandsTest, RealDialogsSaveANewGameInEveryFormatAndOpenItAgain
             PressInMessageBox(QMessageBox::Yes, &questions);
         c.command->trigger();
         TWWWGameData read;
-        ASSERT_TRUE((read.*c.read)(Path(QString::fromUtf8(c.written))));
+        ASSERT_TRUE(c.read(read, Path(QString::fromUtf8(c.written))));
         sameAnswers(read);
     }
     EXPECT_EQ(questions.size(), 1);

@@ -81,7 +81,7 @@ protected:
     TRecordingOpener m_opener;
     TRecordingPlayer m_player;
     int m_splashes = 0;
-    std::function<bool(TWWWGameData &, const QString &)> m_reader;
+    std::function<bool(TWWWGameData &, const QString &, QString *)> m_reader;
     std::function<std::unique_ptr<TDownloadThread>()> m_connectivity;
     std::unique_ptr<TFormMain> m_window;
 
