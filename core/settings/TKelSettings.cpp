@@ -14,15 +14,14 @@ const QString kNameAttribute = QStringLiteral("name");
 const QString kTypeAttribute = QStringLiteral("type");
 const QString kValueAttribute = QStringLiteral("value");
 
-// Floats go through the C locale, so a file moves between systems with any decimal separator; a
-// negative zero is the zero a person typed.
+// Floats go through the C locale, so a file moves between systems with any decimal separator.
 QString ValueText(const TKelParameter &param)
 {
     switch (param.ParamType) {
     case kParamInteger:
         return QString::number(param.IntCont);
     case kParamFloat:
-        return QString::number(param.FloatCont == 0.0 ? 0.0 : param.FloatCont, 'g', QLocale::FloatingPointShortest);
+        return QString::number(param.FloatCont, 'g', QLocale::FloatingPointShortest);
     case kParamBoolean:
         return param.BoolCont ? QStringLiteral("1") : QStringLiteral("0");
     default:

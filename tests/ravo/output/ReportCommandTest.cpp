@@ -70,6 +70,7 @@ TEST_F(ReportCommandTest, TheReportWindowsKeepTheirGeometryUnderTheirOwnNames)
     main.Actions().ActReport->trigger();
     EXPECT_EQ(list, QSize(640, 480));
     EXPECT_EQ(editor, QSize(600, 450));
+    m_prompter.answers = {RavoPlatform::TAnswer::No, RavoPlatform::TAnswer::No};
     ASSERT_TRUE(Close());
     const QStringList names = StoredWindowNames(geometry);
     EXPECT_TRUE(names.contains(QStringLiteral("FormReport"))) << names.join(',').toStdString();
