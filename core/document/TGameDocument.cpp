@@ -20,12 +20,23 @@ void TGameDocument::SetHistoryControls(TUndoRedoControls *controls)
 void TGameDocument::Take(std::unique_ptr<TGameData> game)
 {
     AdoptGame(*game);
+    ShowAllTeamsWhenViewEmpty(*game);
     m_game = std::move(game);
+}
+
+void TGameDocument::ShowAllTeamsWhenViewEmpty(TGameData &game)
+{
+    if (game.GetCurGroup() != 0 && game.GetQT() == 0)
+        game.SetCurGroup(0);
 }
 
 void TGameDocument::OpenGame(std::unique_ptr<TGameData> game, const TOrigin &origin)
 {
     Take(std::move(game));
+    m_file_name = origin.fileName;
+    m_file_format = origin.fileFormat;
+    m_last_question = QuestionCount();
+    GameArrived(TArrival::Opened);
     if (!origin.asStep)
         m_history->ClearData();
     m_history->AddChangeData(*m_game, origin.comment);
@@ -33,10 +44,6 @@ void TGameDocument::OpenGame(std::unique_ptr<TGameData> game, const TOrigin &ori
         m_history->StepSaved();
     if (origin.savedOnServer)
         m_history->StepSaved2();
-    m_file_name = origin.fileName;
-    m_file_format = origin.fileFormat;
-    m_last_question = QuestionCount();
-    GameArrived(TArrival::Opened);
     NotifyChanged();
     emit Opened();
 }
@@ -52,11 +59,11 @@ void TGameDocument::ResetGame(std::unique_ptr<TGameData> game)
     NotifyChanged();
 }
 
-void TGameDocument::CommitEdit(const TGameData &edited, const QString &comment)
+void TGameDocument::CommitEdit(const TGameData &edited, const QString &comment, TEditCount count)
 {
     Take(edited.GetCopy());
+    GameArrived(count == TEditCount::Always ? TArrival::CountedEdit : TArrival::Edited);
     m_history->AddChangeData(*m_game, comment);
-    GameArrived(TArrival::Edited);
     NotifyChanged();
 }
 

@@ -46,9 +46,12 @@ public:
     void OpenGame(std::unique_ptr<TGameData> game, const TOrigin &origin);
     // A game with no history at all, no file and nothing to save: the empty game of a new start.
     void ResetGame(std::unique_ptr<TGameData> game);
+    // How an edit is counted: as the program's settings say, or at once whatever they say (an
+    // edit whose figures the user wants to see right away: a join, a merge, a registration).
+    enum class TEditCount { AsSettingsSay, Always };
     // A changed copy of the game becomes the current one as one undo step; edited stays the
-    // caller's.
-    void CommitEdit(const TGameData &edited, const QString &comment);
+    // caller's. The step holds the game as counted, so undo and redo show what the window showed.
+    void CommitEdit(const TGameData &edited, const QString &comment, TEditCount count = TEditCount::AsSettingsSay);
     // One step back or forth through the history, keeping the group shown (all teams, after
     // GroupGone, where the group holds none in that step); false at the ends.
     bool Undo();
@@ -77,15 +80,20 @@ signals:
 
 protected:
     // How a game became the current one.
-    enum class TArrival { Opened, Reset, Edited, Stepped };
+    enum class TArrival { Opened, Reset, Edited, CountedEdit, Stepped };
 
     TGameData &MutableGame() { return *m_game; }
     // Tells the views that the game changed in place (a recount, a view choice).
     void NotifyChanged();
+    // A view without a team shows all teams instead: a group chosen may hold none after an edit,
+    // in a file or once the filter leaves out all of its teams.
+    static void ShowAllTeamsWhenViewEmpty(TGameData &game);
     // Every game passes here before it becomes the current one and enters the history: the
-    // program applies its own rules (the filters its window shows).
+    // program applies its own rules (the filters its window shows); all teams are shown after it
+    // when the view is left without one.
     virtual void AdoptGame(TGameData &game);
-    // The current game has arrived and is recorded; the program recounts it as its settings say.
+    // The current game has arrived; the program recounts it as its settings say before it is
+    // recorded in the history and shown.
     virtual void GameArrived(TArrival arrival);
     // Undo and redo keep what the user chose to look at beyond the group (a tour, say).
     virtual void KeepViewChoices(const TGameData &from, TGameData &to);

@@ -304,8 +304,7 @@ void TFormRegTeamsBase::Commit()
     DataTemp->SetGameGroupName(EnterGameGroupName->text());
     DataTemp->SetDate(DateToOleDay(EnterDate->date()));
     DataTemp->SetGameCity(EnterCity->text());
-    m_edit.document.CommitEdit(*DataTemp, UndoCaption);
-    AfterCommit();
+    m_edit.document.CommitEdit(*DataTemp, UndoCaption, CommitCount());
     ResultIsOK = true;
     accept();
 }

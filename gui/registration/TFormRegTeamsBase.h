@@ -9,6 +9,7 @@
 // sub-dialogs show it again, and their edits must stay); OK checks the copy and hands it back as
 // one undo step, Cancel drops every change. The caller shows it modally and reads ResultIsOK.
 
+#include "core/document/TGameDocument.h"
 #include "gui/dialogs/TFormTransmitter.h"
 #include "gui/registration/TGameEditServices.h"
 
@@ -78,8 +79,8 @@ protected:
     virtual std::optional<TRegCheckFailure> CheckData();
     // Shows a failed check: its message, then where it points.
     virtual void ShowFailure(const TRegCheckFailure &failure);
-    // After the game was handed back.
-    virtual void AfterCommit() {}
+    // How the game handed back is counted: the program may show its figures at once.
+    virtual TGameDocument::TEditCount CommitCount() const { return TGameDocument::TEditCount::AsSettingsSay; }
     // A copy of the document's game to work on: the program keeps it as its kind, the base works
     // on it as any game.
     virtual std::unique_ptr<TGameData> MakeWorkingCopy() = 0;

@@ -4,8 +4,6 @@
 #include "core/model/RavoFLUnit.h"
 #include "leader/output/text/LeaderRanking.h"
 
-#include <utility>
-
 namespace Leader {
 
 namespace {
@@ -33,6 +31,7 @@ void TLeaderDocument::SetOfficialOnly(bool on)
 {
     m_official_only = on;
     AdoptGame(MutableGame());
+    ShowAllTeamsWhenViewEmpty(MutableGame());
     Recount();
 }
 
@@ -80,25 +79,17 @@ void TLeaderDocument::RunCount()
         Recount();
 }
 
-void TLeaderDocument::CommitCountedEdit(const TFLGameData &edited, const QString &comment)
-{
-    m_count_next_edit = true;
-    CommitEdit(edited, comment);
-}
-
 void TLeaderDocument::AdoptKindGame(TFLGameData &game)
 {
     // A history step or a file keeps the filter of its own time; the tick is the rule now.
     game.SetOfficialOnly(m_official_only);
-    if (game.GetQT() == 0 || GroupHoldsNoTeam(game, game.GetCurGroup()))
-        game.SetCurGroup(0);
     if (!game.IsLeaderOn())
         m_tab = kCountTeams;
 }
 
 void TLeaderDocument::GameArrived(TArrival arrival)
 {
-    const bool counted = arrival == TArrival::Opened || std::exchange(m_count_next_edit, false)
+    const bool counted = arrival == TArrival::Opened || arrival == TArrival::CountedEdit
                          || (arrival != TArrival::Reset && m_count_after_change);
     if (counted)
         Count();

@@ -40,8 +40,6 @@ public:
     void Recount();
     // The count command: there is nothing to count without a team in view.
     void RunCount();
-    // A changed copy becomes the current game as one undo step, counted whatever the settings.
-    void CommitCountedEdit(const TFLGameData &edited, const QString &comment);
 
 protected:
     void AdoptKindGame(TFLGameData &game) override;
@@ -54,7 +52,6 @@ private:
     int m_tab = 0;
     bool m_hard_first = false;
     bool m_count_after_change = false;
-    bool m_count_next_edit = false;
 };
 
 } // namespace Leader

@@ -156,7 +156,8 @@ void TFormData::TableMouseDown(QPoint cell, int third)
 
 void TFormData::OKButtonClick()
 {
-    m_services.document.CommitEdit(*DataTemp, UndoCaption);
+    // The window shows the entered results counted at once, whatever the automatic count says.
+    m_services.document.CommitEdit(*DataTemp, UndoCaption, TGameDocument::TEditCount::Always);
     OKButtonClicked = true;
     accept();
 }

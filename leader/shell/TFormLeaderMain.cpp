@@ -256,8 +256,7 @@ void TFormLeaderMain::ActRegisterExecute()
 
 void TFormLeaderMain::ActFillDataExecute()
 {
-    if (RunFormData(Services(), this, Game(), m_results->CursorTeam(Game()), m_document->Tab() == kCountLeaders))
-        m_document->Recount();
+    RunFormData(Services(), this, Game(), m_results->CursorTeam(Game()), m_document->Tab() == kCountLeaders);
 }
 
 void TFormLeaderMain::ApplyStyle(int style_index)

@@ -165,7 +165,7 @@ void TLeaderFileCommands::ActMixExecute()
         m_window.message(MergeCountsRefusal(m_document.Game(), other), MixCaption);
         return;
     }
-    m_document.CommitCountedEdit(*merged, MixCaption);
+    m_document.CommitEdit(*merged, MixCaption, TGameDocument::TEditCount::Always);
     m_window.message(MixDoneText.arg(counts->taken).arg(counts->kept), MixCaption);
 }
 

@@ -48,6 +48,7 @@ void TRavoDocument::SetOfficialOnly(bool on)
 {
     m_official_only = on;
     MutableGame().SetOfficialOnly(on);
+    ShowAllTeamsWhenViewEmpty(MutableGame());
     Count();
 }
 
@@ -68,6 +69,12 @@ void TRavoDocument::CountWhenAuto()
         Count();
 }
 
+std::unique_ptr<TWWWGameData> TRavoDocument::CountedCopy()
+{
+    Count();
+    return GameCopy();
+}
+
 void TRavoDocument::ShowTour(quint16 tour)
 {
     MutableKindGame().SetCurTour(tour);
@@ -80,6 +87,7 @@ bool TRavoDocument::ShowGroup(quint16 group)
     if (GroupHoldsNoTeam(Game(), group))
         return false;
     MutableGame().SetCurGroup(group);
+    ShowAllTeamsWhenViewEmpty(MutableGame());
     CountWhenAuto();
     NotifyChanged();
     return true;
@@ -87,10 +95,7 @@ bool TRavoDocument::ShowGroup(quint16 group)
 
 void TRavoDocument::RegistrationCommitted()
 {
-    if (GroupHoldsNoTeam(Game(), Game().GetCurGroup()))
-        MutableGame().SetCurGroup(0);
     SetLastQuestion(LastQuestion());
-    CountWhenAuto();
 }
 
 void TRavoDocument::AdoptKindGame(TWWWGameData &game)
@@ -102,8 +107,10 @@ void TRavoDocument::AdoptKindGame(TWWWGameData &game)
 
 void TRavoDocument::GameArrived(TArrival arrival)
 {
-    // An opened game is always shown counted; an empty new one has nothing to count.
-    if (arrival == TArrival::Opened || (arrival != TArrival::Reset && m_count.autoCount))
+    // An opened game is always shown counted, and so is an edit counted as part of it; an empty
+    // new one has nothing to count.
+    if (arrival == TArrival::Opened || arrival == TArrival::CountedEdit
+        || (arrival != TArrival::Reset && m_count.autoCount))
         CountGame();
 }
 

@@ -45,16 +45,20 @@ public:
     // The filter holds for every game the document takes from now on, and the game is recounted.
     void SetOfficialOnly(bool on);
 
-    // Counts the game to the last question with the count settings.
+    // Counts the game as the window shows it: to the last question, with the count settings.
+    // Every output counts here first, so that what it writes is what the window shows, whatever
+    // state the window's commands are in.
     void Count();
     void CountWhenAuto();
+    // The game counted as the window shows it, as a copy of the output's own.
+    std::unique_ptr<TWWWGameData> CountedCopy();
 
     // The tour looked at: its questions are counted in full from now on.
     void ShowTour(quint16 tour);
     // The group looked at; false, with nothing changed, for a group that holds no team.
     bool ShowGroup(quint16 group);
-    // After the registration committed its game: a group left without teams gives way to all
-    // teams, and the last question, until now possibly none, stands for a question of the game.
+    // After the registration committed its game: the last question, until now possibly none,
+    // stands for a question of the game.
     void RegistrationCommitted();
 
 protected:

@@ -47,9 +47,11 @@ void ActDigEnterExecute(IRavoWindow &main)
 
 void ActStatTeamExecute(IRavoWindow &main)
 {
+    // The form counts the game, which rebuilds the grid and forgets its context cell.
+    const int team = main.MenuTeam();
     TStatTeamForm form(main.DialogOwner(), main.Services());
-    if (main.MenuTeam() >= 0)
-        form.CurTeam = main.MenuTeam();
+    if (team >= 0)
+        form.CurTeam = team;
     form.exec();
 }
 

@@ -152,9 +152,9 @@ void TFormRegTeams::ShowFailure(const TRegCheckFailure &failure)
         EnterQQ->setFocus(Qt::OtherFocusReason);
 }
 
-void TFormRegTeams::AfterCommit()
+TGameDocument::TEditCount TFormRegTeams::CommitCount() const
 {
-    m_ravo.document.Count();
+    return TGameDocument::TEditCount::Always;
 }
 
 } // namespace Ravo

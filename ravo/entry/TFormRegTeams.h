@@ -37,7 +37,7 @@ protected:
     void ShowGameState() override;
     std::optional<TRegCheckFailure> CheckData() override;
     void ShowFailure(const TRegCheckFailure &failure) override;
-    void AfterCommit() override;
+    TGameDocument::TEditCount CommitCount() const override;
     std::unique_ptr<TGameData> MakeWorkingCopy() override;
 
 private:

@@ -11,14 +11,15 @@ namespace Ravo {
 
 namespace {
 
-// The counting settings of the main window's store.
-TBoardCounting BoardCountingOf(const TKelSettings &settings, quint16 qres)
+// The board counts as the main window does, to the question it was opened at.
+TBoardCounting BoardCountingOf(const TRavoDocument &document, quint16 qres, const TKelSettings &settings)
 {
+    const TRavoDocument::TCountSettings &count = document.CountSettings();
     TBoardCounting counting;
     counting.QRes = qres;
-    counting.RatingType = quint8(settings.GetIntParameter(RavoKeys::RatingType));
-    counting.HiRating = settings.GetBoolParameter(RavoKeys::HiRating);
-    counting.SortByRating = settings.GetBoolParameter(RavoKeys::SortByRating);
+    counting.RatingType = count.ratingKind;
+    counting.HiRating = count.hiRating;
+    counting.SortByRating = count.sortByRating;
     counting.PlaceMode = quint8(settings.GetIntParameter(RavoKeys::PlaceMode));
     return counting;
 }
@@ -37,7 +38,7 @@ TFormResults::~TFormResults() = default;
 
 std::vector<ProgrType> TFormResults::CountRows()
 {
-    return CountBoardRows(*m_data, BoardCountingOf(m_ravo.dialogs.Settings(), m_qres));
+    return CountBoardRows(*m_data, BoardCountingOf(m_ravo.document, m_qres, m_ravo.dialogs.Settings()));
 }
 
 BoardTitle TFormResults::Title() const

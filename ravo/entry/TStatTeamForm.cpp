@@ -31,7 +31,7 @@ const QColor BehindColor(Qt::red);
 
 TStatTeamForm::TStatTeamForm(QWidget *owner, const TRavoServices &services)
     : TEntryDialog(owner, services.dialogs, QStringLiteral("StatTeamForm"), Caption, HelpTopic),
-      m_data(services.document.GameCopy())
+      m_data(services.document.CountedCopy())
 {
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     QGroupBox *graphFrame = PictureFrame(QStringLiteral(" График мест команды "), Image);

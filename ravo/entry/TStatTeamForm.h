@@ -3,7 +3,7 @@
 // Team statistics: one team of the view at a time, stepped with two buttons or the arrow and
 // page keys: its registration data, score, rating and place, rating averages and its lead over
 // the average, and the graph of its place after each question of the tour. It reads a copy of
-// the game and changes nothing.
+// the game counted as the main window shows it and changes nothing else.
 //
 //     TStatTeamForm form(&main, main);
 //     form.CurTeam = 4;   // view position from 0; the first team otherwise

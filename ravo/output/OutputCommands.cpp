@@ -17,12 +17,11 @@ const QString PartCountedCaption = QStringLiteral("Вывод результат
 
 void ActOutResultExecute(IRavoWindow &main)
 {
-    const TRavoDocument &document = main.Document();
+    TRavoDocument &document = main.Document();
     const TRavoServices services = main.Services();
     if (document.Game().GetQT() == 0)
         return;
-    // The count command takes the last question from its box, recounts and rebuilds the grid.
-    services.count.trigger();
+    document.Count();
     const quint16 last = document.LastQuestion();
     if (last != document.Game().GetQQ()
         && services.dialogs.OutDialog(PartCountedText.arg(last), PartCountedCaption, RavoPlatform::TButtons::YesNo)

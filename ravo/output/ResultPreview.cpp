@@ -5,7 +5,7 @@
 #include "gui/print/PreviewPrinter.h"
 #include "gui/print/TFormPreview.h"
 #include "platform/PagePrinter.h"
-#include "ravo/document/TRavoDocument.h"
+#include "ravo/output/CountedSource.h"
 #include "ravo/output/pages/ResultPages.h"
 #include "ravo/output/text/IChampionshipResults.h"
 #include "ravo/shell/RavoSettingsKeys.h"
@@ -17,21 +17,15 @@ namespace Ravo {
 
 namespace {
 
-// The preview of the table over its own copy of the game; without a default printer it prints
-// into a PDF file the user names, or, where nobody is there to name one, into a new one in the
-// documents folder.
+// The preview of the table over its own copy of the game, counted as the window shows it; without
+// a default printer it prints into a PDF file the user names, or, where nobody is there to name
+// one, into a new one in the documents folder.
 void RunOnPreview(QWidget *owner, const TRavoServices &services, TResultTableType type,
                   const IChampionshipResults *champ, bool askForPdf, const std::function<void(TFormPreview &)> &use)
 {
-    const std::unique_ptr<TWWWGameData> data = services.document.GameCopy();
-    TKelSettings &settings = services.dialogs.Settings();
-    TTextExportSource source;
-    source.game = data.get();
-    source.placeMode = quint8(settings.GetIntParameter(RavoKeys::PlaceMode));
-    source.ratingType = quint8(settings.GetIntParameter(RavoKeys::RatingType));
-    source.championship = champ;
-    TResultPages pages(type, source, settings.GetIntParameter(RavoKeys::ChampGames));
-    const QString name = type == rttChampionship && champ ? champ->ChampName() : data->GetGameName();
+    const TCountedSource counted = CountedSource(services, champ);
+    TResultPages pages(type, counted.source, services.dialogs.Settings().GetIntParameter(RavoKeys::ChampGames));
+    const QString name = type == rttChampionship && champ ? champ->ChampName() : counted.game->GetGameName();
     const auto printer = CreatePreviewPrinter(owner, services.files, name, askForPdf);
     TFormPreview preview(owner, services.dialogs, services.files, pages, *printer, QStringLiteral("preview.html"));
     use(preview);

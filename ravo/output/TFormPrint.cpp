@@ -1,14 +1,13 @@
 #include "ravo/output/TFormPrint.h"
 
 #include "core/model/RavoWWWUnit.h"
-#include "core/settings/TKelSettings.h"
 #include "platform/ConfigFolder.h"
 #include "platform/FileChooser.h"
 #include "ravo/document/TRavoDocument.h"
+#include "ravo/output/CountedSource.h"
 #include "ravo/output/ResultPreview.h"
 #include "ravo/output/sheet/ResultSheet.h"
 #include "ravo/output/text/IChampionshipResults.h"
-#include "ravo/shell/RavoSettingsKeys.h"
 #include "ravo/shell/TRavoServices.h"
 
 #include <QDateTime>
@@ -60,32 +59,19 @@ TResultTableType TFormPrint::SelectedItem() const
     return TResultTableType(SelectedIndex());
 }
 
-// The main window's game is counted and redrawn, and the exports take their copy of it as counted
-// now: the copy taken when the chooser opened was counted up to another last question when that
-// has changed since (over the bus, without a recount).
-TTextExportSource TFormPrint::CountedSource()
-{
-    m_services.count.trigger();
-    m_data = m_services.document.GameCopy();
-    TKelSettings &settings = m_services.dialogs.Settings();
-    TTextExportSource source;
-    source.game = m_data.get();
-    source.placeMode = quint8(settings.GetIntParameter(RavoKeys::PlaceMode));
-    source.ratingType = quint8(settings.GetIntParameter(RavoKeys::RatingType));
-    source.qres = m_services.document.LastQuestion();
-    source.championship = m_champ;
-    return source;
-}
-
+// The exports take the game as counted now, not the copy taken when the chooser opened: the last
+// question or an answer may have changed since (over the bus, say, without a recount).
 TTextWriteResult TFormPrint::OutResultFile(const QString &FileName)
 {
-    return WriteResultTextFile(FileName, SelectedItem(), CountedSource());
+    const TCountedSource counted = CountedSource(m_services, m_champ);
+    return WriteResultTextFile(FileName, SelectedItem(), counted.source);
 }
 
 bool TFormPrint::OutResultExcel(const TWorkbookNotOpened &notOpened)
 {
-    return HandOverWorkbook(WriteSheetWorkbook(ResultSheetTable(SelectedItem(), CountedSource()), RavoPlatform::GetCacheFolder(),
-                                               QDateTime::currentDateTime()),
+    const TCountedSource counted = CountedSource(m_services, m_champ);
+    return HandOverWorkbook(WriteSheetWorkbook(ResultSheetTable(SelectedItem(), counted.source),
+                                               RavoPlatform::GetCacheFolder(), QDateTime::currentDateTime()),
                             m_services.urls, notOpened);
 }
 

@@ -46,8 +46,6 @@ protected:
     void FileButtonClick() override;
 
 private:
-    TTextExportSource CountedSource();
-
     TRavoServices m_services;
     std::unique_ptr<TWWWGameData> m_data;
     const IChampionshipResults *m_champ = nullptr;

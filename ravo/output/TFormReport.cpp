@@ -44,23 +44,12 @@ const QString RemoveQuestion = QStringLiteral("Отчет «%1» будет уд
 const QString RemoveConfirm = QStringLiteral("Удалить отчет?");
 const QString ExportFailedText = QStringLiteral("Не удалось записать файл:\n%1");
 
-// The report's own count, over the whole current tour: the question loops and the taken-count
-// field read every question of the tour, so places from the window's count up to its last
-// question would stand beside scores of another count.
-std::unique_ptr<TWWWGameData> ReportData(const TRavoServices &services)
-{
-    std::unique_ptr<TWWWGameData> game = services.document.GameCopy();
-    const TRavoDocument::TCountSettings &count = services.document.CountSettings();
-    game->CountResult(0, count.ratingKind, count.hiRating, count.sortByRating);
-    return game;
-}
-
 } // namespace
 
 TFormReport::TFormReport(QWidget *owner, const TRavoServices &services, const QString &configFolder,
                          RavoPlatform::IFileChooser *chooser)
     : TFormTransmitter(owner, services.dialogs.TimerActions()), m_services(services), m_chooser(chooser),
-      m_data(ReportData(services)), m_file(configFolder + TReportsFile::FileName)
+      m_data(services.document.CountedCopy()), m_file(configFolder + TReportsFile::FileName)
 {
     if (!m_chooser) {
         m_own_chooser = std::make_unique<RavoPlatform::TFileDialogChooser>();

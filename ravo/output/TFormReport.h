@@ -1,8 +1,9 @@
 #pragma once
 
 // The report list: the user's named report scripts, run on a copy of the game taken when the
-// window opens and counted over the whole current tour; the output is shown, saved to a text file or copied. Every change of the list
-// is written to the reports file at once.
+// window opens, counted as the main window shows it (up to its last question); the output is
+// shown, saved to a text file or copied. Every change of the list is written to the reports file
+// at once.
 
 #include "gui/dialogs/TFormTransmitter.h"
 #include "ravo/output/report/ReportsFile.h"

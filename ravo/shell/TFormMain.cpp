@@ -396,7 +396,7 @@ TKelSettings &TFormMain::Settings()
 
 TRavoServices TFormMain::Services()
 {
-    return {Dialogs(), *m_document, *m_env.fileChooser, *m_env.urlOpener, *m_actions->ActCount};
+    return {Dialogs(), *m_document, *m_env.fileChooser, *m_env.urlOpener};
 }
 
 void TFormMain::ApplyStyle(int style_index)

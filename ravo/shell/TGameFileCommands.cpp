@@ -328,9 +328,8 @@ void TGameFileCommands::ActMixExecute()
     // Joined on a copy: a join that runs past the team or group limit leaves the game as it was.
     std::unique_ptr<TWWWGameData> joined = m_document.GameCopy();
     JoinGames(*joined, other);
-    m_document.CommitEdit(*joined, JoinCaption);
     // The joined teams take their places at once, whatever the automatic count says.
-    m_document.Count();
+    m_document.CommitEdit(*joined, JoinCaption, TGameDocument::TEditCount::Always);
 }
 
 } // namespace Ravo

@@ -2,12 +2,10 @@
 
 // What Ravo32's main window lends its dialogs, each part on its own: the dialog services, the
 // game document (which edits commit to as one undo step, and new games open in), the file
-// dialogs, the desktop's opener of pages and files, and the count command. Registration takes the
-// team suggestions beside them.
+// dialogs and the desktop's opener of pages and files. Registration takes the team suggestions
+// beside them.
 
 #include "gui/frame/IDialogServices.h"
-
-class QAction;
 
 namespace RavoPlatform {
 class IFileChooser;
@@ -24,8 +22,6 @@ struct TRavoServices
     TRavoDocument &document;
     RavoPlatform::IFileChooser &files;
     RavoPlatform::IUrlOpener &urls;
-    // The count command: the last question of its box, a recount and the grid rebuilt.
-    QAction &count;
 };
 
 } // namespace Ravo

@@ -63,7 +63,7 @@ TEST(TLeaderDocumentTest, EditsAreCountedAsTheSettingsSayAndTellTheirViewsOnce)
     QSignalSpy changed(&document, &TGameDocument::Changed);
     document.CommitEdit(*more, QStringLiteral("Правка"));
     EXPECT_EQ(LeaderTeamAt(document.Game(), 2).Score, opened) << "no count after a change while it is off";
-    document.CommitCountedEdit(*more, QStringLiteral("Добавление результатов"));
+    document.CommitEdit(*more, QStringLiteral("Добавление результатов"), TGameDocument::TEditCount::Always);
     const int counted = LeaderTeamAt(document.Game(), 2).Score;
     EXPECT_GT(counted, opened);
     EXPECT_EQ(changed.count(), 2);

@@ -80,8 +80,9 @@ TEST_F(ReportCommandTest, TheReportWindowsKeepTheirGeometryUnderTheirOwnNames)
 }
 
 // With the window counting only the first four questions (the first four teams share place 1),
-// a built-in report shows, next to each place, the questions taken in the count that gave it.
-TEST_F(ReportCommandTest, BuiltInReportsShowPlacesAndTakenQuestionsOfOneCount)
+// a built-in report shows the places on screen, and next to each the questions taken in the
+// whole tour.
+TEST_F(ReportCommandTest, BuiltInReportsShowThePlacesOnScreenAndTheQuestionsTakenInTheTour)
 {
     TFormMain &main = Start();
     BindReportCommands(main);
@@ -116,7 +117,7 @@ TEST_F(ReportCommandTest, BuiltInReportsShowPlacesAndTakenQuestionsOfOneCount)
             if (match.hasMatch())
                 placesAndTaken.append(match.captured(1) + QLatin1Char(':') + match.captured(2));
         }
-        EXPECT_EQ(placesAndTaken.join(QLatin1Char(' ')), QStringLiteral("1:8 2:7 3:6 3:6 5:1")) << output.toStdString();
+        EXPECT_EQ(placesAndTaken.join(QLatin1Char(' ')), QStringLiteral("1:8 1:7 1:6 1:6 5:1")) << output.toStdString();
     }
     // The window goes on counting to its own last question.
     EXPECT_EQ(main.Document().LastQuestion(), 4);

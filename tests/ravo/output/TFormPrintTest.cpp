@@ -44,6 +44,7 @@ protected:
         game->CountResult(0, 0, false, false);
         m_main.SetGame(std::move(game));
         m_main.Document.SetLastQuestion(3);
+        m_main.DocumentChanges = 0;
     }
     QString Path(const QString &name) const { return m_dir.filePath(name); }
 
@@ -65,7 +66,7 @@ TEST_F(TFormPrintTest, TheChosenTableGoesToTheFileTheUserNamesAndTheChooserClose
     ASSERT_EQ(m_main.Chooser.requests.size(), 1);
     EXPECT_EQ(m_main.Chooser.requests[0].fileName, QStringLiteral("Кубок.txt"));
     EXPECT_EQ(m_main.Chooser.requests[0].filters.value(0).extensions, QStringList{QStringLiteral("txt")});
-    EXPECT_EQ(m_main.CountActions, 1);
+    EXPECT_EQ(m_main.DocumentChanges, 1);
     const QString text = FileText(Path(QStringLiteral("out.txt")));
     EXPECT_TRUE(text.contains(QStringLiteral("\r\n   ") + QStringLiteral("    1 - 0          2 - 1          3 - 2      ")))
         << text.toStdString();
@@ -117,7 +118,7 @@ TEST_F(TFormPrintTest, CloseAndF1)
     });
     EXPECT_EQ(form.exec(), QDialog::Rejected);
     EXPECT_EQ(m_main.HelpTopics, QStringList{QStringLiteral("output.html")});
-    EXPECT_EQ(m_main.CountActions, 0);
+    EXPECT_EQ(m_main.DocumentChanges, 0);
 }
 
 TEST_F(TFormPrintTest, PrintOpensThePreviewOfTheChosenTableAndThenCloses)
@@ -175,7 +176,7 @@ TEST_F(TFormPrintExcelTest, TheChosenTableBecomesAWorkbookThatTheDesktopOpens)
     });
 
     EXPECT_EQ(form.exec(), QDialog::Accepted);
-    EXPECT_EQ(m_main.CountActions, 1);
+    EXPECT_EQ(m_main.DocumentChanges, 1);
     EXPECT_TRUE(m_main.Messages.isEmpty());
     ASSERT_EQ(m_main.Opener.opened.size(), 1);
     const QFileInfo file(m_main.Opener.opened[0].toLocalFile());

@@ -205,16 +205,17 @@ TEST_F(TResultsViewTest, LastQuestionBoxRecountsAndIgnoresText)
     EXPECT_EQ(Game().GetTeamDataAll(3)->Score, 2);
 }
 
-// A rebuild only reads: a game that shows an empty group keeps it, with an empty grid.
-TEST_F(TResultsViewTest, RebuildKeepsAnEmptyGroupAndHidesAnEmptyGame)
+// A rebuild only reads: a game that comes with an empty group chosen shows all teams, as the
+// document takes it, and the rebuild keeps that.
+TEST_F(TResultsViewTest, RebuildShowsAGameWithAnEmptyGroupAsTheDocumentTookItAndHidesAnEmptyGame)
 {
     std::unique_ptr<TWWWGameData> game = document.GameCopy();
     game->SetCurGroup(3); // "Пустая"
     document.ResetGame(std::move(game));
     view.OutTable();
-    EXPECT_EQ(Game().GetCurGroup(), 3);
-    EXPECT_EQ(grid.Cells().RowCount(), 2);
-    EXPECT_EQ(groups.currentIndex(), 3);
+    EXPECT_EQ(Game().GetCurGroup(), 0);
+    EXPECT_EQ(grid.Cells().RowCount(), 2 + Game().GetQTAll());
+    EXPECT_EQ(groups.currentIndex(), 0);
 
     document.ResetGame(std::make_unique<TWWWGameData>());
     EXPECT_TRUE(grid.isHidden());

@@ -2,7 +2,7 @@
 
 // A stand-in for what Ravo32's main window lends its dialogs: beyond the dialog services a game
 // document, the program's settings defaults, a suggestion buffer in the temporary folder, a
-// scripted file chooser, a recording opener and a count command.
+// scripted file chooser and a recording opener.
 
 #include "core/model/RavoWWWUnit.h"
 #include "ravo/document/TRavoDocument.h"
@@ -12,7 +12,6 @@
 #include "tests/support/gui/ScriptedFileChooser.h"
 #include "tests/support/gui/ScriptedServices.h"
 
-#include <QAction>
 #include <QStringList>
 
 #include <memory>
@@ -27,16 +26,17 @@ public:
         for (const RavoKeys::TBoundKey &bound : RavoKeys::BoundKeys())
             SettingsStore.AddBoolParameter(bound.key, bound.defaultValue);
         RavoKeys::AddMissingDefaults(SettingsStore, Folder.path() + QLatin1Char('/'));
+        // The document counts as the settings say, as in the main window.
+        Document.SetCountSettings(RavoKeys::CountSettingsOf(SettingsStore));
         SetGame(std::make_unique<TWWWGameData>());
-        QObject::connect(&Count, &QAction::triggered, [this] { ++CountActions; });
+        QObject::connect(&Document, &TGameDocument::Changed, [this] { ++DocumentChanges; });
     }
 
-    TRavoServices Services() { return {*this, Document, Chooser, Opener, Count}; }
+    TRavoServices Services() { return {*this, Document, Chooser, Opener}; }
     // Dialogs take the stand-in where they take the window's services.
     operator TRavoServices() { return Services(); }
 
     TScriptedFileChooser Chooser;
     TRecordingOpener Opener;
-    QAction Count;
-    int CountActions = 0; // runs of the count command
+    int DocumentChanges = 0; // a count of the game is one
 };
