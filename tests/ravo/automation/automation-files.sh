@@ -116,7 +116,8 @@ grep -q "^Кубок .*\.pdf$" <<<"$printouts" || fail "no printout named after 
 # the file and the system's reason.
 expect "()" NewGame "'Марафон'" 3000 "'2024-03-09'" "''"
 expect "()" AddTeam "'Альфа'" "'Москва'" "''" "''" "''"
-got=$(reply OutResultPrinter 2 false)
+# Drawing the pages of 3000 questions takes a while in a sanitized build.
+got=$(bus_timeout=120 reply OutResultPrinter 2 false)
 [[ "$got" == "Error: $error.Unexpected: Не удалось записать страницы в файл PDF \"$work/Documents/Марафон "*".pdf\"."*"файл больше, чем позволено."* ]] ||
   fail "OutResultPrinter past the file-size limit: got [$got]"
 [ "$(ls -A "$work/Documents")" = "$printouts" ] || fail "printouts after a cut one: [$(ls -A "$work/Documents")]"

@@ -7,10 +7,11 @@ fail() {
   failures=$((failures + 1))
 }
 
-# reply METHOD ARGS...: the reply (or error) of one call within ten seconds, as gdbus prints it.
-# The program runs in the test run's locale; gdbus's own words ("Error:") are kept in English.
+# reply METHOD ARGS...: the reply (or error) of one call within ten seconds (bus_timeout, for a
+# call that does much work), as gdbus prints it. The program runs in the test run's locale; gdbus's
+# own words ("Error:") are kept in English.
 reply() {
-  LC_ALL=C.UTF-8 gdbus call --session --timeout 10 --dest org.ravo.Ravo32 --object-path /App \
+  LC_ALL=C.UTF-8 gdbus call --session --timeout "${bus_timeout:-10}" --dest org.ravo.Ravo32 --object-path /App \
     --method "org.ravo.IRavo.$1" "${@:2}" 2>&1 || true
 }
 
