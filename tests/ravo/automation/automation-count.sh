@@ -7,19 +7,8 @@
 set -euo pipefail
 ravo=$1 fixtures=$2
 
-if [ -z "${RAVO_COUNT_DIR:-}" ]; then
-  work=$(mktemp -d)
-  export HOME=$work
-  trap 'rm -rf "$work"' EXIT
-  export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run XDG_CACHE_HOME=$work/cache
-  mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-  chmod 700 "$XDG_RUNTIME_DIR"
-  export QT_QPA_PLATFORM=offscreen RAVO_AUTOMATION_IDLE_MS=600000 RAVO_COUNT_DIR=$work
-  dbus-run-session -- bash "$0" "$@"
-  exit
-fi
-work=$RAVO_COUNT_DIR
 source "$(dirname "$0")/bus-calls.sh"
+private_session "$@"
 "$fixtures" "$work" || fail "the fixtures were not written"
 settings=$XDG_DATA_HOME/ravo/config/Ravo32/settings.xml
 
@@ -27,11 +16,7 @@ pid=
 start() {
   "$ravo" --automation &
   pid=$!
-  for _ in $(seq 100); do
-    [ "$(owned)" = "(true,)" ] && break
-    sleep 0.1
-  done
-  [ "$(owned)" = "(true,)" ] || fail "Ravo32 does not serve the bus"
+  await_bus
 }
 stop() {
   kill "$pid"

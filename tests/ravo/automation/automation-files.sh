@@ -32,11 +32,7 @@ memory=(-v 4000000)
 case "$(ldd "$ravo")" in *libasan*) memory=() ;; esac
 (ulimit "${memory[@]}" -f 64 && exec "$ravo" --automation) &
 pid=$!
-for _ in $(seq 100); do
-  [ "$(owned)" = "(true,)" ] && break
-  sleep 0.1
-done
-[ "$(owned)" = "(true,)" ] || fail "Ravo32 does not serve the bus"
+await_bus
 
 error=GDBus.Error:org.ravo.Ravo32.Error
 expect "()" NewGame "'Кубок'" 4 "'2024-03-09'" "'Ведущий'"

@@ -8,19 +8,8 @@ set -euo pipefail
 ravo=$1
 dump=$2
 
-if [ -z "${RAVO_STOP_DIR:-}" ]; then
-  work=$(mktemp -d)
-  export HOME=$work
-  trap 'rm -rf "$work"' EXIT
-  export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
-  mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-  chmod 700 "$XDG_RUNTIME_DIR"
-  export QT_QPA_PLATFORM=offscreen RAVO_AUTOMATION_IDLE_MS=600000 RAVO_STOP_DIR=$work
-  dbus-run-session -- bash "$0" "$@"
-  exit
-fi
-work=$RAVO_STOP_DIR
 source "$(dirname "$0")/bus-calls.sh"
+private_session "$@"
 config=$XDG_DATA_HOME/ravo/config/Ravo32
 recovery=$config/recovery.cgk
 
@@ -29,11 +18,7 @@ for signals in "TERM TERM" "HUP INT" "INT HUP"; do
   rm -rf "$config"
   "$ravo" --automation 2>"$work/log" &
   pid=$!
-  for _ in $(seq 100); do
-    [ "$(owned)" = "(true,)" ] && break
-    sleep 0.1
-  done
-  [ "$(owned)" = "(true,)" ] || fail "Ravo32 does not serve the bus"
+  await_bus
   expect "()" NewGame "'Кубок'" 3 "'2024-03-09'" "'Ведущий'"
   expect "()" AddTeam "'Альфа'" "'Москва'" "''" "''" "''"
   expect "()" ShowWindow

@@ -5,26 +5,12 @@
 set -euo pipefail
 ravo=$1
 
-if [ -z "${RAVO_TEXTS_DIR:-}" ]; then
-  work=$(mktemp -d)
-  export HOME=$work
-  trap 'rm -rf "$work"' EXIT
-  export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
-  mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-  chmod 700 "$XDG_RUNTIME_DIR"
-  export QT_QPA_PLATFORM=offscreen RAVO_AUTOMATION_IDLE_MS=600000 RAVO_TEXTS_DIR=$work
-  dbus-run-session -- bash "$0" "$@"
-  exit
-fi
 source "$(dirname "$0")/bus-calls.sh"
+private_session "$@"
 
 "$ravo" --automation &
 pid=$!
-for _ in $(seq 100); do
-  [ "$(owned)" = "(true,)" ] && break
-  sleep 0.1
-done
-[ "$(owned)" = "(true,)" ] || fail "Ravo32 does not serve the bus"
+await_bus
 
 error="Error: GDBus.Error:org.ravo.Ravo32.Error.InvalidArgs"
 expect "()" NewGame "'Кубок'" 4 "'2024-03-09'" "'Ведущий'"

@@ -27,3 +27,30 @@ owned() {
   gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
     --method org.freedesktop.DBus.NameHasOwner org.ravo.Ravo32
 }
+
+# private_session ARGS...: runs the sourcing script again with ARGS in a temporary home under a
+# private session bus, and ends with it; in that second run, work names the home.
+private_session() {
+  if [ -n "${RAVO_BUS_HOME:-}" ]; then
+    work=$RAVO_BUS_HOME
+    return
+  fi
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  export HOME=$work XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run \
+    XDG_CACHE_HOME=$work/cache
+  mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  export QT_QPA_PLATFORM=offscreen RAVO_AUTOMATION_IDLE_MS=600000 RAVO_BUS_HOME=$work
+  dbus-run-session -- bash "$0" "$@"
+  exit
+}
+
+# await_bus: waits up to ten seconds for Ravo32 to serve the bus.
+await_bus() {
+  for _ in $(seq 100); do
+    [ "$(owned)" = "(true,)" ] && return 0
+    sleep 0.1
+  done
+  fail "Ravo32 does not serve the bus"
+}
