@@ -17,7 +17,7 @@ LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 ctest --test-dir build --output-on-failure -
 
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRAVO_SANITIZE=ON -DRAVO_CORE_ONLY=OFF
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRAVO_SANITIZE=ON -DRAVO_CORE_ONLY=OFF -DRAVO_XTIER=OFF
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -L core

@@ -1,0 +1,17 @@
+# A compiler cache where the machine has one: a rebuild after a fresh clone, a switch of branch or
+# in another build tree takes what was compiled before. Not required: without it nothing changes.
+if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  find_program(RAVO_CCACHE ccache)
+  if(RAVO_CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${RAVO_CCACHE})
+  endif()
+endif()
+# ccache takes a source compiled with a precompiled header only when told to ignore the header's
+# time stamps and the macros it was made with (the compiler checks those itself).
+set(launcher "${CMAKE_CXX_COMPILER_LAUNCHER}")
+list(POP_FRONT launcher program)
+if(program MATCHES "(^|/)ccache$")
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
