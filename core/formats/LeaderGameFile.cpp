@@ -17,7 +17,7 @@ namespace {
 
 using namespace RavoConstants;
 
-constexpr quint8 kTagWidth = 42;
+constexpr quint8 kLeaderTagWidth = 42;
 constexpr qint64 kMinTextSize = 2;
 // Per team and theme: for each question the team's answer byte, then the leader's.
 constexpr qint32 kAnswerBytes = 2 * TFLThemeQuest::kQuestCount;
@@ -69,10 +69,10 @@ QByteArray TrimTag(const QByteArray &tag)
 }
 
 // The generation whose tag the stream begins with; -1 for none.
-int GenerationOfTag(TByteStream &stream)
+int LeaderGenerationOfTag(TByteStream &stream)
 {
     QByteArray tag;
-    if (!ReadFixedString(stream, tag, kTagWidth, false))
+    if (!ReadFixedString(stream, tag, kLeaderTagWidth, false))
         return -1;
     tag = TrimTag(tag);
     return tag == kNameFileRVLeader ? 0 : tag == kNameFileRVLeader13 ? 1 : -1;
@@ -125,7 +125,7 @@ bool LeaderImageReader::Read(LeaderGameImage &image)
 
 bool LeaderImageReader::ReadGeneration()
 {
-    m_generation = GenerationOfTag(m_stream);
+    m_generation = LeaderGenerationOfTag(m_stream);
     return m_generation >= 0;
 }
 
@@ -289,7 +289,7 @@ private:
 
 void LeaderImageWriter::Write()
 {
-    WriteFixedString(m_stream, kNameFileRVLeader13, kTagWidth, false);
+    WriteFixedString(m_stream, kNameFileRVLeader13, kLeaderTagWidth, false);
     WriteHead();
     WriteTeamLists();
     WriteThemes();
@@ -337,17 +337,17 @@ void LeaderImageWriter::WriteThemes()
     }
 }
 
-constexpr char kOnlinePrefix[] = "g=";
+constexpr char kLeaderOnlinePrefix[] = "g=";
 
 } // namespace
 
 const TFileHeader &LeaderGameHeader()
 {
-    static const TFileHeader header{kTagWidth, [](QByteArrayView head) {
+    static const TFileHeader header{kLeaderTagWidth, [](QByteArrayView head) {
                                          TByteStream stream;
                                          stream.AppendData(head.data(), qint32(head.size()));
                                          stream.SetPosition(0);
-                                         return GenerationOfTag(stream) >= 0;
+                                         return LeaderGenerationOfTag(stream) >= 0;
                                      }};
     return header;
 }
@@ -370,7 +370,7 @@ std::unique_ptr<TByteStream> WriteLeaderGame(const TFLGameData &game)
 
 QString LeaderGameToOnlineString(const TFLGameData &game)
 {
-    return QLatin1String(kOnlinePrefix) + ScrambleText(WriteLeaderGame(game)->GetString());
+    return QLatin1String(kLeaderOnlinePrefix) + ScrambleText(WriteLeaderGame(game)->GetString());
 }
 
 bool LeaderGameFromOnlineText(TFLGameData &game, const QString &text)

@@ -6,10 +6,10 @@
 
 namespace {
 
-const QString kRootName = QStringLiteral("teams");
+const QString kTeamsRootName = QStringLiteral("teams");
 const QString kTeamName = QStringLiteral("team");
 const QString kIdName = QStringLiteral("id");
-const QString kNameAttribute = QStringLiteral("name");
+const QString kTeamNameAttribute = QStringLiteral("name");
 const QString kTownAttribute = QStringLiteral("town");
 const QString kCaptainAttribute = QStringLiteral("captain");
 const QString kTrainerAttribute = QStringLiteral("trainer");
@@ -17,7 +17,7 @@ const QString kIdAttribute = QStringLiteral("id");
 
 TTeamStoredData TeamFromNode(const K_XMLNode &node)
 {
-    TTeamStoredData team{node.get_attribute_value(kNameAttribute),
+    TTeamStoredData team{node.get_attribute_value(kTeamNameAttribute),
                          node.get_attribute_value(kTownAttribute),
                          node.get_attribute_value(kCaptainAttribute),
                          node.get_attribute_value(kTrainerAttribute),
@@ -25,7 +25,7 @@ TTeamStoredData TeamFromNode(const K_XMLNode &node)
     // Older files keep the id in key/value children; the last one under the id key wins.
     for (const K_XMLNode *child : node.get_child_nodes()) {
         if (child->get_name() == kIdName
-            && child->get_attribute_value(kNameAttribute) == RavoConstants::kIdKey)
+            && child->get_attribute_value(kTeamNameAttribute) == RavoConstants::kIdKey)
             team.m_id = child->get_attribute_value(kIdAttribute);
     }
     return team;
@@ -34,7 +34,7 @@ TTeamStoredData TeamFromNode(const K_XMLNode &node)
 void AddTeamNode(K_XMLNode &root, const TTeamStoredData &team)
 {
     K_XMLNode *node = root.add_child_node(kTeamName);
-    node->add_attribute(kNameAttribute, team.m_name);
+    node->add_attribute(kTeamNameAttribute, team.m_name);
     node->add_attribute(kTownAttribute, team.m_town);
     node->add_attribute(kCaptainAttribute, team.m_captain);
     node->add_attribute(kTrainerAttribute, team.m_trainer);
@@ -86,7 +86,7 @@ bool TSuggestRavoData::StoreData()
     if (!m_changed)
         return true;
     m_parser.clear_data();
-    m_parser.set_name(kRootName);
+    m_parser.set_name(kTeamsRootName);
     for (const TTeamStoredData &team : std::as_const(m_teams))
         AddTeamNode(m_parser, team);
     const bool saved = m_parser.save_to_file(m_file_path, true);

@@ -12,25 +12,25 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("Группы");
-const QString FrameCaption = QStringLiteral(" Информация о группах ");
-const QString NameHeader = QStringLiteral("Название группы");
-const QString DeleteQuestion = QStringLiteral("Удалить группу \"");
-const QString SameNamesText = QStringLiteral("Две группы называются одинаково: ");
-const QString HelpTopic = QStringLiteral("groups.html");
+const QString GroupsCaption = QStringLiteral("Группы");
+const QString GroupsFrameCaption = QStringLiteral(" Информация о группах ");
+const QString GroupsNameHeader = QStringLiteral("Название группы");
+const QString GroupsDeleteQuestion = QStringLiteral("Удалить группу \"");
+const QString GroupsSameNamesText = QStringLiteral("Две группы называются одинаково: ");
+const QString GroupsHelpTopic = QStringLiteral("groups.html");
 
 } // namespace
 
 TFormGroups::TFormGroups(QWidget *owner, IDialogServices &services)
-    : TEntryGridForm(owner, services, {QStringLiteral("№"), NameHeader}, {0.08, 0.92}, HelpTopic)
+    : TEntryGridForm(owner, services, {QStringLiteral("№"), GroupsNameHeader}, {0.08, 0.92}, GroupsHelpTopic)
 {
     setObjectName(QStringLiteral("FormGroups"));
-    setWindowTitle(Caption);
+    setWindowTitle(GroupsCaption);
     DelGroupButton = new QPushButton(QStringLiteral("Удалить"), this);
     DelGroupButton->setEnabled(false);
     connect(DelGroupButton, &QPushButton::clicked, this, &TFormGroups::DelGroupButtonClick);
 
-    LayOutFrame(FrameCaption)->addWidget(DelGroupButton, 0, Qt::AlignLeft);
+    LayOutFrame(GroupsFrameCaption)->addWidget(DelGroupButton, 0, Qt::AlignLeft);
     setFixedSize(282, 364);
 }
 
@@ -89,7 +89,7 @@ void TFormGroups::DelGroupButtonClick()
     if (!DataTemp || DataTemp->GetGroupsCount() == 0 || !IsItemRow(row))
         return;
     const QString name = DataTemp->GetGroup(quint16(row))->GetName();
-    if (m_services.OutDialog(DeleteQuestion + name + QStringLiteral("\" ?"), Caption, RavoPlatform::TButtons::YesNo) != RavoPlatform::TAnswer::Yes)
+    if (m_services.OutDialog(GroupsDeleteQuestion + name + QStringLiteral("\" ?"), GroupsCaption, RavoPlatform::TButtons::YesNo) != RavoPlatform::TAnswer::Yes)
         return;
     HideEditor();
     DataTemp->RemoveGroup(quint16(row));
@@ -103,7 +103,7 @@ QString TFormGroups::ItemName(int row) const
 
 QString TFormGroups::SameNamesMessage(int first, int second) const
 {
-    return SameNamesText + ItemName(first) + QStringLiteral(" и ") + ItemName(second);
+    return GroupsSameNamesText + ItemName(first) + QStringLiteral(" и ") + ItemName(second);
 }
 
 bool RunGroupsEditor(QWidget *owner, IDialogServices &services, TGameData &game)

@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("Настройки вывода результатов");
+const QString ResultOptionsCaption = QStringLiteral("Настройки вывода результатов");
 const QString ErrorCaption = QStringLiteral("Ошибка");
 const QString NotANumber = QStringLiteral("Количество команд на страницу должно быть целым числом.");
 const QString OutOfRange = QStringLiteral("Количество команд на страницу должно быть от %1 до %2.")
@@ -41,7 +41,7 @@ QRadioButton *AddPlaceChoice(QGridLayout *grid, int row, const QString &caption,
 TFormResultOptions::TFormResultOptions(QWidget *owner, IDialogServices &services, const TResultOptionsKeys &keys)
     : TFormTransmitter(owner, services.TimerActions()), m_services(services), m_keys(keys)
 {
-    setWindowTitle(Caption);
+    setWindowTitle(ResultOptionsCaption);
     BuildControls();
     ScrOptShowProgress->setVisible(!keys.PlaceChange.isEmpty());
     ScrOptHighlightGroups->setVisible(!keys.ScoreRuns.isEmpty());

@@ -20,18 +20,18 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("Туры");
-const QString FrameCaption = QStringLiteral(" Информация о турах ");
+const QString ToursCaption = QStringLiteral("Туры");
+const QString ToursFrameCaption = QStringLiteral(" Информация о турах ");
 const QString CountHeader = QStringLiteral("Вопросов");
-const QString NameHeader = QStringLiteral("Название тура");
-const QString DeleteQuestion = QStringLiteral("Удалить тур?");
+const QString ToursNameHeader = QStringLiteral("Название тура");
+const QString ToursDeleteQuestion = QStringLiteral("Удалить тур?");
 const QString DeleteWarning = QStringLiteral("Ответы команд на вопросы этого тура будут потеряны.");
 const QString SplitTitle = QStringLiteral("Сколько вопросов оставить в туре?");
 const QString NotSplitText = QStringLiteral("Тур не разбит.");
 const QString NoQuestions = QStringLiteral("В туре должен быть хотя бы один вопрос.");
 const QString ChangeTitle = QStringLiteral("Новый номер тура");
-const QString SameNamesText = QStringLiteral("Два тура называются одинаково: ");
-const QString HelpTopic = QStringLiteral("tours.html");
+const QString ToursSameNamesText = QStringLiteral("Два тура называются одинаково: ");
+const QString ToursHelpTopic = QStringLiteral("tours.html");
 
 constexpr int CountColumn = 1;
 constexpr int NameColumn = 2;
@@ -39,10 +39,10 @@ constexpr int NameColumn = 2;
 } // namespace
 
 TFormTours::TFormTours(QWidget *owner, IDialogServices &services)
-    : TEntryGridForm(owner, services, {QStringLiteral("№"), CountHeader, NameHeader}, {0.05, 0.15, 0.80}, HelpTopic)
+    : TEntryGridForm(owner, services, {QStringLiteral("№"), CountHeader, ToursNameHeader}, {0.05, 0.15, 0.80}, ToursHelpTopic)
 {
     setObjectName(QStringLiteral("FormTours"));
-    setWindowTitle(Caption);
+    setWindowTitle(ToursCaption);
     OutQQ = new QLineEdit(this);
     OutQQ->setObjectName(QStringLiteral("OutQQ"));
     OutQQ->setReadOnly(true);
@@ -68,7 +68,7 @@ TFormTours::TFormTours(QWidget *owner, IDialogServices &services)
     commands->addWidget(SplitButton, 1, 1);
     commands->addWidget(ChangeTourButton, 2, 0);
     commands->addWidget(DelTourButton, 2, 1);
-    LayOutFrame(FrameCaption)->addLayout(commands);
+    LayOutFrame(ToursFrameCaption)->addLayout(commands);
     setFixedWidth(498);
     setMinimumHeight(360);
     resize(498, 480);
@@ -177,7 +177,7 @@ void TFormTours::DelTourButtonClick()
 {
     if (!DataTemp || !IsItemRow(SelRow))
         return;
-    if (m_services.OutDialog(DeleteQuestion + QLatin1Char('\n') + DeleteWarning, Caption, RavoPlatform::TButtons::YesNo)
+    if (m_services.OutDialog(ToursDeleteQuestion + QLatin1Char('\n') + DeleteWarning, ToursCaption, RavoPlatform::TButtons::YesNo)
         != RavoPlatform::TAnswer::Yes)
         return;
     HideEditor();
@@ -246,7 +246,7 @@ QString TFormTours::ItemName(int row) const
 
 QString TFormTours::SameNamesMessage(int first, int second) const
 {
-    return SameNamesText + QString::number(first + 1) + QStringLiteral(", ") + QString::number(second + 1);
+    return ToursSameNamesText + QString::number(first + 1) + QStringLiteral(", ") + QString::number(second + 1);
 }
 
 bool RunToursEditor(QWidget *owner, IDialogServices &services, TWWWGameData &game)

@@ -24,7 +24,7 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("Просмотр перед печатью");
+const QString PreviewCaption = QStringLiteral("Просмотр перед печатью");
 const QString PageTooLarge = QStringLiteral("Страница принтера (%1 x %2 точек) слишком велика, чтобы её нарисовать.");
 const QString PrintCaption = QStringLiteral("Печать");
 const QString PrintFailed = QStringLiteral("Не удалось напечатать страницы: принтер недоступен.");
@@ -41,7 +41,7 @@ TFormPreview::TFormPreview(QWidget *owner, IDialogServices &services, RavoPlatfo
       m_help_topic(helpTopic)
 {
     setObjectName(QStringLiteral("FormPreview"));
-    setWindowTitle(Caption);
+    setWindowTitle(PreviewCaption);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     setMinimumSize(650, 400);
 

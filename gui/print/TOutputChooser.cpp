@@ -22,7 +22,7 @@
 namespace {
 
 const QString SaveTitle = QStringLiteral("Сохранение результатов в текстовом файле");
-const QString WriteFailedText = QStringLiteral("Не удалось записать файл \"%1\".\nПроверьте, что папка существует и доступна для записи.");
+const QString ChooserWriteFailedText = QStringLiteral("Не удалось записать файл \"%1\".\nПроверьте, что папка существует и доступна для записи.");
 const QString WriteFailedCaption = QStringLiteral("Ошибка записи");
 const QString ReplacedText = QStringLiteral("Файл \"%1\" записан, но некоторые символы не могут быть записаны в кодировке Windows-1251 и заменены знаком \"?\".");
 const QString ReplacedCaption = QStringLiteral("Предупреждение");
@@ -121,7 +121,7 @@ bool TOutputChooser::ReportTextWrite(const TTextWriteResult &result, const QStri
 {
     switch (result.kind) {
     case TTextWriteResult::Failed:
-        m_dialogs.OutMessage(WriteFailedText.arg(fileName) + ReasonLine(result.reason), WriteFailedCaption);
+        m_dialogs.OutMessage(ChooserWriteFailedText.arg(fileName) + ReasonLine(result.reason), WriteFailedCaption);
         return false;
     case TTextWriteResult::WrittenWithReplacements:
         m_dialogs.OutMessage(ReplacedText.arg(fileName), ReplacedCaption);

@@ -32,9 +32,9 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("Регистрация команд");
-const QString UndoCaption = QStringLiteral("Регистрация команд");
-const QString DeleteQuestion = QStringLiteral("Удалить из турнира команду ");
+const QString RegistrationCaption = QStringLiteral("Регистрация команд");
+const QString RegistrationUndoCaption = QStringLiteral("Регистрация команд");
+const QString RegistrationDeleteQuestion = QStringLiteral("Удалить из турнира команду ");
 
 } // namespace
 
@@ -47,7 +47,7 @@ TFormRegTeamsBase::TFormRegTeamsBase(QWidget *owner, const TGameEditServices &se
     , m_help_topic(std::move(helpTopic))
 {
     setObjectName(QStringLiteral("FormRegTeams"));
-    setWindowTitle(Caption);
+    setWindowTitle(RegistrationCaption);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setMinimumSize(minimumSize);
     resize(startSize);
@@ -218,7 +218,7 @@ void TFormRegTeamsBase::DelTeamButtonClick()
     if (index < 0)
         return;
     const QString name = DataTemp->GetTeamDataAll(quint16(index))->Team;
-    if (m_services.OutDialog(DeleteQuestion + name + QStringLiteral(" ?"), Caption, RavoPlatform::TButtons::YesNo) != RavoPlatform::TAnswer::Yes)
+    if (m_services.OutDialog(RegistrationDeleteQuestion + name + QStringLiteral(" ?"), RegistrationCaption, RavoPlatform::TButtons::YesNo) != RavoPlatform::TAnswer::Yes)
         return;
     Grid->HideEditors();
     EnableRowButtons(QPoint(0, 0));
@@ -304,7 +304,7 @@ void TFormRegTeamsBase::Commit()
     DataTemp->SetGameGroupName(EnterGameGroupName->text());
     DataTemp->SetDate(DateToOleDay(EnterDate->date()));
     DataTemp->SetGameCity(EnterCity->text());
-    m_edit.document.CommitEdit(*DataTemp, UndoCaption, CommitCount());
+    m_edit.document.CommitEdit(*DataTemp, RegistrationUndoCaption, CommitCount());
     ResultIsOK = true;
     accept();
 }

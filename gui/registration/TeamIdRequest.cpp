@@ -23,7 +23,7 @@ namespace {
 
 const QString TeamListFileName = QStringLiteral("teamlist.txt");
 const QString FormFieldText = QStringLiteral("teamlist");
-const QString Caption = QStringLiteral("Поиск ID команд");
+const QString TeamIdCaption = QStringLiteral("Поиск ID команд");
 const QString AllTeamsInfo = QStringLiteral("Поиск ID всех команд...");
 const QString OneTeamInfo = QStringLiteral("Поиск ID команды...");
 const QString InvalidReplyText = QStringLiteral("Ответ сервиса поиска ID неверен. Повторить запрос?");
@@ -83,7 +83,7 @@ TAnswer Ask(QWidget *owner, IDialogServices &services, const QString &info, cons
 
 bool AskAgain(IDialogServices &services, const QString &question)
 {
-    return services.OutDialog(question, Caption, RavoPlatform::TButtons::YesNo) == RavoPlatform::TAnswer::Yes;
+    return services.OutDialog(question, TeamIdCaption, RavoPlatform::TButtons::YesNo) == RavoPlatform::TAnswer::Yes;
 }
 
 // Writes the list; False, with the message shown, when it cannot be written.
@@ -91,7 +91,7 @@ bool WriteList(IDialogServices &services, const TTeamListFile &list, const std::
 {
     if (list.Write(TeamIdLookup::TeamListBytes(teams)))
         return true;
-    services.OutMessage(ListNotWrittenText + QDir::toNativeSeparators(list.Path()), Caption);
+    services.OutMessage(ListNotWrittenText + QDir::toNativeSeparators(list.Path()), TeamIdCaption);
     return false;
 }
 
@@ -149,7 +149,7 @@ bool LookupAllTeamIds(QWidget *owner, IDialogServices &services, TGameData &game
             ++notFound;
     }
     if (notFound > 0)
-        services.OutMessage(TeamsNotFoundText + QString::number(notFound) + QLatin1Char('\n') + NotFoundHint, Caption);
+        services.OutMessage(TeamsNotFoundText + QString::number(notFound) + QLatin1Char('\n') + NotFoundHint, TeamIdCaption);
     return notFound < count;
 }
 
@@ -174,7 +174,7 @@ bool LookupTeamId(QWidget *owner, IDialogServices &services, TGameData &game, in
     }
     const std::optional<QString> id = TeamIdLookup::IdOfLine(reply);
     if (!id) {
-        services.OutMessage(TeamNotFoundText + QLatin1Char('\n') + NotFoundHint, Caption);
+        services.OutMessage(TeamNotFoundText + QLatin1Char('\n') + NotFoundHint, TeamIdCaption);
         return false;
     }
     data->m_id = *id;

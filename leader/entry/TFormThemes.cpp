@@ -24,12 +24,12 @@ namespace Leader {
 
 namespace {
 
-const QString Caption = QStringLiteral("Темы игры");
-const QString FrameCaption = QStringLiteral(" Темы ");
+const QString ThemesCaption = QStringLiteral("Темы игры");
+const QString ThemesFrameCaption = QStringLiteral(" Темы ");
 const QString DefaultThemeName = QStringLiteral("Новая тема");
-const QString DeleteQuestion = QStringLiteral("Удалить тему ");
+const QString ThemesDeleteQuestion = QStringLiteral("Удалить тему ");
 const QString BadCoefficientText = QStringLiteral("Коэффициент темы должен быть целым числом от 0 до 65535.");
-const QString SameNamesText = QStringLiteral("В игре несколько тем с названием \"");
+const QString ThemesSameNamesText = QStringLiteral("В игре несколько тем с названием \"");
 
 enum Column : int { NumberColumn = 0, NameColumn = 1, CoeffColumn = 2, MinusColumn = 3 };
 
@@ -56,7 +56,7 @@ TFormThemes::TFormThemes(QWidget *owner, IDialogServices &services)
                      {0.1, 0.4, 0.2, 0.3}, QString())
 {
     setObjectName(QStringLiteral("FormThemes"));
-    setWindowTitle(Caption);
+    setWindowTitle(ThemesCaption);
     DelThemeButton = new QPushButton(QStringLiteral("Удалить"), this);
     ChangeThemeButton = new QPushButton(QStringLiteral("Изменить"), this);
     for (QPushButton *button : {DelThemeButton, ChangeThemeButton}) {
@@ -76,7 +76,7 @@ TFormThemes::TFormThemes(QWidget *owner, IDialogServices &services)
     rowCommands->addWidget(DelThemeButton);
     rowCommands->addWidget(ChangeThemeButton);
     rowCommands->addStretch();
-    LayOutFrame(FrameCaption)->addLayout(rowCommands);
+    LayOutFrame(ThemesFrameCaption)->addLayout(rowCommands);
     resize(406, 427);
 }
 
@@ -197,7 +197,7 @@ void TFormThemes::DelThemeButtonClick()
     if (!DataTemp || !IsItemRow(row))
         return;
     const QString name = DataTemp->GetThemeByIndex(quint16(row))->Name;
-    if (m_services.OutDialog(DeleteQuestion + name + QStringLiteral(" ?"), Caption, RavoPlatform::TButtons::YesNo) != RavoPlatform::TAnswer::Yes)
+    if (m_services.OutDialog(ThemesDeleteQuestion + name + QStringLiteral(" ?"), ThemesCaption, RavoPlatform::TButtons::YesNo) != RavoPlatform::TAnswer::Yes)
         return;
     HideEditor();
     if (DataTemp->RemoveTheme(quint16(row)))
@@ -219,7 +219,7 @@ bool TFormThemes::SameNames(const QString &first, const QString &second) const
 
 QString TFormThemes::SameNamesMessage(int first, int) const
 {
-    return SameNamesText + ItemName(first) + QStringLiteral("\".");
+    return ThemesSameNamesText + ItemName(first) + QStringLiteral("\".");
 }
 
 void TFormThemes::SameNamesRefused(int first, int)

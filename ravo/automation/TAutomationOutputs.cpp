@@ -8,7 +8,7 @@ namespace Ravo {
 
 namespace {
 
-const QString WriteFailedText = QStringLiteral("Не удалось записать файл \"%1\"%2.");
+const QString OutputWriteFailedText = QStringLiteral("Не удалось записать файл \"%1\"%2.");
 
 } // namespace
 
@@ -44,7 +44,7 @@ TAppStatus TAutomationOutputs::OutResultFile(TResultTableType type, const QStrin
     form.SelectItem(type);
     const TTextWriteResult result = form.OutResultFile(fileName);
     if (result == TTextWriteResult::Failed)
-        return TAppStatus::Failure(TAppFault::NotSaved, WriteFailedText.arg(fileName, ReasonAfterColon(result.reason)));
+        return TAppStatus::Failure(TAppFault::NotSaved, OutputWriteFailedText.arg(fileName, ReasonAfterColon(result.reason)));
     return TAppStatus::Success();
 }
 

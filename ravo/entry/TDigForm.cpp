@@ -26,13 +26,13 @@ using namespace DigitRules;
 
 namespace {
 
-const QString Caption = QStringLiteral("Цифровой ввод");
-const QString UndoCaption = QStringLiteral("Цифровой ввод");
+const QString DigitEntryCaption = QStringLiteral("Цифровой ввод");
+const QString DigitEntryUndoCaption = QStringLiteral("Цифровой ввод");
 const QString Page1Caption = QStringLiteral("Один вопрос - все команды");
 const QString Page2Caption = QStringLiteral("Одна команда - все вопросы");
 const QString RatingTitle = QStringLiteral("Рейтинг вопроса");
 const QString TakenTitle = QStringLiteral("Взято вопросов");
-const QString HelpTopic = QStringLiteral("digits.html");
+const QString DigitEntryHelpTopic = QStringLiteral("digits.html");
 const QString FontFace = QStringLiteral("DejaVu Sans");
 // Darker than pure lime and red, and lighter still where the window colour is dark: the numbers
 // read on the window colour of every style.
@@ -50,7 +50,7 @@ int LargestTeamNumber(const TGameData &game)
 } // namespace
 
 TDigForm::TDigForm(QWidget *owner, const TRavoServices &services)
-    : TEntryDialog(owner, services.dialogs, QStringLiteral("DigForm"), Caption, HelpTopic),
+    : TEntryDialog(owner, services.dialogs, QStringLiteral("DigForm"), DigitEntryCaption, DigitEntryHelpTopic),
       m_document(services.document), m_data(services.document.GameCopy())
 {
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
@@ -171,7 +171,7 @@ QWidget *TDigForm::BuildControls()
     for (QPushButton *button : {OKButton, CancelButton})
         button->setAutoDefault(false);
     connect(OKButton, &QPushButton::clicked, this, [this] {
-        m_document.CommitEdit(*m_data, UndoCaption);
+        m_document.CommitEdit(*m_data, DigitEntryUndoCaption);
         accept();
     });
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -28,8 +28,8 @@ namespace Ravo {
 
 namespace {
 
-const QString Caption = QStringLiteral("Подсчет чемпионата");
-const QString HelpTopic = QStringLiteral("champ.html");
+const QString ChampCaption = QStringLiteral("Подсчет чемпионата");
+const QString ChampHelpTopic = QStringLiteral("champ.html");
 const QString DefaultName = QStringLiteral("Чемпионат клуба");
 const QString AlreadyIn = QStringLiteral("Игра из файла \"%1\" уже есть в чемпионате.");
 const QString Unreadable = QStringLiteral("Не удалось прочитать игру из файла \"%1\".");
@@ -91,7 +91,7 @@ TChampRules RulesOf(TKelSettings &settings, bool byScore)
 } // namespace
 
 TFormChamp::TFormChamp(QWidget *owner, const TRavoServices &services)
-    : TEntryDialog(owner, services.dialogs, QStringLiteral("FormChamp"), Caption, HelpTopic), m_ravo(services)
+    : TEntryDialog(owner, services.dialogs, QStringLiteral("FormChamp"), ChampCaption, ChampHelpTopic), m_ravo(services)
 {
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
 

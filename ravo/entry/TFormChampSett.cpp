@@ -20,7 +20,7 @@ namespace Ravo {
 
 namespace {
 
-const QString Caption = QStringLiteral("Настройки подсчета чемпионата");
+const QString ChampSettingsCaption = QStringLiteral("Настройки подсчета чемпионата");
 const QString GamesOutOfRange = QStringLiteral("Количество обязательных игр должно быть от %1 до %2.")
                                     .arg(RavoKeys::ChampGamesRange.min)
                                     .arg(RavoKeys::ChampGamesRange.max);
@@ -49,7 +49,7 @@ TFormChampSett::TFormChampSett(QWidget *owner, IDialogServices &services)
     : TFormTransmitter(owner, services.TimerActions()), m_services(services)
 {
     setObjectName(QStringLiteral("FormChampSett"));
-    setWindowTitle(Caption);
+    setWindowTitle(ChampSettingsCaption);
     QDialogButtonBox *buttons = OkCancelButtons(*this, [this] { OKButtonClick(); });
 
     auto *frames = new QHBoxLayout;

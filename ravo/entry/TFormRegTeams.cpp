@@ -23,7 +23,7 @@ namespace Ravo {
 
 namespace {
 
-const QString Caption = QStringLiteral("Регистрация команд");
+const QString RegTeamsCaption = QStringLiteral("Регистрация команд");
 const QString HelpRegisterTopic = QStringLiteral("register.html");
 const QString UniteQuestion =
     QStringLiteral("Все туры игры будут объединены в один.\nОбъединить туры?");
@@ -120,7 +120,7 @@ void TFormRegTeams::SevToursCheckClick()
 {
     TWWWGameData *game = Data();
     if (!SevToursCheck->isChecked() && game && game->GetToursCount() > 1) {
-        if (m_services.OutDialog(UniteQuestion, Caption, RavoPlatform::TButtons::YesNo) != RavoPlatform::TAnswer::Yes) {
+        if (m_services.OutDialog(UniteQuestion, RegTeamsCaption, RavoPlatform::TButtons::YesNo) != RavoPlatform::TAnswer::Yes) {
             SevToursCheck->setChecked(true);
             return;
         }

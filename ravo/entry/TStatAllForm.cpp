@@ -22,8 +22,8 @@ namespace Ravo {
 
 namespace {
 
-const QString Caption = QStringLiteral("Общеигровая статистика");
-const QString HelpTopic = QStringLiteral("statall.html");
+const QString AllStatsCaption = QStringLiteral("Общеигровая статистика");
+const QString AllStatsHelpTopic = QStringLiteral("statall.html");
 
 QSpinBox *LimitField(QWidget *parent, const QString &name)
 {
@@ -37,7 +37,7 @@ QSpinBox *LimitField(QWidget *parent, const QString &name)
 } // namespace
 
 TStatAllForm::TStatAllForm(QWidget *owner, const TRavoServices &services)
-    : TEntryDialog(owner, services.dialogs, QStringLiteral("StatAllForm"), Caption, HelpTopic),
+    : TEntryDialog(owner, services.dialogs, QStringLiteral("StatAllForm"), AllStatsCaption, AllStatsHelpTopic),
       m_data(services.document.GameCopy())
 {
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);

@@ -22,15 +22,15 @@ namespace Ravo {
 
 namespace {
 
-const QString Caption = QStringLiteral("Командная статистика");
-const QString HelpTopic = QStringLiteral("statteam.html");
+const QString TeamStatsCaption = QStringLiteral("Командная статистика");
+const QString TeamStatsHelpTopic = QStringLiteral("statteam.html");
 const QColor AheadColor(0, 128, 0);
 const QColor BehindColor(Qt::red);
 
 } // namespace
 
 TStatTeamForm::TStatTeamForm(QWidget *owner, const TRavoServices &services)
-    : TEntryDialog(owner, services.dialogs, QStringLiteral("StatTeamForm"), Caption, HelpTopic),
+    : TEntryDialog(owner, services.dialogs, QStringLiteral("StatTeamForm"), TeamStatsCaption, TeamStatsHelpTopic),
       m_data(services.document.CountedCopy())
 {
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);

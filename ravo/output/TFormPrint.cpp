@@ -17,7 +17,7 @@ namespace Ravo {
 
 namespace {
 
-const QString HelpTopic = QStringLiteral("output.html");
+const QString PrintHelpTopic = QStringLiteral("output.html");
 
 const QStringList ItemCaptions = {
     QStringLiteral("Результаты тура"),
@@ -97,7 +97,7 @@ void TFormPrint::FileButtonClick()
 
 void TFormPrint::FormHelp()
 {
-    m_services.dialogs.ShowHelpTopic(HelpTopic);
+    m_services.dialogs.ShowHelpTopic(PrintHelpTopic);
 }
 
 } // namespace Ravo

@@ -79,7 +79,7 @@ const std::vector<TTeamEntry> Teams = {
 };
 // By team, the tours apart. The first two teams tie on score and rating and the harder questions
 // put the fourth first; the second and third share their places whatever breaks the tie.
-const QStringList Answers = {
+const QStringList EveningAnswers = {
     QStringLiteral("1110 1101 0111"), QStringLiteral("1000 1000 1011"), QStringLiteral("0100 0100 1110"),
     QStringLiteral("1111 0100 1111"), QStringLiteral("0100 1011 1001"),
 };
@@ -142,7 +142,7 @@ QStringList ViewAnswers(const std::vector<int> &teams, int first, int count)
 {
     QStringList rows;
     for (int t : teams)
-        rows << QString(Answers[t]).remove(u' ').mid(first, count);
+        rows << QString(EveningAnswers[t]).remove(u' ').mid(first, count);
     return rows;
 }
 
@@ -563,17 +563,17 @@ TEST_F(EveningTest, FromANewGameToTheChampionship)
     Register();
     EXPECT_EQ(main.Ribbon().EnterQ->value(), QuestionCount) << "a new game counts all of its questions";
     QStringList empty;
-    for (const QString &row : Answers)
+    for (const QString &row : EveningAnswers)
         empty << QString(row).replace(u'1', u'0');
     EXPECT_EQ(RegisteredGame(main.Game()), EnteredGame(empty));
 
     // The answers: the first tour through the grid, the second question by question and the
     // third team by team in digit entry; then the count.
-    EnterWithGridKeys(Answers, 0, TourLength - 1);
-    EnterByQuestion(empty, Answers, TourLength, 2 * TourLength - 1);
-    EnterByTeam(Answers, 2 * TourLength, QuestionCount - 1);
+    EnterWithGridKeys(EveningAnswers, 0, TourLength - 1);
+    EnterByQuestion(empty, EveningAnswers, TourLength, 2 * TourLength - 1);
+    EnterByTeam(EveningAnswers, 2 * TourLength, QuestionCount - 1);
     ClickButtonOf(main.Actions().ActCount);
-    ASSERT_EQ(RegisteredGame(main.Game()), EnteredGame(Answers));
+    ASSERT_EQ(RegisteredGame(main.Game()), EnteredGame(EveningAnswers));
     // A look at the registration, left with OK, changes nothing.
     bool looked = false;
     WhenModal<TFormRegTeams>([&looked](TFormRegTeams &form) {
@@ -582,9 +582,9 @@ TEST_F(EveningTest, FromANewGameToTheChampionship)
     });
     Press(Qt::Key_T, Qt::ControlModifier);
     EXPECT_TRUE(looked);
-    EXPECT_EQ(RegisteredGame(main.Game()), EnteredGame(Answers));
+    EXPECT_EQ(RegisteredGame(main.Game()), EnteredGame(EveningAnswers));
     EXPECT_EQ(main.Ribbon().EnterQ->value(), QuestionCount);
-    const std::vector<TFigures> figures = ExpectedFigures(Answers, true);
+    const std::vector<TFigures> figures = ExpectedFigures(EveningAnswers, true);
     const std::vector<int> order = PlaceOrder(figures);
 
     // Text files: the tour results and the plus/minus table, byte for byte where the figures are.
@@ -593,7 +593,7 @@ TEST_F(EveningTest, FromANewGameToTheChampionship)
     EXPECT_TRUE(results.contains(FileLines(QStringList{QString()} + TourResultLines(figures) + QStringList{QString()})))
         << Cp1251ToUnicode(results).toStdString();
     const QByteArray plusMinus = SaveText(rttPlusMinus, QStringLiteral("плюсы.txt"));
-    EXPECT_TRUE(plusMinus.contains(FileLines(QStringList{QString()} + PlusMinusLines(Answers) + QStringList{QString()})))
+    EXPECT_TRUE(plusMinus.contains(FileLines(QStringList{QString()} + PlusMinusLines(EveningAnswers) + QStringList{QString()})))
         << Cp1251ToUnicode(plusMinus).toStdString();
 
     // The printed tables, a page each.
@@ -610,9 +610,9 @@ TEST_F(EveningTest, FromANewGameToTheChampionship)
         QStringList signs;
         QStringList taken;
         for (int q = 0; q < QuestionCount; ++q) {
-            signs << (Took(Answers, t, q) ? QStringLiteral("\\+") : QStringLiteral("-"));
-            if (Took(Answers, t, q))
-                taken << QStringLiteral("%1\\(%2\\)").arg(q + 1).arg(QuestionRating(Answers, q));
+            signs << (Took(EveningAnswers, t, q) ? QStringLiteral("\\+") : QStringLiteral("-"));
+            if (Took(EveningAnswers, t, q))
+                taken << QStringLiteral("%1\\(%2\\)").arg(q + 1).arg(QuestionRating(EveningAnswers, q));
         }
         const QString team = QStringLiteral("%1\\s+%2 \\(%3\\)").arg(t + 1).arg(Literal(Teams[t].name), Literal(Town2(Teams[t])));
         plusMinusLines << team + QStringLiteral("\\s+%1\\s*/\\s*%2\\s+%3\\s+")
@@ -646,9 +646,9 @@ TEST_F(EveningTest, FromANewGameToTheChampionship)
     const auto column = [](int q) { return QString(QChar(u'G' + q)); };
     for (int q = 0; q < QuestionCount; ++q) {
         EXPECT_EQ(table.Cells.at(column(q) + u'5').Text, QString::number(q + 1));
-        EXPECT_EQ(table.Cells.at(column(q) + u'6').Text, QString::number(QuestionRating(Answers, q)));
+        EXPECT_EQ(table.Cells.at(column(q) + u'6').Text, QString::number(QuestionRating(EveningAnswers, q)));
         for (int t = 0; t < int(Teams.size()); ++t)
-            EXPECT_EQ(table.Cells.at(column(q) + QString::number(t + 7)).Text, Took(Answers, t, q) ? u"+" : u"-");
+            EXPECT_EQ(table.Cells.at(column(q) + QString::number(t + 7)).Text, Took(EveningAnswers, t, q) ? u"+" : u"-");
     }
 
     const TXlsxSheet taken = ExportWorkbook(rttTakenQuestions);
@@ -656,8 +656,8 @@ TEST_F(EveningTest, FromANewGameToTheChampionship)
     for (int t = 0; t < int(Teams.size()); ++t) {
         QStringList list;
         for (int q = 0; q < QuestionCount; ++q) {
-            if (Took(Answers, t, q))
-                list << QStringLiteral("%1(%2)").arg(q + 1).arg(QuestionRating(Answers, q));
+            if (Took(EveningAnswers, t, q))
+                list << QStringLiteral("%1(%2)").arg(q + 1).arg(QuestionRating(EveningAnswers, q));
         }
         EXPECT_EQ(taken.Cells.at(QStringLiteral("D") + QString::number(t + 6)).Text, list.join(QStringLiteral(", ")));
     }
@@ -666,7 +666,7 @@ TEST_F(EveningTest, FromANewGameToTheChampionship)
     // and the last tour alone, whose results go into a text file too.
     std::vector<int> everyTeam(Teams.size());
     std::iota(everyTeam.begin(), everyTeam.end(), 0);
-    ExpectBoard(everyTeam, Answers);
+    ExpectBoard(everyTeam, EveningAnswers);
     ChooseInBox(main.Ribbon().GroupsBox, 2);
     ExpectBoard(TeamsOfGroup(1), ViewAnswers(TeamsOfGroup(1), 0, QuestionCount));
     ChooseInBox(main.Ribbon().GroupsBox, 0);
@@ -688,7 +688,7 @@ TEST_F(EveningTest, FromANewGameToTheChampionship)
     SaveAs(QStringLiteral("вечер.cgk"));
     TFormMain &again = StartProgram();
     Open(QStringLiteral("вечер.cgk"));
-    EXPECT_EQ(RegisteredGame(again.Game()), EnteredGame(Answers));
+    EXPECT_EQ(RegisteredGame(again.Game()), EnteredGame(EveningAnswers));
     EXPECT_EQ(again.Ribbon().EnterQ->value(), QuestionCount);
     EXPECT_EQ(SaveText(rttTourResults, QStringLiteral("итоги снова.txt")), results);
     SaveAs(QStringLiteral("вечер снова.cgk"));
@@ -707,13 +707,13 @@ TEST_F(EveningTest, FromANewGameToTheChampionship)
     EXPECT_TRUE(rangeResults.contains(FileLines(QStringList{QString()} + TourResultLines(figures, TPlaces::Range)
                                                 + QStringList{QString()})))
         << Cp1251ToUnicode(rangeResults).toStdString();
-    ExpectBoard(everyTeam, Answers, MissesRating, TPlaces::Range);
+    ExpectBoard(everyTeam, EveningAnswers, MissesRating, TPlaces::Range);
 
     // A second variant with two answers corrected, and the championship of the two.
     // The corrections are one step, which Ctrl+Z takes back and Ctrl+Y brings again.
-    EnterByQuestion(Answers, VariantAnswers, 0, QuestionCount - 1);
+    EnterByQuestion(EveningAnswers, VariantAnswers, 0, QuestionCount - 1);
     Press(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(RegisteredGame(again.Game()), EnteredGame(Answers));
+    EXPECT_EQ(RegisteredGame(again.Game()), EnteredGame(EveningAnswers));
     Press(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(RegisteredGame(again.Game()), EnteredGame(VariantAnswers));
     SaveAs(QStringLiteral("вариант.cgk"));
@@ -738,9 +738,9 @@ TEST_F(EveningTest, FromANewGameToTheChampionship)
     });
     Activate();
     ClickButtonOf(again.Actions().ActChamp);
-    EXPECT_EQ(shownByPoints, ChampionshipRows({Answers, VariantAnswers}, true));
-    EXPECT_EQ(shownByScore, ChampionshipRows({Answers, VariantAnswers}, false));
-    ExpectChampionshipText(ReadFileBytes(Path(QStringLiteral("чемпионат.txt"))), {Answers, VariantAnswers}, false);
+    EXPECT_EQ(shownByPoints, ChampionshipRows({EveningAnswers, VariantAnswers}, true));
+    EXPECT_EQ(shownByScore, ChampionshipRows({EveningAnswers, VariantAnswers}, false));
+    ExpectChampionshipText(ReadFileBytes(Path(QStringLiteral("чемпионат.txt"))), {EveningAnswers, VariantAnswers}, false);
     ASSERT_FALSE(m_opener.opened.isEmpty());
     const TXlsxSheet champSheet = ReadXlsxSheet(m_opener.opened.last().toLocalFile());
     ASSERT_TRUE(champSheet.Read);
@@ -752,7 +752,7 @@ TEST_F(EveningTest, FromANewGameToTheChampionship)
         champCells << cells.join(u' ');
     }
     // The workbook writes the slash with a space on each side.
-    QStringList champExpected = ChampionshipRows({Answers, VariantAnswers}, false);
+    QStringList champExpected = ChampionshipRows({EveningAnswers, VariantAnswers}, false);
     for (QString &row : champExpected)
         row.replace(u'/', QStringLiteral(" / "));
     EXPECT_EQ(champCells, champExpected);

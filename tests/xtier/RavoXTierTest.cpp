@@ -13,6 +13,7 @@
 #include "tests/support/core/FakeLauncher.h"
 #include "tests/support/core/TestGames.h"
 #include "tests/xtier/ActiveModal.h"
+#include "tests/xtier/DialogKeys.h"
 #include "tests/xtier/XInput.h"
 
 #include <QDir>
@@ -45,12 +46,7 @@ protected:
     }
 };
 
-// Waits (bounded) until the condition holds, letting X's events in meanwhile.
-template <typename Condition>
-bool Eventually(Condition condition)
-{
-    return QTest::qWaitFor(condition, XInput::WaitMs);
-}
+using DialogKeys::Eventually;
 
 // Clicks the dialog's button and waits until the dialog has gone.
 void ClickAway(QDialog &dialog, const QPushButton &button)

@@ -15,39 +15,39 @@ namespace {
 using namespace RavoConstants;
 
 // A file image written field by field from the byte layout, independently of Ravo's writer.
-class Image
+class LeaderImage
 {
 public:
-    Image &Tag(const QByteArray &tag)
+    LeaderImage &Tag(const QByteArray &tag)
     {
         m_bytes += char(tag.size());
         m_bytes += tag;
         m_bytes += QByteArray(41 - tag.size(), '\0');
         return *this;
     }
-    Image &Byte(quint8 value)
+    LeaderImage &Byte(quint8 value)
     {
         m_bytes += char(value);
         return *this;
     }
-    Image &Bytes(const QByteArray &bytes)
+    LeaderImage &Bytes(const QByteArray &bytes)
     {
         m_bytes += bytes;
         return *this;
     }
-    Image &Word(quint16 value)
+    LeaderImage &Word(quint16 value)
     {
         const quint16 little = qToLittleEndian(value);
         m_bytes.append(reinterpret_cast<const char *>(&little), 2);
         return *this;
     }
-    Image &Double(double value)
+    LeaderImage &Double(double value)
     {
         const double little = qToLittleEndian(value);
         m_bytes.append(reinterpret_cast<const char *>(&little), 8);
         return *this;
     }
-    Image &Wide(const QString &text)
+    LeaderImage &Wide(const QString &text)
     {
         Word(quint16(text.size()));
         for (QChar c : text)
@@ -55,7 +55,7 @@ public:
         return *this;
     }
     // Answers of one team to one theme, question by question: team, then leader.
-    Image &Answers(const char *team, const char *leader)
+    LeaderImage &Answers(const char *team, const char *leader)
     {
         for (int q = 0; q < 5; ++q)
             Byte(Code(team[q])).Byte(Code(leader[q]));
@@ -181,9 +181,9 @@ std::unique_ptr<TFLGameData> SampleGame()
 }
 
 // The generation-1 image of SampleGame, field by field; the content before the signature.
-Image SampleImage(const QByteArray &tag = QByteArray(kNameFileRVLeader13))
+LeaderImage SampleImage(const QByteArray &tag = QByteArray(kNameFileRVLeader13))
 {
-    Image image;
+    LeaderImage image;
     image.Tag(tag).Word(2).Word(2).Word(517).Double(45000).Byte(1);
     image.Wide(QStringLiteral("Кубок лидеров.")).Wide(QStringLiteral("Весна"))
         .Wide(QStringLiteral("Ведущий")).Wide(QStringLiteral("Тверь"));
@@ -202,7 +202,7 @@ Image SampleImage(const QByteArray &tag = QByteArray(kNameFileRVLeader13))
     return image;
 }
 
-Image SampleIds(Image image)
+LeaderImage SampleIds(LeaderImage image)
 {
     return image.Wide(QStringLiteral("1001")).Wide(QString());
 }
@@ -249,7 +249,7 @@ private:
 TEST(LeaderGameFileTest, ReadsGenerationZeroWithKeyValueIds)
 {
     IdKeyGuard idKey;
-    Image image = SampleImage(kNameFileRVLeader);
+    LeaderImage image = SampleImage(kNameFileRVLeader);
     image.Wide(QStringLiteral("skipped"));
     image.Word(3).Wide(QStringLiteral("town")).Wide(QStringLiteral("Москва"))
         .Wide(kIdKey).Wide(QStringLiteral("1000")).Wide(kIdKey).Wide(QStringLiteral("1001"));
@@ -310,7 +310,7 @@ TEST(LeaderGameFileTest, CutFilesAreRefused)
     for (qsizetype length = 0; length <= whole.size(); ++length) {
         TFLGameData read;
         const bool expected = length == mandatory.size() || length == whole.size();
-        EXPECT_EQ(ReadBytes(read, Image::Sign(whole.left(length))), expected) << "length " << length;
+        EXPECT_EQ(ReadBytes(read, LeaderImage::Sign(whole.left(length))), expected) << "length " << length;
         if (!expected) {
             EXPECT_EQ(read.GetQTAll(), 0);
         }
@@ -328,14 +328,14 @@ TEST(LeaderGameFileTest, InconsistentContentIsRefused)
     ASSERT_EQ(badAnswer[firstAnswer], 1);
     badAnswer[firstAnswer] = 3;
     TFLGameData read;
-    EXPECT_FALSE(ReadBytes(read, Image::Sign(badAnswer)));
+    EXPECT_FALSE(ReadBytes(read, LeaderImage::Sign(badAnswer)));
 
     // The group index of team b (the second Word after the group names) points past the groups.
     QByteArray badGroup = good;
     const qsizetype teamGroups = good.size() - 4 - 2 - 4;
     ASSERT_EQ(badGroup[teamGroups + 2], 0);
     badGroup[teamGroups + 2] = 2;
-    EXPECT_FALSE(ReadBytes(read, Image::Sign(badGroup)));
+    EXPECT_FALSE(ReadBytes(read, LeaderImage::Sign(badGroup)));
 }
 
 TEST(LeaderGameFileTest, CurrentGroupBeyondTheGroupsSelectsAllTeams)
@@ -344,7 +344,7 @@ TEST(LeaderGameFileTest, CurrentGroupBeyondTheGroupsSelectsAllTeams)
     const qsizetype curGroup = content.size() - 4 - 2;
     content[curGroup] = 3;
     TFLGameData read;
-    ASSERT_TRUE(ReadBytes(read, Image::Sign(content)));
+    ASSERT_TRUE(ReadBytes(read, LeaderImage::Sign(content)));
     EXPECT_EQ(read.GetCurGroup(), 0);
 }
 
@@ -352,7 +352,7 @@ TEST(LeaderGameFileTest, TextsTooLongToWriteBackAreRefused)
 {
     for (const int length : {32767, 32768}) {
         SCOPED_TRACE(length);
-        Image image;
+        LeaderImage image;
         image.Tag(kNameFileRVLeader13).Word(0).Word(0).Word(0).Double(45000).Byte(0);
         image.Wide(QString(length, u'A')).Wide(QString()).Wide(QString()).Wide(QString()).Word(0);
         TFLGameData read;
@@ -368,7 +368,7 @@ TEST(LeaderGameFileTest, TextsTooLongToWriteBackAreRefused)
 
 TEST(LeaderGameFileTest, HugeCountsInAShortFileAreRefused)
 {
-    Image image;
+    LeaderImage image;
     image.Tag(kNameFileRVLeader13).Word(65535).Word(65535).Word(0).Double(0).Byte(0);
     image.Wide(QString()).Wide(QString()).Wide(QString()).Wide(QString());
     image.Bytes(QByteArray(64, '\0'));

@@ -43,7 +43,7 @@ struct TeamSpec {
     bool author = false;
 };
 
-std::unique_ptr<PlainGame> MakeGame(const QStringList &groups, const std::vector<TeamSpec> &teams)
+std::unique_ptr<PlainGame> MakePlainGame(const QStringList &groups, const std::vector<TeamSpec> &teams)
 {
     auto game_ptr = std::make_unique<PlainGame>();
     PlainGame &game = *game_ptr;
@@ -116,7 +116,7 @@ TEST(RavoBaseUnitTest, AddAndRemoveKeepNumbersConsecutive)
     EXPECT_EQ(first_ptr->buffer_inits, 1);
     EXPECT_EQ(first_ptr->GetParent(), &game);
 
-    auto three_ptr = MakeGame({}, {{"A"}, {"B"}, {"C"}});
+    auto three_ptr = MakePlainGame({}, {{"A"}, {"B"}, {"C"}});
     PlainGame &three = *three_ptr;
     ASSERT_TRUE(three.RemoveTeam(1));
     EXPECT_EQ(three.GetQTAll(), 2);
@@ -130,7 +130,7 @@ TEST(RavoBaseUnitTest, AddAndRemoveKeepNumbersConsecutive)
 
 TEST(RavoBaseUnitTest, TeamsAddedTogetherAreNumberedAndShownAsIfAddedOneByOne)
 {
-    auto game_ptr = MakeGame({}, {{"A"}, {"B"}, {"C"}});
+    auto game_ptr = MakePlainGame({}, {{"A"}, {"B"}, {"C"}});
     PlainGame &game = *game_ptr;
     game.SetOfficialOnly(true);
     std::vector<std::unique_ptr<TTeamData>> teams;
@@ -204,7 +204,7 @@ TEST(RavoBaseUnitTest, SixteenBitLimitsAreCheckedBeforeChanging)
 
 TEST(RavoBaseUnitTest, ViewFollowsGroupNamesAndFilters)
 {
-    auto game_ptr = MakeGame({"Юниоры", "Взрослые"}, {{"A", 1}, {"B", 2}, {"C", 2, false}, {"D", 0, true, true}});
+    auto game_ptr = MakePlainGame({"Юниоры", "Взрослые"}, {{"A", 1}, {"B", 2}, {"C", 2, false}, {"D", 0, true, true}});
     PlainGame &game = *game_ptr;
     // A second group object of the same name still belongs to the view of the first.
     game.AddGroup(std::make_unique<TGroupData>("Взрослые"));
@@ -247,7 +247,7 @@ TEST(RavoBaseUnitTest, RemoveGroupKeepsTheCurrentGroup)
         {0, 1, 0, {"A", "B", "C"}},
     };
     for (const Case &c : cases) {
-        auto game_ptr = MakeGame(groups, teams);
+        auto game_ptr = MakePlainGame(groups, teams);
         PlainGame &game = *game_ptr;
         game.SetCurGroup(quint16(c.current));
         ASSERT_TRUE(game.RemoveGroup(quint16(c.removed)));
@@ -255,7 +255,7 @@ TEST(RavoBaseUnitTest, RemoveGroupKeepsTheCurrentGroup)
         EXPECT_EQ(ViewNames(game), c.view_after) << c.current << " " << c.removed;
         EXPECT_EQ(GroupName(game.GetTeamDataAll(quint16(c.removed))), "<none>");
     }
-    auto game_ptr = MakeGame(groups, teams);
+    auto game_ptr = MakePlainGame(groups, teams);
     PlainGame &game = *game_ptr;
     EXPECT_FALSE(game.RemoveGroup(3));
     EXPECT_FALSE(game.AddGroup(nullptr));
@@ -263,7 +263,7 @@ TEST(RavoBaseUnitTest, RemoveGroupKeepsTheCurrentGroup)
 
 TEST(RavoBaseUnitTest, RemoveGroupUngroupsEveryTeamOfThatName)
 {
-    auto game_ptr = MakeGame({"X", "Y"}, {{"A", 1}, {"B", 2}});
+    auto game_ptr = MakePlainGame({"X", "Y"}, {{"A", 1}, {"B", 2}});
     PlainGame &game = *game_ptr;
     game.AddGroup(std::make_unique<TGroupData>("X"));
     game.GetTeamDataAll(1)->SetGroup(game.GetGroup(2));
@@ -275,7 +275,7 @@ TEST(RavoBaseUnitTest, RemoveGroupUngroupsEveryTeamOfThatName)
 
 TEST(RavoBaseUnitTest, GameCopyIsDeepAndBindsToItsOwnGroups)
 {
-    auto game_ptr = MakeGame({"G1", "G2", "G1"}, {{"A", 1}, {"B", 3}, {"C", 0}, {"D", 2}, {"E", 2, false}});
+    auto game_ptr = MakePlainGame({"G1", "G2", "G1"}, {{"A", 1}, {"B", 3}, {"C", 0}, {"D", 2}, {"E", 2, false}});
     PlainGame &game = *game_ptr;
     // A group that is not among the game's groups (left over from elsewhere).
     TGroupData stray("Чужая");
@@ -333,9 +333,9 @@ TEST(RavoBaseUnitTest, GameCopyIsDeepAndBindsToItsOwnGroups)
 
 TEST(RavoBaseUnitTest, UpdateTeamDataBindsByNameAndAppendsMissingGroups)
 {
-    auto game_ptr = MakeGame({"G1"}, {{"A", 1}, {"B"}});
+    auto game_ptr = MakePlainGame({"G1"}, {{"A", 1}, {"B"}});
     PlainGame &game = *game_ptr;
-    auto other_ptr = MakeGame({"G2", "G1"}, {{"N1", 2}, {"N2", 1}});
+    auto other_ptr = MakePlainGame({"G2", "G1"}, {{"N1", 2}, {"N2", 1}});
     PlainGame &other = *other_ptr;
     ASSERT_TRUE(game.UpdateTeamData(1, *other.GetTeamDataAll(0)));
     EXPECT_EQ(game.GetTeamDataAll(1)->Team, "N1");
@@ -351,12 +351,12 @@ TEST(RavoBaseUnitTest, UpdateTeamDataBindsByNameAndAppendsMissingGroups)
 
 TEST(RavoBaseUnitTest, CopyTeamsDataTakesRegistrationOnly)
 {
-    auto source_ptr = MakeGame({"", "G"}, {{"A", 2, false, true}, {"B", 0}});
+    auto source_ptr = MakePlainGame({"", "G"}, {{"A", 2, false, true}, {"B", 0}});
     PlainGame &source = *source_ptr;
     source.GetTeamDataAll(0)->Score = 5;
     source.GetTeamDataAll(0)->Capt = "Капитан";
     source.SetGameName("Игра");
-    auto game_ptr = MakeGame({"Old"}, {{"X", 1}, {"Y"}, {"Z"}});
+    auto game_ptr = MakePlainGame({"Old"}, {{"X", 1}, {"Y"}, {"Z"}});
     PlainGame &game = *game_ptr;
 
     ASSERT_TRUE(game.CopyTeamsData(&source));
@@ -383,7 +383,7 @@ TEST(RavoBaseUnitTest, CopyTeamsDataTakesRegistrationOnly)
 
 TEST(RavoBaseUnitTest, ChangeTeamNumberSwapsPositions)
 {
-    auto game_ptr = MakeGame({"G"}, {{"A", 1}, {"B"}, {"C", 1}});
+    auto game_ptr = MakePlainGame({"G"}, {{"A", 1}, {"B"}, {"C", 1}});
     PlainGame &game = *game_ptr;
     game.SetCurGroup(1);
     ASSERT_TRUE(game.ChangeTeamNumber(1, 3));
@@ -398,7 +398,7 @@ TEST(RavoBaseUnitTest, ChangeTeamNumberSwapsPositions)
 
 TEST(RavoBaseUnitTest, NextTeamByNumberWalksTheView)
 {
-    auto game_ptr = MakeGame({"G"}, {{"A"}, {"B", 1}, {"C"}, {"D"}, {"E", 1}});
+    auto game_ptr = MakePlainGame({"G"}, {{"A"}, {"B", 1}, {"C"}, {"D"}, {"E", 1}});
     PlainGame &game = *game_ptr;
     game.SetCurGroup(1);
     EXPECT_EQ(game.GetNextTeamData(0)->Team, "B");

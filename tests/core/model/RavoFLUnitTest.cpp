@@ -17,7 +17,7 @@ struct ThemeSpec {
 };
 
 // Answers per theme as "+", "-" and "0" characters, e.g. "+0-+0".
-struct TeamSpec {
+struct LeaderTeamSpec {
     QString name;
     QStringList team = {};
     QStringList leader = {};
@@ -36,13 +36,13 @@ TFLTeamData &TeamAt(const TFLGameData &game, quint16 index)
     return *game.FLTeamAll(index);
 }
 
-std::unique_ptr<TFLGameData> MakeGame(const std::vector<ThemeSpec> &themes,
-                                      const std::vector<TeamSpec> &teams)
+std::unique_ptr<TFLGameData> MakeLeaderGame(const std::vector<ThemeSpec> &themes,
+                                      const std::vector<LeaderTeamSpec> &teams)
 {
     auto game = std::make_unique<TFLGameData>();
     for (const ThemeSpec &theme : themes)
         game->AddTheme(std::make_unique<TFLThemeData>(theme.name, theme.coeff, theme.minus));
-    for (const TeamSpec &spec : teams) {
+    for (const LeaderTeamSpec &spec : teams) {
         auto team = game->CreateTeamData();
         team->Team = spec.name;
         team->Town = spec.name + QStringLiteral(" town");
@@ -150,7 +150,7 @@ TEST(FLThemeQuestTest, QuestAllAndSetQuestAll)
 TEST(FLTeamDataTest, SumsByCountingKind)
 {
     // Team 10 + 40 = 50, leader 30 in one theme of coefficient 1.
-    auto game = MakeGame({{QStringLiteral("A")}}, {{QStringLiteral("T"), {"+00+0"}, {"00+00"}}});
+    auto game = MakeLeaderGame({{QStringLiteral("A")}}, {{QStringLiteral("T"), {"+00+0"}, {"00+00"}}});
     const TFLTeamData &team = TeamAt(*game, 0);
     EXPECT_EQ(team.GetSum(kCountTeams), 50);
     EXPECT_EQ(team.GetSum(kCountLeaders), 30);
@@ -159,7 +159,7 @@ TEST(FLTeamDataTest, SumsByCountingKind)
     EXPECT_EQ(team.GetSum(-1), 0);
     EXPECT_EQ(team.GetThemeSum(1, kCountBoth), 0);
     EXPECT_TRUE(team.HasData());
-    EXPECT_FALSE(TeamAt(*MakeGame({{QStringLiteral("A")}}, {{QStringLiteral("U")}}), 0).HasData());
+    EXPECT_FALSE(TeamAt(*MakeLeaderGame({{QStringLiteral("A")}}, {{QStringLiteral("U")}}), 0).HasData());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -170,7 +170,7 @@ struct RankingCase {
     const char *what;
     int mode;
     bool hi_rating;
-    std::vector<TeamSpec> teams;
+    std::vector<LeaderTeamSpec> teams;
     QStringList places; // GetPlace(2) of each team in list order
     std::vector<qint32> scores;
 };
@@ -229,7 +229,7 @@ TEST(FLGameDataTest, RankingByModeAndTieBreak)
          {30, 30}},
     };
     for (const RankingCase &c : cases) {
-        auto game = MakeGame(themes, c.teams);
+        auto game = MakeLeaderGame(themes, c.teams);
         game->CountResult(c.mode, c.hi_rating);
         EXPECT_EQ(Places(*game), c.places) << c.what;
         for (quint16 i = 0; i < game->GetQTAll(); ++i)
@@ -239,7 +239,7 @@ TEST(FLGameDataTest, RankingByModeAndTieBreak)
 
 TEST(FLGameDataTest, RankingCountsOnlyTheViewAndSetsSortedIndex)
 {
-    auto game = MakeGame({{QStringLiteral("A")}},
+    auto game = MakeLeaderGame({{QStringLiteral("A")}},
                          {{"a", {"+0000"}}, {"b", {"0+000"}}, {"c", {"00+00"}}});
     TeamAt(*game, 1).Official = false;
     TeamAt(*game, 1).Score = 777;
@@ -253,7 +253,7 @@ TEST(FLGameDataTest, RankingCountsOnlyTheViewAndSetsSortedIndex)
 
 TEST(FLGameDataTest, RankingOverflowLeavesTheGameAsItWas)
 {
-    auto game = MakeGame({{QStringLiteral("A"), 40'000'000}, {QStringLiteral("B"), 40'000'000}},
+    auto game = MakeLeaderGame({{QStringLiteral("A"), 40'000'000}, {QStringLiteral("B"), 40'000'000}},
                          {{"a", {"0000+", "0000+"}}, {"b", {"+0000", "00000"}}});
     TeamAt(*game, 1).Score = 5;
     EXPECT_THROW(game->CountResult(kCountTeams, false), RangeError);
@@ -275,9 +275,9 @@ TEST(FLGameDataTest, PermutingTheTeamListNeverChangesPlaces)
         return answers;
     };
     for (int round = 0; round < 200; ++round) {
-        std::vector<TeamSpec> teams;
+        std::vector<LeaderTeamSpec> teams;
         for (int i = 0; i < 20; ++i) {
-            TeamSpec spec{QString::number(i), {}, {}};
+            LeaderTeamSpec spec{QString::number(i), {}, {}};
             for (size_t t = 0; t < themes.size(); ++t) {
                 spec.team << randomAnswers();
                 spec.leader << randomAnswers();
@@ -286,10 +286,10 @@ TEST(FLGameDataTest, PermutingTheTeamListNeverChangesPlaces)
         }
         const int mode = round % 3;
         const bool hi_rating = round % 2 == 0;
-        auto reference = MakeGame(themes, teams);
+        auto reference = MakeLeaderGame(themes, teams);
         reference->CountResult(mode, hi_rating);
         std::shuffle(teams.begin(), teams.end(), random);
-        auto shuffled = MakeGame(themes, teams);
+        auto shuffled = MakeLeaderGame(themes, teams);
         shuffled->CountResult(mode, hi_rating);
         for (quint16 i = 0; i < shuffled->GetQTAll(); ++i) {
             const TTeamData *team = shuffled->GetTeamDataAll(i);
@@ -305,7 +305,7 @@ TEST(FLGameDataTest, PermutingTheTeamListNeverChangesPlaces)
 
 std::unique_ptr<TFLGameData> ThreeThemeGame()
 {
-    return MakeGame({{QStringLiteral("t0")}, {QStringLiteral("t1")}, {QStringLiteral("t2")}},
+    return MakeLeaderGame({{QStringLiteral("t0")}, {QStringLiteral("t1")}, {QStringLiteral("t2")}},
                     {{"a", {"+0000", "0+000", "00+00"}, {"-0000", "0-000", "00-00"}},
                      {"b", {"+++++", "-----", "+-+-+"}, {"000+0", "0000+", "00000"}}});
 }
@@ -474,8 +474,8 @@ TEST(FLGameDataTest, MergeOfAnotherGameIsRefusedAndChangesNothing)
 TEST(FLGameDataTest, MergeMatchesByPositionWhateverTheNames)
 {
     const std::vector<ThemeSpec> themes = {{QStringLiteral("t0")}};
-    auto game = MakeGame(themes, {{"a", {"00000"}, {"00000"}}, {"b", {"00000"}, {"00000"}}});
-    auto filled = MakeGame({{QStringLiteral("renamed")}},
+    auto game = MakeLeaderGame(themes, {{"a", {"00000"}, {"00000"}}, {"b", {"00000"}, {"00000"}}});
+    auto filled = MakeLeaderGame({{QStringLiteral("renamed")}},
                            {{"b", {"+0000"}, {"00000"}}, {"a2", {"0-000"}, {"00000"}}});
     filled->GetTeamDataAll(0)->Town = QStringLiteral("Тверь");
 
@@ -489,10 +489,10 @@ TEST(FLGameDataTest, MergeMatchesByPositionWhateverTheNames)
 TEST(FLGameDataTest, MergeFillsEmptyAnswersAndKeepsSetOnes)
 {
     const std::vector<ThemeSpec> themes = {{QStringLiteral("t0")}, {QStringLiteral("t1")}};
-    auto game = MakeGame(themes, {{"a", {"+0000", "00000"}, {"00000", "-0000"}},
+    auto game = MakeLeaderGame(themes, {{"a", {"+0000", "00000"}, {"00000", "-0000"}},
                                   {"b", {"00000", "00000"}, {"00000", "00000"}},
                                   {"c", {"+-000", "00000"}, {"00000", "00000"}}});
-    auto filled = MakeGame(themes, {{"a", {"-+000", "00+00"}, {"00000", "++000"}},
+    auto filled = MakeLeaderGame(themes, {{"a", {"-+000", "00+00"}, {"00000", "++000"}},
                                     {"b", {"00000", "00000"}, {"0000-", "00000"}},
                                     {"c", {"00000", "00000"}, {"00000", "00000"}}});
 

@@ -1,6 +1,7 @@
 // The main window's online commands against the loopback server, driven through the ribbon and
 // the real dialogs.
 
+#include "tests/ravo/online/ClickOk.h"
 #include "tests/ravo/support/MainWindowFixture.h"
 
 #include "core/document/TUndoRedo.h"
@@ -77,11 +78,6 @@ LoopbackHttpServer::Reply Text(const QByteArray &body)
     LoopbackHttpServer::Reply reply;
     reply.body = body;
     return reply;
-}
-
-void ClickOk(QDialog &dialog)
-{
-    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("OKButton")), Qt::LeftButton);
 }
 
 // Answers every online dialog that comes up while it lives, the way a person would, and counts

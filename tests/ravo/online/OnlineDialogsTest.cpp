@@ -6,6 +6,7 @@
 #include "ravo/online/TLinkLabel.h"
 #include "ravo/online/TRemindForm.h"
 #include "ravo/shell/RavoSettingsKeys.h"
+#include "tests/ravo/online/ClickOk.h"
 #include "tests/support/gui/ScriptedServices.h"
 
 #include "tests/ravo/support/FakeRavoServices.h"
@@ -36,11 +37,6 @@ void StoreCredentials(FakeRavoServices &services, bool store)
     settings.SetStrParameter(RavoKeys::UserName, store ? QStringLiteral("ivan") : QString());
     settings.SetStrParameter(RavoKeys::UserPassword, store ? StoredDigest : QString());
     settings.SetStrParameter(RavoKeys::GamesServerUrl, QStringLiteral("https://games.example/ravo/"));
-}
-
-void ClickOk(QDialog &dialog)
-{
-    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("OKButton")), Qt::LeftButton);
 }
 
 void Retype(QLineEdit *field, const QString &text)
