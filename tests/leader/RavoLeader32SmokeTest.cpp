@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 TEST(RavoLeader32SmokeTest, StartsWithAGameFileAndClosesCleanlyOnSigterm)
 {
     QTemporaryDir tmp;
@@ -34,16 +37,25 @@ TEST(RavoLeader32SmokeTest, ASecondStopEndsThroughTheCloseAndKeepsTheUnsavedGame
         int first;
         int second;
     } cases[] = {{SIGTERM, SIGTERM}, {SIGHUP, SIGINT}, {SIGINT, SIGHUP}};
+    // Each case is a program of its own, stopped at the same time as the others.
+    std::vector<std::unique_ptr<QTemporaryDir>> homes;
+    std::vector<std::unique_ptr<TOffscreenProgram>> programs;
+    std::vector<TOffscreenProgram::TTwoStops> stops;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.second);
-        QTemporaryDir tmp;
+        QTemporaryDir &tmp = *homes.emplace_back(std::make_unique<QTemporaryDir>());
         const QString game = tmp.filePath(QStringLiteral("teams.cgk"));
         ASSERT_TRUE(MakeGame({3}, {QStringLiteral("110"), QStringLiteral("011")})->SaveFile(game, 0));
-
-        TOffscreenProgram leader(QStringLiteral(LEADER_BINARY), tmp, {QStringLiteral("--open"), game});
+        TOffscreenProgram &leader = *programs.emplace_back(
+            std::make_unique<TOffscreenProgram>(QStringLiteral(LEADER_BINARY), tmp, QStringList{QStringLiteral("--open"), game}));
         ASSERT_TRUE(leader.RunsWithConfig(QStringLiteral("RavoLeader32")));
-        EXPECT_TRUE(leader.StopsCleanlyWhenStoppedTwice(c.first, c.second));
+        stops.push_back({&leader, c.first, c.second});
+    }
+    EXPECT_TRUE(TOffscreenProgram::StopCleanlyWhenStoppedTwice(stops));
 
+    for (const TOffscreenProgram::TTwoStops &stop : stops) {
+        SCOPED_TRACE(stop.second);
+        TOffscreenProgram &leader = *stop.program;
         const QString config = leader.ConfigFolder(QStringLiteral("RavoLeader32"));
         EXPECT_TRUE(QFileInfo::exists(config + QStringLiteral("leader-settings.xml")));
         EXPECT_TRUE(QFileInfo::exists(config + QStringLiteral("leader-windows.xml")));

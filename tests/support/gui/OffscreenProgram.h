@@ -15,6 +15,8 @@
 #include <csignal>
 #include <sys/types.h>
 
+#include <vector>
+
 class TOffscreenProgram
 {
 public:
@@ -53,20 +55,39 @@ public:
                && process.exitCode() == 0;
     }
 
-    // Stops the program as a desktop session does, then again, as a session that gives up waiting
-    // for the answer to the save question of the first stop does; true when it then ended
-    // normally with exit code 0.
-    bool StopsCleanlyWhenStoppedTwice(int first, int second)
+    // A stop of a desktop session that gives up waiting for the answer to the save question of
+    // its first signal and sends the second.
+    struct TTwoStops
+    {
+        TOffscreenProgram *program;
+        int first;
+        int second;
+    };
+    // Stops every program twice as such a session does, all at once, since each waits as long;
+    // true when every one then ended normally with exit code 0.
+    static bool StopCleanlyWhenStoppedTwice(const std::vector<TTwoStops> &stops)
     {
         // The window has its game once the splash has closed itself.
         QTest::qWait(4000);
-        ::kill(pid_t(process.processId()), first);
+        for (const TTwoStops &stop : stops)
+            ::kill(pid_t(stop.program->process.processId()), stop.first);
+        // A program that ended on the first signal did not wait for the answer.
         QTest::qWait(1000);
-        if (process.state() != QProcess::Running)
-            return false;
-        ::kill(pid_t(process.processId()), second);
-        return process.waitForFinished(15000) && process.exitStatus() == QProcess::NormalExit
-               && process.exitCode() == 0;
+        bool clean = true;
+        for (const TTwoStops &stop : stops) {
+            QProcess &process = stop.program->process;
+            if (process.state() != QProcess::Running) {
+                clean = false;
+                continue;
+            }
+            ::kill(pid_t(process.processId()), stop.second);
+        }
+        for (const TTwoStops &stop : stops) {
+            QProcess &process = stop.program->process;
+            clean = process.waitForFinished(15000) && process.exitStatus() == QProcess::NormalExit
+                    && process.exitCode() == 0 && clean;
+        }
+        return clean;
     }
 
     // Whether the running program ignores the signal, as the system shows it.
