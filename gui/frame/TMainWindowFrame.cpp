@@ -51,7 +51,7 @@ const QString FileSaveQuestionText = QStringLiteral("Игра не сохран�
 const QString SaveQuestionCancelLine = QStringLiteral("«Отмена» — вернуться к игре.");
 const QString GroupGoneText = QStringLiteral("В группе \"%1\" этого состояния игры нет ни одной команды.\n"
                                              "Показаны все команды.");
-const QString GroupCaption = QStringLiteral("Группа");
+const QString GroupGoneCaption = QStringLiteral("Группа");
 const QString VersionPrefix = QStringLiteral("Версия: ");
 const QString FileMissingText = QStringLiteral("Файл не существует:");
 
@@ -349,7 +349,7 @@ void TMainWindowFrame::ActRedoExecute()
 
 void TMainWindowFrame::ShowGroupGone(const QString &groupName)
 {
-    m_dialogs->OutMessage(GroupGoneText.arg(groupName), GroupCaption);
+    m_dialogs->OutMessage(GroupGoneText.arg(groupName), GroupGoneCaption);
 }
 
 TMainWindowFrame::TSaveQuestion TMainWindowFrame::FileSaveQuestion(QAction *save)

@@ -1,29 +1,13 @@
 #include "core/formats/FileStrings.h"
 
 #include "core/formats/TByteStream.h"
+#include "tests/core/formats/StreamBytes.h"
 
 #include <QtEndian>
 
 #include <functional>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-TByteStream StreamOf(const QByteArray &bytes)
-{
-    TByteStream stream;
-    stream.AppendData(bytes.constData(), static_cast<qint32>(bytes.size()));
-    stream.SetPosition(0);
-    return stream;
-}
-
-QByteArray BytesOf(const TByteStream &stream)
-{
-    return stream.GetString().toLatin1();
-}
-
-} // namespace
 
 TEST(FileStringsTest, FixedStringFieldLayout)
 {

@@ -1,6 +1,8 @@
 #include "core/formats/TByteStream.h"
 
 #include "core/model/RangeError.h"
+#include "tests/core/formats/StreamBytes.h"
+#include "tests/support/core/FileBytes.h"
 #include "tests/support/core/FileSizeLimit.h"
 
 #include <QDir>
@@ -8,30 +10,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-TByteStream StreamOf(const QByteArray &bytes)
-{
-    TByteStream stream;
-    stream.AppendData(bytes.constData(), static_cast<qint32>(bytes.size()));
-    stream.SetPosition(0);
-    return stream;
-}
-
-QByteArray BytesOf(const TByteStream &stream)
-{
-    return QByteArray(stream.GetString().toLatin1());
-}
-
-QByteArray ReadFileBytes(const QString &name)
-{
-    QFile file(name);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
-
-} // namespace
 
 TEST(TByteStreamTest, WritesOverwriteAtThePositionAndGrowOnlyPastTheEnd)
 {

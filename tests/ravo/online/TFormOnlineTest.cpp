@@ -49,9 +49,9 @@ namespace W = GameServerWire;
 
 namespace {
 
-const QString Login = QStringLiteral("ivan");
-const QString Digest = MD5(QStringLiteral("secret"));
-constexpr int OnlinePage = 3;
+const QString AccountLogin = QStringLiteral("ivan");
+const QString AccountDigest = MD5(QStringLiteral("secret"));
+constexpr int OnlineRibbonPage = 3;
 
 // Two games of the account (7 and 8), one of another user (9) and one without an id.
 const QString FoundGames = QStringLiteral(
@@ -140,13 +140,13 @@ protected:
         settings.SetStrParameter(RavoKeys::GamesServerUrl, m_server.Url());
         settings.SetBoolParameter(RavoKeys::RemindAboutUpdates, false);
         settings.SetBoolParameter(RavoKeys::StoreUser, true);
-        settings.SetStrParameter(RavoKeys::UserName, Login);
-        settings.SetStrParameter(RavoKeys::UserPassword, Digest);
+        settings.SetStrParameter(RavoKeys::UserName, AccountLogin);
+        settings.SetStrParameter(RavoKeys::UserPassword, AccountDigest);
         window.SetOnlineDialogs(std::make_unique<TOnlineDialogs>(window));
         // The account was accepted before: the stored credentials go without the login dialog.
         window.Online()->Requests().LoginWasShown = true;
         window.show();
-        window.Ribbon().Tabs()->setCurrentIndex(OnlinePage);
+        window.Ribbon().Tabs()->setCurrentIndex(OnlineRibbonPage);
         return window;
     }
 
@@ -168,7 +168,7 @@ protected:
         EXPECT_TRUE(ran);
     }
 
-    FakeGameServer m_server{Login, Digest};
+    FakeGameServer m_server{AccountLogin, AccountDigest};
 };
 
 } // namespace
