@@ -1,5 +1,5 @@
-# A compiler cache where the machine has one: a rebuild after a fresh clone, a switch of branch or
-# in another build tree takes what was compiled before. Not required: without it nothing changes.
+# A compiler cache where the machine has one: a rebuild after a switch of branch or of a removed
+# build tree takes what was compiled before. Not required: without it nothing changes.
 if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
   find_program(RAVO_CCACHE ccache)
   if(RAVO_CCACHE)
@@ -8,9 +8,10 @@ if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
 endif()
 # ccache takes a source compiled with a precompiled header only when told to ignore the header's
 # time stamps and the macros it was made with (the compiler checks those itself). Paths inside the
-# clone count from its top and the build folder is left out of the key, so that another clone of
-# the same sources compiles from the cache too; the debug information then names the folder of
-# the clone that compiled first.
+# clone count from its top and the build folder is left out of the key, so that another clone
+# compiles its file-by-file sources from the cache too (a batch names its files by their full
+# paths: batches are cached per clone); the debug information then names the folder of the clone
+# that compiled first.
 set(launcher "${CMAKE_CXX_COMPILER_LAUNCHER}")
 list(POP_FRONT launcher program)
 if(program MATCHES "(^|/)ccache$")
