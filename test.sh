@@ -19,6 +19,13 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRAVO_SANITIZE=ON -DRAVO_CORE_ONLY=OFF -DRAVO_XTIER=OFF
 cmake --build build-asan -j "$jobs"
+# The sanitized runs take the same tests: until they have times of their own, the normal run's
+# times let ctest start the longest first instead of finding them at the end.
+costs=Testing/Temporary/CTestCostData.txt
+if [[ ! -f build-asan/$costs && -f build/$costs ]]; then
+  mkdir -p "build-asan/$(dirname "$costs")"
+  cp "build/$costs" "build-asan/$costs"
+fi
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -L core
 # Every other test: the windows, the platform adapters through the real Qt dialogs, the shared
