@@ -4,6 +4,7 @@
 #include "tests/support/core/ShortTransferLimits.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -334,6 +335,41 @@ TEST_F(DownloadTest, NothingToDoEndsAtOnceWithoutSuccess)
         EXPECT_EQ(thread.Attempts, 0) << c.job;
     }
     EXPECT_TRUE(server.Requests().empty());
+}
+
+// libcurl is loaded by the first request, so a machine without it still runs the programs, and a
+// request there fails unsent. A program looks for the library once: the test runs itself again
+// where the first libcurl.so.4 found is no library, and that run makes the request.
+TEST_F(DownloadTest, WithoutLibcurlARequestFailsUnsent)
+{
+    if (qEnvironmentVariableIsSet("RAVO_TEST_NO_LIBCURL")) {
+        TDownloadThread thread(TDownloadThread::GetOrPostRequest);
+        Run(thread, server.Url());
+        EXPECT_FALSE(thread.ThreadResult);
+        EXPECT_EQ(thread.HttpStatus, 0);
+        EXPECT_TRUE(server.Requests().empty());
+        return;
+    }
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile notALibrary(folder.filePath(QStringLiteral("libcurl.so.4")));
+    ASSERT_TRUE(notALibrary.open(QIODevice::WriteOnly));
+    notALibrary.write("not a library");
+    notALibrary.close();
+
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_LIBRARY_PATH"), folder.path());
+    environment.insert(QStringLiteral("RAVO_TEST_NO_LIBCURL"), QStringLiteral("1"));
+    run.setProcessEnvironment(environment);
+    const auto *test = ::testing::UnitTest::GetInstance()->current_test_info();
+    run.start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
+              {QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    const QByteArray output = run.readAllStandardOutput();
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 0) << output.constData();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
 }
 
 TEST(DownloadAddressTest, ConnectivityNeedsAnAddressBeyondLoopback)
