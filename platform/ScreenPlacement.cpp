@@ -20,11 +20,6 @@ qint64 DistanceSquared(const QRect &area, const QPoint &point)
     return dx * dx + dy * dy;
 }
 
-int ClampInto(int value, int low, int high)
-{
-    return std::max(low, std::min(value, high));
-}
-
 } // namespace
 
 QPoint PlaceOnScreen(const QPoint &position, const QSize &size)
@@ -43,8 +38,8 @@ QPoint PlaceOnScreen(const QPoint &position, const QSize &size)
     }
     if (nearest.isNull())
         return position;
-    return {ClampInto(position.x(), nearest.left(), std::max(nearest.left(), nearest.right() + 1 - size.width())),
-            ClampInto(position.y(), nearest.top(), std::max(nearest.top(), nearest.bottom() + 1 - size.height()))};
+    return {std::clamp(position.x(), nearest.left(), std::max(nearest.left(), nearest.right() + 1 - size.width())),
+            std::clamp(position.y(), nearest.top(), std::max(nearest.top(), nearest.bottom() + 1 - size.height()))};
 }
 
 } // namespace RavoPlatform

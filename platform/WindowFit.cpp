@@ -12,11 +12,6 @@ namespace RavoPlatform {
 
 namespace {
 
-int ClampInto(int value, int low, int high)
-{
-    return std::max(low, std::min(value, high));
-}
-
 // Windows the window manager frames and the user places; menus, tips, the full-screen board and
 // maximised windows are the window manager's or their own.
 bool IsFramedWindow(const QWidget &widget)
@@ -68,8 +63,8 @@ QRect FitInside(const QRect &inside, const QMargins &frame, const QRect &area)
     const QSize room = area.size().shrunkBy(frame);
     const QSize size = inside.size().boundedTo(room.expandedTo(QSize(1, 1)));
     const QRect outer = QRect(inside.topLeft(), size).marginsAdded(frame);
-    const QPoint frameCorner(ClampInto(outer.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
-                             ClampInto(outer.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+    const QPoint frameCorner(std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
+                             std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
     return {frameCorner + QPoint(frame.left(), frame.top()), size};
 }
 

@@ -30,7 +30,7 @@ const QString PrintCaption = QStringLiteral("Печать");
 const QString PrintFailed = QStringLiteral("Не удалось напечатать страницы: принтер недоступен.");
 const QString PdfFailed = QStringLiteral("Не удалось записать страницы в файл PDF \"%1\".");
 const QString SaveFailed = QStringLiteral("Не удалось сохранить картинку в файл \"%1\".");
-const QString SaveCaption = QStringLiteral("Сохранение картинки");
+const QString PictureSaveCaption = QStringLiteral("Сохранение картинки");
 constexpr int ZoomWidths[3][2] = {{300, 425}, {500, 707}, {1000, 1414}};
 
 } // namespace
@@ -302,7 +302,7 @@ void TFormPreview::FileButtonClick()
     // A bitmap whatever the name's extension.
     QString reason;
     if (!m_picture.save(&buffer, "BMP") || !SaveBytesToFile(choice->fileName, bytes, &reason))
-        m_services.OutMessage(SaveFailed.arg(choice->fileName) + ReasonLine(reason), SaveCaption);
+        m_services.OutMessage(SaveFailed.arg(choice->fileName) + ReasonLine(reason), PictureSaveCaption);
 }
 
 void TFormPreview::done(int result)

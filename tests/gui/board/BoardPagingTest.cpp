@@ -7,7 +7,7 @@
 
 namespace {
 
-using S = BoardStep;
+using Step = BoardStep;
 
 struct TStepCase
 {
@@ -15,7 +15,7 @@ struct TStepCase
     BoardPaging paging;
     int rows;
     BoardPosition start;
-    std::vector<S> steps;
+    std::vector<Step> steps;
     std::vector<BoardPosition> after; // the position after each step
 };
 
@@ -28,19 +28,19 @@ TEST(BoardPagingTest, StepsMoveTheOffsetAndTheCursor)
     const BoardPaging cursor{15, true, false};
     const BoardPaging cursorPages{15, true, true};
     const TStepCase cases[] = {
-        {"two pages down end on the last row", lines, 30, {}, {S::PageDown, S::PageDown, S::PageUp}, {{15, 0}, {29, 0}, {14, 0}}},
-        {"arrows move one row", lines, 30, {}, {S::LineDown, S::LineDown, S::LineUp, S::LineUp, S::LineUp}, {{1, 0}, {2, 0}, {1, 0}, {0, 0}, {0, 0}}},
-        {"end shows a full last page", lines, 30, {}, {S::End, S::Home}, {{15, 0}, {0, 0}}},
-        {"page mode stays on the last page", pages, 30, {}, {S::PageDown, S::PageDown, S::PageUp}, {{15, 0}, {15, 0}, {0, 0}}},
-        {"arrows turn whole pages in page mode", pages, 30, {}, {S::LineDown, S::LineDown, S::LineUp}, {{15, 0}, {15, 0}, {0, 0}}},
-        {"page mode end", pages, 31, {}, {S::End, S::Home}, {{30, 0}, {0, 0}}},
-        {"the page follows the cursor", cursor, 30, {}, {S::LineDown, S::PageDown, S::End, S::PageUp, S::Home},
+        {"two pages down end on the last row", lines, 30, {}, {Step::PageDown, Step::PageDown, Step::PageUp}, {{15, 0}, {29, 0}, {14, 0}}},
+        {"arrows move one row", lines, 30, {}, {Step::LineDown, Step::LineDown, Step::LineUp, Step::LineUp, Step::LineUp}, {{1, 0}, {2, 0}, {1, 0}, {0, 0}, {0, 0}}},
+        {"end shows a full last page", lines, 30, {}, {Step::End, Step::Home}, {{15, 0}, {0, 0}}},
+        {"page mode stays on the last page", pages, 30, {}, {Step::PageDown, Step::PageDown, Step::PageUp}, {{15, 0}, {15, 0}, {0, 0}}},
+        {"arrows turn whole pages in page mode", pages, 30, {}, {Step::LineDown, Step::LineDown, Step::LineUp}, {{15, 0}, {15, 0}, {0, 0}}},
+        {"page mode end", pages, 31, {}, {Step::End, Step::Home}, {{30, 0}, {0, 0}}},
+        {"the page follows the cursor", cursor, 30, {}, {Step::LineDown, Step::PageDown, Step::End, Step::PageUp, Step::Home},
          {{0, 1}, {2, 16}, {15, 29}, {14, 14}, {0, 0}}},
-        {"cursor past the top", cursor, 30, {}, {S::LineUp, S::PageUp}, {{0, 0}, {0, 0}}},
-        {"cursor in page mode", cursorPages, 30, {0, 14}, {S::LineDown, S::LineUp, S::End}, {{15, 15}, {0, 14}, {15, 29}}},
-        {"no rows", lines, 0, {}, {S::PageDown, S::LineDown, S::End, S::Home}, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}},
-        {"no rows with a cursor", cursorPages, 0, {}, {S::PageDown, S::End}, {{0, 0}, {0, 0}}},
-        {"rows per page of 0 pages by the default", {0, false, false}, 30, {}, {S::PageDown}, {{15, 0}}},
+        {"cursor past the top", cursor, 30, {}, {Step::LineUp, Step::PageUp}, {{0, 0}, {0, 0}}},
+        {"cursor in page mode", cursorPages, 30, {0, 14}, {Step::LineDown, Step::LineUp, Step::End}, {{15, 15}, {0, 14}, {15, 29}}},
+        {"no rows", lines, 0, {}, {Step::PageDown, Step::LineDown, Step::End, Step::Home}, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}},
+        {"no rows with a cursor", cursorPages, 0, {}, {Step::PageDown, Step::End}, {{0, 0}, {0, 0}}},
+        {"rows per page of 0 pages by the default", {0, false, false}, 30, {}, {Step::PageDown}, {{15, 0}}},
     };
     for (const TStepCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,7 +62,7 @@ TEST(BoardPagingTest, PagesStayWholeAndTheCursorStaysInSight)
         for (const int rows : {1, 9, 10, 37}) {
             BoardPosition at;
             for (int i = 0; i < 300; ++i) {
-                at = MoveBoard(at, S(random() % 6), rows, paging);
+                at = MoveBoard(at, Step(random() % 6), rows, paging);
                 ASSERT_GE(at.OffSet, 0);
                 ASSERT_LT(at.OffSet, rows);
                 if (paging.MoveByPage) {
@@ -89,8 +89,8 @@ TEST(BoardPagingTest, WheelTurnsWholeNotchesOnly)
     EXPECT_EQ(wheel.Take(-60), 0);
     EXPECT_EQ(wheel.Take(60), 0);
 
-    EXPECT_EQ(WheelStep(true, false), S::LineUp);
-    EXPECT_EQ(WheelStep(false, false), S::LineDown);
-    EXPECT_EQ(WheelStep(true, true), S::PageUp);
-    EXPECT_EQ(WheelStep(false, true), S::PageDown);
+    EXPECT_EQ(WheelStep(true, false), Step::LineUp);
+    EXPECT_EQ(WheelStep(false, false), Step::LineDown);
+    EXPECT_EQ(WheelStep(true, true), Step::PageUp);
+    EXPECT_EQ(WheelStep(false, true), Step::PageDown);
 }

@@ -11,22 +11,11 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-LoopbackHttpServer::Reply Answer(const QByteArray &body)
-{
-    LoopbackHttpServer::Reply reply;
-    reply.body = body;
-    return reply;
-}
-
-} // namespace
-
 TEST(TFormWaitTest, HandsBackTheReplyOfAFormPost)
 {
     LoopbackHttpServer server;
     ASSERT_TRUE(server.Start());
-    server.QueueReply(Answer("<reply>ок</reply>"));
+    server.QueueReply(PlainReply("<reply>ок</reply>"));
     TFormWait wait(nullptr, nullptr);
     wait.InfoText->setText(QStringLiteral("Сохранение игры"));
     wait.m_url = server.Url(QStringLiteral("/save"));
@@ -56,7 +45,7 @@ TEST(TFormWaitTest, FileUploadWinsOverAPreparedStream)
 
     LoopbackHttpServer server;
     ASSERT_TRUE(server.Start());
-    server.SetDefaultReply(Answer("1;42"));
+    server.SetDefaultReply(PlainReply("1;42"));
     TFormWait wait(nullptr, nullptr);
     wait.m_url = server.Url();
     wait.m_file_name = path;
@@ -88,7 +77,7 @@ TEST(TFormWaitTest, CancelEndsAStalledRequest)
 {
     LoopbackHttpServer server(4, std::chrono::seconds(60));
     ASSERT_TRUE(server.Start());
-    LoopbackHttpServer::Reply stall = Answer(QByteArray(1000, 'x'));
+    LoopbackHttpServer::Reply stall = PlainReply(QByteArray(1000, 'x'));
     stall.kind = LoopbackHttpServer::Reply::Kind::Stall;
     server.QueueReply(stall);
     TFormWait wait(nullptr, nullptr);

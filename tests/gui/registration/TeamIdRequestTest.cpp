@@ -15,13 +15,6 @@
 
 namespace {
 
-LoopbackHttpServer::Reply Answer(const QByteArray &body)
-{
-    LoopbackHttpServer::Reply reply;
-    reply.body = body;
-    return reply;
-}
-
 // The service on the loopback server, with its own field names in the settings.
 class TeamIdRequestTest : public ::testing::Test
 {
@@ -54,7 +47,7 @@ protected:
 TEST_F(TeamIdRequestTest, SendsTheFieldThenTheTeamListAndStoresTheIdsFound)
 {
     game->GetTeamDataAll(1)->m_id = QStringLiteral("old");
-    server.QueueReply(Answer("123;A;B\r\n0;C;D\r\n"));
+    server.QueueReply(PlainReply("123;A;B\r\n0;C;D\r\n"));
     EXPECT_TRUE(LookupAllTeamIds(nullptr, services, *game));
     EXPECT_EQ(Ids(), (QStringList{"123", "old"}));
     EXPECT_EQ(services.Messages, QStringList{"Не найдены ID команд: 1\nПроверьте название и город команды."});
@@ -93,8 +86,8 @@ TEST_F(TeamIdRequestTest, AnUnusableReplyOffersToAskAgain)
         ASSERT_TRUE(service.Start());
         services.Settings().SetStrParameter(RavoKeys::TeamIdLookupUrl, service.Url());
         services.Questions.clear();
-        service.QueueReply(Answer(c.first));
-        service.SetDefaultReply(Answer("5;A;B\r\n6;C;D"));
+        service.QueueReply(PlainReply(c.first));
+        service.SetDefaultReply(PlainReply("5;A;B\r\n6;C;D"));
         services.Answers = c.answers;
         auto fresh = MakeGame({1}, {"0", "0"});
         game = std::move(fresh);
@@ -121,7 +114,7 @@ TEST_F(TeamIdRequestTest, IdsFollowTheWholeTeamListWhateverTheView)
     game = MakeGame({1}, {"0", "0", "0"});
     PutInGroup(*game, 2, QStringLiteral("Б"));
     game->SetCurGroup(1);
-    server.QueueReply(Answer("1;T1\r\n2;T2\r\n3;T3"));
+    server.QueueReply(PlainReply("1;T1\r\n2;T2\r\n3;T3"));
     EXPECT_TRUE(LookupAllTeamIds(nullptr, services, *game));
     EXPECT_EQ(Ids(), (QStringList{"1", "2", "3"}));
 }
@@ -140,7 +133,7 @@ TEST_F(TeamIdRequestTest, OneTeamTakesTheTextBeforeTheFirstSemicolon)
         {"<b>;</b>", "old", {"ID команды не найден.\nПроверьте название и город команды."}},
     };
     for (const Case &c : cases) {
-        server.QueueReply(Answer(c.reply));
+        server.QueueReply(PlainReply(c.reply));
         services.Messages.clear();
         game->GetTeamDataAll(1)->m_id = QStringLiteral("old");
         EXPECT_EQ(LookupTeamId(nullptr, services, *game, 1), c.messages.isEmpty());
@@ -173,7 +166,7 @@ TEST_F(TeamIdRequestTest, ARefusedConnectionSaysThereIsNoConnection)
 // Cancel in the wait dialog ends the request; declining to ask again changes nothing.
 TEST_F(TeamIdRequestTest, CancelledRequestOffersToAskAgain)
 {
-    LoopbackHttpServer::Reply stall = Answer(QByteArray(1000, 'x'));
+    LoopbackHttpServer::Reply stall = PlainReply(QByteArray(1000, 'x'));
     stall.kind = LoopbackHttpServer::Reply::Kind::Stall;
     server.QueueReply(stall);
     services.Answers = {RavoPlatform::TAnswer::No};

@@ -73,12 +73,6 @@ LoopbackHttpServer::Reply Xml(const QByteArray &body)
     return reply;
 }
 
-LoopbackHttpServer::Reply Text(const QByteArray &body)
-{
-    LoopbackHttpServer::Reply reply;
-    reply.body = body;
-    return reply;
-}
 
 // Answers every online dialog that comes up while it lives, the way a person would, and counts
 // them.
@@ -370,7 +364,7 @@ TEST_F(OnlineCommandsTest, RepeatsTakeTheStoredCredentialsUntilAReplyCannotBeRea
     EXPECT_TRUE(window.History().IsLastStepSaved2());
 
     change(QStringLiteral("Третья"));
-    m_server.QueueReply(Text("Service Unavailable, try later"));
+    m_server.QueueReply(PlainReply("Service Unavailable, try later"));
     m_server.QueueReply(Xml("<saved id=\"7\"/>"));
     m_prompter.answers = {TAnswer::Yes};
     Click(window, window.Actions().ActSaveOnline);
@@ -652,7 +646,7 @@ TEST_F(OnlineCommandsTest, UpdateCheckReports)
         m_driver.reminders.clear();
         m_prompter.messages.clear();
         TFormMain &window = StartOnline();
-        m_server.SetDefaultReply(Text(c.reply));
+        m_server.SetDefaultReply(PlainReply(c.reply));
         TUpdateCheck &check = window.Online()->UpdateCheck();
         if (c.forced) {
             Click(window, window.Actions().ActCheckUpdates);
@@ -699,7 +693,7 @@ TEST_F(OnlineCommandsTest, FailedRequestsSayWhatHappened)
     StartGame(window);
     StoreCredentials(window);
     const QString refusing = QStringLiteral("http://127.0.0.1:%1/").arg(LoopbackHttpServer::ClosedPort());
-    LoopbackHttpServer::Reply serverError = Text("Internal Server Error");
+    LoopbackHttpServer::Reply serverError = PlainReply("Internal Server Error");
     serverError.status = 500;
     const TShortTransferLimits shortLimits;
     const TSmallReplyCap smallCap(64 * 1024);
@@ -721,9 +715,9 @@ TEST_F(OnlineCommandsTest, FailedRequestsSayWhatHappened)
         {"refused, games list", refusing, {}, false, "Сервер отказал в соединении", false},
         {"server error, save", m_server.Url(), serverError, true, "Сервер ответил ошибкой 500", true},
         {"trickling reply, save", m_server.Url(), trickle, true, "Сервер не ответил вовремя", true},
-        {"unreadable reply, save", m_server.Url(), Text("Service Unavailable"), true, "Не удалось прочитать ответ сервера",
+        {"unreadable reply, save", m_server.Url(), PlainReply("Service Unavailable"), true, "Не удалось прочитать ответ сервера",
          true},
-        {"unreadable reply, games list", m_server.Url(), Text("Service Unavailable"), false,
+        {"unreadable reply, games list", m_server.Url(), PlainReply("Service Unavailable"), false,
          "Не удалось прочитать ответ сервера", false},
         {"oversize reply, save", m_server.Url(), oversize, true, "Ответ сервера слишком велик", true},
         {"oversize reply, games list", m_server.Url(), oversize, false, "Ответ сервера слишком велик", false},
@@ -749,7 +743,7 @@ TEST_F(OnlineCommandsTest, FailedRequestsSayWhatHappened)
 TEST_F(OnlineCommandsTest, FailedUpdateRequestsSayWhatHappened)
 {
     TFormMain &window = StartOnline();
-    LoopbackHttpServer::Reply serverError = Text("Internal Server Error");
+    LoopbackHttpServer::Reply serverError = PlainReply("Internal Server Error");
     serverError.status = 500;
     m_server.SetDefaultReply(serverError);
     Click(window, window.Actions().ActCheckUpdates);
@@ -769,7 +763,7 @@ TEST_F(OnlineCommandsTest, FailedUpdateRequestsSayWhatHappened)
 
     // A version that trickles in ends the panel's "Запрос версии..." as a time-out.
     const TShortTransferLimits shortLimits;
-    LoopbackHttpServer::Reply trickle = Text("999.0.0.0" + QByteArray(200, ' '));
+    LoopbackHttpServer::Reply trickle = PlainReply("999.0.0.0" + QByteArray(200, ' '));
     trickle.kind = LoopbackHttpServer::Reply::Kind::Trickle;
     m_server.SetDefaultReply(trickle);
     window.Settings().SetStrParameter(RavoKeys::UpdatesServerUrl, m_server.Url(QStringLiteral("/upd/")));
@@ -781,7 +775,7 @@ TEST_F(OnlineCommandsTest, FailedUpdateRequestsSayWhatHappened)
 
     // A reply beyond the cap is told as what it is, not as a broken connection.
     const TSmallReplyCap smallCap(64 * 1024);
-    m_server.SetDefaultReply(Text("999.0.0.0" + QByteArray(128 * 1024, ' ')));
+    m_server.SetDefaultReply(PlainReply("999.0.0.0" + QByteArray(128 * 1024, ' ')));
     Click(window, window.Actions().ActCheckUpdates);
     ASSERT_TRUE(CheckEnds(window));
     EXPECT_EQ(window.PanelText(UpdatePanel), QStringLiteral("Слишком большой ответ"));

@@ -8,6 +8,7 @@
 #include "ravo/shell/RavoSettingsKeys.h"
 #include "tests/ravo/online/ClickOk.h"
 #include "tests/support/gui/ScriptedServices.h"
+#include "tests/support/gui/TypeText.h"
 
 #include "tests/ravo/support/FakeRavoServices.h"
 
@@ -37,13 +38,6 @@ void StoreCredentials(FakeRavoServices &services, bool store)
     settings.SetStrParameter(RavoKeys::UserName, store ? QStringLiteral("ivan") : QString());
     settings.SetStrParameter(RavoKeys::UserPassword, store ? StoredDigest : QString());
     settings.SetStrParameter(RavoKeys::GamesServerUrl, QStringLiteral("https://games.example/ravo/"));
-}
-
-void Retype(QLineEdit *field, const QString &text)
-{
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
 }
 
 } // namespace

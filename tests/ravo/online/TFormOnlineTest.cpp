@@ -63,13 +63,6 @@ const QString FoundGames = QStringLiteral(
     "<game id=\"7\" name=\"Зимний кубок\" tournament=\"Лига\" city=\"гомель\" owner=\"ivan\" date=\"1710000000\""
     " qq=\"6\" qt=\"3\" pub=\"0\"/>");
 
-void Type(QLineEdit *field, const QString &text)
-{
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    TypeText(field, text);
-}
-
 QStringList Column(const QTableWidget &table, int column)
 {
     QStringList texts;
@@ -194,8 +187,8 @@ TEST_F(TFormOnlineTest, SearchSortRemoveAccessAndDownload)
 
         // Each pattern reaches the server as typed; the dates go only when ticked.
         for (const QString &pattern : {QStringLiteral("*Кубок*"), QStringLiteral("a&b"), QStringLiteral("*")}) {
-            Type(list.EnterGameName, pattern);
-            Type(list.EnterGroupName, pattern + u'%');
+            Retype(list.EnterGameName, pattern);
+            Retype(list.EnterGroupName, pattern + u'%');
             QTest::keyClick(list.EnterGameName, Qt::Key_Return);
             ASSERT_TRUE(list.isVisible());
             const auto searches = m_server.RequestsTo(W::kSearchPath);

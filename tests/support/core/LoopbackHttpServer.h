@@ -101,3 +101,11 @@ private:
     Reply m_default;
     Responder m_responder;
 };
+
+// A whole answer of status 200 that carries body as plain text.
+inline LoopbackHttpServer::Reply PlainReply(const QByteArray &body)
+{
+    LoopbackHttpServer::Reply reply;
+    reply.body = body;
+    return reply;
+}

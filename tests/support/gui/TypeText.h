@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 
 inline void TypeText(QWidget *widget, const QString &text)
@@ -15,4 +17,12 @@ inline void TypeText(QWidget *widget, const QString &text)
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &release);
     }
+}
+
+// Replaces what a line holds the way a person does: all of it selected, erased, then typed anew.
+inline void Retype(QLineEdit *field, const QString &text)
+{
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    TypeText(field, text);
 }
