@@ -249,12 +249,15 @@ void LoopbackHttpServer::Handle(int client)
     SendAll(client, head + reply.body);
 }
 
+// The port stays bound, never listening, to the end of the test program: a port closed again could
+// be given at once to a server of another test program running beside this one.
 quint16 LoopbackHttpServer::ClosedPort()
 {
-    quint16 port = 0;
-    const int fd = OpenLoopbackSocket(&port);
-    if (fd >= 0)
-        close(fd);
+    static const quint16 port = [] {
+        quint16 bound = 0;
+        OpenLoopbackSocket(&bound);
+        return bound;
+    }();
     return port;
 }
 
