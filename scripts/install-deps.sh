@@ -11,7 +11,7 @@ packages=(
   libcpp-httplib-dev
   poppler-utils
   dbus-daemon libglib2.0-bin
-  locales xvfb openbox xdotool x11-xkb-utils
+  locales xvfb openbox xdotool x11-xkb-utils libxcb1-dev
 )
 
 sudo_cmd=()
