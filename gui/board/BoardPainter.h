@@ -24,6 +24,8 @@ struct BoardTitle
     QString Date;
     QString Question; // the line below the name; empty for none
     QString Name;
+    // Written right after the name and never cut: a name too long for the strip gives way to it.
+    QString Kind;
 };
 
 void DrawTitleStrip(QPainter &painter, QSize strip, const BoardTitle &title);
