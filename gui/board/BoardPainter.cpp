@@ -66,15 +66,17 @@ void DrawMark(QPainter &painter, const QPolygon &triangle, const QColor &colour)
     painter.restore();
 }
 
-// The name and its kind in the largest title font up to height that fits the width; at the
-// smallest font the name is elided, so that the kind stays whole where it fits at all.
+// The name and its kind in the largest title font up to height that fits the width. The print
+// shrinks to half its height at most, smaller would not read from the hall; at that size the
+// name is elided, so that the kind stays whole where it fits at all.
 QString FitTitle(QPainter &painter, const BoardTitle &title, int height, int width)
 {
     const QString whole = title.Name + title.Kind;
     int px = std::max(1, height);
+    const int least = std::max(kSmallestTitlePx, px / 2);
     QFont font = FontOfHeight(kTitleFamily, px, true);
     painter.setFont(font);
-    while (TextWidth(painter, whole) > width && px > kSmallestTitlePx) {
+    while (TextWidth(painter, whole) > width && px > least) {
         --px;
         painter.setFont(FontOfHeight(kTitleFamily, px, true));
     }

@@ -45,5 +45,6 @@ struct BoardPage
 // Paints the page (OutBoard): header, the rows from At.OffSet, the footer.
 void OutBoard(QPainter &painter, QSize page, const BoardPage &board);
 
-// The smallest pixel height the title's name shrinks to; below it the name is elided.
+// The smallest pixel height the title's name shrinks to on any strip, however low; below it the
+// name is elided.
 inline constexpr int kSmallestTitlePx = 6;
