@@ -2,8 +2,11 @@
 
 #include "core/formats/MemoryPolicy.h"
 #include "core/model/RangeError.h"
+#include "platform/ButtonTextStyle.h"
 #include "platform/RangeErrorText.h"
 #include "platform/WindowFit.h"
+
+#include <QStyle>
 
 #include <clocale>
 #include <csignal>
@@ -21,6 +24,8 @@ TRavoApplication::TRavoApplication(int &argc, char **argv)
     // formatted by Qt and keep the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     installEventFilter(new TWindowFit(this));
+    // The style the desktop or the command line chose, with room in its buttons.
+    setStyle(new TButtonTextStyle(style()->name()));
     // A write past the process's file-size limit would end the program with the unsaved game;
     // ignored, it fails as a write does on a full disk, and the save says so.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -22,7 +22,9 @@ QString TooLong(const QString &field, const QString &text)
 
 QString JoinedText(const QString &current, const QString &other)
 {
-    return current == other ? current : current + NameJoint + other;
+    if (other.isEmpty() || current == other)
+        return current;
+    return current.isEmpty() ? other : current + NameJoint + other;
 }
 
 QString JoinTooLongText(const TGameData &current, const TGameData &other)

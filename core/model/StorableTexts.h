@@ -9,8 +9,9 @@
 class TGameData;
 class TWWWGameData;
 
-// The name or the presenter of a joined game: kept when the second game's is the same, else
-// followed by " / " and the second game's.
+// The name or the presenter of a joined game: kept when the second game's is the same or empty,
+// the second game's when it is empty itself, else followed by " / " and the second game's. A
+// join never leaves an empty part beside the " / ".
 QString JoinedText(const QString &current, const QString &other);
 
 // Empty when the name and the presenter of current joined with other fit in a game file;

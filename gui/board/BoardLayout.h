@@ -63,7 +63,6 @@ QString TeamText(const ProgrType &row, const BoardColumns &columns);
 
 // The fractions of the width where the columns begin.
 inline constexpr double kPlaceX = 0.01;
-inline constexpr double kPlaceCaptionX = 0.03;
 inline constexpr double kMarkX1 = 0.1;
 inline constexpr double kMarkX2 = 0.13;
 inline constexpr double kMoveTextX = 0.135;

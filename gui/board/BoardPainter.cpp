@@ -66,18 +66,25 @@ void DrawMark(QPainter &painter, const QPolygon &triangle, const QColor &colour)
     painter.restore();
 }
 
-// The name in the largest title font up to height that fits the width; at the smallest font
-// the rest is elided.
-QString FitTitle(QPainter &painter, const QString &name, int height, int width)
+// The name and its kind in the largest title font up to height that fits the width. The print
+// shrinks to half its height at most, smaller would not read from the hall; at that size the
+// name is elided, so that the kind stays whole where it fits at all.
+QString FitTitle(QPainter &painter, const BoardTitle &title, int height, int width)
 {
+    const QString whole = title.Name + title.Kind;
     int px = std::max(1, height);
+    const int least = std::max(kSmallestTitlePx, px / 2);
     QFont font = FontOfHeight(kTitleFamily, px, true);
     painter.setFont(font);
-    while (TextWidth(painter, name) > width && px > kSmallestTitlePx) {
+    while (TextWidth(painter, whole) > width && px > least) {
         --px;
         painter.setFont(FontOfHeight(kTitleFamily, px, true));
     }
-    return QFontMetrics(painter.font()).elidedText(name, Qt::ElideRight, width);
+    const QFontMetrics metrics(painter.font());
+    const int nameRoom = width - metrics.horizontalAdvance(title.Kind);
+    if (nameRoom <= 0)
+        return metrics.elidedText(whole, Qt::ElideRight, width);
+    return metrics.elidedText(title.Name, Qt::ElideRight, nameRoom) + title.Kind;
 }
 
 // The captions keep a print that reads when many rows make the rows small; the band then moves
@@ -93,7 +100,8 @@ void DrawHeader(QPainter &painter, const BoardPageGeometry &g, const BoardColumn
     FillRect(painter, 0, top, g.Width() - 1, top + bandHeight, kHeaderBlue);
     painter.setPen(Qt::white);
     const int y = top + pad;
-    TextOut(painter, g.X(kPlaceCaptionX), y, QStringLiteral("М"));
+    // Each caption starts where the texts of its column start.
+    TextOut(painter, g.X(kPlaceX), y, QStringLiteral("М"));
     TextOut(painter, g.X(columns.TeamX), y, columns.TeamCaption);
     if (columns.TownColumn)
         TextOut(painter, g.X(kTownX), y, columns.TownCaption);
@@ -187,7 +195,7 @@ void DrawTitleStrip(QPainter &painter, QSize strip, const BoardTitle &title)
         TextOut(painter, (w - TextWidth(painter, title.Question)) / 2, h - small / 2 - h / 8, title.Question);
     FillRect(painter, 0, h / 4, w - 1, h - h / 4, kTitleBlue);
     // A little margin on each side, so that a shrunk name does not touch the screen's edges.
-    const QString name = FitTitle(painter, title.Name, h / 3, std::max(1, w - 20));
+    const QString name = FitTitle(painter, title, h / 3, std::max(1, w - 20));
     painter.setPen(Qt::white);
     TextOut(painter, (w - TextWidth(painter, name)) / 2, (h / 2 - TextHeight(painter)) / 2 + h / 4, name);
 }

@@ -24,6 +24,8 @@ struct BoardTitle
     QString Date;
     QString Question; // the line below the name; empty for none
     QString Name;
+    // Written right after the name and never cut: a name too long for the strip gives way to it.
+    QString Kind;
 };
 
 void DrawTitleStrip(QPainter &painter, QSize strip, const BoardTitle &title);
@@ -43,5 +45,6 @@ struct BoardPage
 // Paints the page (OutBoard): header, the rows from At.OffSet, the footer.
 void OutBoard(QPainter &painter, QSize page, const BoardPage &board);
 
-// The smallest pixel height the title's name shrinks to; below it the name is elided.
+// The smallest pixel height the title's name shrinks to on any strip, however low; below it the
+// name is elided.
 inline constexpr int kSmallestTitlePx = 6;

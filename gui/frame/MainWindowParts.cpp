@@ -14,8 +14,9 @@ namespace MainWindowParts {
 QString GameCaption(const QString &appName, const QString &gameName, const QString &fileName)
 {
     QString caption = appName;
-    if (!gameName.trimmed().isEmpty())
-        caption += QStringLiteral(" - ") + gameName;
+    // A game without a name still shows its tournament, after one blank, not two.
+    if (const QString name = gameName.trimmed(); !name.isEmpty())
+        caption += QStringLiteral(" - ") + name;
     if (!fileName.isEmpty())
         caption += QStringLiteral(" (") + fileName + QLatin1Char(')');
     return caption;

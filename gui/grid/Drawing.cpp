@@ -1,5 +1,6 @@
 #include "gui/grid/Drawing.h"
 
+#include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
@@ -121,4 +122,9 @@ void ClearGradientCache()
 int GradientCacheCount()
 {
     return int(GradientCache().size());
+}
+
+QString CutCellText(const QFontMetrics &metrics, const QString &text, int width)
+{
+    return metrics.elidedText(text, Qt::ElideRight, width);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
-// The gradient painter of the fixed cells of the results grids, shared by the three programs.
-// Gradients are painted band by band so that every program gets the same pixels; the cell
-// backgrounds are computed once per style and cell size and then copied from a cache.
+// The gradient painter of the fixed cells of the results grids, shared by the three programs,
+// and the one cut of a text too long for its cell, shared by every grid. Gradients are painted
+// band by band so that every program gets the same pixels; the cell backgrounds are computed once
+// per style and cell size and then copied from a cache.
 
 #include <QColor>
 #include <QRect>
+#include <QString>
 
+class QFontMetrics;
 class QPainter;
 
 enum class TGradientDirection
@@ -40,3 +43,8 @@ void DrawCachedGradient(QPainter &painter, const QRect &rect, int key, const TGr
 // Frees every cached background.
 void ClearGradientCache();
 int GradientCacheCount();
+
+// A cell's text as every grid shows it in width pixels of the metrics' font: whole when it fits,
+// else cut after the last character that fits and ended with "…", so that a cut name keeps what
+// room there is and a cut number never passes for a smaller one.
+QString CutCellText(const QFontMetrics &metrics, const QString &text, int width);

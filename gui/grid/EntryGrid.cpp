@@ -1,12 +1,45 @@
 #include "gui/grid/EntryGrid.h"
 
+#include "gui/grid/Drawing.h"
+
+#include <QApplication>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Paints a cell as the style does, its text cut as in every other grid: letter by letter where
+// the cell ends, not at the last word that fits.
+class TCutTextDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QWidget *widget = cell.widget;
+        const QStyle *style = widget ? widget->style() : QApplication::style();
+        // The room the style leaves the text: its text rectangle less the focus frame's margin.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget).width() - 2 * margin;
+        cell.text = CutCellText(cell.fontMetrics, cell.text, std::max(0, room));
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    }
+};
+
+} // namespace
 
 void SetUpEntryTable(QTableWidget &table)
 {
+    table.setItemDelegate(new TCutTextDelegate(&table));
+    // One line per cell: a long text is cut, never wrapped to a line the row has no room for.
+    table.setWordWrap(false);
     table.setObjectName(QStringLiteral("Table"));
     table.setEditTriggers(QAbstractItemView::NoEditTriggers);
     table.setSelectionMode(QAbstractItemView::SingleSelection);

@@ -17,8 +17,9 @@ class QWidget;
 inline constexpr int EntryRowHeight = 18;
 
 // Sets up a grid the way all entry grids look and behave: rows of EntryRowHeight, no row
-// numbers, single cells chosen, never edited in place (the overlay editors do that), the
-// columns sharing the width without a sideways scroll bar.
+// numbers, long texts cut on one line as in the results grids, single cells chosen, never
+// edited in place (the overlay editors do that), the columns sharing the width without a
+// sideways scroll bar.
 void SetUpEntryTable(QTableWidget &table);
 
 // Column widths as shares of the grid's client width less 3 pixels, each rounded to the

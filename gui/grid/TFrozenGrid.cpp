@@ -248,8 +248,7 @@ QStaticText TFrozenGrid::ShapedText(const QString &text, bool bold, int cut_widt
     if (shaped.size() >= MaxShapedTexts)
         shaped.clear();
     const QFont &font = CellFont(bold);
-    QStaticText fresh(cut_width == WholeText ? text
-                                             : QFontMetrics(font).elidedText(text, Qt::ElideRight, cut_width));
+    QStaticText fresh(cut_width == WholeText ? text : CutCellText(QFontMetrics(font), text, cut_width));
     fresh.setTextFormat(Qt::PlainText);
     fresh.prepare(QTransform(), font);
     return *shaped.insert(key, fresh);

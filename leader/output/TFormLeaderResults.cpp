@@ -41,7 +41,9 @@ BoardTitle TFormLeaderResults::Title() const
 {
     BoardTitle title;
     title.Date = m_data->DateAsStr();
-    title.Name = m_data->GetCurGameName() + (m_data->IsLeaderOn() ? KindTexts[size_t(m_kind)] : QString());
+    title.Name = m_data->GetCurGameName();
+    if (m_data->IsLeaderOn())
+        title.Kind = KindTexts[size_t(m_kind)];
     return title;
 }
 

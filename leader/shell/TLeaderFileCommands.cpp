@@ -24,7 +24,8 @@ using GameFileTexts::WriteFailedText;
 using RavoPlatform::TFileFilter;
 using RavoPlatform::TFileRequest;
 
-const QString OpenTitle = QStringLiteral("Загрузка игры");
+// The file dialog of the merge; the open command's dialog and messages are titled as Ravo32's.
+const QString MixTitle = QStringLiteral("Загрузка игры");
 const QString TeamsNotTakenText = QStringLiteral("Не удалось взять команды из файла:");
 const QString OnlyLeaderFilesText = QStringLiteral("Открыть можно только игру \"Ravo Лидер\" (*.cgkl):");
 const QString MixCaption = QStringLiteral("Добавление результатов");
@@ -92,7 +93,7 @@ void TLeaderFileCommands::ActOpenFileExecute()
     if (!m_window.askSave())
         return;
     const QList<TFileFilter> &filters = m_window.teamsOfOtherFiles ? OpenFilters() : LeaderFilters();
-    if (const auto choice = m_chooser.ChooseOpenFile(m_window.owner, LeaderRequest(OpenTitle, filters)))
+    if (const auto choice = m_chooser.ChooseOpenFile(m_window.owner, LeaderRequest(OpenCaption, filters)))
         OpenFile(choice->fileName);
 }
 
@@ -102,14 +103,14 @@ bool TLeaderFileCommands::OpenFile(const QString &fileName)
     if (extension == ExtLeader) {
         auto game = std::make_unique<TFLGameData>();
         if (QString reason; !game->OpenFile(fileName, &reason)) {
-            m_window.message(Lines(FileUnreadableText, fileName) + ReasonLine(reason), OpenTitle);
+            m_window.message(Lines(FileUnreadableText, fileName) + ReasonLine(reason), OpenCaption);
             return false;
         }
         TakeOpened(std::move(game), fileName);
         return true;
     }
     if (!m_window.teamsOfOtherFiles) {
-        m_window.message(Lines(OnlyLeaderFilesText, fileName), OpenTitle);
+        m_window.message(Lines(OnlyLeaderFilesText, fileName), OpenCaption);
         return false;
     }
     std::unique_ptr<TFLGameData> game = ReadTeamsOfOtherFile(fileName, extension);
@@ -135,12 +136,12 @@ std::unique_ptr<TFLGameData> TLeaderFileCommands::ReadTeamsOfOtherFile(const QSt
                       : extension == ExtJWizard ? classic.ImportFileW3W(fileName)
                                                 : false;
     if (!read) {
-        m_window.message(Lines(FileUnreadableText, fileName) + ReasonLine(reason), OpenTitle);
+        m_window.message(Lines(FileUnreadableText, fileName) + ReasonLine(reason), OpenCaption);
         return nullptr;
     }
     auto game = std::make_unique<TFLGameData>();
     if (!game->CopyTeamsData(&classic)) {
-        m_window.message(Lines(TeamsNotTakenText, fileName), OpenTitle);
+        m_window.message(Lines(TeamsNotTakenText, fileName), OpenCaption);
         return nullptr;
     }
     return game;
@@ -148,7 +149,7 @@ std::unique_ptr<TFLGameData> TLeaderFileCommands::ReadTeamsOfOtherFile(const QSt
 
 void TLeaderFileCommands::ActMixExecute()
 {
-    const auto choice = m_chooser.ChooseOpenFile(m_window.owner, LeaderRequest(OpenTitle));
+    const auto choice = m_chooser.ChooseOpenFile(m_window.owner, LeaderRequest(MixTitle));
     if (!choice)
         return;
     TFLGameData other;

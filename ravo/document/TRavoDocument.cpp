@@ -60,7 +60,12 @@ void TRavoDocument::Count()
 
 void TRavoDocument::CountGame()
 {
-    MutableKindGame().CountResult(LastQuestion(), m_count.ratingKind, m_count.hiRating, m_count.sortByRating);
+    CountAsShown(MutableKindGame());
+}
+
+void TRavoDocument::CountAsShown(TWWWGameData &game) const
+{
+    game.CountResult(LastQuestion(), m_count.ratingKind, m_count.hiRating, m_count.sortByRating);
 }
 
 void TRavoDocument::CountWhenAuto()
@@ -69,10 +74,11 @@ void TRavoDocument::CountWhenAuto()
         Count();
 }
 
-std::unique_ptr<TWWWGameData> TRavoDocument::CountedCopy()
+std::unique_ptr<TWWWGameData> TRavoDocument::CountedCopy() const
 {
-    Count();
-    return GameCopy();
+    std::unique_ptr<TWWWGameData> copy = GameCopy();
+    CountAsShown(*copy);
+    return copy;
 }
 
 void TRavoDocument::ShowTour(quint16 tour)

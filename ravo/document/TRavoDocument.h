@@ -46,12 +46,12 @@ public:
     void SetOfficialOnly(bool on);
 
     // Counts the game as the window shows it: to the last question, with the count settings.
-    // Every output counts here first, so that what it writes is what the window shows, whatever
-    // state the window's commands are in.
     void Count();
     void CountWhenAuto();
-    // The game counted as the window shows it, as a copy of the output's own.
-    std::unique_ptr<TWWWGameData> CountedCopy();
+    // A copy of the game counted as Count would count it, for an output or a viewer of its own,
+    // whatever state the window's commands are in. The game itself, its places and its views stay
+    // as they are: a window may be working on a copy of it meanwhile.
+    std::unique_ptr<TWWWGameData> CountedCopy() const;
 
     // The tour looked at: its questions are counted in full from now on.
     void ShowTour(quint16 tour);
@@ -69,6 +69,7 @@ protected:
 
 private:
     void CountGame();
+    void CountAsShown(TWWWGameData &game) const;
 
     TCountSettings m_count;
     bool m_official_only = false;

@@ -157,17 +157,17 @@ void TStatAllForm::OutAllStat()
     OutQQ->setText(QString::number(m_data->GetQQ()));
 }
 
+// The counts are of the tour's questions and are shown for every view: in one without teams every
+// question is nobody's and everybody's at once.
 void TStatAllForm::OutQInfo()
 {
-    const bool shown = HasFigures();
-    OutCoffin->setText(shown ? QString::number(StatRules::CoffinCount(m_figures)) : QString());
-    OutChild->setText(shown ? QString::number(StatRules::ChildCount(m_figures)) : QString());
+    OutCoffin->setText(QString::number(StatRules::CoffinCount(m_figures)));
+    OutChild->setText(QString::number(StatRules::ChildCount(m_figures)));
 }
 
 void TStatAllForm::OutPen()
 {
-    const bool shown = HasFigures();
-    OutPenalty->setText(shown ? QString::number(StatRules::PenaltyCount(m_figures, QTMin, QTMax)) : QString());
+    OutPenalty->setText(QString::number(StatRules::PenaltyCount(m_figures, QTMin, QTMax)));
 }
 
 } // namespace Ravo

@@ -21,7 +21,8 @@ struct TCountedSource
     TTextExportSource source;
 };
 
-// Counts the main window's game first: an output never writes figures of an older count.
+// Counts a copy of the main window's game: an output never writes figures of an older count,
+// and never changes the figures the window shows (a dialog may be working on a copy of them).
 TCountedSource CountedSource(const TRavoServices &services, const IChampionshipResults *champ);
 
 } // namespace Ravo

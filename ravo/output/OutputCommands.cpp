@@ -21,6 +21,7 @@ void ActOutResultExecute(IRavoWindow &main)
     const TRavoServices services = main.Services();
     if (document.Game().GetQT() == 0)
         return;
+    // The scorer's own output recounts the game shown, so that the grid shows what is written.
     document.Count();
     const quint16 last = document.LastQuestion();
     if (last != document.Game().GetQQ()

@@ -111,13 +111,12 @@ void TUpdateCheck::Poll()
         RequestFailed(failure, httpStatus);
 }
 
-// A request that brought no reply says why, in the panel, and in a message when the user asked.
+// A request that brought no reply is reported as one that brought no version: the update dialog
+// with its request error when the user asked, nothing more at start. The panel says why.
 void TUpdateCheck::RequestFailed(TRequestFailure failure, long httpStatus)
 {
+    ShowUpdateReminder(QString());
     m_parts.showStatus(RequestFailureStatus(failure, httpStatus));
-    if (ForceCheckUpdates)
-        m_parts.services.OutMessage(RequestFailureText(failure, httpStatus), OnlineCaption);
-    ForceCheckUpdates = false;
 }
 
 void TUpdateCheck::ConnectionTested(bool connected)

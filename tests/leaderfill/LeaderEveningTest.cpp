@@ -632,7 +632,7 @@ TEST_F(LeaderEveningTest, TwoScorersOneEvening)
     WhenModal<Leader::TFormLeaderResults>([&](Leader::TFormLeaderResults &shown) {
         for (const ProgrType &row : shown.Rows())
             board << row.Place + u' ' + row.Name + u' ' + QString::number(row.Q);
-        boardTitle = shown.Title().Name;
+        boardTitle = shown.Title().Name + shown.Title().Kind;
         QTest::keyClick(&shown, Qt::Key_Escape);
     });
     QTest::keyClick(&main, Qt::Key_F10);

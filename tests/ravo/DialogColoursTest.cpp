@@ -1,8 +1,10 @@
 #include "ravo/entry/EntryCommands.h"
 #include "gui/dialogs/TFormResultOptions.h"
 #include "gui/dialogs/TFormTransmitter.h"
+#include "platform/ButtonTextStyle.h"
 #include "platform/StyleTable.h"
 #include "ravo/entry/TFormChampSett.h"
+#include "ravo/entry/TFormRegTeams.h"
 #include "ravo/online/TFormConnectionSett.h"
 #include "ravo/online/TFormLogin.h"
 #include "ravo/online/TLinkLabel.h"
@@ -21,6 +23,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
+#include <QPushButton>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
@@ -173,6 +176,34 @@ TEST_F(DialogColoursTest, CaptionsKeepToTheirRoomInDarkAndLightStyles)
             ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
             EXPECT_EQ(CrowdedCaptions(*dialog, CaptionGap).join(QStringLiteral("; ")), QString())
                 << RavoPlatform::GetStyle(style).caption.toStdString() << ", " << entry.name;
+        }
+    }
+}
+
+// A long button caption ("Найти ID всех команд") keeps the margin on both sides that a short one
+// has, in every style: the dark ones lay a style sheet of their own over the dialogs.
+TEST_F(DialogColoursTest, ButtonTextsKeepTheirMarginInEveryStyle)
+{
+    TFormMain &main = Start();
+    main.resize(1024, 600);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    for (int style = 0; style < RavoPlatform::StyleCount; ++style) {
+        main.Ribbon().StyleItems().at(style)->trigger();
+        TFormRegTeams registration(&main, main.Services(), main.TeamSuggestions());
+        registration.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&registration));
+        const QList<QPushButton *> buttons = registration.findChildren<QPushButton *>();
+        ASSERT_FALSE(buttons.isEmpty());
+        for (const QPushButton *button : buttons) {
+            if (!button->isVisibleTo(&registration) || button->text().isEmpty())
+                continue;
+            const int text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+            const int room = 2 * RavoPlatform::ButtonTextMargin;
+            EXPECT_GE(button->sizeHint().width() - text, room)
+                << RavoPlatform::GetStyle(style).caption.toStdString() << ", " << button->text().toStdString();
+            EXPECT_GE(button->width() - text, room)
+                << RavoPlatform::GetStyle(style).caption.toStdString() << ", " << button->text().toStdString();
         }
     }
 }

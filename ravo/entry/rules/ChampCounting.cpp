@@ -11,12 +11,13 @@ namespace Ravo {
 
 namespace {
 
-// Name and town folded by Unicode case rules, the length of the name in front so that no two
-// pairs run together into one key.
+// Name and town upper-cased by Unicode's rules, which no locale changes ("ı" and "i" both become
+// "I", "ß" becomes "SS"; the Kelvin sign stays apart from "k"), the length of the name in front
+// so that no two pairs run together into one key.
 QString TeamKey(const TTeamData &team)
 {
-    const QString name = team.Team.toCaseFolded();
-    return QString::number(name.size()) + QLatin1Char(':') + name + team.Town.toCaseFolded();
+    const QString name = team.Team.toUpper();
+    return QString::number(name.size()) + QLatin1Char(':') + name + team.Town.toUpper();
 }
 
 // 0 equal; below 0 a is better; above 0 b is better.

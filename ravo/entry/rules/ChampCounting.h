@@ -1,7 +1,7 @@
 #pragma once
 
 // The championship over several classic game files: the games in the order added, and the table
-// of every team that played, matched across games by name and town without regard to case,
+// of every team that played, matched across games by name and town compared in upper case,
 // ranked by questions (in each team's best games) or by points for places. No widgets: the
 // window and the outputs read the plain rows.
 

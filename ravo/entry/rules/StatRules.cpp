@@ -41,8 +41,6 @@ int CoffinCount(const TQuestionFigures &figures)
 
 int ChildCount(const TQuestionFigures &figures)
 {
-    if (figures.teams == 0)
-        return 0;
     return int(std::count(figures.takers.begin(), figures.takers.end(), figures.teams));
 }
 

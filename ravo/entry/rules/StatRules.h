@@ -28,7 +28,8 @@ TQuestionFigures CountQuestionFigures(const TWWWGameData &game, quint8 rating_ty
 
 // Questions nobody took.
 int CoffinCount(const TQuestionFigures &figures);
-// Questions every team took (none without teams).
+// Questions every team took. A view without teams has taken every question as much as it has
+// missed it, so all three counts take every question then.
 int ChildCount(const TQuestionFigures &figures);
 // Questions taken by at most qt_min teams or by all teams but at most qt_max.
 int PenaltyCount(const TQuestionFigures &figures, int qt_min, int qt_max);

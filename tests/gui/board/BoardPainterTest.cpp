@@ -101,7 +101,8 @@ TEST(BoardPainterTest, TinyPagesAndEmptyTablesPaint)
         QPainter painter(&image);
         OutBoard(painter, size, BoardPage{&none, {}, 25, true, true, MakeBoardColumns(true, true, true, true)});
         OutBoard(painter, size, BoardPage{&rows, {2, 2}, 25, true, true, MakeBoardColumns(true, true, true, true)});
-        DrawTitleStrip(painter, size, BoardTitle{"01.01.2026", "После вопроса 3", QString(500, QLatin1Char('W'))});
+        DrawTitleStrip(painter, size,
+                       BoardTitle{"01.01.2026", "После вопроса 3", QString(500, QLatin1Char('W')), " — зачёт команд"});
     }
     SUCCEED();
 }
@@ -162,5 +163,35 @@ TEST(BoardPainterTest, FooterBelowTheLastRowAndReadableCaptionsInTheirBand)
                 ++bandEnd;
             EXPECT_LT(bandEnd, g.Y(0, 1.5) - 1) << "the band ends above the first row";
         }
+    }
+}
+
+// The place column's caption starts where the places under it start, with or without the
+// place-change column.
+TEST(BoardPainterTest, ThePlaceCaptionStandsOverThePlaces)
+{
+    const std::vector<ProgrType> rows = Rows(12);
+    std::vector<ProgrType> noPlaces = rows;
+    for (ProgrType &row : noPlaces)
+        row.Place.clear();
+    const QColor band(63, 63, 175);
+    for (const bool marks : {false, true}) {
+        SCOPED_TRACE(marks ? "with marks" : "without marks");
+        BoardPage board{&rows, {}, 15, false, false, MakeBoardColumns(marks, false, false, true)};
+        const QImage full = PaintPage(kPage, board);
+        board.Rows = &noPlaces;
+        const QRect places = Difference(full, PaintPage(kPage, board));
+        ASSERT_FALSE(places.isEmpty());
+        const BoardPageGeometry g(kPage, board.TeamsPerPage, 0);
+        int captionLeft = -1;
+        for (int x = 0; x < g.X(board.Columns.TeamX) && captionLeft < 0; ++x)
+            for (int y = 0; y < g.Y(0, 1.5) - 1; ++y)
+                if (full.pixelColor(1, y) == band && full.pixelColor(x, y) != band) {
+                    captionLeft = x;
+                    break;
+                }
+        ASSERT_GE(captionLeft, 0) << "no caption over the places";
+        // Letters and digits differ only in the blank before their strokes.
+        EXPECT_LE(std::abs(captionLeft - places.left()), 3) << captionLeft << " / " << places.left();
     }
 }

@@ -71,10 +71,28 @@ TEST_F(LeaderBoardTest, RanksByTheTabShownOnlyInAGameWithLeadersAndNamesTheKindI
         board.show();
         ASSERT_EQ(board.Rows().size(), 40u);
         EXPECT_EQ(board.Rows().front().Name, c.first) << c.tab;
-        EXPECT_EQ(board.Title().Name, c.title);
+        EXPECT_EQ(board.Title().Name + board.Title().Kind, c.title);
         EXPECT_TRUE(board.Title().Question.isEmpty());
         EXPECT_FALSE(board.Rows().front().GroupColor);
     }
+}
+
+// A game name too long for the title strip is cut; the kind after it stays whole, so that the
+// audience still reads which count the board shows.
+TEST_F(LeaderBoardTest, ALongNameGivesWayToTheKindInTheTitle)
+{
+    const auto titleStrip = [this](bool leaders, int tab) {
+        m_main.EditGame([leaders](auto &game) {
+            game.SetLeaderOn(leaders);
+            game.SetGameName(QString(300, u'Ш'));
+        });
+        TFormLeaderResults board(nullptr, m_main, tab);
+        board.show();
+        return board.Picture().copy(0, 0, board.width(), TitleStripHeight(board.height()));
+    };
+    const QImage teams = titleStrip(true, 0);
+    EXPECT_NE(teams, titleStrip(true, 1)) << "the two kinds look the same";
+    EXPECT_NE(teams, titleStrip(false, 0)) << "the kind was cut away with the name";
 }
 
 TEST_F(LeaderBoardTest, PagesThroughTheLeaderRowsByKeysAndClosesByEsc)

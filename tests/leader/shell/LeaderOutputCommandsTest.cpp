@@ -39,7 +39,7 @@ TEST_F(LeaderOutputCommandsTest, F10AndCtrlPOpenTheBoardOfTheTabShownAndTheChoos
     QString title;
     WhenModal<Leader::TFormLeaderResults>([&](Leader::TFormLeaderResults &board) {
         first = board.Rows().front().Name;
-        title = board.Title().Name;
+        title = board.Title().Name + board.Title().Kind;
         QTest::keyClick(&board, Qt::Key_Escape);
     });
     QTest::keyClick(&main, Qt::Key_F10);

@@ -164,6 +164,7 @@ TEST_F(TLeaderFormMainTest, OpenedLeaderGameIsShownCountedAndSavedBackByteForByt
     TFormLeaderMain &window = Start();
     m_chooser.Choose(path);
     window.Actions().ActOpenFile->trigger();
+    EXPECT_EQ(m_chooser.requests.last().title, "Открытие игры");
     ASSERT_EQ(window.Game().GetQTAll(), 3);
     EXPECT_EQ(window.Document().FileName(), path);
     EXPECT_EQ(window.windowTitle(), "Ravo Лидер - Кубок лидеров (" + path + ")");
@@ -278,6 +279,8 @@ TEST_F(TLeaderFormMainTest, MergeTakesTheFilledCopyAsOneUndoStepAndRefusesAnothe
     window.OpenFile(base);
     m_chooser.Choose(otherThemes);
     window.Actions().ActMix->trigger();
+    // The merge's file dialog is titled apart from the open command's.
+    EXPECT_EQ(m_chooser.requests.last().title, "Загрузка игры");
     ASSERT_EQ(m_prompter.messages.size(), 1);
     EXPECT_EQ(m_prompter.messages.takeFirst(), "Результаты не добавлены: в игре тем 2, а в файле 1.");
     EXPECT_TRUE(m_prompter.questions.isEmpty());

@@ -2,6 +2,7 @@
 
 #include "core/document/TUndoRedo.h"
 #include "core/formats/TByteStream.h"
+#include "core/text/Cp1251.h"
 #include "ravo/automation/AutomationWire.h"
 #include "ravo/automation/BusMethods.h"
 #include "ravo/automation/TApp.h"
@@ -9,8 +10,14 @@
 #include "ravo/automation/TAutomationPrompter.h"
 #include "ravo/automation/TAutomationWindow.h"
 #include "ravo/automation/TRavoBusObject.h"
+#include "ravo/shell/TResultsCells.h"
+#include "ravo/shell/TResultsGrid.h"
+#include "tests/support/core/FileBytes.h"
+#include "tests/support/core/QtPrinters.h"
 #include "tests/support/core/TestGames.h"
+#include "tests/support/gui/ModalScript.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -203,4 +210,55 @@ TEST_F(BusMethodsCallTest, TextsWithControlCharactersAreRefusedNamingTheArgument
     EXPECT_TRUE(call("AddTeam", {QStringLiteral("Аль фа"), QStringLiteral("Москва"), QStringLiteral("Кэп!"), QString(),
                                  QString()})
                     .Ok());
+}
+
+// While a window works on a copy of the game (the bus's changes and counts answer that it is
+// busy), an output over the bus writes the game counted now, from a copy: the game shown keeps
+// the figures of its last count, in the game and in the grid.
+TEST_F(BusMethodsCallTest, OutputsWhileAWindowWorksOnACopyCountACopyOfTheirOwn)
+{
+    const QByteArray oldCups = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", m_tmp.filePath(QStringLiteral("no-printer.sock")).toUtf8());
+    TFormMain &window = StartAutomated();
+    ASSERT_TRUE(call("NewGame", {QStringLiteral("Игра"), 3, QStringLiteral("2024-05-01"), QString()}).Ok());
+    for (const QString &team : {QStringLiteral("Alpha"), QStringLiteral("Beta")})
+        ASSERT_TRUE(call("AddTeam", {team, QStringLiteral("Тверь"), QString(), QString(), QString()}).Ok());
+    ASSERT_TRUE(call("SetQuestSign", {1, 1, true}).Ok());
+    ASSERT_TRUE(call("CountResult", {}).Ok());
+    // Beta takes the lead, but the count is not automatic: the window still shows Alpha first.
+    window.Document().SetAutoCount(false);
+    for (const int question : {1, 2})
+        ASSERT_TRUE(call("SetQuestSign", {2, question, true}).Ok());
+    const auto shown = [&window] {
+        QStringList figures;
+        for (quint16 t = 0; t < window.Game().GetQTAll(); ++t) {
+            const TWWWTeamData *team = window.Game().WWWTeamAll(t);
+            figures << QStringLiteral("%1 %2 %3").arg(team->Team).arg(team->Score).arg(team->PlaceMin);
+        }
+        const TResultsCells &cells = window.findChild<TResultsGrid *>()->Cells();
+        for (int row = 0; row < cells.RowCount(); ++row)
+            for (int col = 0; col < cells.ColCount(); ++col)
+                figures << cells.CellText({col, row});
+        return figures;
+    };
+    const QStringList before = shown();
+    ASSERT_TRUE(before.contains(QStringLiteral("Alpha 1 1")));
+
+    const QString file = m_tmp.filePath(QStringLiteral("results.txt"));
+    QDialog copyWorker(&window);
+    WhenModal<QDialog>([&](QDialog &open) {
+        EXPECT_EQ(call("CountResult", {}).fault, TAppFault::Busy);
+        EXPECT_TRUE(call("OutResultFile", {1, file}).Ok());
+        EXPECT_EQ(shown(), before) << "the text file";
+        EXPECT_TRUE(call("OutResultExcel", {1}).Ok());
+        EXPECT_EQ(shown(), before) << "the workbook";
+        EXPECT_TRUE(call("OutResultPrinter", {1, true}).Ok());
+        EXPECT_EQ(shown(), before) << "the printout";
+        open.reject();
+    });
+    copyWorker.exec();
+    const QString text = Cp1251ToUnicode(ReadFileBytes(file));
+    EXPECT_LT(text.indexOf(QStringLiteral("Beta")), text.indexOf(QStringLiteral("Alpha"))) << text.toStdString();
+    EXPECT_EQ(m_opener.opened.size(), 1) << "the workbook";
+    qputenv("CUPS_SERVER", oldCups);
 }

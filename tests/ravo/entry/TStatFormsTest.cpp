@@ -87,14 +87,35 @@ TEST(TStatFormsTest, TeamWindowStepsThroughTheViewWithButtonsAndKeys)
     EXPECT_FALSE(form->grab().isNull());
 }
 
+// A view without teams has every question of its tour among its coffins, its children's
+// questions and its penalty questions alike; a tour without questions has none.
 TEST(TStatFormsTest, BothWindowsOpenOnAnEmptyView)
 {
-    for (const QStringList &rows : {QStringList{}, QStringList{"", ""}}) {
+    const struct
+    {
+        const char *what;
+        std::vector<int> tours;
+        QStringList rows;
+        bool officialOnly;
+        const char *count;
+    } cases[] = {
+        {"no team", {12}, {}, false, "12"},
+        {"the official-only filter leaves no team", {12}, {"110000000000", "111111111111"}, true, "12"},
+        {"no question", {}, {"", ""}, false, "0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
         FakeRavoServices services;
-        services.SetGame(MakeGame(rows.isEmpty() ? std::vector<int>{12} : std::vector<int>{}, rows));
+        services.SetGame(MakeGame(c.tours, c.rows));
+        services.EditGame([](TWWWGameData &game) {
+            for (quint16 t = 0; t < game.GetQTAll(); ++t)
+                game.GetTeamDataAll(t)->Official = false;
+        });
+        services.Document.SetOfficialOnly(c.officialOnly);
         auto all = Show<TStatAllForm>(services);
-        EXPECT_TRUE(all->OutCoffin->text().isEmpty());
-        EXPECT_TRUE(all->OutPenalty->text().isEmpty());
+        EXPECT_EQ(all->OutCoffin->text(), QString::fromLatin1(c.count));
+        EXPECT_EQ(all->OutChild->text(), QString::fromLatin1(c.count));
+        EXPECT_EQ(all->OutPenalty->text(), QString::fromLatin1(c.count));
         auto team = Show<TStatTeamForm>(services);
         EXPECT_FALSE(team->PrevTeam->isEnabled());
         EXPECT_FALSE(team->NextTeam->isEnabled());

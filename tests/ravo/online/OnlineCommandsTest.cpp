@@ -738,49 +738,56 @@ TEST_F(OnlineCommandsTest, FailedRequestsSayWhatHappened)
     }
 }
 
-// The update check says why the version could not be had: in its panel, and in a message when
-// the user asked.
+// A version request that brought no reply ends as one that brought no version: asked for, the
+// update dialog shows its request error; started by itself, nothing comes up. The panel says why.
 TEST_F(OnlineCommandsTest, FailedUpdateRequestsSayWhatHappened)
 {
-    TFormMain &window = StartOnline();
     LoopbackHttpServer::Reply serverError = PlainReply("Internal Server Error");
     serverError.status = 500;
-    m_server.SetDefaultReply(serverError);
-    Click(window, window.Actions().ActCheckUpdates);
-    ASSERT_TRUE(CheckEnds(window));
-    EXPECT_EQ(window.PanelText(UpdatePanel), QStringLiteral("Ошибка сервера 500"));
-    ASSERT_EQ(m_prompter.messages.size(), 1);
-    EXPECT_EQ(m_prompter.messages[0], QStringLiteral("Сервер ответил ошибкой 500."));
-    EXPECT_TRUE(m_driver.reminders.isEmpty());
-
-    window.Settings().SetStrParameter(RavoKeys::UpdatesServerUrl,
-                                      QStringLiteral("http://127.0.0.1:%1/").arg(LoopbackHttpServer::ClosedPort()));
-    Click(window, window.Actions().ActCheckUpdates);
-    ASSERT_TRUE(CheckEnds(window));
-    EXPECT_EQ(window.PanelText(UpdatePanel), QStringLiteral("Сервер отказал"));
-    ASSERT_EQ(m_prompter.messages.size(), 2);
-    EXPECT_TRUE(m_prompter.messages[1].startsWith(QStringLiteral("Сервер отказал в соединении")));
-
-    // A version that trickles in ends the panel's "Запрос версии..." as a time-out.
-    const TShortTransferLimits shortLimits;
     LoopbackHttpServer::Reply trickle = PlainReply("999.0.0.0" + QByteArray(200, ' '));
     trickle.kind = LoopbackHttpServer::Reply::Kind::Trickle;
-    m_server.SetDefaultReply(trickle);
-    window.Settings().SetStrParameter(RavoKeys::UpdatesServerUrl, m_server.Url(QStringLiteral("/upd/")));
-    Click(window, window.Actions().ActCheckUpdates);
-    ASSERT_TRUE(CheckEnds(window));
-    EXPECT_EQ(window.PanelText(UpdatePanel), QStringLiteral("Время ожидания истекло"));
-    ASSERT_EQ(m_prompter.messages.size(), 3);
-    EXPECT_TRUE(m_prompter.messages[2].startsWith(QStringLiteral("Сервер не ответил вовремя")));
-
-    // A reply beyond the cap is told as what it is, not as a broken connection.
+    const LoopbackHttpServer::Reply oversize = PlainReply("999.0.0.0" + QByteArray(128 * 1024, ' '));
+    const TShortTransferLimits shortLimits;
     const TSmallReplyCap smallCap(64 * 1024);
-    m_server.SetDefaultReply(PlainReply("999.0.0.0" + QByteArray(128 * 1024, ' ')));
-    Click(window, window.Actions().ActCheckUpdates);
-    ASSERT_TRUE(CheckEnds(window));
-    EXPECT_EQ(window.PanelText(UpdatePanel), QStringLiteral("Слишком большой ответ"));
-    ASSERT_EQ(m_prompter.messages.size(), 4);
-    EXPECT_EQ(m_prompter.messages[3], QStringLiteral("Ответ сервера слишком велик, поэтому он не принят."));
+    const QString refusing = QStringLiteral("http://127.0.0.1:%1/").arg(LoopbackHttpServer::ClosedPort());
+    const struct
+    {
+        const char *name;
+        std::optional<LoopbackHttpServer::Reply> reply; // none: a closed port
+        QString panel;
+    } cases[] = {
+        {"server error", serverError, QStringLiteral("Ошибка сервера 500")},
+        {"refused", {}, QStringLiteral("Сервер отказал")},
+        // A version that trickles in ends the panel's "Запрос версии..." as a time-out.
+        {"trickling version", trickle, QStringLiteral("Время ожидания истекло")},
+        // A reply beyond the cap is told as what it is, not as a broken connection.
+        {"oversize version", oversize, QStringLiteral("Слишком большой ответ")},
+    };
+    for (const bool forced : {true, false}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (forced ? ", forced" : ", automatic"));
+            m_driver.reminders.clear();
+            m_prompter.messages.clear();
+            TFormMain &window = StartOnline();
+            if (c.reply) {
+                m_server.SetDefaultReply(*c.reply);
+            } else {
+                window.Settings().SetStrParameter(RavoKeys::UpdatesServerUrl, refusing);
+            }
+            if (forced) {
+                Click(window, window.Actions().ActCheckUpdates);
+            } else {
+                window.Settings().SetBoolParameter(RavoKeys::RemindAboutUpdates, true);
+                for (int tick = 0; tick <= TUpdateCheck::AutoCheckTicks; ++tick)
+                    window.Online()->UpdateCheck().Timer1Timer();
+            }
+            ASSERT_TRUE(CheckEnds(window));
+            EXPECT_EQ(window.PanelText(UpdatePanel), c.panel);
+            EXPECT_TRUE(m_prompter.messages.isEmpty()) << m_prompter.messages.join(u'|').toStdString();
+            EXPECT_EQ(m_driver.reminders,
+                      forced ? QStringList{QStringLiteral("неизвестна|Ошибка запроса сервера.")} : QStringList{});
+        }
+    }
 }
 
 // (e) Closing the window while the server keeps the reply back ends the check at once.

@@ -66,7 +66,8 @@ TEST_F(TFormPrintTest, TheChosenTableGoesToTheFileTheUserNamesAndTheChooserClose
     ASSERT_EQ(m_main.Chooser.requests.size(), 1);
     EXPECT_EQ(m_main.Chooser.requests[0].fileName, QStringLiteral("Кубок.txt"));
     EXPECT_EQ(m_main.Chooser.requests[0].filters.value(0).extensions, QStringList{QStringLiteral("txt")});
-    EXPECT_EQ(m_main.DocumentChanges, 1);
+    // The export counts a copy of its own; the game shown is left as it is.
+    EXPECT_EQ(m_main.DocumentChanges, 0);
     const QString text = FileText(Path(QStringLiteral("out.txt")));
     EXPECT_TRUE(text.contains(QStringLiteral("\r\n   ") + QStringLiteral("    1 - 0          2 - 1          3 - 2      ")))
         << text.toStdString();
@@ -176,7 +177,7 @@ TEST_F(TFormPrintExcelTest, TheChosenTableBecomesAWorkbookThatTheDesktopOpens)
     });
 
     EXPECT_EQ(form.exec(), QDialog::Accepted);
-    EXPECT_EQ(m_main.DocumentChanges, 1);
+    EXPECT_EQ(m_main.DocumentChanges, 0);
     EXPECT_TRUE(m_main.Messages.isEmpty());
     ASSERT_EQ(m_main.Opener.opened.size(), 1);
     const QFileInfo file(m_main.Opener.opened[0].toLocalFile());

@@ -372,6 +372,40 @@ TEST_F(TGameFileCommandsTest, JoinAppendsTheTeamsAfterTheHighestNumberWithTheirA
     EXPECT_FALSE(window.History().IsLastStepSaved());
 }
 
+// A game without a name, joined or joining, leaves no empty part beside the " / ": the name is
+// the other game's, and the caption shows no lone separator.
+TEST_F(TGameFileCommandsTest, AJoinWithAGameWithoutANameKeepsTheOtherName)
+{
+    const struct
+    {
+        QString name, otherName, presenter, otherPresenter;
+        QString joinedName, joinedPresenter, caption;
+    } cases[] = {
+        {"Вечер вопросов", "", "Иванов", "", "Вечер вопросов", "Иванов", "Ravo - Вечер вопросов [Кубок города]"},
+        {"", "Вечер вопросов", "", "Петров", "Вечер вопросов", "Петров", "Ravo - Вечер вопросов [Кубок города]"},
+        {"", "", "", "", "", "", "Ravo - [Кубок города]"},
+        {"Вечер", "Утро", "Иванов", "Петров", "Вечер / Утро", "Иванов / Петров", "Ravo - Вечер / Утро [Кубок города]"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        auto current = MakeGame({2}, {"10"});
+        current->SetGameName(c.name);
+        current->SetGameGroupName(QStringLiteral("Кубок города"));
+        current->SetGamePresenter(c.presenter);
+        auto other = MakeGame({2}, {"01"});
+        other->GetTeamDataAll(0)->Team = QStringLiteral("Гости");
+        other->SetGameName(c.otherName);
+        other->SetGamePresenter(c.otherPresenter);
+        TFormMain &window = StartWith(*current);
+        m_chooser.Choose(WriteGame(QStringLiteral("other.cgk"), *other));
+        window.Actions().ActMix->trigger();
+        ASSERT_EQ(window.Game().GetQTAll(), 2);
+        EXPECT_EQ(window.Game().GetGameName(), c.joinedName);
+        EXPECT_EQ(window.Game().GetGamePresenter(), c.joinedPresenter);
+        EXPECT_EQ(window.windowTitle(), c.caption + QStringLiteral(" (") + Path(Previous) + QStringLiteral(")"));
+    }
+}
+
 // A joined name or presenter is the current one, " / " and the second game's: at the length a
 // file holds, the join is refused before anything changes, naming the field.
 TEST_F(TGameFileCommandsTest, RealDialogsRefuseAJoinWhoseNameOrPresenterNoFileCouldHold)
