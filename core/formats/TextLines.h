@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/formats/RegularFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QList>
@@ -17,8 +19,8 @@ QString DecodeTextFile(const QByteArray &bytes);
 QList<QStringView> SplitTextLines(QStringView text);
 
 // The text of a text file; False when it cannot be read (missing, unreadable, or too large
-// to be a text file of this kind).
-bool LoadTextFile(const QString &fileName, QString &text);
+// to be a text file of this kind), with the reason in why when given.
+bool LoadTextFile(const QString &fileName, QString &text, TFileRead *why = nullptr);
 
 // Fields of a ";"-separated line, each trimmed: every ";" ends a field, so inner empty fields
 // count; after the last ";" the rest is a field only when it is not empty. The fields are views

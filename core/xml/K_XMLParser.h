@@ -3,6 +3,7 @@
 // The XML document: its root element (the document itself), the reader of XML text and files,
 // and the writer of the file form (UTF-16LE code units without byte-order mark).
 
+#include "core/formats/RegularFile.h"
 #include "core/xml/K_XMLNode.h"
 
 #include <QByteArray>
@@ -45,8 +46,9 @@ public:
 
     // `owner_only` creates the file readable by the user alone (settings with credentials).
     bool save_to_file(const QString &file_name, bool owner_only = false);
+    // why, when given, tells whether the file itself was read: Read when only its text is refused.
     bool load_from_file(const QString &file_name, const K_XMLElementKeeper &keep = {},
-                        K_XMLUndeclared undeclared = K_XMLUndeclared::Cp1251);
+                        K_XMLUndeclared undeclared = K_XMLUndeclared::Cp1251, TFileRead *why = nullptr);
     bool parse_string(const QString &xml_string);
     void clear_data();
 
