@@ -32,7 +32,8 @@ bool OnlyUnreachable(const QStringList &files)
 {
     const auto reachable = [](const QString &file) { return QFileInfo::exists(file); };
     const auto missingOrFolder = [](const QString &file) { return NoSuchFile(file) || QFileInfo(file).isDir(); };
-    return std::none_of(files.begin(), files.end(), missingOrFolder) && !std::all_of(files.begin(), files.end(), reachable);
+    return std::none_of(files.begin(), files.end(), missingOrFolder)
+           && !std::all_of(files.begin(), files.end(), reachable);
 }
 
 // A pipe, a device or a socket under the name to save is no file that a save replaces: the
@@ -55,7 +56,8 @@ protected:
     void accept() override
     {
         const QStringList files = selectedFiles();
-        if (!files.isEmpty() && (acceptMode() == AcceptOpen ? OnlyUnreachable(files) : IsNoFileToReplace(files.constFirst())))
+        if (!files.isEmpty()
+            && (acceptMode() == AcceptOpen ? OnlyUnreachable(files) : IsNoFileToReplace(files.constFirst())))
             QDialog::accept();
         else
             QFileDialog::accept();

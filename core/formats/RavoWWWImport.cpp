@@ -1,6 +1,7 @@
 // The imports of the classic game: question tables and JWizard game files.
 #include "core/model/RavoWWWUnit.h"
 
+#include "core/formats/RegularFile.h"
 #include "core/formats/TextLines.h"
 #include "core/model/RangeError.h"
 #include "core/model/RavoConstants.h"

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/formats/RegularFile.h"
-
 #include <QByteArray>
 #include <QString>
 #include <QList>
 #include <QStringView>
 
 #include <optional>
+
+enum class TFileRead;
 
 // Text files from other programs (question tables and the like): a byte-order mark selects
 // UTF-8, UTF-16LE or UTF-16BE; without one the bytes are UTF-8 when they are valid UTF-8 with

@@ -3,7 +3,6 @@
 // The XML document: its root element (the document itself), the reader of XML text and files,
 // and the writer of the file form (UTF-16LE code units without byte-order mark).
 
-#include "core/formats/RegularFile.h"
 #include "core/xml/K_XMLNode.h"
 
 #include <QByteArray>
@@ -12,6 +11,8 @@
 #include <array>
 #include <optional>
 #include <vector>
+
+enum class TFileRead;
 
 // One piece of the text being read: a tag (the text between "<" and ">", trimmed) or a text.
 struct K_XMLToken

@@ -27,9 +27,8 @@ protected:
     // A refused file leaves the game as it was: a game with something in every part an import
     // fills (texts, date, tours, groups, teams and their answers) keeps its whole file image, and
     // the import says why.
-    static void ExpectRefusedAndUntouched(bool (TWWWGameData::*import)(const QString &, QString *),
-                                          const QString &path, const char *name,
-                                          const QString &reason = QStringLiteral("файл поврежден"))
+    static void ExpectRefusedAndUntouched(bool (TWWWGameData::*import)(const QString &, QString *), const QString &path,
+                                          const char *name, const QString &reason = QStringLiteral("файл поврежден"))
     {
         const std::unique_ptr<TWWWGameData> game = MakeGame({2, 1}, {"10|1", "01|0"});
         game->SetGameName(QStringLiteral("Прежняя игра"));

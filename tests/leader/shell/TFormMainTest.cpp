@@ -268,8 +268,8 @@ TEST_F(TLeaderFormMainTest, UnreadableFileIsNamedAndKeepsTheGame)
         m_chooser.Choose(bad);
         window.Actions().ActOpenFile->trigger();
         ASSERT_EQ(m_prompter.messages.size(), 1);
-        EXPECT_EQ(m_prompter.messages.first(),
-                  QStringLiteral("Не удалось прочитать игру из файла:\n%1\nПричина: %2.").arg(bad, QString::fromUtf8(c.reason)));
+        EXPECT_EQ(m_prompter.messages.first(), QStringLiteral("Не удалось прочитать игру из файла:\n%1\nПричина: %2.")
+                                                   .arg(bad, QString::fromUtf8(c.reason)));
         EXPECT_EQ(window.Game().GetQTAll(), 3);
         EXPECT_EQ(window.Document().FileName(), TmpFile("cup.cgkl"));
     }
@@ -303,8 +303,10 @@ TEST_F(TLeaderFormMainTest, RealSaveAsRefusesAPipeOrADeviceWithoutAskingToReplac
         answerBoxes();
         FillFileDialog(path);
         window.Actions().ActSaveAsFile->trigger();
-        EXPECT_EQ(texts, QStringList{QStringLiteral("Не удалось записать игру в файл:\n%1\nПричина: это не обычный файл, а "
-                                                    "папка, канал, устройство или сокет.").arg(path)});
+        EXPECT_EQ(texts,
+                  QStringList{QStringLiteral("Не удалось записать игру в файл:\n%1\nПричина: это не обычный файл, а "
+                                             "папка, канал, устройство или сокет.")
+                                  .arg(path)});
         EXPECT_EQ(window.Document().FileName(), cup);
     }
 }

@@ -91,11 +91,19 @@ TEST_F(FileLimitsTest, ANameThatCannotBeFollowedIsNamedForWhatItIs)
         window.FormShow();
         EXPECT_EQ(texts, QStringList{notRead});
 
-        window.Document().OpenGame(MakeGame({2}, {"10", "01", "11"}), {.comment = QStringLiteral("Старт"), .savedToFile = true});
+        window.Document().OpenGame(MakeGame({2}, {"10", "01", "11"}),
+                                   {.comment = QStringLiteral("Старт"), .savedToFile = true});
         if (!missing) {
             texts.clear();
             FillFileDialog(path);
-            PressInMessageBox(QMessageBox::Ok, &texts);
+            // A box of the file dialog's own would leave the dialog open behind it: it goes too.
+            WhenModal<QMessageBox>([&texts](QMessageBox &box) {
+                texts << box.text();
+                auto *fileDialog = qobject_cast<QFileDialog *>(box.parentWidget());
+                box.button(QMessageBox::Ok)->click();
+                if (fileDialog)
+                    fileDialog->reject();
+            });
             window.Actions().ActOpenFile->trigger();
             EXPECT_EQ(texts, QStringList{notRead});
         }

@@ -30,7 +30,8 @@ inline constexpr char kLinkLoopReason[] = "символьные ссылки в�
 inline constexpr TPathShapeCase kPathShapes[] = {
     {"loop of links", TPathShape::LinkLoop, kLinkLoopReason, kLinkLoopReason},
     {"chain of links past the limit", TPathShape::LongLinkChain, kLinkLoopReason, kLinkLoopReason},
-    {"path through a file", TPathShape::ThroughAFile, "одна из частей пути — не папка", "одна из частей пути — не папка"},
+    {"path through a file", TPathShape::ThroughAFile, "одна из частей пути — не папка",
+     "одна из частей пути — не папка"},
     {"file in /proc", TPathShape::SystemFolder, "такого файла нет", "в этой папке нельзя создавать файлы"},
 };
 
@@ -45,7 +46,8 @@ inline QString PlantPathShape(TPathShape shape, const QString &folder, const QSt
     switch (shape) {
     case TPathShape::LinkLoop:
         return link(fileName, fileName + QStringLiteral(".back")) && link(fileName + QStringLiteral(".back"), fileName)
-                   ? dir.filePath(fileName) : QString();
+                   ? dir.filePath(fileName)
+                   : QString();
     case TPathShape::LongLinkChain: {
         constexpr int kLinks = 41;
         QFile end(dir.filePath(fileName + QStringLiteral(".end")));
