@@ -78,11 +78,11 @@ QByteArray AmpersandsBeforeOneSemicolon(int n)
 }
 
 // Every way in for a classic game, into a freshly created one.
-template <bool (TWWWGameData::*Read)(const QString &)>
+template <bool (TWWWGameData::*Read)(const QString &, QString *)>
 bool IntoNewGame(const QString &path)
 {
     TWWWGameData game;
-    return (game.*Read)(path);
+    return (game.*Read)(path, nullptr);
 }
 
 bool OpenGameFile(const QString &path)

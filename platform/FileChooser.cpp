@@ -2,8 +2,11 @@
 
 #include "platform/FileListColumns.h"
 
+#include "core/formats/RegularFile.h"
+
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
@@ -22,14 +25,44 @@ QComboBox *FilterList(const QFileDialog &dialog)
     return dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
 }
 
+// Qt's own check takes a name it cannot follow (links that go round, a path through a file, a
+// folder closed to the user) for one that is not there. Such a name goes to the reader, which
+// says why it cannot be read; a name that is not there, or a folder to open, stays Qt's.
+bool OnlyUnreachable(const QStringList &files)
+{
+    const auto reachable = [](const QString &file) { return QFileInfo::exists(file); };
+    const auto missingOrFolder = [](const QString &file) { return NoSuchFile(file) || QFileInfo(file).isDir(); };
+    return std::none_of(files.begin(), files.end(), missingOrFolder)
+           && !std::all_of(files.begin(), files.end(), reachable);
+}
+
+// A pipe, a device or a socket under the name to save is no file that a save replaces: the
+// writer refuses it and says why, without a question whether to replace it first.
+bool IsNoFileToReplace(const QString &file)
+{
+    const QFileInfo info(file);
+    return info.exists() && !info.isFile() && !info.isDir();
+}
+
 // Opens wide enough for its list to show every column whole, without a sideways scroll bar, as
-// far as the screen allows: the Russian columns are wider than the dialog's own start size.
+// far as the screen allows: the Russian columns are wider than the dialog's own start size. Takes
+// the names above past Qt's own checks.
 class TWideFileDialog : public QFileDialog
 {
 public:
     using QFileDialog::QFileDialog;
 
 protected:
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty()
+            && (acceptMode() == AcceptOpen ? OnlyUnreachable(files) : IsNoFileToReplace(files.constFirst())))
+            QDialog::accept();
+        else
+            QFileDialog::accept();
+    }
+
     void showEvent(QShowEvent *event) override
     {
         QFileDialog::showEvent(event);

@@ -47,12 +47,14 @@ class IFileChooser
 {
 public:
     virtual ~IFileChooser() = default;
-    // An existing file; none when the user cancels.
+    // An existing file, or a name the system cannot follow (its reader says why); none when the
+    // user cancels.
     virtual std::optional<TFileChoice> ChooseOpenFile(QWidget *parent, const TFileRequest &request) = 0;
     // Existing files, several at once; none when the user cancels. A chooser that takes one file
     // at a time gives that one.
     virtual QStringList ChooseOpenFiles(QWidget *parent, const TFileRequest &request);
-    // A file to write, asking before an existing one is overwritten; none when the user cancels.
+    // A file to write, asking before an existing file is overwritten (a pipe, a device or a socket
+    // comes back unasked: the writer refuses it); none when the user cancels.
     virtual std::optional<TFileChoice> ChooseSaveFile(QWidget *parent, const TFileRequest &request) = 0;
 };
 

@@ -503,7 +503,7 @@ bool TWWWGameData::OpenFile(const QString &FName, QString *reason)
     if (read)
         m_file_name = FName;
     else if (reason)
-        *reason = FileReadReason(why == TFileRead::Read ? TFileRead::Damaged : why);
+        *reason = FileRefusedReason(why);
     RebuildGroupTeams();
     RecalcCurTour();
     return read;

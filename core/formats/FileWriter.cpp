@@ -17,6 +17,7 @@ namespace {
 
 const QString kNotRegular = QStringLiteral("это не обычный файл, а папка, канал, устройство или сокет");
 const QString kLinkFolderMissing = QStringLiteral("ссылка ведет в папку, которой нет");
+const QString kFolderTakesNoFiles = QStringLiteral("в этой папке нельзя создавать файлы");
 
 // Links lead on through at most this many others, as the system itself allows.
 constexpr int kMostLinkHops = 40;
@@ -135,8 +136,11 @@ QString FileErrorReason(int error)
     case EROFS:
         return QStringLiteral("файловая система доступна только для чтения");
     case ENOENT:
-    case ENOTDIR:
         return QStringLiteral("такой папки нет");
+    case ENOTDIR:
+        return QStringLiteral("одна из частей пути — не папка");
+    case ELOOP:
+        return QStringLiteral("символьные ссылки ведут по кругу или их цепочка слишком длинная");
     case EFBIG:
         return QStringLiteral("файл больше, чем позволено");
     case EISDIR:
@@ -173,6 +177,12 @@ TFileWriter::~TFileWriter()
 
 bool TFileWriter::Fail(int error)
 {
+    // A folder that is there and still says "no such file" to a new one makes none of its own
+    // (the system's folders such as /proc).
+    struct stat folder {};
+    if (error == ENOENT && !m_target.isEmpty() && ::stat(FolderOf(m_target).constData(), &folder) == 0
+        && S_ISDIR(folder.st_mode))
+        return FailWith(kFolderTakesNoFiles);
     return FailWith(FileErrorReason(error));
 }
 

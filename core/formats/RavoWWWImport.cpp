@@ -1,6 +1,7 @@
 // The imports of the classic game: question tables and JWizard game files.
 #include "core/model/RavoWWWUnit.h"
 
+#include "core/formats/RegularFile.h"
 #include "core/formats/TextLines.h"
 #include "core/model/RangeError.h"
 #include "core/model/RavoConstants.h"
@@ -309,14 +310,14 @@ struct JWizardGame {
 };
 
 // False when the file is no JWizard game or one that no game can hold.
-bool ReadJWizardGame(const QString &fileName, JWizardGame &game)
+bool ReadJWizardGame(const QString &fileName, JWizardGame &game, TFileRead &why)
 {
     using namespace RavoConstants;
     K_XMLParser document;
     JWizardTeamReader reader(document);
     // Another program's file: without a declared encoding it may be UTF-8, as question tables may.
     const auto keep = [&reader](const K_XMLNode &element) { return reader.Keep(element); };
-    if (!document.load_from_file(fileName, keep, K_XMLUndeclared::Utf8WhenValid))
+    if (!document.load_from_file(fileName, keep, K_XMLUndeclared::Utf8WhenValid, &why))
         return false;
     game.name = document.get_attribute_value(kJWizardGameName);
     const std::optional<double> date = JWizardDate(document.get_attribute_value(kJWizardDate));
@@ -374,23 +375,31 @@ void FillFromJWizard(TWWWGameData &game, const JWizardGame &read)
 
 } // namespace
 
-bool TWWWGameData::ImportFileCSV(const QString &FName)
+bool TWWWGameData::ImportFileCSV(const QString &FName, QString *reason)
 {
     QString text;
     QuestionTable table;
-    if (!LoadTextFile(FName, text) || !ReadQuestionTable(SplitTextLines(text), table))
+    TFileRead why = TFileRead::Read;
+    if (!LoadTextFile(FName, text, &why) || !ReadQuestionTable(SplitTextLines(text), table)) {
+        if (reason)
+            *reason = FileRefusedReason(why);
         return false;
+    }
     FillFromQuestionTable(*this, table);
     RebuildGroupTeams();
     RecalcCurTour();
     return true;
 }
 
-bool TWWWGameData::ImportFileW3W(const QString &FName)
+bool TWWWGameData::ImportFileW3W(const QString &FName, QString *reason)
 {
     JWizardGame read;
-    if (!ReadJWizardGame(FName, read))
+    TFileRead why = TFileRead::Read;
+    if (!ReadJWizardGame(FName, read, why)) {
+        if (reason)
+            *reason = FileRefusedReason(why);
         return false;
+    }
     FillFromJWizard(*this, read);
     RebuildGroupTeams();
     RecalcCurTour();

@@ -15,8 +15,11 @@ TFileRead OpenFailure(int error)
 {
     switch (error) {
     case ENOENT:
-    case ENOTDIR:
         return TFileRead::Missing;
+    case ENOTDIR:
+        return TFileRead::NotFolder;
+    case ELOOP:
+        return TFileRead::LinkLoop;
     case EACCES:
     case EPERM:
         return TFileRead::Denied;
@@ -38,6 +41,10 @@ QString FileReadReason(TFileRead why)
         return QString();
     case TFileRead::Missing:
         return QStringLiteral("такого файла нет");
+    case TFileRead::NotFolder:
+        return FileErrorReason(ENOTDIR);
+    case TFileRead::LinkLoop:
+        return FileErrorReason(ELOOP);
     case TFileRead::Denied:
         return QStringLiteral("нет прав на чтение");
     case TFileRead::NotRegular:
@@ -52,6 +59,17 @@ QString FileReadReason(TFileRead why)
         return FileErrorReason(EIO);
     }
     return QString();
+}
+
+QString FileRefusedReason(TFileRead why)
+{
+    return FileReadReason(why == TFileRead::Read ? TFileRead::Damaged : why);
+}
+
+bool NoSuchFile(const QString &fileName)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(fileName).constData(), &info) != 0 && errno == ENOENT;
 }
 
 namespace RegularFileDetail {

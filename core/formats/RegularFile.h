@@ -14,6 +14,8 @@ enum class TFileRead
 {
     Read,
     Missing,     // no such file
+    NotFolder,   // a part of its path is no folder
+    LinkLoop,    // its symbolic links go round, or on past the system's limit
     Denied,      // no right to read it
     NotRegular,  // a pipe, a device, a socket or a folder
     TooLarge,    // more bytes than the format can hold
@@ -24,6 +26,13 @@ enum class TFileRead
 
 // Why a file was not read, in Russian, for the line that names a failure's reason.
 QString FileReadReason(TFileRead why);
+// The reason a file is no file its reader takes: one read whole was refused for what it holds.
+QString FileRefusedReason(TFileRead why);
+
+// True only when the system says that nothing is there under the name. A name it cannot follow
+// for another reason (links that go round, a path through a file, a folder without the right to
+// look into it) is no missing file: its reader tells why it cannot be read.
+bool NoSuchFile(const QString &fileName);
 
 // The first bytes a format's files begin with: the first size bytes of a file (all of a shorter
 // one) are shown to accepts before anything more is read, so that a file of another kind costs

@@ -53,10 +53,13 @@ QList<QStringView> SplitTextLines(QStringView text)
     return lines;
 }
 
-bool LoadTextFile(const QString &fileName, QString &text)
+bool LoadTextFile(const QString &fileName, QString &text, TFileRead *why)
 {
     QByteArray bytes;
-    if (ReadRegularFile(fileName, kMaxTextFileBytes, bytes) != TFileRead::Read)
+    const TFileRead read = ReadRegularFile(fileName, kMaxTextFileBytes, bytes);
+    if (why)
+        *why = read;
+    if (read != TFileRead::Read)
         return false;
     text = DecodeTextFile(bytes);
     return true;

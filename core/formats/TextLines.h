@@ -7,6 +7,8 @@
 
 #include <optional>
 
+enum class TFileRead;
+
 // Text files from other programs (question tables and the like): a byte-order mark selects
 // UTF-8, UTF-16LE or UTF-16BE; without one the bytes are UTF-8 when they are valid UTF-8 with
 // at least one character beyond ASCII, else Windows-1251.
@@ -17,8 +19,8 @@ QString DecodeTextFile(const QByteArray &bytes);
 QList<QStringView> SplitTextLines(QStringView text);
 
 // The text of a text file; False when it cannot be read (missing, unreadable, or too large
-// to be a text file of this kind).
-bool LoadTextFile(const QString &fileName, QString &text);
+// to be a text file of this kind), with the reason in why when given.
+bool LoadTextFile(const QString &fileName, QString &text, TFileRead *why = nullptr);
 
 // Fields of a ";"-separated line, each trimmed: every ";" ends a field, so inner empty fields
 // count; after the last ";" the rest is a field only when it is not empty. The fields are views

@@ -122,9 +122,9 @@ public:
 
     // Imports into a freshly created game: a question table (one ";"-separated line per team
     // and tour) or a JWizard game file. False when the file cannot be read or does not fit the
-    // format; the game is then left as it was.
-    bool ImportFileCSV(const QString &FName);
-    bool ImportFileW3W(const QString &FName);
+    // format; the game is then left as it was, and reason, when given, says why.
+    bool ImportFileCSV(const QString &FName, QString *reason = nullptr);
+    bool ImportFileW3W(const QString &FName, QString *reason = nullptr);
 
 protected:
     bool IsOwnKind(const TTeamData &team) const override;

@@ -11,6 +11,7 @@
 #include <net/if.h>
 #include <netinet/in.h>
 
+#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -81,8 +82,6 @@ TRequestFailure FailureOf(CURLcode code)
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
         return TRequestFailure::NoConnection;
-    case CURLE_COULDNT_CONNECT:
-        return TRequestFailure::Refused;
     case CURLE_OPERATION_TIMEDOUT:
         return TRequestFailure::TimedOut;
     // A reply announced as too long, or one that grew beyond the cap: the only write error, as
@@ -93,6 +92,15 @@ TRequestFailure FailureOf(CURLcode code)
     default:
         return TRequestFailure::Broken;
     }
+}
+
+// A connection is refused only when the server's computer said no; a network that leads nowhere
+// near it, or a computer that never answered, is no connection at all.
+TRequestFailure ConnectFailure(CURL *curl)
+{
+    long error = 0;
+    curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &error);
+    return error == ECONNREFUSED ? TRequestFailure::Refused : TRequestFailure::Unreachable;
 }
 
 // "name=value" pieces joined by "&" become an application/x-www-form-urlencoded body; empty
@@ -339,7 +347,7 @@ bool TDownloadThread::Perform(void *curl, int maxAttempts)
             Failure = TRequestFailure::ServerError;
             break;
         }
-        Failure = FailureOf(code);
+        Failure = code == CURLE_COULDNT_CONNECT ? ConnectFailure(curl) : FailureOf(code);
         if (!RequestWasNotSent(code) || Attempts >= maxAttempts || !PauseBeforeRetry())
             break;
     }

@@ -15,6 +15,7 @@ enum class TRequestFailure
     None,
     NoConnection, // the server's name could not be looked up: no network, or a wrong address
     Refused,      // the server's computer refused the connection
+    Unreachable,  // no way to the server's computer: no route, or no answer to the connection
     TimedOut,     // no connection in time, or the reply stopped coming
     Broken,       // the connection broke off before the reply was whole
     ServerError,  // the server answered with an error status

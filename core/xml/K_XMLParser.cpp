@@ -269,11 +269,15 @@ bool K_XMLParser::save_to_file(const QString &file_name, bool owner_only)
     return true;
 }
 
-bool K_XMLParser::load_from_file(const QString &file_name, const K_XMLElementKeeper &keep, K_XMLUndeclared undeclared)
+bool K_XMLParser::load_from_file(const QString &file_name, const K_XMLElementKeeper &keep, K_XMLUndeclared undeclared,
+                                 TFileRead *why)
 {
     clear_data();
     QByteArray bytes;
-    switch (ReadRegularFile(file_name, kMaxFileBytes, bytes, XmlHeader())) {
+    const TFileRead read = ReadRegularFile(file_name, kMaxFileBytes, bytes, XmlHeader());
+    if (why)
+        *why = read;
+    switch (read) {
     case TFileRead::Read:
         break;
     case TFileRead::TooLarge:

@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+enum class TFileRead;
+
 // One piece of the text being read: a tag (the text between "<" and ">", trimmed) or a text.
 struct K_XMLToken
 {
@@ -45,8 +47,9 @@ public:
 
     // `owner_only` creates the file readable by the user alone (settings with credentials).
     bool save_to_file(const QString &file_name, bool owner_only = false);
+    // why, when given, tells whether the file itself was read: Read when only its text is refused.
     bool load_from_file(const QString &file_name, const K_XMLElementKeeper &keep = {},
-                        K_XMLUndeclared undeclared = K_XMLUndeclared::Cp1251);
+                        K_XMLUndeclared undeclared = K_XMLUndeclared::Cp1251, TFileRead *why = nullptr);
     bool parse_string(const QString &xml_string);
     void clear_data();
 

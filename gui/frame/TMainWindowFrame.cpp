@@ -2,6 +2,7 @@
 
 #include "core/document/TGameDocument.h"
 #include "core/document/TUndoRedo.h"
+#include "core/formats/RegularFile.h"
 #include "core/model/RavoBaseUnit.h"
 #include "core/settings/TKelSettings.h"
 #include "core/settings/TSuggestRavoData.h"
@@ -158,12 +159,13 @@ void TMainWindowFrame::RunFirstShow(const TFirstShow &show)
         Timer->start();
         TimerTimer();
     }
-    // Whatever is there goes to the reader, which says why it is no game it can open.
+    // Whatever is there, or cannot be reached, goes to the reader, which says why it is no game
+    // it can open.
     if (!show.file.isEmpty()) {
-        if (QFileInfo::exists(show.file))
-            show.open(show.file);
-        else
+        if (NoSuchFile(show.file))
             m_dialogs->OutMessage(FileMissingText + QLatin1Char('\n') + show.file, OpenCaption);
+        else
+            show.open(show.file);
     }
     OutTable();
 }

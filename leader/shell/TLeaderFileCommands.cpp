@@ -133,7 +133,7 @@ std::unique_ptr<TFLGameData> TLeaderFileCommands::ReadTeamsOfOtherFile(const QSt
     TWWWGameData classic;
     QString reason;
     const bool read = extension == ExtClassic   ? classic.OpenFile(fileName, &reason)
-                      : extension == ExtJWizard ? classic.ImportFileW3W(fileName)
+                      : extension == ExtJWizard ? classic.ImportFileW3W(fileName, &reason)
                                                 : false;
     if (!read) {
         m_window.message(Lines(FileUnreadableText, fileName) + ReasonLine(reason), OpenCaption);

@@ -31,8 +31,14 @@ bool TextsFitTheFile(const QVariantList &in)
 }
 
 const QString ControlCharacterText =
-    QStringLiteral("Аргумент %1 содержит управляющий символ (код %2): текст должен быть одной строкой, без "
+    QStringLiteral("Аргумент %1 содержит управляющий символ (%2): текст должен быть одной строкой, без "
                    "переводов строки, табуляций и служебных знаков.");
+
+// A character as the Unicode tables name it: "U+202E".
+QString CodePointName(QChar c)
+{
+    return QStringLiteral("U+") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
+}
 
 // The names of every method's in-arguments, in order, as the interface file gives them.
 const QHash<QString, QStringList> &InArgumentNames()
@@ -68,7 +74,7 @@ TAppStatus RefuseControlCharacters(const QString &method, const QVariantList &in
         if (control == text.end())
             continue;
         const QString name = InArgumentNames().value(method).value(i, QString::number(i + 1));
-        return TAppStatus::Failure(TAppFault::InvalidArgs, ControlCharacterText.arg(name).arg(control->unicode()));
+        return TAppStatus::Failure(TAppFault::InvalidArgs, ControlCharacterText.arg(name, CodePointName(*control)));
     }
     return TAppStatus::Success();
 }

@@ -10,6 +10,9 @@ QString RequestFailureText(TRequestFailure failure, long httpStatus)
                               "и адрес сервера в настройках соединения.");
     case TRequestFailure::Refused:
         return QStringLiteral("Сервер отказал в соединении: по этому адресу запросы сейчас не принимаются.");
+    case TRequestFailure::Unreachable:
+        return QStringLiteral("Нет соединения с сервером: его компьютер недоступен по сети. Проверьте подключение к "
+                              "интернету и адрес сервера в настройках соединения.");
     case TRequestFailure::TimedOut:
         return QStringLiteral("Сервер не ответил вовремя: время ожидания истекло.");
     case TRequestFailure::Broken:
@@ -28,6 +31,7 @@ QString RequestFailureStatus(TRequestFailure failure, long httpStatus)
 {
     switch (failure) {
     case TRequestFailure::NoConnection:
+    case TRequestFailure::Unreachable:
         return QStringLiteral("Нет соединения");
     case TRequestFailure::Refused:
         return QStringLiteral("Сервер отказал");

@@ -164,9 +164,9 @@ void TGameFileCommands::OpenFile(const QString &fileName)
     else if (extension == QLatin1String("CGKL"))
         OpenLeaderTeams(fileName);
     else if (extension == QLatin1String("W3W"))
-        TakeOrRefuse(Import(fileName, &TWWWGameData::ImportFileW3W), ImportFailedText, fileName);
+        Import(fileName, &TWWWGameData::ImportFileW3W);
     else if (extension == QLatin1String("CSV"))
-        TakeOrRefuse(Import(fileName, &TWWWGameData::ImportFileCSV), ImportFailedText, fileName);
+        Import(fileName, &TWWWGameData::ImportFileCSV);
 }
 
 bool TGameFileCommands::OpenGameFile(const QString &fileName)
@@ -199,13 +199,13 @@ std::unique_ptr<TWWWGameData> TGameFileCommands::ReadLeaderTeams(const QString &
     return game;
 }
 
-std::unique_ptr<TWWWGameData> TGameFileCommands::Import(const QString &fileName,
-                                                        bool (TWWWGameData::*import)(const QString &)) const
+void TGameFileCommands::Import(const QString &fileName, bool (TWWWGameData::*import)(const QString &, QString *))
 {
     auto game = std::make_unique<TWWWGameData>();
-    if (!((*game).*import)(fileName))
-        return nullptr;
-    return game;
+    QString reason;
+    if (!((*game).*import)(fileName, &reason))
+        game.reset();
+    TakeOrRefuse(std::move(game), ImportFailedText, fileName, reason);
 }
 
 void TGameFileCommands::TakeOrRefuse(std::unique_ptr<TWWWGameData> game, const QString &failure,

@@ -84,8 +84,7 @@ private:
     RavoPlatform::TFileRequest OpenRequest(const QString &title) const;
     void OpenLeaderTeams(const QString &fileName);
     std::unique_ptr<TWWWGameData> ReadLeaderTeams(const QString &fileName, QString &reason) const;
-    std::unique_ptr<TWWWGameData> Import(const QString &fileName,
-                                         bool (TWWWGameData::*import)(const QString &)) const;
+    void Import(const QString &fileName, bool (TWWWGameData::*import)(const QString &, QString *));
     // An opened game replaces the current one with a new history; fileName is the file a plain
     // save writes ('' for one that did not come from a game file).
     void TakeOpened(std::unique_ptr<TWWWGameData> game, const QString &fileName);

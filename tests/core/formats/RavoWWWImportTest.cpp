@@ -25,9 +25,10 @@ protected:
     }
 
     // A refused file leaves the game as it was: a game with something in every part an import
-    // fills (texts, date, tours, groups, teams and their answers) keeps its whole file image.
-    static void ExpectRefusedAndUntouched(bool (TWWWGameData::*import)(const QString &), const QString &path,
-                                          const char *name)
+    // fills (texts, date, tours, groups, teams and their answers) keeps its whole file image, and
+    // the import says why.
+    static void ExpectRefusedAndUntouched(bool (TWWWGameData::*import)(const QString &, QString *), const QString &path,
+                                          const char *name, const QString &reason = QStringLiteral("файл поврежден"))
     {
         const std::unique_ptr<TWWWGameData> game = MakeGame({2, 1}, {"10|1", "01|0"});
         game->SetGameName(QStringLiteral("Прежняя игра"));
@@ -39,7 +40,9 @@ protected:
         const QString image = game->GetByteStream()->GetString();
         const quint16 shown = game->GetQT();
 
-        EXPECT_FALSE(((*game).*import)(path)) << name;
+        QString said;
+        EXPECT_FALSE(((*game).*import)(path, &said)) << name;
+        EXPECT_EQ(said, reason) << name;
         EXPECT_TRUE(game->GetByteStream()->GetString() == image) << name << ": the game changed";
         EXPECT_EQ(game->GetQT(), shown) << name;
     }
@@ -159,7 +162,8 @@ TEST_F(ImportTest, QuestionTableRefusalsLeaveTheGameAsItWas)
     };
     for (const auto &c : cases)
         ExpectRefusedAndUntouched(&TWWWGameData::ImportFileCSV, WriteFile("t.csv", c.text.toUtf8()), c.name);
-    ExpectRefusedAndUntouched(&TWWWGameData::ImportFileCSV, m_dir.filePath("missing.csv"), "missing file");
+    ExpectRefusedAndUntouched(&TWWWGameData::ImportFileCSV, m_dir.filePath("missing.csv"), "missing file",
+                              QStringLiteral("такого файла нет"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -378,7 +382,8 @@ TEST_F(ImportTest, JWizardRefusalsLeaveTheGameAsItWas)
     };
     for (const auto &c : cases)
         ExpectRefusedAndUntouched(&TWWWGameData::ImportFileW3W, WriteFile("g.w3w", UnicodeToCp1251(c.text)), c.name);
-    ExpectRefusedAndUntouched(&TWWWGameData::ImportFileW3W, m_dir.filePath("missing.w3w"), "missing file");
+    ExpectRefusedAndUntouched(&TWWWGameData::ImportFileW3W, m_dir.filePath("missing.w3w"), "missing file",
+                              QStringLiteral("такого файла нет"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/net/Download.h"
 #include "tests/support/core/LoopbackHttpServer.h"
+#include "tests/support/core/NoRouteNetwork.h"
 #include "tests/support/core/QtPrinters.h"
 #include "tests/support/core/ShortTransferLimits.h"
 
@@ -167,6 +168,25 @@ TEST_F(DownloadTest, AnAddressThatDoesNotResolveIsNoConnection)
     EXPECT_FALSE(thread.ThreadResult);
     EXPECT_EQ(thread.Failure, TRequestFailure::NoConnection);
     EXPECT_FALSE(thread.RequestSent);
+}
+
+// A connection is refused only when the server's computer says no: the same address with no way
+// to it is no connection at all. Neither sent anything, and both were tried again.
+TEST_F(DownloadTest, OnlyAComputerThatSaysNoRefusesTheConnection)
+{
+    const QString url = QStringLiteral("http://127.0.0.1:%1/save").arg(LoopbackHttpServer::ClosedPort());
+    TDownloadThread refused(TDownloadThread::GetOrPostRequest);
+    Run(refused, url);
+    EXPECT_EQ(refused.Failure, TRequestFailure::Refused);
+
+    TNoRouteNetwork noRoute;
+    if (!noRoute.Entered())
+        GTEST_SKIP() << "the machine lets this test make no network of its own (that takes root)";
+    TDownloadThread unreachable(TDownloadThread::GetOrPostRequest);
+    Run(unreachable, url);
+    EXPECT_EQ(unreachable.Failure, TRequestFailure::Unreachable);
+    EXPECT_FALSE(unreachable.RequestSent);
+    EXPECT_EQ(unreachable.Attempts, 6);
 }
 
 // A server that trickles its reply more slowly than a few hundred bytes a second is given up on

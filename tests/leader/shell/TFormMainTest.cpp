@@ -15,6 +15,8 @@
 #include "leader/shell/TLeaderRibbon.h"
 #include "platform/StyleTable.h"
 #include "tests/leader/support/FillDataClicks.h"
+#include "tests/support/core/PathShapes.h"
+#include "tests/support/core/SpecialFiles.h"
 #include "tests/support/gui/MarkupText.h"
 #include "tests/support/gui/RealDialogs.h"
 
@@ -245,19 +247,69 @@ TEST_F(TLeaderFormMainTest, ClassicAndJWizardFilesGiveTeamsOnlyAndNoFileName)
 
 TEST_F(TLeaderFormMainTest, UnreadableFileIsNamedAndKeepsTheGame)
 {
-    const QString bad = TmpFile("bad.cgkl");
-    QFile file(bad);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a game");
-    file.close();
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        const char *reason;
+    } cases[] = {
+        {"bad.cgkl", "not a game", "это файл другого вида"},
+        {"bad.w3w", "<game/>", "файл поврежден"},
+    };
     TFormLeaderMain &window = Start();
     window.OpenFile(WriteGame(*SmallGame(), "cup.cgkl"));
-    m_chooser.Choose(bad);
-    window.Actions().ActOpenFile->trigger();
-    ASSERT_EQ(m_prompter.messages.size(), 1);
-    EXPECT_TRUE(m_prompter.messages.first().endsWith(bad + QStringLiteral("\nПричина: это файл другого вида.")));
-    EXPECT_EQ(window.Game().GetQTAll(), 3);
-    EXPECT_EQ(window.Document().FileName(), TmpFile("cup.cgkl"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString bad = TmpFile(QString::fromLatin1(c.name));
+        QFile file(bad);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        m_prompter.messages.clear();
+        m_chooser.Choose(bad);
+        window.Actions().ActOpenFile->trigger();
+        ASSERT_EQ(m_prompter.messages.size(), 1);
+        EXPECT_EQ(m_prompter.messages.first(), QStringLiteral("Не удалось прочитать игру из файла:\n%1\nПричина: %2.")
+                                                   .arg(bad, QString::fromUtf8(c.reason)));
+        EXPECT_EQ(window.Game().GetQTAll(), 3);
+        EXPECT_EQ(window.Document().FileName(), TmpFile("cup.cgkl"));
+    }
+}
+
+// Save As onto a pipe or a device is refused at once, in the file dialog as a scorer uses it:
+// nobody is asked whether to replace what no save replaces.
+TEST_F(TLeaderFormMainTest, RealSaveAsRefusesAPipeOrADeviceWithoutAskingToReplaceIt)
+{
+    m_realDialogs = true;
+    TFormLeaderMain &window = Start();
+    const QString cup = WriteGame(*SmallGame(), "cup.cgkl");
+    window.OpenFile(cup);
+    for (const TSpecialKind kind : {TSpecialKind::Pipe, TSpecialKind::Device}) {
+        SCOPED_TRACE(SpecialKindName(kind));
+        const QString path = TmpFile(QStringLiteral("%1.cgkl").arg(int(kind)));
+        ASSERT_TRUE(PlantSpecial(kind, path));
+        // A question to replace is answered "Да", so that the refusal after it shows as well.
+        QStringList texts;
+        std::function<void()> answerBoxes = [&] {
+            WhenModal<QMessageBox>([&](QMessageBox &box) {
+                texts << box.text();
+                if (QAbstractButton *yes = box.button(QMessageBox::Yes)) {
+                    answerBoxes();
+                    yes->click();
+                } else {
+                    box.button(QMessageBox::Ok)->click();
+                }
+            });
+        };
+        answerBoxes();
+        FillFileDialog(path);
+        window.Actions().ActSaveAsFile->trigger();
+        EXPECT_EQ(texts,
+                  QStringList{QStringLiteral("Не удалось записать игру в файл:\n%1\nПричина: это не обычный файл, а "
+                                             "папка, канал, устройство или сокет.")
+                                  .arg(path)});
+        EXPECT_EQ(window.Document().FileName(), cup);
+    }
 }
 
 TEST_F(TLeaderFormMainTest, MergeTakesTheFilledCopyAsOneUndoStepAndRefusesAnotherGame)
@@ -460,6 +512,14 @@ TEST_F(TLeaderFormMainTest, CommandLineOpensLikeTheOpenCommand)
     ASSERT_EQ(m_prompter.messages.size(), 1);
     EXPECT_TRUE(m_prompter.messages.first().startsWith("Файл не существует"));
     EXPECT_EQ(missing.Game().GetQTAll(), 0);
+
+    // A loop of links is there, and no file: the reader says so.
+    m_window.reset();
+    m_prompter.messages.clear();
+    const QString loop = PlantPathShape(TPathShape::LinkLoop, m_tmp.path(), QStringLiteral("loop.cgkl"));
+    Start({RavoCommandLine::OpenSwitch, loop}).FormShow();
+    EXPECT_EQ(m_prompter.messages, QStringList{QStringLiteral("Не удалось прочитать игру из файла:\n%1\nПричина: %2.")
+                                                   .arg(loop, QString::fromUtf8(kLinkLoopReason))});
 }
 
 TEST_F(TLeaderFormMainTest, RealDialogsOpenTeamsAndSaveThemUnderANewNameAtClose)

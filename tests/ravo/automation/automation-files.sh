@@ -46,10 +46,21 @@ python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])'
 truncate -s 2147483648 "$work/oversized.cgk"
 truncate -s 1073741824 "$work/junk.cgk"
 echo old >"$work/unreadable.cgk" && chmod 000 "$work/unreadable.cgk"
+# Names that lead to no file: links that go round, a chain of links one longer than the system
+# follows, a path through a file.
+ln -s loop-back.cgk "$work/loop.cgk" && ln -s loop.cgk "$work/loop-back.cgk"
+echo old >"$work/chain-end.cgk"
+next=chain-end.cgk
+for n in $(seq 40 -1 1); do ln -s "$next" "$work/chain$n.cgk" && next=chain$n.cgk; done
+ln -s "$next" "$work/chain.cgk"
+echo old >"$work/notafolder"
 notregular="это не обычный файл, а папка, канал, устройство или сокет"
+loop="символьные ссылки ведут по кругу или их цепочка слишком длинная"
+notfolder="одна из частей пути — не папка"
 for target in device:"$notregular" pipe:"$notregular" folder:"$notregular" socket:"$notregular" \
   oversized:"файл больше, чем бывают файлы этого вида" junk:"это файл другого вида" \
-  unreadable:"нет прав на чтение" missing:"такого файла нет"; do
+  unreadable:"нет прав на чтение" missing:"такого файла нет" loop:"$loop" chain:"$loop" \
+  notafolder/game:"$notfolder"; do
   file=$work/${target%%:*}.cgk
   expect "Error: $error.FileUnreadable: Не удалось прочитать игру из файла \"$file\": ${target#*:}." OpenFile "'$file'"
   expect "('Кубок',)" GetGameName
@@ -81,6 +92,10 @@ expect "$notsaved \"$work/readonly.cgk\": нет прав на запись." Sa
 [ "$(cat "$work/readonly.cgk")" = old ] || fail "the read-only file has changed"
 expect "$notsaved \"$work/closed/new.cgk\": нет прав на запись." SaveFile "'$work/closed/new.cgk'" true
 expect "$notsaved \"$work/gone/new.cgk\": такой папки нет." SaveFile "'$work/gone/new.cgk'" true
+expect "$notsaved \"$work/loop.cgk\": $loop." SaveFile "'$work/loop.cgk'" true
+expect "$notsaved \"$work/chain.cgk\": $loop." SaveFile "'$work/chain.cgk'" true
+[ "$(cat "$work/chain-end.cgk")" = old ] || fail "the file at the end of the chain has changed"
+expect "$notsaved \"$work/notafolder/game.cgk\": $notfolder." SaveFile "'$work/notafolder/game.cgk'" true
 expect "()" SaveFile "'$work/closed/inplace.cgk'" true
 # The text export, refused and written in place alike.
 expect "Error: $error.NotSaved: Не удалось записать файл \"$work/pipe-out.cgk\": это не обычный файл, а папка, канал, устройство или сокет." OutResultFile 1 "'$work/pipe-out.cgk'"

@@ -16,28 +16,27 @@ error="Error: GDBus.Error:org.ravo.Ravo32.Error.InvalidArgs"
 expect "()" NewGame "'Кубок'" 4 "'2024-03-09'" "'Ведущий'"
 expect "()" AddTeam "'Альфа'" "'Москва'" "''" "''" "''"
 
-# method | the code of the character | the argument that holds it | the call's arguments, in
+# method | the character's code point in hex | the argument that holds it | the call's arguments, in
 # GVariant text and parted by ";", with X where the character goes.
 while IFS='|' read -r method code argument args; do
   [ -n "$method" ] || continue
-  hex=$(printf '%04x' "$code")
-  IFS=';' read -ra call <<<"${args//X/\\u$hex}"
-  want="$error: Аргумент $argument содержит управляющий символ (код $code): текст должен быть одной строкой, без переводов строки, табуляций и служебных знаков."
+  IFS=';' read -ra call <<<"${args//X/\\u$code}"
+  want="$error: Аргумент $argument содержит управляющий символ (U+$code): текст должен быть одной строкой, без переводов строки, табуляций и служебных знаков."
   expect "$want" "$method" "${call[@]}"
 done <<'TABLE'
-AddTeam|127|strTeam|'БетаX';'Тверь';'';'';''
-AddTeam|133|strTown|'Бета';'ТверьX';'';'';''
-AddTeam|128|strCaptain|'Бета';'Тверь';'X';'';''
-AddTeam|159|strTrainer|'Бета';'Тверь';'';'ТренерX';''
-AddTeam|8232|strId|'Бета';'Тверь';'';'';'7X'
-SetGameName|8233|strGameName|'КубокX'
-SetPresenter|8234|strPresenter|'XВедущий'
-SetTeamName|8238|strName|1;'АльфаX'
-SetTeamTown|8294|strTown|1;'МосX'
-SetTeamCaptain|8297|strCaptain|1;'X'
-InsertTeam|8236|strTeam|1;'Бета X';'Тверь';'';'';''
-NewGame|8235|strTourName|'ИграX';3;'2024-05-01';''
-FindTeam|133|strName|'АльфаX';''
+AddTeam|007F|strTeam|'БетаX';'Тверь';'';'';''
+AddTeam|0085|strTown|'Бета';'ТверьX';'';'';''
+AddTeam|0080|strCaptain|'Бета';'Тверь';'X';'';''
+AddTeam|009F|strTrainer|'Бета';'Тверь';'';'ТренерX';''
+AddTeam|2028|strId|'Бета';'Тверь';'';'';'7X'
+SetGameName|2029|strGameName|'КубокX'
+SetPresenter|202A|strPresenter|'XВедущий'
+SetTeamName|202E|strName|1;'АльфаX'
+SetTeamTown|2066|strTown|1;'МосX'
+SetTeamCaptain|2069|strCaptain|1;'X'
+InsertTeam|202C|strTeam|1;'Бета X';'Тверь';'';'';''
+NewGame|202B|strTourName|'ИграX';3;'2024-05-01';''
+FindTeam|0085|strName|'АльфаX';''
 TABLE
 
 # Nothing has changed, and the characters next to each range pass.

@@ -28,6 +28,7 @@
 #include "ravo/shell/TOnlineCommands.h"
 #include "ravo/shell/TRibbon.h"
 #include "tests/support/core/LoopbackHttpServer.h"
+#include "tests/support/core/NoRouteNetwork.h"
 #include "tests/support/core/ShortTransferLimits.h"
 #include "tests/support/core/TestGames.h"
 #include "tests/support/gui/RealDialogs.h"
@@ -736,6 +737,28 @@ TEST_F(OnlineCommandsTest, FailedRequestsSayWhatHappened)
         EXPECT_TRUE(said[0].endsWith(QStringLiteral("Повторить запрос?")));
         EXPECT_EQ(window.Game().GetOnlineId(), 0);
     }
+}
+
+// A server whose computer the network leads nowhere near is told as no connection, not as a
+// server that refused.
+TEST_F(OnlineCommandsTest, AServerWithNoWayToItIsNoConnection)
+{
+    m_realDialogs = true;
+    TFormMain &window = StartOnline();
+    StartGame(window);
+    StoreCredentials(window);
+    window.Settings().SetStrParameter(RavoKeys::GamesServerUrl,
+                                      QStringLiteral("http://127.0.0.1:%1/").arg(LoopbackHttpServer::ClosedPort()));
+    TNoRouteNetwork noRoute;
+    if (!noRoute.Entered())
+        GTEST_SKIP() << "the machine lets this test make no network of its own (that takes root)";
+    QStringList said;
+    PressInMessageBox(QMessageBox::No, &said);
+    Click(window, window.Actions().ActSaveOnline);
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("Нет соединения с сервером: его компьютер недоступен по сети.")))
+        << said[0].toStdString();
+    EXPECT_EQ(window.Game().GetOnlineId(), 0);
 }
 
 // A version request that brought no reply ends as one that brought no version: asked for, the

@@ -5,6 +5,7 @@
 #include "core/formats/ClassicGameFile.h"
 #include "ravo/shell/TMainActions.h"
 #include "tests/support/core/FileBytes.h"
+#include "tests/support/core/PathShapes.h"
 #include "tests/support/core/SpecialFiles.h"
 #include "tests/support/core/TestGames.h"
 
@@ -66,6 +67,55 @@ TEST_F(FileLimitsTest, TheCommandLineFileSaysWhyItIsNotOpened)
     PressInMessageBox(QMessageBox::Ok, &texts);
     Restart({QStringLiteral("--open"), gone}).FormShow();
     EXPECT_EQ(texts, QStringList{QStringLiteral("Файл не существует:\n") + gone});
+}
+
+// A name the system cannot follow to a file is not told as one that does not exist: the reader
+// and the writer name why, on the command line and in the file dialogs alike.
+TEST_F(FileLimitsTest, ANameThatCannotBeFollowedIsNamedForWhatItIs)
+{
+    m_realDialogs = true;
+    int n = 0;
+    for (const TPathShapeCase &c : kPathShapes) {
+        SCOPED_TRACE(c.what);
+        const QString folder = m_tmp.filePath(QString::number(++n));
+        ASSERT_TRUE(QDir().mkdir(folder));
+        const QString path = PlantPathShape(c.shape, folder, QStringLiteral("game.cgk"));
+        ASSERT_FALSE(path.isEmpty());
+        const bool missing = c.shape == TPathShape::SystemFolder;
+        const QString notRead = missing ? QStringLiteral("Файл не существует:\n") + path
+                                        : QStringLiteral("Не удалось прочитать игру из файла:\n%1\nПричина: %2.")
+                                              .arg(path, QString::fromUtf8(c.readReason));
+        QStringList texts;
+        PressInMessageBox(QMessageBox::Ok, &texts);
+        TFormMain &window = Restart({QStringLiteral("--open"), path});
+        window.FormShow();
+        EXPECT_EQ(texts, QStringList{notRead});
+
+        window.Document().OpenGame(MakeGame({2}, {"10", "01", "11"}),
+                                   {.comment = QStringLiteral("Старт"), .savedToFile = true});
+        if (!missing) {
+            texts.clear();
+            FillFileDialog(path);
+            // A box of the file dialog's own would leave the dialog open behind it: it goes too.
+            WhenModal<QMessageBox>([&texts](QMessageBox &box) {
+                texts << box.text();
+                auto *fileDialog = qobject_cast<QFileDialog *>(box.parentWidget());
+                box.button(QMessageBox::Ok)->click();
+                if (fileDialog)
+                    fileDialog->reject();
+            });
+            window.Actions().ActOpenFile->trigger();
+            EXPECT_EQ(texts, QStringList{notRead});
+        }
+        texts.clear();
+        FillFileDialog(path, 1);
+        PressInMessageBox(QMessageBox::Ok, &texts);
+        window.Actions().ActSaveAsFile->trigger();
+        EXPECT_EQ(texts, QStringList{QStringLiteral("Не удалось записать игру в файл:\n%1\nПричина: %2.")
+                                         .arg(path, QString::fromUtf8(c.writeReason))});
+        EXPECT_EQ(window.Game().GetQTAll(), 3);
+        EXPECT_TRUE(window.Document().FileName().isEmpty());
+    }
 }
 
 // A game opened from a file of the longest name the system allows is saved there again and

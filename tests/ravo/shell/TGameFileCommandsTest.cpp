@@ -101,15 +101,29 @@ TEST_F(TGameFileCommandsTest, OpenChoosesTheReaderByTheExtension)
         bool saved;
         bool withFileName;
         const char *message;
+        const char *reason; // the message's last line
     };
+    const char *const unread = "Не удалось прочитать игру из файла";
+    const char *const notImported = "Не удалось импортировать игру из файла";
     const Case cases[] = {
-        {"game file, upper-case extension", CopyFixture(QStringLiteral("gen10.cgk"), QStringLiteral("autumn.CGK")), 3, 2, true, true, nullptr},
-        {"unreadable game file", WriteBytes(QStringLiteral("bad.cgk"), "not a game"), -1, 0, true, true, "Не удалось прочитать игру из файла"},
-        {"question table", CopyFixture(QStringLiteral("rating.csv"), QStringLiteral("table.csv")), 2, 0, false, false, nullptr},
-        {"JWizard file", WriteBytes(QStringLiteral("cup.w3w"), w3w.toUtf8()), 1, 1, false, false, nullptr},
-        {"broken JWizard file", WriteBytes(QStringLiteral("bad.w3w"), "<game/>"), -1, 0, true, true, "Не удалось импортировать игру из файла"},
-        {"teams of a leader game", WriteLeaderGame(QStringLiteral("leader.cgkl")), 2, 2, false, false, nullptr},
-        {"another extension", WriteBytes(QStringLiteral("notes.txt"), "text"), -1, 0, true, true, nullptr},
+        {"game file, upper-case extension", CopyFixture(QStringLiteral("gen10.cgk"), QStringLiteral("autumn.CGK")), 3,
+         2, true, true, nullptr, nullptr},
+        {"unreadable game file", WriteBytes(QStringLiteral("bad.cgk"), "not a game"), -1, 0, true, true, unread,
+         "Причина: это файл другого вида."},
+        {"question table", CopyFixture(QStringLiteral("rating.csv"), QStringLiteral("table.csv")), 2, 0, false, false,
+         nullptr, nullptr},
+        {"broken question table", WriteBytes(QStringLiteral("bad.csv"), "a;b;c;d;1\n1;A;X;1;1\n"), -1, 0, true, true,
+         notImported, "Причина: файл поврежден."},
+        {"missing question table", Path(QStringLiteral("missing.csv")), -1, 0, true, true, notImported,
+         "Причина: такого файла нет."},
+        {"JWizard file", WriteBytes(QStringLiteral("cup.w3w"), w3w.toUtf8()), 1, 1, false, false, nullptr, nullptr},
+        {"broken JWizard file", WriteBytes(QStringLiteral("bad.w3w"), "<game/>"), -1, 0, true, true, notImported,
+         "Причина: файл поврежден."},
+        {"JWizard file of another kind", WriteBytes(QStringLiteral("text.w3w"), "game"), -1, 0, true, true, notImported,
+         "Причина: это файл другого вида."},
+        {"teams of a leader game", WriteLeaderGame(QStringLiteral("leader.cgkl")), 2, 2, false, false, nullptr,
+         nullptr},
+        {"another extension", WriteBytes(QStringLiteral("notes.txt"), "text"), -1, 0, true, true, nullptr, nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,6 +135,7 @@ TEST_F(TGameFileCommandsTest, OpenChoosesTheReaderByTheExtension)
         if (c.message) {
             EXPECT_TRUE(m_prompter.messages.first().startsWith(QString::fromUtf8(c.message)));
             EXPECT_EQ(m_prompter.messages.first().split(QLatin1Char('\n')).value(1), c.file);
+            EXPECT_EQ(m_prompter.messages.first().split(QLatin1Char('\n')).constLast().toStdString(), c.reason);
         }
         const bool opened = c.teams >= 0;
         EXPECT_EQ(window.Game().GetQTAll(), opened ? c.teams : 4);
