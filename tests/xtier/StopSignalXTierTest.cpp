@@ -242,6 +242,30 @@ TEST_F(StopSignalXTierTest, Ravo32RegistrationKeepsItsTypedTeamThroughTheFirstSt
     EXPECT_EQ(TeamNames(saved), (QStringList{QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("Znatoki")}));
 }
 
+// Cancel after the notice: the typed team is dropped at the user's word, and the game, saved, ends
+// the program without a question.
+TEST_F(StopSignalXTierTest, Ravo32CancelAfterTheFirstStopEndsASavedGameWithoutAQuestion)
+{
+    TRunningProgram ravo(QStringLiteral(RAVO32_BINARY), QStringLiteral("Ravo32"));
+    const QString game = ravo.File(QStringLiteral("game.cgk"));
+    ASSERT_TRUE(ClassicGame()->SaveFile(game, 0));
+    ASSERT_TRUE(ravo.Start({QStringLiteral("--open"), game}));
+    ASSERT_TRUE(MainWindowBecomesActive(QStringLiteral("Ravo - Кубок")));
+    ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+t")}));
+    TypeNewTeam(QStringLiteral("Znatoki"));
+    LetTheKeysArrive();
+
+    ravo.Stop();
+    ASSERT_TRUE(BecomesActive(NoticeTitle));
+    ASSERT_TRUE(XInput::Keys({QStringLiteral("Return")}) && BecomesActive(RegistrationTitle));
+    // The dialog's close button, as Cancel.
+    ASSERT_TRUE(XInput::Keys({QStringLiteral("alt+F4")}));
+    EXPECT_TRUE(ravo.EndsCleanly());
+    TWWWGameData saved;
+    ASSERT_TRUE(saved.OpenFile(game));
+    EXPECT_EQ(TeamNames(saved), (QStringList{QStringLiteral("T1"), QStringLiteral("T2")}));
+}
+
 TEST_F(StopSignalXTierTest, Ravo32SecondStopKeepsTheGameAsItStandsAndNamesTheDroppedRegistration)
 {
     TRunningProgram ravo(QStringLiteral(RAVO32_BINARY), QStringLiteral("Ravo32"));
