@@ -182,36 +182,100 @@ QStringList TeamNames(const TGameData &game)
     return names;
 }
 
+// Keys typed into a program's window reach it before a stop sent after them, and the first stop
+// shows its notice in front.
+bool FirstStopShowsTheNotice(TRunningProgram &program)
+{
+    LetTheKeysArrive();
+    program.Stop();
+    return BecomesActive(NoticeTitle);
+}
+
+bool SecondStopEndsIt(TRunningProgram &program)
+{
+    if (!FirstStopShowsTheNotice(program))
+        return false;
+    program.Stop();
+    return program.EndsCleanly();
+}
+
+// The log names the recovery file and every dialog whose typed work the second stop dropped.
+void ExpectLogNames(TRunningProgram &program, const QString &recovery, const QStringList &dialogs)
+{
+    const QString log = program.Log();
+    EXPECT_TRUE(log.contains(recovery)) << log.toStdString();
+    for (const QString &dialog : dialogs)
+        EXPECT_TRUE(log.contains(QStringLiteral("«%1»").arg(dialog))) << log.toStdString();
+}
+
 class StopSignalXTierTest : public LeaderWindowFixture
 {
 protected:
-    // Registration in Ravo32: a new team typed into the empty last row.
-    // The game has two teams; the name's editor is open on the first at the start. Enter goes on
-    // to the town, which the registration asks for.
-    static void TypeNewTeam(const QString &name)
+    // Ravo32 over a saved game of two teams, its window in front; the game's file.
+    static QString StartRavo(TRunningProgram &ravo)
     {
-        ASSERT_TRUE(BecomesActive(RegistrationTitle));
-        ASSERT_TRUE(XInput::Keys({QStringLiteral("Escape"), QStringLiteral("Down"), QStringLiteral("Down")})
-                    && XInput::Type(name) && XInput::Keys({QStringLiteral("Return")})
-                    && XInput::Type(QStringLiteral("Tver")) && XInput::Keys({QStringLiteral("Return")}));
+        const QString game = ravo.File(QStringLiteral("game.cgk"));
+        const bool started = ClassicGame()->SaveFile(game, 0) && ravo.Start({QStringLiteral("--open"), game})
+                             && MainWindowBecomesActive(QStringLiteral("Ravo - Кубок"));
+        return started ? game : QString();
     }
-    // The editor the name's Enter opened on the next cell goes, and Enter presses OK.
+    // Ravo32's registration with a new team typed into the empty row after the two teams (the
+    // name's editor is open on the first at the start); Enter goes on to the town, which the
+    // registration asks for.
+    static bool TypeNewTeam(const QString &name)
+    {
+        return XInput::Keys({QStringLiteral("ctrl+t")}) && BecomesActive(RegistrationTitle)
+               && XInput::Keys({QStringLiteral("Escape"), QStringLiteral("Down"), QStringLiteral("Down")})
+               && XInput::Type(name) && XInput::Keys({QStringLiteral("Return")}) && XInput::Type(QStringLiteral("Tver"))
+               && XInput::Keys({QStringLiteral("Return")});
+    }
+    // The editor that Enter opened on the next cell goes, and Enter presses OK.
     static bool PressOkInGrid() { return XInput::Keys({QStringLiteral("Escape"), QStringLiteral("Return")}); }
 
-    // The lite program's result entry of the first team: the "+" of a question of the first theme.
+    // RavoLeader32's registration over game, and its theme editor, made here as the program makes
+    // them.
+    struct TLeaderTwins
+    {
+        explicit TLeaderTwins(Leader::TFormLeaderMain &main)
+            : registration(&main, main.Services(), main.Suggestions())
+            , themes(&registration, main.Dialogs())
+        {
+            themes.SetData(main.Game());
+        }
+        Leader::TFormLeaderRegTeams registration;
+        Leader::TFormThemes themes;
+    };
+    std::unique_ptr<TLeaderTwins> LeaderTwins(const QString &game)
+    {
+        Leader::TFormLeaderMain &main = Start();
+        EXPECT_TRUE(main.OpenFile(game));
+        return std::make_unique<TLeaderTwins>(main);
+    }
+    // The registration's theme editor, with the first row's name typed over.
+    static bool TypeFirstTheme(TLeaderTwins &twins, const QString &name)
+    {
+        Leader::TFormThemes &themes = twins.themes;
+        return XInput::Keys({QStringLiteral("ctrl+t")}) && BecomesActive(RegistrationTitle)
+               && ClickCentre(twins.registration, RegistrationTitle, *twins.registration.AdvGlowButton1)
+               && BecomesActive(ThemesTitle)
+               && ClickAsOn(themes, ThemesTitle, *themes.Table->viewport(),
+                            [&themes] { return themes.Table->visualRect(themes.Table->model()->index(0, 1)).center(); })
+               && XInput::Keys({QStringLiteral("ctrl+a")}) && XInput::Type(name)
+               && XInput::Keys({QStringLiteral("Return")});
+    }
+
+    // The lite program's result entry of the first team (the pointer leaves the main window's
+    // rows first), and the "+" of a question of the first theme there.
     bool TakeQuestion(const TFLGameData &game, int question)
     {
+        if (!Xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")})
+            || !XInput::Keys({QStringLiteral("ctrl+e")}) || !BecomesActive(EntryTitle))
+            return false;
         LeaderFill::TFormLeaderFill &lite = StartAs<LeaderFill::TFormLeaderFill>(QStringLiteral("RavoLeaderFill32"));
         Leader::TFormData twin(lite.Services(), &lite);
         twin.SetData(game);
         return ClickAsOn(twin, EntryTitle, *twin.Table->viewport(),
                          [&twin, question] { return GlyphCentre(*twin.Table, QPoint(1, question), 0); });
-    }
-    // The result entry of the first team: the pointer leaves the main window's rows first.
-    static bool OpenEntry()
-    {
-        return Xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")}).has_value()
-               && XInput::Keys({QStringLiteral("ctrl+e")}) && BecomesActive(EntryTitle);
     }
 };
 
@@ -220,16 +284,11 @@ protected:
 TEST_F(StopSignalXTierTest, Ravo32RegistrationKeepsItsTypedTeamThroughTheFirstStop)
 {
     TRunningProgram ravo(QStringLiteral(RAVO32_BINARY), QStringLiteral("Ravo32"));
-    const QString game = ravo.File(QStringLiteral("game.cgk"));
-    ASSERT_TRUE(ClassicGame()->SaveFile(game, 0));
-    ASSERT_TRUE(ravo.Start({QStringLiteral("--open"), game}));
-    ASSERT_TRUE(MainWindowBecomesActive(QStringLiteral("Ravo - Кубок")));
-    ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+t")}));
-    TypeNewTeam(QStringLiteral("Znatoki"));
-    LetTheKeysArrive();
+    const QString game = StartRavo(ravo);
+    ASSERT_FALSE(game.isEmpty());
+    ASSERT_TRUE(TypeNewTeam(QStringLiteral("Znatoki")));
 
-    ravo.Stop();
-    ASSERT_TRUE(BecomesActive(NoticeTitle));
+    ASSERT_TRUE(FirstStopShowsTheNotice(ravo));
     EXPECT_FALSE(ShownWindow(RegistrationTitle).isEmpty());
     ASSERT_TRUE(XInput::Keys({QStringLiteral("Return")}) && BecomesActive(RegistrationTitle));
     EXPECT_TRUE(ravo.Running());
@@ -247,16 +306,11 @@ TEST_F(StopSignalXTierTest, Ravo32RegistrationKeepsItsTypedTeamThroughTheFirstSt
 TEST_F(StopSignalXTierTest, Ravo32CancelAfterTheFirstStopEndsASavedGameWithoutAQuestion)
 {
     TRunningProgram ravo(QStringLiteral(RAVO32_BINARY), QStringLiteral("Ravo32"));
-    const QString game = ravo.File(QStringLiteral("game.cgk"));
-    ASSERT_TRUE(ClassicGame()->SaveFile(game, 0));
-    ASSERT_TRUE(ravo.Start({QStringLiteral("--open"), game}));
-    ASSERT_TRUE(MainWindowBecomesActive(QStringLiteral("Ravo - Кубок")));
-    ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+t")}));
-    TypeNewTeam(QStringLiteral("Znatoki"));
-    LetTheKeysArrive();
+    const QString game = StartRavo(ravo);
+    ASSERT_FALSE(game.isEmpty());
+    ASSERT_TRUE(TypeNewTeam(QStringLiteral("Znatoki")));
 
-    ravo.Stop();
-    ASSERT_TRUE(BecomesActive(NoticeTitle));
+    ASSERT_TRUE(FirstStopShowsTheNotice(ravo));
     ASSERT_TRUE(XInput::Keys({QStringLiteral("Return")}) && BecomesActive(RegistrationTitle));
     // The dialog's close button, as Cancel.
     ASSERT_TRUE(XInput::Keys({QStringLiteral("alt+F4")}));
@@ -269,29 +323,18 @@ TEST_F(StopSignalXTierTest, Ravo32CancelAfterTheFirstStopEndsASavedGameWithoutAQ
 TEST_F(StopSignalXTierTest, Ravo32SecondStopKeepsTheGameAsItStandsAndNamesTheDroppedRegistration)
 {
     TRunningProgram ravo(QStringLiteral(RAVO32_BINARY), QStringLiteral("Ravo32"));
-    const QString game = ravo.File(QStringLiteral("game.cgk"));
-    ASSERT_TRUE(ClassicGame()->SaveFile(game, 0));
-    ASSERT_TRUE(ravo.Start({QStringLiteral("--open"), game}));
-    ASSERT_TRUE(MainWindowBecomesActive(QStringLiteral("Ravo - Кубок")));
+    ASSERT_FALSE(StartRavo(ravo).isEmpty());
     // One team committed, the next only typed.
-    ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+t")}));
-    TypeNewTeam(QStringLiteral("Alfa"));
+    ASSERT_TRUE(TypeNewTeam(QStringLiteral("Alfa")));
     ASSERT_TRUE(PressOkInGrid() && MainWindowBecomesActive(QStringLiteral("Ravo - Кубок")));
-    ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+t")}));
-    TypeNewTeam(QStringLiteral("Beta"));
-    LetTheKeysArrive();
+    ASSERT_TRUE(TypeNewTeam(QStringLiteral("Beta")));
 
-    ravo.Stop();
-    ASSERT_TRUE(BecomesActive(NoticeTitle));
-    ravo.Stop();
-    EXPECT_TRUE(ravo.EndsCleanly());
+    EXPECT_TRUE(SecondStopEndsIt(ravo));
     const QString recovery = ravo.Config() + QStringLiteral("recovery.cgk");
     TWWWGameData kept;
     ASSERT_TRUE(kept.OpenFile(recovery));
     EXPECT_EQ(TeamNames(kept), (QStringList{QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("Alfa")}));
-    const QString log = ravo.Log();
-    EXPECT_TRUE(log.contains(recovery)) << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("«Регистрация команд»"))) << log.toStdString();
+    ExpectLogNames(ravo, recovery, {RegistrationTitle});
 }
 
 // The theme editor, a dialog of the registration: the close waits for both.
@@ -300,25 +343,12 @@ TEST_F(StopSignalXTierTest, RavoLeader32ThemeEditorKeepsItsTypedThemeThroughTheF
     TRunningProgram leader(QStringLiteral(LEADER_BINARY), QStringLiteral("RavoLeader32"));
     const QString game = leader.File(QStringLiteral("game.cgkl"));
     ASSERT_TRUE(LeaderGame()->SaveFile(game));
-    Leader::TFormLeaderMain &main = Start();
-    ASSERT_TRUE(main.OpenFile(game));
-    Leader::TFormLeaderRegTeams registration(&main, main.Services(), main.Suggestions());
-    Leader::TFormThemes themes(&registration, main.Dialogs());
-    themes.SetData(main.Game());
-
+    const std::unique_ptr<TLeaderTwins> twins = LeaderTwins(game);
     ASSERT_TRUE(leader.Start({QStringLiteral("--open"), game}));
     ASSERT_TRUE(MainWindowBecomesActive(QStringLiteral("Ravo Лидер - Кубок лидеров")));
-    ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+t")}) && BecomesActive(RegistrationTitle));
-    ASSERT_TRUE(ClickCentre(registration, RegistrationTitle, *registration.AdvGlowButton1)
-                && BecomesActive(ThemesTitle));
-    ASSERT_TRUE(ClickAsOn(themes, ThemesTitle, *themes.Table->viewport(),
-                          [&themes] { return themes.Table->visualRect(themes.Table->model()->index(0, 1)).center(); }));
-    ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+a")}) && XInput::Type(QStringLiteral("Novaya"))
-                && XInput::Keys({QStringLiteral("Return")}));
-    LetTheKeysArrive();
+    ASSERT_TRUE(TypeFirstTheme(*twins, QStringLiteral("Novaya")));
 
-    leader.Stop();
-    ASSERT_TRUE(BecomesActive(NoticeTitle));
+    ASSERT_TRUE(FirstStopShowsTheNotice(leader));
     EXPECT_FALSE(ShownWindow(ThemesTitle).isEmpty());
     ASSERT_TRUE(XInput::Keys({QStringLiteral("Return")}) && BecomesActive(ThemesTitle));
     ASSERT_TRUE(PressOkInGrid() && BecomesActive(RegistrationTitle));
@@ -326,7 +356,8 @@ TEST_F(StopSignalXTierTest, RavoLeader32ThemeEditorKeepsItsTypedThemeThroughTheF
     QTest::qWait(500);
     EXPECT_EQ(ActiveTitle(), RegistrationTitle);
     EXPECT_TRUE(leader.Running());
-    ASSERT_TRUE(ClickCentre(registration, RegistrationTitle, *registration.OKButton) && BecomesActive(SaveTitle));
+    ASSERT_TRUE(ClickCentre(twins->registration, RegistrationTitle, *twins->registration.OKButton)
+                && BecomesActive(SaveTitle));
     ASSERT_TRUE(XInput::Keys({QStringLiteral("Return")}));
     EXPECT_TRUE(leader.EndsCleanly());
     TFLGameData saved;
@@ -338,39 +369,21 @@ TEST_F(StopSignalXTierTest, RavoLeader32ThemeEditorKeepsItsTypedThemeThroughTheF
 TEST_F(StopSignalXTierTest, RavoLeader32SecondStopNamesBothDroppedDialogs)
 {
     TRunningProgram leader(QStringLiteral(LEADER_BINARY), QStringLiteral("RavoLeader32"));
-    // The teams of a classic game: a game saved nowhere.
+    // The teams of a classic game: a game saved nowhere, with no theme yet.
     const QString teams = leader.File(QStringLiteral("teams.cgk"));
     ASSERT_TRUE(ClassicGame()->SaveFile(teams, 0));
-    Leader::TFormLeaderMain &main = Start();
-    ASSERT_TRUE(main.OpenFile(teams));
-    Leader::TFormLeaderRegTeams registration(&main, main.Services(), main.Suggestions());
-    Leader::TFormThemes themes(&registration, main.Dialogs());
-    themes.SetData(main.Game());
-
+    const std::unique_ptr<TLeaderTwins> twins = LeaderTwins(teams);
     ASSERT_TRUE(leader.Start({QStringLiteral("--open"), teams}));
     ASSERT_TRUE(MainWindowBecomesActive(QStringLiteral("Ravo Лидер")));
-    ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+t")}) && BecomesActive(RegistrationTitle));
-    ASSERT_TRUE(ClickCentre(registration, RegistrationTitle, *registration.AdvGlowButton1)
-                && BecomesActive(ThemesTitle));
-    // A first theme typed into the empty row.
-    ASSERT_TRUE(ClickAsOn(themes, ThemesTitle, *themes.Table->viewport(),
-                          [&themes] { return themes.Table->visualRect(themes.Table->model()->index(0, 1)).center(); }));
-    ASSERT_TRUE(XInput::Type(QStringLiteral("Novaya")) && XInput::Keys({QStringLiteral("Return")}));
-    LetTheKeysArrive();
+    ASSERT_TRUE(TypeFirstTheme(*twins, QStringLiteral("Novaya")));
 
-    leader.Stop();
-    ASSERT_TRUE(BecomesActive(NoticeTitle));
-    leader.Stop();
-    EXPECT_TRUE(leader.EndsCleanly());
+    EXPECT_TRUE(SecondStopEndsIt(leader));
     const QString recovery = leader.Config() + QStringLiteral("recovery.cgkl");
     TFLGameData kept;
     ASSERT_TRUE(kept.OpenFile(recovery));
     EXPECT_EQ(TeamNames(kept), (QStringList{QStringLiteral("T1"), QStringLiteral("T2")}));
     EXPECT_EQ(kept.GetThemeCount(), 0);
-    const QString log = leader.Log();
-    EXPECT_TRUE(log.contains(recovery)) << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("«Темы игры»"))) << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("«Регистрация команд»"))) << log.toStdString();
+    ExpectLogNames(leader, recovery, {ThemesTitle, RegistrationTitle});
 }
 
 // The lite program, which takes no command line, opens the game through its Open command.
@@ -380,18 +393,14 @@ TEST_F(StopSignalXTierTest, RavoLeaderFill32ResultEntryKeepsItsAnswerThroughTheF
     const QString game = lite.File(QStringLiteral("game.cgkl"));
     const std::unique_ptr<TFLGameData> written = LeaderGame();
     ASSERT_TRUE(written->SaveFile(game));
-
     ASSERT_TRUE(lite.Start());
     ASSERT_TRUE(MainWindowBecomesActive(QStringLiteral("Ravo Лидер LITE")));
     ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+o")}) && BecomesActive(QStringLiteral("Загрузка игры")));
     ASSERT_TRUE(XInput::Type(game) && XInput::Keys({QStringLiteral("Return")}));
     ASSERT_TRUE(MainWindowBecomesActive(QStringLiteral("Ravo Лидер LITE - Кубок лидеров")));
-    ASSERT_TRUE(OpenEntry());
     ASSERT_TRUE(TakeQuestion(*written, 1));
-    LetTheKeysArrive();
 
-    lite.Stop();
-    ASSERT_TRUE(BecomesActive(NoticeTitle));
+    ASSERT_TRUE(FirstStopShowsTheNotice(lite));
     EXPECT_FALSE(ShownWindow(EntryTitle).isEmpty());
     ASSERT_TRUE(XInput::Keys({QStringLiteral("Return")}) && BecomesActive(EntryTitle));
     ASSERT_TRUE(XInput::Keys({QStringLiteral("Return")}) && BecomesActive(SaveTitle));
@@ -411,28 +420,19 @@ TEST_F(StopSignalXTierTest, RavoLeaderFill32SecondStopKeepsTheCommittedAnswerOnl
     const QString left = lite.Config() + QStringLiteral("recovery.cgkl");
     const std::unique_ptr<TFLGameData> game = LeaderGame();
     ASSERT_TRUE(game->SaveFile(left));
-
     ASSERT_TRUE(lite.Start());
     ASSERT_TRUE(BecomesActive(QStringLiteral("Несохраненная игра")));
     ASSERT_TRUE(XInput::Keys({QStringLiteral("Return")}));
     ASSERT_TRUE(MainWindowBecomesActive(QStringLiteral("Ravo Лидер LITE - Кубок лидеров")));
-    ASSERT_TRUE(OpenEntry());
+    // One answer committed, the next only set.
     ASSERT_TRUE(TakeQuestion(*game, 1));
     ASSERT_TRUE(XInput::Keys({QStringLiteral("Return")}));
     ASSERT_TRUE(MainWindowBecomesActive(QStringLiteral("Ravo Лидер LITE - Кубок лидеров")));
-    ASSERT_TRUE(OpenEntry());
     ASSERT_TRUE(TakeQuestion(*game, 2));
-    LetTheKeysArrive();
 
-    lite.Stop();
-    ASSERT_TRUE(BecomesActive(NoticeTitle));
-    lite.Stop();
-    EXPECT_TRUE(lite.EndsCleanly());
-    // The game came from that file, which takes its newer state.
+    EXPECT_TRUE(SecondStopEndsIt(lite));
     TFLGameData kept;
     ASSERT_TRUE(kept.OpenFile(left));
     EXPECT_EQ(LeaderTeamAt(kept, 0).GetTeamTheme(0)->GetString(), QStringLiteral("+0000"));
-    const QString log = lite.Log();
-    EXPECT_TRUE(log.contains(left)) << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("«Ввод данных»"))) << log.toStdString();
+    ExpectLogNames(lite, left, {EntryTitle});
 }

@@ -5,9 +5,8 @@
 
 #include "core/document/TUndoRedo.h"
 #include "leader/shell/TLeaderActions.h"
+#include "tests/support/gui/LeftoverAnswers.h"
 #include "tests/support/gui/RealDialogs.h"
-
-#include <QDateTime>
 
 using namespace Leader;
 
@@ -15,36 +14,21 @@ using LeaderLeftoversTest = LeaderWindowFixture;
 
 TEST_F(LeaderLeftoversTest, ALeftoverLeaderGameIsOpenedUnsavedDeletedOrKeptAsTheUserSays)
 {
-    using Button = QMessageBox::StandardButton;
-    struct Case
-    {
-        const char *what;
-        QList<Button> answers;
-        bool opened;
-        bool fileStays;
-    };
-    const Case cases[] = {
-        {"Да", {Button::Yes}, true, true},
-        {"Нет, then Да", {Button::No, Button::Yes}, false, false},
-        {"Нет, then Нет", {Button::No, Button::No}, false, true},
-    };
     m_realDialogs = true;
     const QString left = ConfigFolder() + QStringLiteral("recovery.cgkl");
     ASSERT_TRUE(QDir().mkpath(ConfigFolder()));
-    for (const Case &c : cases) {
+    for (const TLeftoverAnswer &c : LeftoverAnswers()) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(SmallGame()->SaveFile(left));
-        QFile file(left);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 14), QTime(21, 7)), QFileDevice::FileModificationTime));
-        file.close();
+        ASSERT_TRUE(SmallGame()->SaveFile(left) && SetLeftAt(left));
         QStringList texts;
         AnswerBoxesInTurn(c.answers, &texts);
         TFormLeaderMain &window = Start();
         window.FormShow();
         ASSERT_FALSE(texts.isEmpty());
-        EXPECT_EQ(texts.first(), QStringLiteral("После прошлого завершения осталась несохраненная игра "
-                                                "(Кубок лидеров, 14.12.2026 21:07). Открыть ее?"));
+        EXPECT_EQ(texts.first(),
+                  QStringLiteral(
+                      "После прошлого завершения осталась несохраненная игра (Кубок лидеров, %1). Открыть ее?")
+                      .arg(LeftAt));
         EXPECT_EQ(QFileInfo::exists(left), c.fileStays);
         EXPECT_EQ(window.Game().GetQTAll(), c.opened ? 3 : 0);
         if (!c.opened)

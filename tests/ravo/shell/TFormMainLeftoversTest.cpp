@@ -8,9 +8,8 @@
 #include "core/settings/CommandLine.h"
 #include "ravo/shell/TMainActions.h"
 #include "tests/support/core/TestGames.h"
+#include "tests/support/gui/LeftoverAnswers.h"
 #include "tests/support/gui/RealDialogs.h"
-
-#include <QDateTime>
 
 namespace {
 
@@ -33,20 +32,13 @@ protected:
         std::unique_ptr<TWWWGameData> game = MakeGame({3}, {QStringLiteral("110"), QStringLiteral("011")});
         game->SetGameName(gameName);
         const QString path = ConfigFolder() + name;
-        EXPECT_TRUE(game->SaveFile(path, 0));
-        SetWritten(path);
+        EXPECT_TRUE(game->SaveFile(path, 0) && SetLeftAt(path));
         return path;
-    }
-    static void SetWritten(const QString &path)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 14), QTime(21, 7)), QFileDevice::FileModificationTime));
     }
     static QString Question(const QString &gameName)
     {
-        return QStringLiteral("После прошлого завершения осталась несохраненная игра (%1, 14.12.2026 21:07). Открыть ее?")
-            .arg(gameName);
+        return QStringLiteral("После прошлого завершения осталась несохраненная игра (%1, %2). Открыть ее?")
+            .arg(gameName, LeftAt);
     }
 
     // The start with the boxes answered in turn.
@@ -65,19 +57,7 @@ protected:
 
 TEST_F(TFormMainLeftoversTest, ALeftoverIsOpenedUnsavedDeletedOrKeptAsTheUserSays)
 {
-    struct Case
-    {
-        const char *what;
-        QList<Button> answers;
-        bool opened;
-        bool fileStays;
-    };
-    const Case cases[] = {
-        {"Да: opened, and the file stays until the game is safe", {Button::Yes}, true, true},
-        {"Нет, then Да: deleted", {Button::No, Button::Yes}, false, false},
-        {"Нет, then Нет: kept for the next start", {Button::No, Button::No}, false, true},
-    };
-    for (const Case &c : cases) {
+    for (const TLeftoverAnswer &c : LeftoverAnswers()) {
         SCOPED_TRACE(c.what);
         m_texts.clear();
         const QString left = Leave(QStringLiteral("recovery.cgk"), QStringLiteral("Осенний кубок"));
@@ -85,8 +65,9 @@ TEST_F(TFormMainLeftoversTest, ALeftoverIsOpenedUnsavedDeletedOrKeptAsTheUserSay
         ASSERT_EQ(m_texts.size(), c.answers.size());
         EXPECT_EQ(m_texts.first(), Question(QStringLiteral("Осенний кубок")));
         if (c.answers.size() > 1)
-            EXPECT_EQ(m_texts[1], QStringLiteral("Удалить несохраненную игру (Осенний кубок, 14.12.2026 21:07)?\n"
-                                                 "«Нет» — оставить ее до следующего запуска программы."));
+            EXPECT_EQ(m_texts[1], QStringLiteral("Удалить несохраненную игру (Осенний кубок, %1)?\n"
+                                                 "«Нет» — оставить ее до следующего запуска программы.")
+                                      .arg(LeftAt));
         EXPECT_EQ(QFileInfo::exists(left), c.fileStays);
         EXPECT_EQ(window.Game().GetQTAll(), c.opened ? 2 : 0);
         if (c.opened) {
