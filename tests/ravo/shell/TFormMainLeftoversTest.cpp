@@ -154,7 +154,8 @@ TEST_F(TFormMainLeftoversTest, TheCommandLinesGameOpensFirst)
         const QString left = Leave(QStringLiteral("recovery.cgk"), QStringLiteral("Оставленная"));
         const QList<Button> answers = answer == Button::Yes ? QList{Button::Yes} : QList{Button::No, Button::No};
         TFormMain &window = StartAnswering(answers, {RavoCommandLine::OpenSwitch, askedFile});
-        EXPECT_EQ(window.Game().GetGameName(), answer == Button::Yes ? QStringLiteral("Оставленная") : QStringLiteral("Своя игра"));
+        EXPECT_EQ(window.Game().GetGameName(),
+                  answer == Button::Yes ? QStringLiteral("Оставленная") : QStringLiteral("Своя игра"));
         EXPECT_EQ(window.Document().FileName(), answer == Button::Yes ? QString() : askedFile);
         m_window.reset();
         QFile::remove(left);
