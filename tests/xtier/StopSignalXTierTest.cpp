@@ -117,8 +117,8 @@ bool ClickCentre(QDialog &twin, const QString &title, const QWidget &widget)
     return ClickAsOn(twin, title, widget, [&widget] { return widget.rect().center(); });
 }
 
-// Keys typed into a program's window reach it before a stop sent after them: the program reads
-// them from X in its own time.
+// The program reads its keys from X in its own time: the wait lets those typed reach it before a
+// stop sent after them.
 void LetTheKeysArrive()
 {
     QTest::qWait(500);
