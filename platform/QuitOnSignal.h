@@ -2,8 +2,8 @@
 
 // SIGTERM, SIGINT and SIGHUP close the program's windows through the event loop, so that a session
 // logout or a stop from a terminal runs the same close handler as the window's close button. A
-// stop that comes again (the save question of the first is still up, or was answered Cancel) is
-// told apart: nobody is there to answer.
+// stop that comes again (the dialog or the save question of the first is still up, or the question
+// was answered Cancel) is told apart: nobody is there to answer.
 
 #include <functional>
 

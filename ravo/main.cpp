@@ -39,10 +39,16 @@ int main(int argc, char *argv[])
     TFormMain *mainWindow = nullptr;
     RavoPlatform::QuitOnSignal(
         [&mainWindow] {
-            if (mainWindow == nullptr || !mainWindow->IsAutomated())
-                QApplication::closeAllWindows();
-            else if (mainWindow->close())
-                QApplication::quit();
+            const auto closeNow = [&mainWindow] {
+                if (mainWindow == nullptr || !mainWindow->IsAutomated())
+                    QApplication::closeAllWindows();
+                else if (mainWindow->close())
+                    QApplication::quit();
+            };
+            if (mainWindow != nullptr)
+                mainWindow->CloseOnStop(closeNow);
+            else
+                closeNow();
         },
         [&mainWindow] {
             if (mainWindow != nullptr)

@@ -21,7 +21,12 @@ TDialogServices::~TDialogServices() = default;
 
 void TDialogServices::OutMessage(const QString &MessageText, const QString &TopicText)
 {
-    m_prompter->Message(&m_owner, MessageText, TopicText);
+    OutMessageOver(&m_owner, MessageText, TopicText);
+}
+
+void TDialogServices::OutMessageOver(QWidget *parent, const QString &MessageText, const QString &TopicText)
+{
+    m_prompter->Message(parent, MessageText, TopicText);
 }
 
 RavoPlatform::TAnswer TDialogServices::OutDialog(const QString &MessageText, const QString &TopicText,

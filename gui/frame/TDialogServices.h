@@ -22,6 +22,8 @@ public:
     ~TDialogServices() override;
 
     void OutMessage(const QString &MessageText, const QString &TopicText) override;
+    // A message over another window than the main one (a dialog that must stay in sight).
+    void OutMessageOver(QWidget *parent, const QString &MessageText, const QString &TopicText);
     RavoPlatform::TAnswer OutDialog(const QString &MessageText, const QString &TopicText,
                                     RavoPlatform::TButtons Buttons) override;
     void StoreWindowDimensions(QWidget *wnd) override;

@@ -2,6 +2,7 @@
 
 #include "core/document/TGameDocument.h"
 #include "core/document/TUndoRedo.h"
+#include "core/formats/FileWriter.h"
 #include "core/formats/RegularFile.h"
 #include "core/model/RavoBaseUnit.h"
 #include "core/settings/TKelSettings.h"
@@ -9,9 +10,11 @@
 #include "core/text/TimeUnit.h"
 #include "core/xml/K_XMLParser.h"
 #include "gui/frame/GameFileTexts.h"
+#include "gui/frame/LeftoverGames.h"
 #include "gui/frame/MainWindowParts.h"
 #include "gui/frame/SharedSettingsKeys.h"
 #include "gui/frame/StyleColours.h"
+#include "gui/frame/TAboutForm.h"
 #include "gui/frame/TQActionCheck.h"
 #include "gui/frame/TRibbonFrame.h"
 #include "gui/frame/WindowGeometry.h"
@@ -29,9 +32,15 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <algorithm>
+#include <cerrno>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -55,6 +64,95 @@ const QString GroupGoneText = QStringLiteral("В группе \"%1\" этого 
 const QString GroupGoneCaption = QStringLiteral("Группа");
 const QString VersionPrefix = QStringLiteral("Версия: ");
 const QString FileMissingText = QStringLiteral("Файл не существует:");
+const QString StopNoticeCaption = QStringLiteral("Завершение работы");
+const QString StopNoticeText = QStringLiteral("Программу попросили закрыться.\n"
+                                              "Закончите работу в этом окне («ОК» или «Отмена»): "
+                                              "после этого программа закроется.");
+const QString LeftoverCaption = QStringLiteral("Несохраненная игра");
+const QString LeftoverQuestion = QStringLiteral(
+    "После прошлого завершения осталась несохраненная игра (%1, %2). Открыть ее?");
+const QString DeleteLeftoverQuestion = QStringLiteral("Удалить несохраненную игру (%1, %2)?\n"
+                                                      "«Нет» — оставить ее до следующего запуска программы.");
+const QString UnreadableLeftoverText = QStringLiteral("После прошлого завершения остался файл несохраненной игры, "
+                                                      "но прочитать его не удалось:\n%1%2\n\nУдалить этот файл?");
+const QString DeleteFailedText = QStringLiteral("Не удалось удалить файл:");
+const QString UnnamedGame = QStringLiteral("без названия");
+
+// Runs done once no modal window is left: looked at now and whenever a window is hidden, from the
+// event loop, so that a dialog the caller opens right after another is seen first.
+class TModalsEndWatch : public QObject
+{
+public:
+    TModalsEndWatch(QObject *parent, std::function<void()> done)
+        : QObject(parent)
+        , m_done(std::move(done))
+    {
+        qApp->installEventFilter(this);
+        LookLater();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+            LookLater();
+        return false;
+    }
+
+private:
+    void LookLater()
+    {
+        QTimer::singleShot(0, this, [this] { Look(); });
+    }
+    void Look()
+    {
+        if (!m_done || QApplication::activeModalWidget() != nullptr)
+            return;
+        qApp->removeEventFilter(this);
+        const std::function<void()> done = std::exchange(m_done, nullptr);
+        // Not before the loop that runs this is back: done may run a loop of its own.
+        deleteLater();
+        done();
+    }
+
+    std::function<void()> m_done;
+};
+
+// A message box asks or tells, and the About window only shows: none holds typed work.
+bool HoldsNoWork(const QWidget &window)
+{
+    return qobject_cast<const QMessageBox *>(&window) != nullptr
+           || qobject_cast<const TAboutForm *>(&window) != nullptr;
+}
+
+// A dialog that may hold typed work is open, under a box or not.
+bool DialogWithWorkOpen()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+        return window->isVisible() && window->isModal() && !HoldsNoWork(*window);
+    });
+}
+
+// The window and its owner come out of the task bar and to the front.
+void BringToFront(QWidget &window, QWidget &owner)
+{
+    for (QWidget *shown : {&owner, &window}) {
+        if (shown->isMinimized())
+            shown->showNormal();
+    }
+    window.raise();
+    window.activateWindow();
+}
+
+// Removes the file; false, with the system's reason, when it is still there.
+bool RemoveFile(const QString &fileName, QString *reason)
+{
+    if (::unlink(QFile::encodeName(fileName).constData()) == 0 || errno == ENOENT)
+        return true;
+    *reason = FileErrorReason(errno);
+    return false;
+}
 
 } // namespace
 
@@ -168,6 +266,10 @@ void TMainWindowFrame::RunFirstShow(const TFirstShow &show)
             show.open(show.file);
     }
     OutTable();
+    // After the game the user asked for: that one lies safe in its file, and a leftover takes its
+    // place only at the user's word.
+    if (show.offerLeftovers)
+        OfferLeftovers();
 }
 
 void TMainWindowFrame::CloseDown(bool storeGeometry)
@@ -331,6 +433,7 @@ void TMainWindowFrame::CreateHistory(const TUndoMenuControls::TActions &actions,
     m_undo_controls->SetHistory(m_history);
     SetActionOn(actions.save, false);
     connect(&document, &TGameDocument::GroupGone, this, &TMainWindowFrame::ShowGroupGone);
+    connect(&document, &TGameDocument::Changed, this, &TMainWindowFrame::ForgetSavedLeftover);
 }
 
 void TMainWindowFrame::CloseGameCommandsForNewGame(const QList<QAction *> &gameCommands, QAction *saveAs)
@@ -414,10 +517,18 @@ QString TMainWindowFrame::RecoveryFilePath() const
     return PathConfig + RecoveryFileName();
 }
 
+QString TMainWindowFrame::RecoveryTarget() const
+{
+    if (!m_recovered_from.isEmpty()
+        && LeftoverGames::RecoveryFiles(PathConfig, RecoveryFileName()).contains(m_recovered_from))
+        return m_recovered_from;
+    return LeftoverGames::FreeRecoveryFile(PathConfig, RecoveryFileName());
+}
+
 // The log is all a stopped program has to tell where the game went.
 void TMainWindowFrame::WriteRecovery()
 {
-    const QString path = RecoveryFilePath();
+    const QString path = RecoveryTarget();
     QString reason;
     if (WriteRecoveryFile(path, &reason))
         qWarning("%s", qPrintable(QStringLiteral("%1: несохранённая игра записана в файл %2").arg(m_app_name, path)));
@@ -426,15 +537,44 @@ void TMainWindowFrame::WriteRecovery()
                                       .arg(m_app_name, path, reason)));
 }
 
+void TMainWindowFrame::CloseOnStop(std::function<void()> closeNow)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    // A window kept hidden for an automation client has nobody to tell; boxes alone go as before.
+    if (modal == nullptr || !isVisible() || !DialogWithWorkOpen()) {
+        closeNow();
+        return;
+    }
+    BringToFront(*modal, *this);
+    m_dialogs->OutMessageOver(modal, StopNoticeText, StopNoticeCaption);
+    // A second stop while the notice was up has put everything away already.
+    if (m_unattended)
+        return;
+    m_dialogs_end_watch = new TModalsEndWatch(this, [this, closeNow = std::move(closeNow)] {
+        m_dialogs_end_watch = nullptr;
+        closeNow();
+    });
+}
+
+void TMainWindowFrame::NoteDroppedWork(const QWidget &modal) const
+{
+    if (HoldsNoWork(modal))
+        return;
+    qWarning("%s", qPrintable(QStringLiteral("%1: окно «%2» закрыто при остановке, не принятая в нем работа отброшена")
+                                  .arg(m_app_name, modal.windowTitle())));
+}
+
 void TMainWindowFrame::CloseUnattended()
 {
     m_unattended = true;
+    delete m_dialogs_end_watch;
     // Each dialog put away ends its own event loop; the close comes once they have unwound.
     QWidget *last = nullptr;
     while (QWidget *modal = QApplication::activeModalWidget()) {
         if (modal == last)
             break;
         last = modal;
+        NoteDroppedWork(*modal);
         if (auto *dialog = qobject_cast<QDialog *>(modal))
             dialog->reject();
         else
@@ -453,8 +593,86 @@ void TMainWindowFrame::closeEvent(QCloseEvent *event)
     const bool closes = m_closed || FormClose();
     m_closing = false;
     event->setAccepted(closes);
+    // The user answered the close's questions: a game opened from a leftover and not saved was
+    // let go at the user's word.
+    if (closes && !m_unattended)
+        ForgetLeftoverOpened();
     // A window kept hidden (for an automation client) is no last window whose close ends the
     // program.
     if (closes && m_unattended)
         QCoreApplication::quit();
+}
+
+QStringList TMainWindowFrame::LeftoverFiles() const
+{
+    QStringList files = LeftoverGames::RecoveryFiles(PathConfig, RecoveryFileName());
+    // MERGE: the copies kept by in-place saves cut short come after the recovery files:
+    //     files += KeptCopiesLeft(PathConfig, QFileInfo(RecoveryFileName()).suffix());
+    return files;
+}
+
+void TMainWindowFrame::OfferLeftovers()
+{
+    for (const QString &file : LeftoverFiles()) {
+        // A stop while a question was up: the rest waits for the next start.
+        if (m_closed || m_unattended)
+            return;
+        OfferLeftover(file);
+    }
+}
+
+void TMainWindowFrame::OfferLeftover(const QString &fileName)
+{
+    using RavoPlatform::TAnswer;
+    using RavoPlatform::TButtons;
+    QString reason;
+    std::unique_ptr<TGameData> game = ReadRecoveryFile(fileName, &reason);
+    if (!game) {
+        const QString text = UnreadableLeftoverText.arg(fileName, ReasonLine(reason));
+        if (m_dialogs->OutDialog(text, LeftoverCaption, TButtons::YesNo) == TAnswer::Yes && !m_closed && !m_unattended)
+            DeleteLeftover(fileName);
+        return;
+    }
+    const QString name = game->GetGameName().isEmpty() ? UnnamedGame : game->GetGameName();
+    const QString writtenAt = LeftoverGames::WrittenAt(QFileInfo(fileName));
+    const TAnswer open = m_dialogs->OutDialog(LeftoverQuestion.arg(name, writtenAt), LeftoverCaption, TButtons::YesNo);
+    if (m_closed || m_unattended)
+        return;
+    if (open == TAnswer::Yes) {
+        // Refused (Cancel, or a save that did not happen): the leftover waits for the next start.
+        if (!MayReplaceGame())
+            return;
+        OpenRecoveredGame(std::move(game));
+        m_recovered_from = fileName;
+        return;
+    }
+    const QString question = DeleteLeftoverQuestion.arg(name, writtenAt);
+    if (m_dialogs->OutDialog(question, LeftoverCaption, TButtons::YesNo) == TAnswer::Yes && !m_closed && !m_unattended)
+        DeleteLeftover(fileName);
+}
+
+void TMainWindowFrame::DeleteLeftover(const QString &fileName)
+{
+    QString reason;
+    if (!RemoveFile(fileName, &reason))
+        m_dialogs->OutMessage(DeleteFailedText + QLatin1Char('\n') + fileName + ReasonLine(reason), LeftoverCaption);
+}
+
+void TMainWindowFrame::ForgetSavedLeftover()
+{
+    if (!m_recovered_from.isEmpty() && m_document->IsSaved(TGameDocument::TSaveTarget::File))
+        ForgetLeftoverOpened();
+}
+
+// Said in the log only: the game is safe or was let go, and a leftover still there is offered
+// again at the next start.
+void TMainWindowFrame::ForgetLeftoverOpened()
+{
+    if (m_recovered_from.isEmpty())
+        return;
+    const QString fileName = std::exchange(m_recovered_from, QString());
+    QString reason;
+    if (!RemoveFile(fileName, &reason))
+        qWarning("%s",
+                 qPrintable(QStringLiteral("%1: не удалось удалить файл %2: %3").arg(m_app_name, fileName, reason)));
 }

@@ -14,7 +14,9 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -85,11 +87,16 @@ public:
     virtual void OutTable() = 0;
     void ActResetSettWindowsExecute();
     void ActResetTeamsBufferExecute();
-    // A stop repeated (a second SIGTERM, SIGINT or SIGHUP) means nobody is there to answer:
-    // every open dialog is put away and the window closes as its close button would, its
-    // settings kept, but an unsaved game goes to the recovery file instead of the save question.
+    // A stop from the desktop (the first SIGTERM, SIGINT or SIGHUP). With a dialog open in a
+    // window someone sees, the dialog comes to the front with a notice over it, and closeNow
+    // waits until the last dialog is finished, so that nothing typed there is dropped; otherwise
+    // closeNow runs at once.
+    void CloseOnStop(std::function<void()> closeNow);
+    // A stop repeated means nobody is there to answer: every open dialog is put away (the log
+    // names each whose work is dropped) and the window closes as its close button would, its
+    // settings kept, but an unsaved game goes to a recovery file instead of the save question.
     void CloseUnattended();
-    // Where an unattended close writes an unsaved game: the configuration folder.
+    // The plain recovery file in the configuration folder; see RecoveryTarget.
     QString RecoveryFilePath() const;
 
     QTimer *Timer = nullptr;
@@ -124,6 +131,9 @@ protected:
         // The game file of the command line ('' for none) and how the program opens it.
         QString file;
         std::function<void(const QString &fileName)> open;
+        // The games an earlier run left unsaved are offered after the command line's game (not to
+        // a program nobody sees).
+        bool offerLeftovers = true;
     };
 
     // geometryFileName: the window geometry's file in the configuration folder; appName: the
@@ -134,8 +144,8 @@ protected:
     void InstallRibbon(TRibbonFrame *ribbon);
     // The status bar's fixed panels: the program, its version, the third panel's text and today.
     void FillPanels(const QString &programText, const QString &programFile, const QString &thirdText);
-    // The splash, then the clock and the command line's game (a missing file is named), then the
-    // rebuild; nothing after a close while the splash was up.
+    // The splash, then the clock and the command line's game (a missing file is named), the
+    // rebuild and the offer of the leftover games; nothing after a close while the splash was up.
     void RunFirstShow(const TFirstShow &show);
     // A game with the name of a new one and no presenter.
     template <class Game>
@@ -203,6 +213,14 @@ protected:
     // extension, and the write of the game to it (false with the system's reason).
     virtual QString RecoveryFileName() const = 0;
     virtual bool WriteRecoveryFile(const QString &fileName, QString *reason) const = 0;
+    // A leftover game file read into a new game of the program's kind; none, with why in reason,
+    // when it cannot be read.
+    virtual std::unique_ptr<TGameData> ReadRecoveryFile(const QString &fileName, QString *reason) const = 0;
+    // A leftover game becomes the current one as a game saved nowhere: a new history whose step
+    // is not marked saved, and no file, so that a plain save asks where.
+    virtual void OpenRecoveredGame(std::unique_ptr<TGameData> game) = 0;
+    // The save questions of the game shown before another takes its place: true when it may go.
+    virtual bool MayReplaceGame() = 0;
     // The clock stops, the geometry (when it is the user's) and the settings are written.
     void CloseDown(bool storeGeometry);
     void closeEvent(QCloseEvent *event) override;
@@ -228,6 +246,23 @@ private:
     // other command that asked stops.
     bool AnswerUnattended(bool gameUnsaved);
     void WriteRecovery();
+    // Where an unattended close writes: over the recovery file the game was opened from, else
+    // under the first recovery file name that holds no leftover.
+    QString RecoveryTarget() const;
+    // The log says that the dialog put away by a second stop took its typed work with it.
+    void NoteDroppedWork(const QWidget &modal) const;
+    // The games an earlier run left: the recovery files, then the copies kept by saves cut short.
+    QStringList LeftoverFiles() const;
+    // Each leftover in turn: open it (as a game saved nowhere), or delete it, or keep it for the
+    // next start; one that cannot be read is named and may be deleted.
+    void OfferLeftovers();
+    void OfferLeftover(const QString &fileName);
+    // Deletes a leftover at the user's word; a failure is named.
+    void DeleteLeftover(const QString &fileName);
+    // The leftover the current game was opened from goes once the game is saved to a file, or
+    // once it was let go unsaved at a close the user answered; until then a crash keeps it.
+    void ForgetSavedLeftover();
+    void ForgetLeftoverOpened();
 
     QString m_geometry_file_name;
     QString m_app_name;
@@ -235,4 +270,8 @@ private:
     TGameDocument *m_document = nullptr;
     std::vector<RavoKeys::TSwitchKey> m_switches;
     std::vector<std::unique_ptr<TQActionCheck>> m_checks;
+    // While a first stop waits for the dialogs to finish: what looks for the last one's end.
+    QPointer<QObject> m_dialogs_end_watch;
+    // The leftover file the current game was opened from; empty for none.
+    QString m_recovered_from;
 };

@@ -19,11 +19,18 @@ int RunLeaderProgram(int argc, char *argv[], const QString &programName, const T
     RavoPlatform::LoadQtTranslations(app);
     // Installed first, so that a stop that comes while the window is being made is not lost.
     std::unique_ptr<TFormLeaderMain> mainWindow;
-    RavoPlatform::QuitOnSignal([] { QApplication::closeAllWindows(); },
-                               [&mainWindow] {
-                                   if (mainWindow)
-                                       mainWindow->CloseUnattended();
-                               });
+    RavoPlatform::QuitOnSignal(
+        [&mainWindow] {
+            const auto closeNow = [] { QApplication::closeAllWindows(); };
+            if (mainWindow)
+                mainWindow->CloseOnStop(closeNow);
+            else
+                closeNow();
+        },
+        [&mainWindow] {
+            if (mainWindow)
+                mainWindow->CloseUnattended();
+        });
 
     RavoPlatform::TMessageBoxPrompter prompter;
     // The last resort for a range error that escaped its command: the main window's box.

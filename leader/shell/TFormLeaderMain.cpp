@@ -5,6 +5,7 @@
 #include "core/model/RavoFLUnit.h"
 #include "core/settings/CommandLine.h"
 #include "core/settings/TKelSettings.h"
+#include "gui/frame/GameFileTexts.h"
 #include "gui/frame/WindowGeometry.h"
 #include "leader/document/TLeaderDocument.h"
 #include "leader/entry/TFormData.h"
@@ -214,6 +215,20 @@ QString TFormLeaderMain::RecoveryFileName() const
 bool TFormLeaderMain::WriteRecoveryFile(const QString &fileName, QString *reason) const
 {
     return Game().SaveFile(fileName, reason);
+}
+
+std::unique_ptr<TGameData> TFormLeaderMain::ReadRecoveryFile(const QString &fileName, QString *reason) const
+{
+    auto game = std::make_unique<TFLGameData>();
+    if (!game->OpenFile(fileName, reason))
+        return nullptr;
+    return game;
+}
+
+void TFormLeaderMain::OpenRecoveredGame(std::unique_ptr<TGameData> game)
+{
+    m_document->OpenGame(std::move(game), {GameFileTexts::RecoveredCaption});
+    EnableGameCommands();
 }
 
 bool TFormLeaderMain::AskSaveQuestion()

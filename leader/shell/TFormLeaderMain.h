@@ -96,6 +96,9 @@ private:
     bool FormClose() override;
     QString RecoveryFileName() const override;
     bool WriteRecoveryFile(const QString &fileName, QString *reason) const override;
+    std::unique_ptr<TGameData> ReadRecoveryFile(const QString &fileName, QString *reason) const override;
+    void OpenRecoveredGame(std::unique_ptr<TGameData> game) override;
+    bool MayReplaceGame() override { return AskSaveQuestion(); }
     void ConnectHandlers();
     void ConnectViewHandlers();
     void EnableGameCommands();

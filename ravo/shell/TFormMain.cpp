@@ -10,6 +10,7 @@
 #include "core/settings/TSuggestRavoData.h"
 #include "core/text/TimeUnit.h"
 #include "core/xml/K_XMLParser.h"
+#include "gui/frame/GameFileTexts.h"
 #include "gui/frame/MainWindowParts.h"
 #include "gui/frame/StyleColours.h"
 #include "gui/frame/TAboutForm.h"
@@ -281,6 +282,7 @@ void TFormMain::FormShow()
     if (!m_automated)
         show.splash = m_env.showSplash;
     show.file = RavoCommandLine::FileToOpen(m_env.arguments);
+    show.offerLeftovers = !m_automated;
     show.open = [this](const QString &fileName) { m_file_commands->OpenGameFile(fileName); };
     RunFirstShow(show);
 }
@@ -352,6 +354,19 @@ QString TFormMain::RecoveryFileName() const
 bool TFormMain::WriteRecoveryFile(const QString &fileName, QString *reason) const
 {
     return Game().SaveFile(fileName, kFormatNewest, reason);
+}
+
+std::unique_ptr<TGameData> TFormMain::ReadRecoveryFile(const QString &fileName, QString *reason) const
+{
+    auto game = std::make_unique<TWWWGameData>();
+    if (!m_env.openGameFile(*game, fileName, reason))
+        return nullptr;
+    return game;
+}
+
+void TFormMain::OpenRecoveredGame(std::unique_ptr<TGameData> game)
+{
+    m_document->OpenGame(std::move(game), {.comment = GameFileTexts::RecoveredCaption});
 }
 
 bool TFormMain::AskSaveQuestions()

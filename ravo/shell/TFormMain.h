@@ -168,6 +168,9 @@ private:
     bool FormClose() override;
     QString RecoveryFileName() const override;
     bool WriteRecoveryFile(const QString &fileName, QString *reason) const override;
+    std::unique_ptr<TGameData> ReadRecoveryFile(const QString &fileName, QString *reason) const override;
+    void OpenRecoveredGame(std::unique_ptr<TGameData> game) override;
+    bool MayReplaceGame() override { return AskSaveQuestions(); }
     void ConnectHandlers();
     void ConnectGridHandlers();
     // The window follows every change of the document: its count settings, the commands that

@@ -5,6 +5,8 @@
 #include "tests/support/core/TestLeaderGames.h"
 #include "tests/support/gui/OffscreenProgram.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -67,4 +69,33 @@ TEST(RavoLeader32SmokeTest, ASecondStopEndsThroughTheCloseAndKeepsTheUnsavedGame
         leader.process.kill();
         leader.process.waitForFinished();
     }
+}
+
+// A game left at an earlier stop and kept for the next start is never written over: the question
+// about it is up when both stops come, and the game shown goes to the next recovery file.
+TEST(RavoLeader32SmokeTest, ASecondStopNeverWritesOverAKeptLeftover)
+{
+    QTemporaryDir tmp;
+    const QString game = tmp.filePath(QStringLiteral("teams.cgk"));
+    ASSERT_TRUE(MakeGame({3}, {QStringLiteral("110"), QStringLiteral("011")})->SaveFile(game, 0));
+    const QString config = tmp.filePath(QStringLiteral("data/ravo/config/RavoLeader32/"));
+    ASSERT_TRUE(QDir().mkpath(config));
+    const QString kept = config + QStringLiteral("recovery.cgkl");
+    ASSERT_TRUE(MakeLeaderGame({{QStringLiteral("Тема")}}, {{QStringLiteral("Прежняя")}})->SaveFile(kept));
+    QFile keptFile(kept);
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    const QByteArray keptBytes = keptFile.readAll();
+    keptFile.close();
+
+    TOffscreenProgram leader(QStringLiteral(LEADER_BINARY), tmp, {QStringLiteral("--open"), game});
+    ASSERT_TRUE(leader.RunsWithConfig(QStringLiteral("RavoLeader32")));
+    EXPECT_TRUE(TOffscreenProgram::StopCleanlyWhenStoppedTwice({{&leader, SIGTERM, SIGTERM}}));
+
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keptFile.readAll(), keptBytes);
+    const QString next = config + QStringLiteral("recovery-2.cgkl");
+    TFLGameData written;
+    ASSERT_TRUE(written.OpenFile(next));
+    EXPECT_EQ(written.GetQTAll(), 2);
+    EXPECT_TRUE(QString::fromLocal8Bit(leader.process.readAllStandardError()).contains(next));
 }

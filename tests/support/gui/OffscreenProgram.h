@@ -1,8 +1,8 @@
 #pragma once
 
-// A program of the suite run as the desktop runs it, but offscreen and with its home (data,
-// configuration, cache and runtime folders) in a temporary folder, then stopped as a desktop
-// session does at logout.
+// A program of the suite run as the desktop runs it, but offscreen (or on the X tier's display) and
+// with its home (data, configuration, cache and runtime folders) in a temporary folder, then
+// stopped as a desktop session does at logout.
 
 #include "tests/support/core/TemporaryHome.h"
 
@@ -20,10 +20,12 @@
 class TOffscreenProgram
 {
 public:
-    TOffscreenProgram(const QString &binary, const QTemporaryDir &tmp, const QStringList &arguments)
+    // platform: offscreen, or xcb for the X tier's display.
+    TOffscreenProgram(const QString &binary, const QTemporaryDir &tmp, const QStringList &arguments,
+                      const QString &platform = QStringLiteral("offscreen"))
         : m_tmp(tmp)
     {
-        process.setProcessEnvironment(Environment(tmp));
+        process.setProcessEnvironment(Environment(tmp, platform));
         // A desktop starts programs with the signals at their defaults, whatever this test
         // program ignores.
         process.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); });
@@ -106,12 +108,12 @@ public:
     QProcess process;
 
 private:
-    // This program's environment with the home in tmp, on the offscreen platform.
-    static QProcessEnvironment Environment(const QTemporaryDir &tmp)
+    // This program's environment with the home in tmp, on the platform.
+    static QProcessEnvironment Environment(const QTemporaryDir &tmp, const QString &platform)
     {
         const TTemporaryHome home(tmp.path());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         return environment;
     }
 

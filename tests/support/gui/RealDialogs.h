@@ -42,3 +42,21 @@ inline void PressInMessageBox(QMessageBox::StandardButton button, QStringList *t
         box.button(button)->click();
     }, where);
 }
+
+// The next message boxes, one after another: each is answered with the next of buttons once it is
+// up, and its text (without the break opportunities of long words) kept in texts.
+inline void AnswerBoxesInTurn(QList<QMessageBox::StandardButton> buttons, QStringList *texts,
+                              std::source_location where = std::source_location::current())
+{
+    if (buttons.isEmpty())
+        return;
+    WhenModal<QMessageBox>(
+        [buttons, texts, where](QMessageBox &box) {
+            if (texts)
+                texts->append(box.text().remove(QChar(0x200B)));
+            // Waiting before this one closes, so that a box that follows at once is seen.
+            AnswerBoxesInTurn(buttons.mid(1), texts, where);
+            box.button(buttons.first())->click();
+        },
+        where);
+}
