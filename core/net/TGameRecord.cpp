@@ -181,14 +181,30 @@ std::vector<size_t> ExchangeOrder(const std::vector<Key> &keys, bool ascending)
     return placed;
 }
 
+// Moves every game to its place, one cycle of the order at a time: no second list of tens of
+// thousands of games to allocate and fill.
+void MoveToPlaces(std::vector<TGameRecord> &games, std::vector<size_t> placed)
+{
+    for (size_t start = 0; start < placed.size(); ++start) {
+        if (placed[start] == start)
+            continue;
+        TGameRecord carried = std::move(games[start]);
+        size_t to = start;
+        while (placed[to] != start) {
+            const size_t from = placed[to];
+            games[to] = std::move(games[from]);
+            placed[to] = to;
+            to = from;
+        }
+        games[to] = std::move(carried);
+        placed[to] = to;
+    }
+}
+
 template <typename Key>
 void ExchangeSort(std::vector<TGameRecord> &games, const std::vector<Key> &keys, bool ascending)
 {
-    std::vector<TGameRecord> sorted;
-    sorted.reserve(games.size());
-    for (const size_t i : ExchangeOrder(keys, ascending))
-        sorted.push_back(std::move(games[i]));
-    games = std::move(sorted);
+    MoveToPlaces(games, ExchangeOrder(keys, ascending));
 }
 
 template <typename Key, typename KeyOf>
