@@ -162,11 +162,12 @@ TFormOnline::TFormOnline(IRavoWindow &main, const TCredentials &credentials, con
     CloseButton = AddCloseButton(*this, *layout);
     auto *status = new QStatusBar;
     status->setSizeGripEnabled(false);
-    for (int i = 0; i < 2; ++i) {
-        // The account's name and city come from the server, as long as it likes.
-        StatusPanels[i] = new TElidedLabel;
-        status->addWidget(StatusPanels[i], 1);
-    }
+    // The account's name and city come from the server, as long as it likes: they take what the
+    // counts beside them leave, which are two numbers and always show whole.
+    StatusPanels[0] = new TElidedLabel;
+    StatusPanels[1] = new QLabel;
+    status->addWidget(StatusPanels[0], 1);
+    status->addWidget(StatusPanels[1]);
     layout->addWidget(status);
 
     setMinimumWidth(MinWidth);

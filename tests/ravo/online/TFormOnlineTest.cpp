@@ -421,6 +421,54 @@ TEST_F(TFormOnlineTest, ALongAccountNameEndsInAnEllipsisInTheStatusPanel)
     });
 }
 
+// What a status panel shows: an elided label its text up to the "…", a plain one its text.
+QString Shown(const QLabel &panel)
+{
+    const auto *elided = qobject_cast<const TElidedLabel *>(&panel);
+    return elided ? elided->ShownText() : panel.text();
+}
+
+// A long account, of the kind a server really sends, and the longest counts: at the widths the
+// list takes, each status panel shows its text whole or up to a "…", inside the status bar and
+// beside the other, never cut in the middle of a letter; the counts always show whole, and at the
+// screen's width so does the account, its city included.
+TEST_F(TFormOnlineTest, TheStatusPanelsShowTheirTextsWholeOrUpToAnEllipsis)
+{
+    m_server.SetAccount(QStringLiteral("Санкт-Петербург"),
+                        QStringLiteral("Константин Константинович Константинопольский"), 2147483647, -2147483647);
+    TFormMain &window = StartOnline();
+    OpenList(window, [&](TFormOnline &list) {
+        QTest::mouseClick(list.SearchButton, Qt::LeftButton);
+        for (const int width : {list.minimumWidth(), 900, 1024}) {
+            list.resize(width, 520);
+            QApplication::processEvents();
+            ASSERT_EQ(list.width(), width);
+            const QWidget &bar = *list.StatusPanels[0]->parentWidget();
+            EXPECT_TRUE(list.rect().contains(bar.geometry())) << width;
+            QRect before;
+            for (const QLabel *panel : list.StatusPanels) {
+                SCOPED_TRACE(testing::Message() << width << ": " << panel->text().toStdString());
+                const QRect room = panel->contentsRect();
+                EXPECT_GT(room.width(), 0);
+                EXPECT_TRUE(bar.rect().contains(panel->geometry()));
+                EXPECT_FALSE(panel->geometry().intersects(before));
+                before = panel->geometry();
+                const QString shown = Shown(*panel);
+                EXPECT_LE(panel->fontMetrics().horizontalAdvance(shown), room.width());
+                EXPECT_GE(room.height(), panel->fontMetrics().height());
+                if (shown != panel->text()) {
+                    EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+                    EXPECT_TRUE(panel->text().startsWith(shown.chopped(1)));
+                    EXPECT_GT(shown.size(), 20);
+                }
+            }
+            EXPECT_EQ(Shown(*list.StatusPanels[1]), list.StatusPanels[1]->text());
+        }
+        EXPECT_EQ(Shown(*list.StatusPanels[0]), list.StatusPanels[0]->text());
+        EXPECT_TRUE(list.StatusPanels[0]->text().endsWith(QStringLiteral("Санкт-Петербург")));
+    });
+}
+
 // A long list brings the upright scroll bar: the columns give it room, with no sideways bar
 // under them, and every header keeps its whole caption, the sort mark included.
 TEST_F(TFormOnlineTest, AThousandGamesFitTheWidthWithWholeHeaders)
