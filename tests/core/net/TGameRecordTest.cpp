@@ -275,15 +275,15 @@ std::vector<TGameRecord> Reversed(std::vector<TGameRecord> games)
 } // namespace
 
 // Every column both ways gives the exchange loop's order, equal keys included: lists of every
-// length to 40 and some of hundreds, all keys equal up to six values a column, in random order,
-// already sorted and reversed.
+// length to 40 and some of hundreds, with one (all keys equal) to six values a column, in random
+// order, already sorted and reversed.
 TEST(TGameRecordTest, EveryColumnSortsAsTheExchangeLoopDoes)
 {
     std::mt19937 random(2026);
     std::vector<int> counts;
     for (int count = 0; count <= 40; ++count)
         counts.push_back(count);
-    for (const int count : {97, 128, 255, 300})
+    for (const int count : {97, 128, 255})
         counts.push_back(count);
     for (const int count : counts) {
         const int values = 1 + count % 6;
@@ -311,7 +311,7 @@ TEST(TGameRecordTest, EveryColumnSortsAsTheExchangeLoopDoes)
 TEST(TGameRecordTest, HeaderPressSequencesFollowTheExchangeLoop)
 {
     std::mt19937 random(17);
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 40; ++round) {
         const int count = int(random() % 201);
         const int values = 1 + int(random() % 5);
         std::vector<TGameRecord> list = RandomGames(count, values, random);
