@@ -33,9 +33,16 @@ public:
         if (base == m_times.end() || base->second <= 0)
             return;
         std::printf("\n%s time relative to %s:\n", m_cpu ? "CPU" : "Real", baseline.c_str());
-        for (const auto &[name, time] : m_times)
-            if (name.rfind(prefix, 0) == 0)
-                std::printf("  %-28s %8.2fx\n", name.c_str(), time / base->second);
+        for (const auto &[name, time] : m_times) {
+            if (name.rfind(prefix, 0) != 0)
+                continue;
+            const double ratio = time / base->second;
+            // A run hundreds of times quicker than its baseline would read 0.00x.
+            if (ratio > 0 && ratio < 0.01)
+                std::printf("  %-28s %8.2fx (1/%.0f)\n", name.c_str(), ratio, 1 / ratio);
+            else
+                std::printf("  %-28s %8.2fx\n", name.c_str(), ratio);
+        }
     }
 
 private:

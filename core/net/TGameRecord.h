@@ -50,9 +50,9 @@ enum TGameColumn
     GameColumnCount
 };
 
-// Sorts by a column, descending (newest date, greatest value first) or ascending, by an exchange
-// of neighbours: each pass carries one game into the sorted tail behind it. Descending keeps
-// equal games in their order; ascending exchanges equal neighbours too, so that a second sort
-// of the same column moves them. Texts compare by UTF-16 code units with the Latin letters a to z
-// taken as capitals; an open game counts as less than a closed one.
+// Sorts by a column, descending (newest date, greatest value first) or ascending, into the order
+// an exchange of neighbours gives, each pass carrying one game into the sorted tail behind it,
+// worked out in n log n. Descending keeps equal games in their order; ascending exchanges equal
+// neighbours too, so that a second sort of the same column moves them. Texts compare by UTF-16 code units with the
+// Latin letters a to z taken as capitals; an open game counts as less than a closed one.
 void SortGames(std::vector<TGameRecord> &games, int column, bool ascending);

@@ -2,6 +2,7 @@
 
 #include "gui/dialogs/PlainText.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -10,6 +11,24 @@ TElidedLabel::TElidedLabel(QWidget *parent) : TElidedLabel(QString(), parent) {}
 TElidedLabel::TElidedLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
     ShowPlainText(*this);
+    // A label that asked for the width of its text would push its neighbours aside, or out of a
+    // window narrower than a long name, and be cut.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    KeepRoomForALetter();
+}
+
+void TElidedLabel::KeepRoomForALetter()
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int chrome = width() - TextRoom().width();
+    setMinimumWidth(chrome + metrics.averageCharWidth() + metrics.horizontalAdvance(QChar(0x2026)));
+}
+
+void TElidedLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        KeepRoomForALetter();
 }
 
 QRect TElidedLabel::TextRoom() const

@@ -2,7 +2,9 @@
 
 // A one-line label for texts that may be longer than its room (a game's name in the ribbon's
 // caption, an account's name in a status panel): a text too wide ends in "…", as a title bar
-// ends it, instead of being cut in the middle of a letter. The text is shown literally.
+// ends it, instead of being cut in the middle of a letter. The text is shown literally. The label
+// takes the room its layout gives it, whatever the length of its text, and never less than a
+// letter and the "…".
 
 #include <QLabel>
 
@@ -19,7 +21,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QRect TextRoom() const;
+    void KeepRoomForALetter();
 };

@@ -29,7 +29,6 @@ QList<QLabel *> AddStatusPanels(QStatusBar &bar, std::span<const int> widths, bo
         auto *label = new TElidedLabel(&bar);
         if (centred)
             label->setAlignment(Qt::AlignCenter);
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         bar.addWidget(label, width);
         panels.append(label);
     }

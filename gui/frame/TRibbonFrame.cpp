@@ -124,8 +124,6 @@ QWidget *TRibbonFrame::BuildTopLine(const QString &appButtonText, const QString 
     m_caption = new TElidedLabel(caption, line);
     m_caption->setObjectName(QStringLiteral("PagerCaption"));
     m_caption->setAlignment(Qt::AlignCenter);
-    // A long game name gives way to the buttons round it and ends in "…".
-    m_caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(m_caption, 1);
 
     HelpButton = new QToolButton(line);

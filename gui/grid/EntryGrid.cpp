@@ -80,13 +80,14 @@ std::vector<int> ShareColumnWidths(int clientWidth, const std::vector<double> &s
     return widths;
 }
 
-void LayOutColumns(QTableWidget &table, const std::vector<double> &shares)
+void LayOutColumns(QTableView &table, const std::vector<double> &shares)
 {
+    const int columns = table.horizontalHeader()->count();
     std::vector<int> least;
-    for (int c = 0; c < int(shares.size()) && c < table.columnCount(); ++c)
+    for (int c = 0; c < int(shares.size()) && c < columns; ++c)
         least.push_back(table.horizontalHeader()->sectionSizeHint(c));
     const std::vector<int> widths = ShareColumnWidths(table.viewport()->width(), shares, least);
-    for (int c = 0; c < int(widths.size()) && c < table.columnCount(); ++c)
+    for (int c = 0; c < int(widths.size()) && c < columns; ++c)
         table.setColumnWidth(c, widths[size_t(c)]);
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+class QTableView;
 class QTableWidget;
 class QWidget;
 
@@ -29,7 +30,7 @@ void SetUpEntryTable(QTableWidget &table);
 std::vector<int> ShareColumnWidths(int clientWidth, const std::vector<double> &shares,
                                    const std::vector<int> &least = {});
 // The shares of the grid's width, no header text cut while the width allows.
-void LayOutColumns(QTableWidget &table, const std::vector<double> &shares);
+void LayOutColumns(QTableView &table, const std::vector<double> &shares);
 
 // Places an editor (a child of the grid's viewport) one pixel inside the cell's top-left
 // corner, one pixel wider and taller than the cell.

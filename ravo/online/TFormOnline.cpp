@@ -11,6 +11,7 @@
 #include "ravo/document/TRavoDocument.h"
 #include "ravo/online/OnlineDialogs.h"
 #include "ravo/online/TFormAccess.h"
+#include "ravo/online/TGamesTableModel.h"
 #include "ravo/shell/IRavoWindow.h"
 #include "ravo/shell/TGameServerRequests.h"
 #include "ravo/shell/TOnlineCommands.h"
@@ -29,7 +30,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -51,17 +52,8 @@ const QString UnreadableGameText = QStringLiteral("Не удалось проч�
 const QString DownloadedCaption = QStringLiteral("Загрузка игры с сервера");
 const QString RemoveCaption = QStringLiteral("Удаление игры");
 const QString MayBeRemovedText = QStringLiteral("Игра могла уже удалиться с сервера.");
-const QString OpenText = QStringLiteral("Открытая");
-const QString ClosedText = QStringLiteral("Закрытая");
 const QString UserText = QStringLiteral("Пользователь: ");
 const QString GamesText = QStringLiteral("Игр на сервере: ");
-const QString DescendingMark = QStringLiteral(" ▼");
-const QString AscendingMark = QStringLiteral(" ▲");
-const QString Headers[GameColumnCount] = {
-    QStringLiteral("Дата"),    QStringLiteral("Город"),   QStringLiteral("Турнир"),    QStringLiteral("Игра"),
-    QStringLiteral("Ведущий"), QStringLiteral("Команд"),  QStringLiteral("Вопросов"),  QStringLiteral("Загружена"),
-    QStringLiteral("Владелец"), QStringLiteral("Доступ"),
-};
 // Shares of the table's client width; the rest is room for the columns whose captions need more.
 constexpr double ColumnShares[GameColumnCount] = {0.08, 0.10, 0.16, 0.16, 0.10, 0.08, 0.08, 0.08, 0.08, 0.08};
 constexpr int RowHeight = 18;
@@ -97,31 +89,6 @@ QPushButton *AddButton(const QString &caption, const QString &hint, bool enabled
     // Enter belongs to the search fields and the table, never to a default button.
     button->setAutoDefault(false);
     return button;
-}
-
-// A date the server did not send reads as none, not as the day its dates count from.
-QString ShortDate(const QDateTime &date)
-{
-    if (date == ServerDayZero())
-        return {};
-    return UserLocale().toString(date.date(), QLocale::ShortFormat);
-}
-
-QString CellText(const TGameRecord &game, int column)
-{
-    switch (column) {
-    case ColDate: return ShortDate(game.date);
-    case ColCity: return game.city;
-    case ColGroup: return game.group_name;
-    case ColName: return game.name;
-    case ColPresenter: return game.presenter;
-    case ColTeams: return QString::number(game.qt);
-    case ColQuestions: return QString::number(game.qq);
-    case ColUpdated: return ShortDate(game.updated);
-    case ColOwner: return game.owner;
-    case ColAccess: return !game.editable ? QStringLiteral("-") : game.pub ? OpenText : ClosedText;
-    default: return {};
-    }
 }
 
 } // namespace
@@ -195,11 +162,12 @@ TFormOnline::TFormOnline(IRavoWindow &main, const TCredentials &credentials, con
     CloseButton = AddCloseButton(*this, *layout);
     auto *status = new QStatusBar;
     status->setSizeGripEnabled(false);
-    for (int i = 0; i < 2; ++i) {
-        // The account's name and city come from the server, as long as it likes.
-        StatusPanels[i] = new TElidedLabel;
-        status->addWidget(StatusPanels[i], 1);
-    }
+    // The account's name and city come from the server, as long as it likes: they take what the
+    // counts beside them leave, which are two numbers and always show whole.
+    StatusPanels[0] = new TElidedLabel;
+    StatusPanels[1] = new QLabel;
+    status->addWidget(StatusPanels[0], 1);
+    status->addWidget(StatusPanels[1]);
     layout->addWidget(status);
 
     setMinimumWidth(MinWidth);
@@ -224,7 +192,9 @@ QLineEdit *TFormOnline::AddPattern(const QString &caption)
 
 void TFormOnline::BuildTable()
 {
-    Table = new QTableWidget(0, GameColumnCount);
+    Table = new QTableView;
+    m_model = new TGamesTableModel(m_games, Table);
+    Table->setModel(m_model);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -241,8 +211,8 @@ void TFormOnline::BuildTable()
     // click itself, so that a double click on a new column sorts it ascending, then descending.
     connect(Table->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormOnline::HeaderClick);
     connect(Table->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, &TFormOnline::HeaderClick);
-    connect(Table, &QTableWidget::cellDoubleClicked, this, [this] { DownloadButtonClick(); });
-    connect(Table, &QTableWidget::currentCellChanged, this, [this] { UpdateButtons(); });
+    connect(Table, &QTableView::doubleClicked, this, [this] { DownloadButtonClick(); });
+    connect(Table->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateButtons(); });
 }
 
 void TFormOnline::showEvent(QShowEvent *event)
@@ -288,12 +258,13 @@ void TFormOnline::FormHelp()
 void TFormOnline::FormClose()
 {
     m_games.clear();
+    m_model->Reset(m_sort_col, m_sort_order);
     m_main.Services().dialogs.StoreWindowDimensions(this);
 }
 
 TGameRecord *TFormOnline::SelectedGame()
 {
-    const int row = Table->currentRow();
+    const int row = Table->currentIndex().row();
     return row >= 0 && row < int(m_games.size()) ? &m_games[size_t(row)] : nullptr;
 }
 
@@ -441,27 +412,11 @@ void TFormOnline::SortGames()
 
 void TFormOnline::OutTable(int selectedId)
 {
-    QStringList headers;
-    for (int column = 0; column < GameColumnCount; ++column)
-        headers.append(Headers[column]
-                       + (column == m_sort_col ? (m_sort_order ? AscendingMark : DescendingMark) : QString()));
-    Table->setHorizontalHeaderLabels(headers);
-    Table->clearContents();
-    Table->setRowCount(int(m_games.size()));
-    int selectedRow = m_games.empty() ? -1 : 0;
-    for (int row = 0; row < int(m_games.size()); ++row) {
-        const TGameRecord &game = m_games[size_t(row)];
-        for (int column = 0; column < GameColumnCount; ++column) {
-            auto *cell = new QTableWidgetItem(CellText(game, column));
-            if (column == ColTeams || column == ColQuestions)
-                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            Table->setItem(row, column, cell);
-        }
-        if (game.id == selectedId)
-            selectedRow = row;
-    }
-    if (selectedRow >= 0)
-        Table->setCurrentCell(selectedRow, 0);
+    m_model->Reset(m_sort_col, m_sort_order);
+    const auto selected = std::find_if(m_games.begin(), m_games.end(),
+                                       [selectedId](const TGameRecord &game) { return game.id == selectedId; });
+    if (!m_games.empty())
+        Table->setCurrentIndex(m_model->index(selected == m_games.end() ? 0 : int(selected - m_games.begin()), 0));
     UpdateButtons();
     AdjustColumns();
     StatusPanels[1]->setText(GamesText + QString::number(m_games_loaded) + u'/' + QString::number(m_games_allowed));

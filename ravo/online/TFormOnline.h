@@ -22,13 +22,14 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 struct TGameSearch;
 class TWWWGameData;
 
 namespace Ravo {
 
 class IRavoWindow;
+class TGamesTableModel;
 
 class TFormOnline : public TFormTransmitter
 {
@@ -54,7 +55,7 @@ public:
     QPushButton *RemoveButton = nullptr;
     QPushButton *AccessButton = nullptr;
     QPushButton *CloseButton = nullptr;
-    QTableWidget *Table = nullptr;
+    QTableView *Table = nullptr;
     QLabel *StatusPanels[2] = {};
 
 protected:
@@ -96,6 +97,7 @@ private:
     int m_games_loaded = 0;
     int m_games_allowed = 0;
     std::vector<TGameRecord> m_games;
+    TGamesTableModel *m_model = nullptr;
     int m_sort_col = ColDate;
     // False: descending (newest date, greatest value first).
     bool m_sort_order = false;

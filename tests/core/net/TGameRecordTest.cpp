@@ -2,9 +2,11 @@
 
 #include "core/net/GameServerWire.h"
 #include "core/text/TransCodes.h"
+#include "tests/support/core/LiteralGameOrder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace W = GameServerWire;
@@ -136,44 +138,24 @@ TEST(TGameRecordTest, SortsByEveryColumnBothWays)
 
 namespace {
 
-// The list's order as a person reads it off the rules: "both upper-cased in the ASCII range only,
-// compared by UTF-16 code units", and an exchange of neighbours pass by pass.
-bool ReferenceTextLess(const QString &a, const QString &b)
+std::vector<int> Ids(const std::vector<TGameRecord> &games)
 {
-    const auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; };
-    for (qsizetype i = 0; i < a.size() && i < b.size(); ++i) {
-        const char16_t x = upper(a[i].unicode());
-        const char16_t y = upper(b[i].unicode());
-        if (x != y)
-            return x < y;
-    }
-    return a.size() < b.size();
-}
-
-std::vector<int> ReferenceOrder(std::vector<TGameRecord> games, bool ascending)
-{
-    const size_t n = games.size();
-    for (size_t k = n - 1; k >= 1; --k)
-        for (size_t j = k; j < n; ++j) {
-            bool exchange = ReferenceTextLess(games[j - 1].name, games[j].name);
-            if (ascending)
-                exchange = !exchange;
-            if (exchange)
-                std::swap(games[j - 1], games[j]);
-        }
     std::vector<int> ids;
     for (const TGameRecord &g : games)
         ids.push_back(g.id);
     return ids;
+}
+
+std::vector<int> LiteralIds(std::vector<TGameRecord> games, int column, bool ascending)
+{
+    LiteralGameOrder::SortGames(games, column, ascending);
+    return Ids(games);
 }
 
 std::vector<int> SortedIds(std::vector<TGameRecord> games, int column, bool ascending)
 {
     SortGames(games, column, ascending);
-    std::vector<int> ids;
-    for (const TGameRecord &g : games)
-        ids.push_back(g.id);
-    return ids;
+    return Ids(games);
 }
 
 TGameRecord Named(int id, const QString &name)
@@ -246,7 +228,109 @@ TEST(TGameRecordTest, RandomNamesSortAsTheReferenceDoes)
         }
         for (const bool ascending : {false, true}) {
             SCOPED_TRACE(testing::Message() << "round " << round << (ascending ? " up" : " down"));
-            EXPECT_EQ(SortedIds(games, ColName, ascending), ReferenceOrder(games, ascending));
+            EXPECT_EQ(SortedIds(games, ColName, ascending), LiteralIds(games, ColName, ascending));
+        }
+    }
+}
+
+namespace {
+
+// A game whose every column takes one of the first `values` values of its kind, so that with few
+// values most keys have equals: texts that differ only in the case of Latin letters are one key.
+TGameRecord RandomGame(int id, int values, std::mt19937 &random)
+{
+    static const char *const texts[] = {"cup", "CUP", "Кубок", "Cup", "кубок", "", "Лига"};
+    const auto pick = [&] { return int(random() % unsigned(values)); };
+    const auto text = [&] { return QString::fromUtf8(texts[pick()]); };
+    const auto day = [&] { return QDateTime(QDate(2024, 1, 1), QTime(0, 0)).addDays(pick()); };
+    TGameRecord g;
+    g.id = id;
+    g.name = text();
+    g.group_name = text();
+    g.city = text();
+    g.presenter = text();
+    g.owner = text();
+    g.date = day();
+    g.updated = day();
+    g.qt = pick();
+    g.qq = pick();
+    g.pub = pick() % 2 == 1;
+    return g;
+}
+
+std::vector<TGameRecord> RandomGames(int count, int values, std::mt19937 &random)
+{
+    std::vector<TGameRecord> games;
+    for (int id = 1; id <= count; ++id)
+        games.push_back(RandomGame(id, values, random));
+    return games;
+}
+
+std::vector<TGameRecord> Reversed(std::vector<TGameRecord> games)
+{
+    std::reverse(games.begin(), games.end());
+    return games;
+}
+
+} // namespace
+
+// Every column both ways gives the exchange loop's order, equal keys included: lists of every
+// length to 40 and some of hundreds, with one (all keys equal) to six values a column, in random
+// order, already sorted and reversed.
+TEST(TGameRecordTest, EveryColumnSortsAsTheExchangeLoopDoes)
+{
+    std::mt19937 random(2026);
+    std::vector<int> counts;
+    for (int count = 0; count <= 40; ++count)
+        counts.push_back(count);
+    for (const int count : {97, 128, 255})
+        counts.push_back(count);
+    for (const int count : counts) {
+        const int values = 1 + count % 6;
+        const std::vector<TGameRecord> games = RandomGames(count, values, random);
+        for (int column = 0; column < GameColumnCount; ++column) {
+            std::vector<TGameRecord> sorted = games;
+            LiteralGameOrder::SortGames(sorted, column, true);
+            const std::pair<const char *, const std::vector<TGameRecord> *> shapes[] = {{"random", &games},
+                                                                                        {"sorted", &sorted}};
+            for (const auto &[shape, list] : shapes) {
+                for (const bool ascending : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << count << " games, " << values << " values, column " << column
+                                                    << ", " << shape << (ascending ? ", up" : ", down"));
+                    EXPECT_EQ(SortedIds(*list, column, ascending), LiteralIds(*list, column, ascending));
+                    EXPECT_EQ(SortedIds(Reversed(*list), column, ascending),
+                              LiteralIds(Reversed(*list), column, ascending));
+                }
+            }
+        }
+    }
+}
+
+// Each header press sorts the order the previous one left, as does a new search by the same
+// column: a column pressed again flips, another one sorts ascending.
+TEST(TGameRecordTest, HeaderPressSequencesFollowTheExchangeLoop)
+{
+    std::mt19937 random(17);
+    for (int round = 0; round < 40; ++round) {
+        const int count = int(random() % 201);
+        const int values = 1 + int(random() % 5);
+        std::vector<TGameRecord> list = RandomGames(count, values, random);
+        std::vector<TGameRecord> literal = list;
+        int column = ColDate;
+        bool ascending = false;
+        for (int press = 0; press < 16; ++press) {
+            const unsigned kind = random() % 4;
+            if (kind == 0) {
+                ascending = !ascending;
+            } else if (kind != 1) {
+                const int pressed = int(random() % GameColumnCount);
+                ascending = pressed == column ? !ascending : true;
+                column = pressed;
+            }
+            SortGames(list, column, ascending);
+            LiteralGameOrder::SortGames(literal, column, ascending);
+            ASSERT_EQ(Ids(list), Ids(literal)) << "round " << round << ", press " << press << ": " << count
+                                               << " games, column " << column << (ascending ? " up" : " down");
         }
     }
 }

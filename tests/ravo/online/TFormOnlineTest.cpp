@@ -38,7 +38,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -63,11 +63,26 @@ const QString FoundGames = QStringLiteral(
     "<game id=\"7\" name=\"Зимний кубок\" tournament=\"Лига\" city=\"гомель\" owner=\"ivan\" date=\"1710000000\""
     " qq=\"6\" qt=\"3\" pub=\"0\"/>");
 
-QStringList Column(const QTableWidget &table, int column)
+int Rows(const QTableView &table)
+{
+    return table.model()->rowCount();
+}
+
+QString Cell(const QTableView &table, int row, int column)
+{
+    return table.model()->index(row, column).data().toString();
+}
+
+QString HeaderText(const QTableView &table, int column)
+{
+    return table.model()->headerData(column, Qt::Horizontal).toString();
+}
+
+QStringList Column(const QTableView &table, int column)
 {
     QStringList texts;
-    for (int row = 0; row < table.rowCount(); ++row)
-        texts.append(table.item(row, column)->text());
+    for (int row = 0; row < Rows(table); ++row)
+        texts.append(Cell(table, row, column));
     return texts;
 }
 
@@ -93,23 +108,23 @@ void DoubleClickHeader(TFormOnline &list, int column)
     QTest::mouseRelease(header, Qt::LeftButton, {}, at);
 }
 
-int RowOf(const QTableWidget &table, const QString &name)
+int RowOf(const QTableView &table, const QString &name)
 {
-    for (int row = 0; row < table.rowCount(); ++row)
-        if (table.item(row, ColName)->text() == name)
+    for (int row = 0; row < Rows(table); ++row)
+        if (Cell(table, row, ColName) == name)
             return row;
     return -1;
 }
 
-void SelectRow(QTableWidget &table, int row)
+void SelectRow(QTableView &table, int row)
 {
-    const QRect cell = table.visualItemRect(table.item(row, ColCity));
+    const QRect cell = table.visualRect(table.model()->index(row, ColCity));
     QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell.center());
 }
 
-void DoubleClickRow(QTableWidget &table, int row)
+void DoubleClickRow(QTableView &table, int row)
 {
-    const QRect cell = table.visualItemRect(table.item(row, ColCity));
+    const QRect cell = table.visualRect(table.model()->index(row, ColCity));
     // A person's double click: QTest's own sends only its second half.
     QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, cell.center());
@@ -181,7 +196,7 @@ TEST_F(TFormOnlineTest, SearchSortRemoveAccessAndDownload)
         EXPECT_EQ(list.windowTitle(), QStringLiteral("Игры Онлайн"));
         EXPECT_EQ(list.StatusPanels[0]->text(), QStringLiteral("Пользователь: ivan (Иван Петров), Минск"));
         EXPECT_TRUE(list.StatusPanels[1]->text().endsWith(QStringLiteral("3/10")));
-        EXPECT_EQ(list.Table->rowCount(), 0);
+        EXPECT_EQ(Rows(*list.Table), 0);
         EXPECT_FALSE(list.DownloadButton->isEnabled());
         EXPECT_FALSE(list.EnterDateFrom->isEnabled());
 
@@ -228,18 +243,18 @@ TEST_F(TFormOnlineTest, SearchSortRemoveAccessAndDownload)
         SelectRow(*list.Table, RowOf(*list.Table, QStringLiteral("Чужая игра")));
         EXPECT_FALSE(list.RemoveButton->isEnabled());
         EXPECT_FALSE(list.AccessButton->isEnabled());
-        EXPECT_EQ(list.Table->item(list.Table->currentRow(), ColAccess)->text(), QStringLiteral("-"));
+        EXPECT_EQ(Cell(*list.Table, list.Table->currentIndex().row(), ColAccess), QStringLiteral("-"));
 
         // A new column sorts ascending, the same one flips; the selection stays on its game. Small
         // Cyrillic letters come after every capital.
         ClickHeader(list, ColCity);
         EXPECT_EQ(Column(*list.Table, ColCity),
                   (QStringList{QStringLiteral("Брест"), QStringLiteral("Минск"), QStringLiteral("гомель")}));
-        EXPECT_TRUE(list.Table->horizontalHeaderItem(ColCity)->text().startsWith(QStringLiteral("Город")));
+        EXPECT_TRUE(HeaderText(*list.Table, ColCity).startsWith(QStringLiteral("Город")));
         ClickHeader(list, ColCity);
         EXPECT_EQ(Column(*list.Table, ColCity),
                   (QStringList{QStringLiteral("гомель"), QStringLiteral("Минск"), QStringLiteral("Брест")}));
-        EXPECT_EQ(list.Table->item(list.Table->currentRow(), ColName)->text(), QStringLiteral("Чужая игра"));
+        EXPECT_EQ(Cell(*list.Table, list.Table->currentIndex().row(), ColName), QStringLiteral("Чужая игра"));
         ClickHeader(list, ColTeams);
         EXPECT_EQ(Column(*list.Table, ColTeams), (QStringList{QStringLiteral("3"), QStringLiteral("12"), QStringLiteral("30")}));
         // A double click on the header sorts and downloads nothing.
@@ -268,7 +283,7 @@ TEST_F(TFormOnlineTest, SearchSortRemoveAccessAndDownload)
         ASSERT_EQ(changes.size(), 1u);
         EXPECT_EQ(changes[0].Field(QStringLiteral("aid")), QStringLiteral("7"));
         EXPECT_EQ(changes[0].Field(QStringLiteral("mode")), QStringLiteral("1"));
-        EXPECT_EQ(list.Table->item(list.Table->currentRow(), ColAccess)->text(), QStringLiteral("Открытая"));
+        EXPECT_EQ(Cell(*list.Table, list.Table->currentIndex().row(), ColAccess), QStringLiteral("Открытая"));
 
         // Removal of the game open in the main window.
         m_server.StoreGame(8, stored->GetSaveOnlineString().mid(2));
@@ -280,7 +295,7 @@ TEST_F(TFormOnlineTest, SearchSortRemoveAccessAndDownload)
         changes = m_server.RequestsTo(W::kChangePath);
         ASSERT_EQ(changes.size(), 2u);
         EXPECT_EQ(changes[1].Field(QStringLiteral("remove")), QStringLiteral("8"));
-        EXPECT_EQ(list.Table->rowCount(), 2);
+        EXPECT_EQ(Rows(*list.Table), 2);
         EXPECT_EQ(RowOf(*list.Table, QStringLiteral("Осенний кубок")), -1);
         EXPECT_TRUE(list.StatusPanels[1]->text().endsWith(QStringLiteral("2/10")));
         EXPECT_EQ(window.Game().GetOnlineId(), 0);
@@ -372,7 +387,7 @@ TEST_F(TFormOnlineTest, MarkupFromTheServerShowsAsText)
         EXPECT_FALSE(DrawsMarkupPicture(user));
 
         QTest::mouseClick(list.SearchButton, Qt::LeftButton);
-        ASSERT_EQ(list.Table->rowCount(), 1);
+        ASSERT_EQ(Rows(*list.Table), 1);
         SelectRow(*list.Table, 0);
         QString question;
         bool drawn = true;
@@ -406,6 +421,54 @@ TEST_F(TFormOnlineTest, ALongAccountNameEndsInAnEllipsisInTheStatusPanel)
     });
 }
 
+// What a status panel shows: an elided label its text up to the "…", a plain one its text.
+QString Shown(const QLabel &panel)
+{
+    const auto *elided = qobject_cast<const TElidedLabel *>(&panel);
+    return elided ? elided->ShownText() : panel.text();
+}
+
+// A long account, of the kind a server really sends, and the longest counts: at the widths the
+// list takes, each status panel shows its text whole or up to a "…", inside the status bar and
+// beside the other, never cut in the middle of a letter; the counts always show whole, and at the
+// screen's width so does the account, its city included.
+TEST_F(TFormOnlineTest, TheStatusPanelsShowTheirTextsWholeOrUpToAnEllipsis)
+{
+    m_server.SetAccount(QStringLiteral("Санкт-Петербург"),
+                        QStringLiteral("Константин Константинович Константинопольский"), 2147483647, -2147483647);
+    TFormMain &window = StartOnline();
+    OpenList(window, [&](TFormOnline &list) {
+        QTest::mouseClick(list.SearchButton, Qt::LeftButton);
+        for (const int width : {list.minimumWidth(), 900, 1024}) {
+            list.resize(width, 520);
+            QApplication::processEvents();
+            ASSERT_EQ(list.width(), width);
+            const QWidget &bar = *list.StatusPanels[0]->parentWidget();
+            EXPECT_TRUE(list.rect().contains(bar.geometry())) << width;
+            QRect before;
+            for (const QLabel *panel : list.StatusPanels) {
+                SCOPED_TRACE(testing::Message() << width << ": " << panel->text().toStdString());
+                const QRect room = panel->contentsRect();
+                EXPECT_GT(room.width(), 0);
+                EXPECT_TRUE(bar.rect().contains(panel->geometry()));
+                EXPECT_FALSE(panel->geometry().intersects(before));
+                before = panel->geometry();
+                const QString shown = Shown(*panel);
+                EXPECT_LE(panel->fontMetrics().horizontalAdvance(shown), room.width());
+                EXPECT_GE(room.height(), panel->fontMetrics().height());
+                if (shown != panel->text()) {
+                    EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+                    EXPECT_TRUE(panel->text().startsWith(shown.chopped(1)));
+                    EXPECT_GT(shown.size(), 20);
+                }
+            }
+            EXPECT_EQ(Shown(*list.StatusPanels[1]), list.StatusPanels[1]->text());
+        }
+        EXPECT_EQ(Shown(*list.StatusPanels[0]), list.StatusPanels[0]->text());
+        EXPECT_TRUE(list.StatusPanels[0]->text().endsWith(QStringLiteral("Санкт-Петербург")));
+    });
+}
+
 // A long list brings the upright scroll bar: the columns give it room, with no sideways bar
 // under them, and every header keeps its whole caption, the sort mark included.
 TEST_F(TFormOnlineTest, AThousandGamesFitTheWidthWithWholeHeaders)
@@ -423,13 +486,13 @@ TEST_F(TFormOnlineTest, AThousandGamesFitTheWidthWithWholeHeaders)
         for (const int column : {int(ColCity), GameColumnCount - 1}) {
             ClickHeader(list, column);
             QApplication::processEvents();
-            ASSERT_EQ(list.Table->rowCount(), 1000);
+            ASSERT_EQ(Rows(*list.Table), 1000);
             EXPECT_TRUE(list.Table->verticalScrollBar()->isVisible());
             EXPECT_FALSE(list.Table->horizontalScrollBar()->isVisible());
             QHeaderView *header = list.Table->horizontalHeader();
             for (int c = 0; c < GameColumnCount; ++c)
                 EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c))
-                    << list.Table->horizontalHeaderItem(c)->text().toStdString();
+                    << HeaderText(*list.Table, c).toStdString();
         }
     });
 }
@@ -445,12 +508,12 @@ TEST_F(TFormOnlineTest, EveryPressOnAHeaderSorts)
         const QStringList down{QStringLiteral("гомель"), QStringLiteral("Минск"), QStringLiteral("Брест")};
         DoubleClickHeader(list, ColCity);
         EXPECT_EQ(Column(*list.Table, ColCity), down);
-        EXPECT_TRUE(list.Table->horizontalHeaderItem(ColCity)->text().endsWith(QStringLiteral("▼")));
+        EXPECT_TRUE(HeaderText(*list.Table, ColCity).endsWith(QStringLiteral("▼")));
         DoubleClickHeader(list, ColCity);
         EXPECT_EQ(Column(*list.Table, ColCity), down);
         ClickHeader(list, ColCity);
         EXPECT_EQ(Column(*list.Table, ColCity), up);
-        EXPECT_TRUE(list.Table->horizontalHeaderItem(ColCity)->text().endsWith(QStringLiteral("▲")));
+        EXPECT_TRUE(HeaderText(*list.Table, ColCity).endsWith(QStringLiteral("▲")));
         DoubleClickHeader(list, ColTeams);
         EXPECT_EQ(Column(*list.Table, ColTeams), (QStringList{QStringLiteral("30"), QStringLiteral("12"), QStringLiteral("3")}));
         EXPECT_TRUE(m_server.RequestsTo(W::kDownloadPath).empty());
@@ -484,7 +547,7 @@ TEST_F(TFormOnlineTest, ACancelledRemovalSaysTheGameMayBeRemoved)
         EXPECT_TRUE(said[0].contains(QStringLiteral("Игра могла уже удалиться с сервера."))) << said[0].toStdString();
         EXPECT_TRUE(said[0].endsWith(QStringLiteral("Повторить запрос?")));
         EXPECT_EQ(m_server.Games().count(7), 0u);
-        EXPECT_EQ(list.Table->rowCount(), 3);
+        EXPECT_EQ(Rows(*list.Table), 3);
         EXPECT_NE(RowOf(*list.Table, QStringLiteral("Зимний кубок")), -1);
         EXPECT_TRUE(list.StatusPanels[1]->text().endsWith(QStringLiteral("3/10")));
     });
