@@ -395,7 +395,7 @@ TEST_F(StopSignalXTierTest, RavoLeaderFill32ResultEntryKeepsItsAnswerThroughTheF
     ASSERT_TRUE(written->SaveFile(game));
     ASSERT_TRUE(lite.Start());
     ASSERT_TRUE(MainWindowBecomesActive(QStringLiteral("Ravo Лидер LITE")));
-    ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+o")}) && BecomesActive(QStringLiteral("Загрузка игры")));
+    ASSERT_TRUE(XInput::Keys({QStringLiteral("ctrl+o")}) && BecomesActive(QStringLiteral("Открытие игры")));
     ASSERT_TRUE(XInput::Type(game) && XInput::Keys({QStringLiteral("Return")}));
     ASSERT_TRUE(MainWindowBecomesActive(QStringLiteral("Ravo Лидер LITE - Кубок лидеров")));
     ASSERT_TRUE(TakeQuestion(*written, 1));
