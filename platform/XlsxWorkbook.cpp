@@ -241,9 +241,14 @@ QString TXlsxWorkbook::RenameUnique(const QString &baseName)
     return {};
 }
 
+QString TXlsxWorkbook::FolderText() const
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(m_folder));
+}
+
 QString TXlsxWorkbook::SystemReason() const
 {
-    return QStringLiteral("%1 (папка \"%2\")").arg(FileErrorReason(m_systemError), QDir::toNativeSeparators(m_folder));
+    return QStringLiteral("%1 (папка \"%2\")").arg(FileErrorReason(m_systemError), FolderText());
 }
 
 QString TXlsxWorkbook::ErrorText() const
@@ -254,11 +259,11 @@ QString TXlsxWorkbook::ErrorText() const
     case 0:
         return {};
     case NoFileError:
-        return QStringLiteral("не удалось создать файл в папке \"%1\"").arg(QDir::toNativeSeparators(m_folder));
+        return QStringLiteral("не удалось создать файл в папке \"%1\"").arg(FolderText());
     case RenameError:
-        return QStringLiteral("не удалось дать файлу имя в папке \"%1\"").arg(QDir::toNativeSeparators(m_folder));
+        return QStringLiteral("не удалось дать файлу имя в папке \"%1\"").arg(FolderText());
     case NotWholeError:
-        return QStringLiteral("книга записалась не целиком (папка \"%1\")").arg(QDir::toNativeSeparators(m_folder));
+        return QStringLiteral("книга записалась не целиком (папка \"%1\")").arg(FolderText());
     case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
         return QStringLiteral("текст ячейки длиннее %1 знаков").arg(SheetMaxText);
     case LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE:

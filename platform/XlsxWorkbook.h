@@ -47,6 +47,7 @@ private:
     bool InSheet(int column, int row);
     void Check(int error);
     QString RenameUnique(const QString &baseName);
+    QString FolderText() const;
     QString SystemReason() const;
 
     QString m_folder;
