@@ -93,8 +93,14 @@ TEST_F(LeaderOutputCommandsTest, AWorkbookNoProgramTakesKeepsTheChooserOpenAndSa
     QStringList questions;
     WhenModal<QMessageBox>([&](QMessageBox &box) {
         questions << box.text();
+        QAbstractButton *yes = box.button(QMessageBox::Yes);
+        if (!yes) {
+            ADD_FAILURE() << "no copy offered: " << box.text().toStdString();
+            box.close();
+            return;
+        }
         FillFileDialog(copy);
-        box.button(QMessageBox::Yes)->click();
+        yes->click();
     });
     bool waiting = false;
     bool open = false;

@@ -95,8 +95,14 @@ TEST_F(OutputCommandsTest, AWorkbookNoProgramTakesKeepsTheChooserWaitingThenSave
     QString question;
     WhenModal<QMessageBox>([&](QMessageBox &box) {
         question = box.text();
+        QAbstractButton *yes = box.button(QMessageBox::Yes);
+        if (!yes) {
+            ADD_FAILURE() << "no copy offered: " << box.text().toStdString();
+            box.close();
+            return;
+        }
         FillFileDialog(copy);
-        box.button(QMessageBox::Yes)->click();
+        yes->click();
     });
     bool waiting = false;
     int ticksWaiting = 0;
