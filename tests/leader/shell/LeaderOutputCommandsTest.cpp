@@ -26,7 +26,21 @@
 #include <QToolButton>
 #include <QTest>
 
-using LeaderOutputCommandsTest = LeaderWindowFixture;
+class LeaderOutputCommandsTest : public LeaderWindowFixture
+{
+protected:
+    // The main window with Qt's own dialogs and the cup game, shown and active.
+    Leader::TFormLeaderMain &StartShownWithCup()
+    {
+        m_realDialogs = true;
+        Leader::TFormLeaderMain &main = Start();
+        main.OpenFile(WriteGame(*SmallGame(), "cup.cgkl"));
+        main.show();
+        main.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+        return main;
+    }
+};
 
 TEST_F(LeaderOutputCommandsTest, F10AndCtrlPOpenTheBoardOfTheTabShownAndTheChooser)
 {
@@ -82,26 +96,11 @@ TEST_F(LeaderOutputCommandsTest, OutputSettingsStoreTheRowsAndThePlaceModeAndRed
 // meanwhile, says where the workbook lies and saves a copy where the user says.
 TEST_F(LeaderOutputCommandsTest, AWorkbookNoProgramTakesKeepsTheChooserOpenAndSavesACopy)
 {
-    m_realDialogs = true;
     const TFakeLauncher launcher(3, 1500);
-    Leader::TFormLeaderMain &main = Start();
-    main.OpenFile(WriteGame(*SmallGame(), "cup.cgkl"));
-    main.show();
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    Leader::TFormLeaderMain &main = StartShownWithCup();
     const QString copy = TmpFile(QStringLiteral("Копия.xlsx"));
     QStringList questions;
-    WhenModal<QMessageBox>([&](QMessageBox &box) {
-        questions << box.text();
-        QAbstractButton *yes = box.button(QMessageBox::Yes);
-        if (!yes) {
-            ADD_FAILURE() << "no copy offered: " << box.text().toStdString();
-            box.close();
-            return;
-        }
-        FillFileDialog(copy);
-        yes->click();
-    });
+    AnswerYesThenFillFileDialog(copy, &questions);
     bool waiting = false;
     bool open = false;
     WhenModal<Leader::TFormLeaderPrint>([&](Leader::TFormLeaderPrint &chooser) {
@@ -127,13 +126,8 @@ TEST_F(LeaderOutputCommandsTest, AWorkbookNoProgramTakesKeepsTheChooserOpenAndSa
 // failure comes from the main window, with the workbook's place.
 TEST_F(LeaderOutputCommandsTest, AChooserClosedMeanwhileLeavesTheLateFailureToTheMainWindow)
 {
-    m_realDialogs = true;
     const TFakeLauncher launcher(3, 1500);
-    Leader::TFormLeaderMain &main = Start();
-    main.OpenFile(WriteGame(*SmallGame(), "cup.cgkl"));
-    main.show();
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    Leader::TFormLeaderMain &main = StartShownWithCup();
     TLateMessage message(*main.Timer);
     bool closed = false;
     WhenModal<Leader::TFormLeaderPrint>([&](Leader::TFormLeaderPrint &chooser) {

@@ -92,18 +92,8 @@ TEST_F(OutputCommandsTest, AWorkbookNoProgramTakesKeepsTheChooserWaitingThenSave
     int ticks = 0;
     QObject watching;
     QObject::connect(window.Timer, &QTimer::timeout, &watching, [&ticks] { ++ticks; });
-    QString question;
-    WhenModal<QMessageBox>([&](QMessageBox &box) {
-        question = box.text();
-        QAbstractButton *yes = box.button(QMessageBox::Yes);
-        if (!yes) {
-            ADD_FAILURE() << "no copy offered: " << box.text().toStdString();
-            box.close();
-            return;
-        }
-        FillFileDialog(copy);
-        yes->click();
-    });
+    QStringList questions;
+    AnswerYesThenFillFileDialog(copy, &questions);
     bool waiting = false;
     int ticksWaiting = 0;
     bool readyAgain = false;
@@ -127,8 +117,9 @@ TEST_F(OutputCommandsTest, AWorkbookNoProgramTakesKeepsTheChooserWaitingThenSave
     const QFileInfo book(workbook);
     EXPECT_EQ(QDir(book.absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{book.fileName()})
         << "the second click made no second workbook";
-    EXPECT_TRUE(question.contains(QDir::toNativeSeparators(workbook))) << question.toStdString();
-    EXPECT_TRUE(question.contains(QStringLiteral("Сохранить копию книги"))) << question.toStdString();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].contains(QDir::toNativeSeparators(workbook))) << questions[0].toStdString();
+    EXPECT_TRUE(questions[0].contains(QStringLiteral("Сохранить копию книги"))) << questions[0].toStdString();
     EXPECT_GT(book.size(), 0);
     EXPECT_EQ(ReadFileBytes(copy), ReadFileBytes(workbook));
 }
