@@ -10,7 +10,8 @@
 namespace RavoPlatform {
 
 TDesktopUrlOpener::TDesktopUrlOpener(QString launcher, std::chrono::milliseconds patience)
-    : m_launcher(std::move(launcher)), m_patience(patience)
+    : m_launcher(std::move(launcher))
+    , m_patience(patience)
 {
 }
 

@@ -83,7 +83,8 @@ bool IsWholeWorkbook(const QString &path, qint64 *largestPart)
 }
 
 TXlsxWorkbook::TXlsxWorkbook(const QString &folder, const QString &sheetName)
-    : m_folder(folder), m_partsFolder(QFile::encodeName(folder))
+    : m_folder(folder)
+    , m_partsFolder(QFile::encodeName(folder))
 {
     // A relative or empty folder would be the working folder, wherever that is.
     if (!QDir::isAbsolutePath(folder)) {

@@ -202,7 +202,8 @@ void TOutputChooser::SetOpening(bool opening)
 void TOutputChooser::WorkbookNotOpened(const QString &workbook, RavoPlatform::IFileChooser &files)
 {
     SetOpening(false);
-    if (m_dialogs.OutDialog(WorkbookNotOpenedText(workbook) + CopyQuestion, NotOpenedCaption, RavoPlatform::TButtons::YesNo)
+    if (m_dialogs.OutDialog(WorkbookNotOpenedText(workbook) + CopyQuestion, NotOpenedCaption,
+                            RavoPlatform::TButtons::YesNo)
         == RavoPlatform::TAnswer::Yes)
         SaveWorkbookCopy(workbook, files);
 }

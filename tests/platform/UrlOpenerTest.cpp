@@ -39,7 +39,8 @@ TEST(URL_OPENER_SUITE, TheLaunchersExitStatusSaysWhetherTheDesktopOpenedIt)
         TDesktopUrlOpener opener;
         int refusals = 0;
         int openings = 0;
-        opener.OpenUrlWatched(QUrl::fromLocalFile(file), [&refusals] { ++refusals; }, [&openings] { ++openings; });
+        opener.OpenUrlWatched(
+            QUrl::fromLocalFile(file), [&refusals] { ++refusals; }, [&openings] { ++openings; });
         ASSERT_TRUE(LaunchersEnded());
         EXPECT_EQ(refusals, c.refusals) << "exit status " << c.status;
         EXPECT_EQ(openings, 1 - c.refusals) << "exit status " << c.status;
@@ -97,8 +98,9 @@ TEST(URL_OPENER_SUITE, ALauncherStillRunningAfterThePatienceHasOpenedItAndMaySti
     TDesktopUrlOpener opener(QStringLiteral("xdg-open"), std::chrono::milliseconds(200));
     int openings = 0;
     bool refused = false;
-    opener.OpenUrlWatched(QUrl::fromLocalFile(QStringLiteral("/tmp/a.xlsx")), [&refused] { refused = true; },
-                          [&openings] { ++openings; });
+    opener.OpenUrlWatched(
+        QUrl::fromLocalFile(QStringLiteral("/tmp/a.xlsx")), [&refused] { refused = true; },
+        [&openings] { ++openings; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return openings > 0 || refused; }, 10000));
     EXPECT_EQ(openings, 1);
     EXPECT_FALSE(refused);

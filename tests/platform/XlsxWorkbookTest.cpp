@@ -52,7 +52,8 @@ void WriteZip(const QString &path, const TZipEntries &entries)
     zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
     ASSERT_NE(zip, nullptr);
     for (const auto &[name, content] : entries) {
-        ASSERT_EQ(zipOpenNewFileInZip64(zip, name.constData(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0, 0), ZIP_OK);
+        ASSERT_EQ(zipOpenNewFileInZip64(zip, name.constData(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0, 0),
+                  ZIP_OK);
         ASSERT_EQ(zipWriteInFileInZip(zip, content.constData(), unsigned(content.size())), ZIP_OK);
         ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
     }
@@ -244,7 +245,9 @@ TEST(XlsxWorkbookTest, TheReadBackRefusesABookWithAPartCutOrAChecksumWrong)
         TZipEntries entries;
         bool whole;
     } cases[] = {
-        {"whole, a picture besides", {{"[Content_Types].xml", types}, {"xl/sharedStrings.xml", strings}, {"xl/media/a.png", picture}}, true},
+        {"whole, a picture besides",
+         {{"[Content_Types].xml", types}, {"xl/sharedStrings.xml", strings}, {"xl/media/a.png", picture}},
+         true},
         {"shared strings cut", {{"[Content_Types].xml", types}, {"xl/sharedStrings.xml", strings.left(30)}}, false},
         {"relations cut", {{"_rels/.rels", types.chopped(3)}}, false},
         {"a second root", {{"xl/workbook.xml", types + "<Types/>"}}, false},

@@ -23,8 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 class LeaderOutputCommandsTest : public LeaderWindowFixture
 {
@@ -115,7 +115,8 @@ TEST_F(LeaderOutputCommandsTest, AWorkbookNoProgramTakesKeepsTheChooserOpenAndSa
     EXPECT_TRUE(waiting);
     EXPECT_TRUE(open);
     const QString workbook = launcher.Handed();
-    EXPECT_TRUE(workbook.startsWith(m_tmp.filePath(QStringLiteral("cache/"))) && workbook.endsWith(QStringLiteral(".xlsx")))
+    EXPECT_TRUE(workbook.startsWith(m_tmp.filePath(QStringLiteral("cache/")))
+                && workbook.endsWith(QStringLiteral(".xlsx")))
         << workbook.toStdString();
     ASSERT_EQ(questions.size(), 1);
     EXPECT_TRUE(questions[0].contains(QDir::toNativeSeparators(workbook))) << questions[0].toStdString();

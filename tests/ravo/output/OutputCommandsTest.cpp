@@ -20,8 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Ravo;
 
@@ -164,7 +164,8 @@ TEST_F(OutputCommandsTest, AWorkbookCutShortIsToldAtOnceWithTheSystemsReasonAndT
 
     EXPECT_TRUE(open);
     ASSERT_EQ(m_prompter.messages.size(), 1);
-    EXPECT_TRUE(m_prompter.messages[0].startsWith(QStringLiteral("Не удалось записать книгу Excel: файл больше, чем позволено")))
+    EXPECT_TRUE(m_prompter.messages[0].startsWith(
+        QStringLiteral("Не удалось записать книгу Excel: файл больше, чем позволено")))
         << m_prompter.messages[0].toStdString();
     EXPECT_TRUE(m_opener.opened.isEmpty());
     EXPECT_TRUE(QDir(m_tmp.filePath(QStringLiteral("cache/ravo"))).entryList(QDir::Files | QDir::Hidden).isEmpty());

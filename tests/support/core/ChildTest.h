@@ -26,7 +26,8 @@ inline TChildTest RunTestInChild(const QString &variable, const QString &value, 
     const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
     QStringList command = wrapper;
     command << QCoreApplication::applicationFilePath()
-            << QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()));
+            << QStringLiteral("--gtest_filter=%1.%2")
+                   .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()));
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(variable, value);
@@ -56,7 +57,8 @@ public:
                                   .arg(CannotMount);
         m_run = RunTestInChild(variable, m_folder.path(),
                                {QStringLiteral("unshare"), QStringLiteral("--user"), QStringLiteral("--map-root-user"),
-                                QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"), mount, m_folder.path()});
+                                QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"), mount,
+                                m_folder.path()});
     }
 
     // Why no small folder could be made here; empty when the child ran in one.
