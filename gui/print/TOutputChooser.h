@@ -42,6 +42,8 @@ public:
     int SelectedIndex() const;
     // What is said of a workbook written that no program took: where it lies.
     static QString WorkbookNotOpenedText(const QString &workbook);
+    // A window closed while a workbook is being opened hears no more of it.
+    void done(int result) override;
 
     QGroupBox *ChooseInfoType = nullptr;
     std::vector<QRadioButton *> InfoItems;
@@ -74,8 +76,6 @@ protected:
     // the workbook; when none takes it, it says where the workbook lies, offers to save a copy
     // and stays open. Nothing written: a message that says why, and the window stays open.
     void ShowWorkbook(const TSheetExport &written, RavoPlatform::IUrlOpener &opener, RavoPlatform::IFileChooser &files);
-    // A window closed while a workbook is being opened hears no more of it.
-    void done(int result) override;
 
     IDialogServices &m_dialogs;
 
