@@ -1,10 +1,18 @@
 #include "platform/XlsxWorkbook.h"
 
+#include "core/formats/FileWriter.h"
+
 #include <QDir>
 #include <QFile>
-#include <QTemporaryFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
 
 #include <xlsxwriter.h>
+
+#include <minizip/unzip.h>
+
+#include <algorithm>
+#include <cerrno>
 
 namespace RavoPlatform {
 
@@ -13,25 +21,85 @@ namespace {
 // Failures of our own, beside libxlsxwriter's error numbers.
 constexpr int NoFileError = -1;
 constexpr int RenameError = -2;
+constexpr int NotWholeError = -3;
+constexpr int SyncError = -4;
 constexpr int MaxNameTries = 1000;
+constexpr int ReadBackChunk = 64 * 1024;
+// Room asked for beyond what a short book needed, for the file system's blocks.
+constexpr qint64 ReserveMargin = 64 * 1024;
 // The text number format: the spreadsheet shows the cell as typed and never reads it as a number.
 const char *const TextNumberFormat = "@";
 
+// libxlsxwriter's failures of the file system, after which errno holds the system's reason.
+bool IsFileFailure(int error)
+{
+    return error >= LXW_ERROR_CREATING_XLSX_FILE && error <= LXW_ERROR_ZIP_CLOSE;
+}
+
+bool IsXmlPart(const QByteArray &name)
+{
+    return name.endsWith(".xml") || name.endsWith(".rels");
+}
+
+// Reads the zip's current entry to its end; its checksum is checked once the last byte is read.
+bool ReadsWhole(unzFile zip, bool xml)
+{
+    if (unzOpenCurrentFile(zip) != UNZ_OK)
+        return false;
+    QXmlStreamReader reader;
+    QByteArray chunk(ReadBackChunk, Qt::Uninitialized);
+    int got = 0;
+    while ((got = unzReadCurrentFile(zip, chunk.data(), unsigned(chunk.size()))) > 0) {
+        if (!xml)
+            continue;
+        reader.addData(QByteArray(chunk.constData(), got));
+        while (!reader.atEnd())
+            reader.readNext();
+        if (reader.hasError() && reader.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+            break;
+    }
+    const bool checked = unzCloseCurrentFile(zip) == UNZ_OK;
+    return got == 0 && checked && (!xml || (!reader.hasError() && reader.tokenType() == QXmlStreamReader::EndDocument));
+}
+
 } // namespace
 
+bool IsWholeWorkbook(const QString &path, qint64 *largestPart)
+{
+    unzFile zip = unzOpen64(QFile::encodeName(path).constData());
+    if (!zip)
+        return false;
+    bool whole = unzGoToFirstFile(zip) == UNZ_OK;
+    for (int next = UNZ_OK; whole && next == UNZ_OK; next = unzGoToNextFile(zip)) {
+        unz_file_info64 info{};
+        char name[1024] = {};
+        whole = unzGetCurrentFileInfo64(zip, &info, name, sizeof(name) - 1, nullptr, 0, nullptr, 0) == UNZ_OK;
+        if (largestPart && whole)
+            *largestPart = std::max(*largestPart, qint64(info.uncompressed_size));
+        whole = whole && ReadsWhole(zip, IsXmlPart(QByteArray(name)));
+    }
+    unzClose(zip);
+    return whole;
+}
+
 TXlsxWorkbook::TXlsxWorkbook(const QString &folder, const QString &sheetName)
-    : m_folder(folder),
-      m_file(std::make_unique<QTemporaryFile>(QDir(folder).filePath(QStringLiteral(".ravo-XXXXXX.xlsx"))))
+    : m_folder(folder)
+    , m_partsFolder(QFile::encodeName(folder))
 {
     // A relative or empty folder would be the working folder, wherever that is.
-    if (!QDir::isAbsolutePath(folder) || !m_file->open()) {
+    if (!QDir::isAbsolutePath(folder)) {
         m_error = NoFileError;
         return;
     }
-    m_file->close();
+    m_file = std::make_unique<TTemporaryFile>(folder);
+    if (m_file->Path().isEmpty()) {
+        m_error = NoFileError;
+        m_systemError = m_file->Error();
+        return;
+    }
     lxw_workbook_options options{};
-    options.tmpdir = nullptr;
-    m_book = workbook_new_opt(QFile::encodeName(m_file->fileName()).constData(), &options);
+    options.tmpdir = m_partsFolder.data();
+    m_book = workbook_new_opt(QFile::encodeName(m_file->Path()).constData(), &options);
     if (!m_book) {
         m_error = NoFileError;
         return;
@@ -128,14 +196,32 @@ QString TXlsxWorkbook::Save(const QString &baseName)
     if (m_error != 0) {
         lxw_workbook_free(m_book);
         m_book = nullptr;
+        m_file.reset();
         return {};
     }
     // Closing writes the file and frees the workbook, whatever the result.
+    errno = 0;
     Check(workbook_close(m_book));
+    const int closeError = errno;
     m_book = nullptr;
-    if (m_error != 0)
-        return {};
-    return RenameUnique(baseName);
+    if (m_error == 0 && !m_file->Sync()) {
+        m_error = SyncError;
+        m_systemError = m_file->Error();
+    }
+    qint64 largestPart = 0;
+    if (m_error == 0 && !IsWholeWorkbook(m_file->Path(), &largestPart)) {
+        m_error = NotWholeError;
+        // The parts' writes left no reason: the file system is asked for the room the book
+        // needed (the zip and the largest part beside it, at least), and refuses it for the
+        // reason it cut the part short.
+        m_systemError = m_file->Reserve(QFileInfo(m_file->Path()).size() + 2 * largestPart + ReserveMargin);
+    }
+    if (m_error == 0)
+        return RenameUnique(baseName);
+    if (m_systemError == 0 && IsFileFailure(m_error))
+        m_systemError = closeError;
+    m_file.reset();
+    return {};
 }
 
 QString TXlsxWorkbook::RenameUnique(const QString &baseName)
@@ -145,8 +231,8 @@ QString TXlsxWorkbook::RenameUnique(const QString &baseName)
         const QString name = folder.filePath(baseName + (n > 1 ? QStringLiteral(" (%1)").arg(n) : QString())
                                              + QStringLiteral(".xlsx"));
         // Never replaces a file: a taken name only moves on to the next one.
-        if (m_file->rename(name)) {
-            m_file->setAutoRemove(false);
+        if (QFile::rename(m_file->Path(), name)) {
+            m_file->Release();
             return name;
         }
         if (!QFile::exists(name))
@@ -156,21 +242,35 @@ QString TXlsxWorkbook::RenameUnique(const QString &baseName)
     return {};
 }
 
+QString TXlsxWorkbook::FolderText() const
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(m_folder));
+}
+
+QString TXlsxWorkbook::SystemReason() const
+{
+    return QStringLiteral("%1 (папка \"%2\")").arg(FileErrorReason(m_systemError), FolderText());
+}
+
 QString TXlsxWorkbook::ErrorText() const
 {
+    if (m_error != 0 && m_systemError != 0)
+        return SystemReason();
     switch (m_error) {
     case 0:
         return {};
     case NoFileError:
-        return QStringLiteral("не удалось создать файл в папке \"%1\"").arg(QDir::toNativeSeparators(m_folder));
+        return QStringLiteral("не удалось создать файл в папке \"%1\"").arg(FolderText());
     case RenameError:
-        return QStringLiteral("не удалось дать файлу имя в папке \"%1\"").arg(QDir::toNativeSeparators(m_folder));
+        return QStringLiteral("не удалось дать файлу имя в папке \"%1\"").arg(FolderText());
+    case NotWholeError:
+        return QStringLiteral("книга записалась не целиком (папка \"%1\")").arg(FolderText());
     case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
         return QStringLiteral("текст ячейки длиннее %1 знаков").arg(SheetMaxText);
     case LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE:
         return QStringLiteral("таблица не помещается на лист");
     default:
-        return QStringLiteral("ошибка записи книги (%1)").arg(QString::fromUtf8(lxw_strerror(lxw_error(m_error))));
+        return QStringLiteral("ошибка библиотеки записи книг (код %1)").arg(m_error);
     }
 }
 

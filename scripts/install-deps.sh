@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n libqt6widgets6 libqt6test6
   fonts-dejavu-core xdg-utils
-  libcurl4-openssl-dev libxlsxwriter-dev unzip
+  libcurl4-openssl-dev libxlsxwriter-dev libminizip-dev unzip
   libgtest-dev libgmock-dev libbenchmark-dev
   libcpp-httplib-dev
   poppler-utils

@@ -336,3 +336,54 @@ bool SaveBytesToFile(const QString &file_name, const char *data, qint64 size, QS
         *reason = file.Reason();
     return saved;
 }
+
+TTemporaryFile::TTemporaryFile(const QString &folder)
+{
+    const QByteArray where = QFile::encodeName(folder);
+    RemoveLeftovers(where);
+    for (int round = 0; round < 100; ++round) {
+        const QByteArray name = NewTemporaryName(where);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) {
+            m_error = errno;
+            return;
+        }
+        if (fd < 0)
+            continue;
+        m_lockFd = HoldTemporary(fd, name);
+        ::close(fd);
+        if (m_lockFd >= 0) {
+            m_path = QFile::decodeName(name);
+            return;
+        }
+    }
+    m_error = EEXIST;
+}
+
+TTemporaryFile::~TTemporaryFile()
+{
+    if (!m_path.isEmpty())
+        ::unlink(QFile::encodeName(m_path).constData());
+    Release();
+}
+
+bool TTemporaryFile::Sync()
+{
+    if (m_lockFd >= 0 && ::fsync(m_lockFd) == 0)
+        return true;
+    m_error = m_lockFd >= 0 ? errno : EBADF;
+    return false;
+}
+
+int TTemporaryFile::Reserve(qint64 size)
+{
+    return m_lockFd < 0 ? EBADF : ::posix_fallocate(m_lockFd, 0, off_t(size));
+}
+
+void TTemporaryFile::Release()
+{
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
+    m_lockFd = -1;
+    m_path.clear();
+}

@@ -62,3 +62,34 @@ inline bool SaveBytesToFile(const QString &file_name, const QByteArray &bytes, Q
 {
     return SaveBytesToFile(file_name, bytes.constData(), bytes.size(), reason);
 }
+
+// A new, empty file under the file writer's short hidden name, for content that something else
+// writes by the file's name (a library that opens the file itself). It is held as the file
+// writer holds its own, so that the next writer in the folder removes it only once its holder is
+// gone, and it is removed when dropped unless Release came first. Making one clears what killed
+// writers left in the folder.
+class TTemporaryFile
+{
+public:
+    explicit TTemporaryFile(const QString &folder);
+    ~TTemporaryFile();
+    TTemporaryFile(const TTemporaryFile &) = delete;
+    TTemporaryFile &operator=(const TTemporaryFile &) = delete;
+
+    // Empty when the file could not be made; Error() then gives the system's error number.
+    QString Path() const { return m_path; }
+    int Error() const { return m_error; }
+    // Brings what was written under the name to the disk; false, with Error() set, when the file
+    // system finds out only now that it has no room.
+    bool Sync();
+    // Asks the file system for room for the file to grow to size bytes: the system's error number
+    // when it refuses (no room, a file-size limit), else 0, and the file has grown to that size.
+    int Reserve(qint64 size);
+    // The file has been given a name of its own: it is neither held nor removed any more.
+    void Release();
+
+private:
+    QString m_path;
+    int m_lockFd = -1;
+    int m_error = 0;
+};

@@ -2,6 +2,7 @@
 
 #include "core/formats/FileWriter.h"
 #include "core/formats/GameFileName.h"
+#include "core/formats/RegularFile.h"
 #include "gui/frame/IDialogServices.h"
 #include "gui/print/SheetLayout.h"
 #include "platform/FileChooser.h"
@@ -10,8 +11,11 @@
 
 #include <QButtonGroup>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -30,6 +34,12 @@ const QString ExcelFailedCaption = QStringLiteral("Ошибка экспорта
 const QString NotOpenedText = QStringLiteral("Книга Excel записана в файл \"%1\", но открыть ее не удалось: "
                                              "не найдена программа для файлов .xlsx.");
 const QString NotOpenedCaption = QStringLiteral("Экспорт в Excel");
+const QString OpeningText = QStringLiteral("Книга Excel открывается, подождите…");
+const QString CopyQuestion = QStringLiteral("\n\nСохранить копию книги в другом месте?");
+const QString CopyTitle = QStringLiteral("Сохранение копии книги Excel");
+const QString CopyFailedText = QStringLiteral("Не удалось сохранить копию книги в файл \"%1\".");
+// Far more than a sheet's largest table takes.
+constexpr qint64 MostWorkbookBytes = qint64(256) << 20;
 
 } // namespace
 
@@ -39,7 +49,9 @@ TOutputChooser::TOutputChooser(QWidget *owner, IDialogServices &services, const 
     setWindowTitle(QStringLiteral("Вывод информации"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    auto *toolBar = new QHBoxLayout;
+    m_outputs = new QWidget(this);
+    auto *toolBar = new QHBoxLayout(m_outputs);
+    toolBar->setContentsMargins(0, 0, 0, 0);
     PrintButton = AddButton(QStringLiteral("Печать"), QStringLiteral("Вывод результатов на принтер."),
                             QStringLiteral("PrintButton"));
     ExcelButton = AddButton(QStringLiteral("Экспорт в Excel"), QStringLiteral("Экспорт результатов в MS Excel."),
@@ -72,12 +84,16 @@ TOutputChooser::TOutputChooser(QWidget *owner, IDialogServices &services, const 
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setAutoDefault(false);
     connect(OKButton, &QPushButton::clicked, this, &TOutputChooser::reject);
+    OpeningLine = new QLabel(OpeningText, this);
+    OpeningLine->setObjectName(QStringLiteral("OpeningLine"));
+    OpeningLine->setWordWrap(true);
+    OpeningLine->hide();
     auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(OKButton);
+    bottom->addWidget(OpeningLine, 1);
+    bottom->addWidget(OKButton, 0, Qt::AlignRight);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(toolBar);
+    layout->addWidget(m_outputs);
     layout->addWidget(ChooseInfoType, 1);
     layout->addLayout(bottom);
     // The window keeps at least its classic size; larger fonts make it grow, never cut its texts.
@@ -87,7 +103,7 @@ TOutputChooser::TOutputChooser(QWidget *owner, IDialogServices &services, const 
 
 QToolButton *TOutputChooser::AddButton(const QString &text, const QString &hint, const QString &name)
 {
-    auto *button = new QToolButton(this);
+    auto *button = new QToolButton(m_outputs);
     button->setObjectName(name);
     // The long captions take two lines, as on a ribbon's large buttons.
     const qsizetype space = text.indexOf(QLatin1Char(' '), text.size() / 3);
@@ -145,9 +161,76 @@ bool TOutputChooser::HandOverWorkbook(const TSheetExport &written, RavoPlatform:
     return true;
 }
 
+void TOutputChooser::ShowWorkbook(const TSheetExport &written, RavoPlatform::IUrlOpener &opener,
+                                  RavoPlatform::IFileChooser &files)
+{
+    if (written.Path.isEmpty()) {
+        m_dialogs.OutMessage(written.Error, ExcelFailedCaption);
+        return;
+    }
+    SetOpening(true);
+    // The answer may come after the window has closed, or gone: it then reaches the person at the
+    // main window.
+    const QPointer<TOutputChooser> self(this);
+    opener.OpenUrlWatched(
+        QUrl::fromLocalFile(written.Path),
+        [self, &files, tellLate = TellWhereTheWorkbookLies(), workbook = written.Path] {
+            if (self && self->m_opening)
+                self->WorkbookNotOpened(workbook, files);
+            else
+                tellLate(workbook);
+        },
+        [self] {
+            if (self && self->m_opening)
+                self->accept();
+        });
+}
+
+void TOutputChooser::done(int result)
+{
+    SetOpening(false);
+    TFormTransmitter::done(result);
+}
+
+void TOutputChooser::SetOpening(bool opening)
+{
+    m_opening = opening;
+    m_outputs->setEnabled(!opening);
+    OpeningLine->setVisible(opening);
+}
+
+void TOutputChooser::WorkbookNotOpened(const QString &workbook, RavoPlatform::IFileChooser &files)
+{
+    SetOpening(false);
+    if (m_dialogs.OutDialog(WorkbookNotOpenedText(workbook) + CopyQuestion, NotOpenedCaption,
+                            RavoPlatform::TButtons::YesNo)
+        == RavoPlatform::TAnswer::Yes)
+        SaveWorkbookCopy(workbook, files);
+}
+
+void TOutputChooser::SaveWorkbookCopy(const QString &workbook, RavoPlatform::IFileChooser &files)
+{
+    RavoPlatform::TFileRequest request;
+    request.title = CopyTitle;
+    request.filters = {{QStringLiteral("Книги Excel"), {QStringLiteral("xlsx")}}};
+    request.defaultSuffix = QStringLiteral("xlsx");
+    request.fileName = QFileInfo(workbook).fileName();
+    const std::optional<RavoPlatform::TFileChoice> choice = files.ChooseSaveFile(this, request);
+    if (!choice)
+        return;
+    QByteArray bytes;
+    const TFileRead read = ReadRegularFile(workbook, MostWorkbookBytes, bytes);
+    QString reason = read == TFileRead::Read ? QString() : FileReadReason(read);
+    if (read == TFileRead::Read && SaveBytesToFile(choice->fileName, bytes, &reason))
+        return;
+    m_dialogs.OutMessage(CopyFailedText.arg(choice->fileName) + ReasonLine(reason), WriteFailedCaption);
+}
+
+// The workbook by the path it really has: the cache folder may be reached through a link.
 QString TOutputChooser::WorkbookNotOpenedText(const QString &workbook)
 {
-    return NotOpenedText.arg(QDir::toNativeSeparators(workbook));
+    const QString real = QFileInfo(workbook).canonicalFilePath();
+    return NotOpenedText.arg(QDir::toNativeSeparators(real.isEmpty() ? workbook : real));
 }
 
 TWorkbookNotOpened TOutputChooser::TellWhereTheWorkbookLies() const

@@ -15,6 +15,7 @@
 class IDialogServices;
 class QButtonGroup;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -22,6 +23,7 @@ struct TSheetExport;
 struct TTextWriteResult;
 
 namespace RavoPlatform {
+class IFileChooser;
 class IUrlOpener;
 struct TFileRequest;
 } // namespace RavoPlatform
@@ -40,6 +42,8 @@ public:
     int SelectedIndex() const;
     // What is said of a workbook written that no program took: where it lies.
     static QString WorkbookNotOpenedText(const QString &workbook);
+    // A window closed while a workbook is being opened hears no more of it.
+    void done(int result) override;
 
     QGroupBox *ChooseInfoType = nullptr;
     std::vector<QRadioButton *> InfoItems;
@@ -47,6 +51,8 @@ public:
     QToolButton *ExcelButton = nullptr;
     QToolButton *FileButton = nullptr;
     QPushButton *OKButton = nullptr;
+    // Says that a workbook is being opened; hidden otherwise.
+    QLabel *OpeningLine = nullptr;
 
 protected:
     virtual void PrintButtonClick() = 0;
@@ -60,19 +66,30 @@ protected:
     // The message of a text write that failed or replaced characters; true when the file was
     // written.
     bool ReportTextWrite(const TTextWriteResult &result, const QString &fileName);
-    // Hands the written workbook to the desktop's spreadsheet program: true at once. Nothing
-    // written: false, after a message that says why. notOpened hears of a program that did not
-    // take it, however late.
+    // Hands the written workbook to the desktop's spreadsheet program without waiting: true at
+    // once. Nothing written: false, after a message that says why. notOpened hears of a program
+    // that did not take it, however late.
     bool HandOverWorkbook(const TSheetExport &written, RavoPlatform::IUrlOpener &opener,
                           const TWorkbookNotOpened &notOpened);
-    // A person at the window is told where the workbook lies, through the dialog services, which
-    // outlive the chooser.
-    TWorkbookNotOpened TellWhereTheWorkbookLies() const;
+    // The window's own export: while the desktop looks for a program for the written workbook,
+    // the window stays open, says so and takes no other output. It closes once a program has
+    // the workbook; when none takes it, it says where the workbook lies, offers to save a copy
+    // and stays open. Nothing written: a message that says why, and the window stays open.
+    void ShowWorkbook(const TSheetExport &written, RavoPlatform::IUrlOpener &opener, RavoPlatform::IFileChooser &files);
 
     IDialogServices &m_dialogs;
 
 private:
     QToolButton *AddButton(const QString &text, const QString &hint, const QString &name);
+    void SetOpening(bool opening);
+    void WorkbookNotOpened(const QString &workbook, RavoPlatform::IFileChooser &files);
+    void SaveWorkbookCopy(const QString &workbook, RavoPlatform::IFileChooser &files);
+    // A person at the window is told where the workbook lies, through the dialog services, which
+    // outlive the chooser.
+    TWorkbookNotOpened TellWhereTheWorkbookLies() const;
 
     QButtonGroup *m_items = nullptr;
+    // The three outputs, which take no click while a workbook is being opened.
+    QWidget *m_outputs = nullptr;
+    bool m_opening = false;
 };

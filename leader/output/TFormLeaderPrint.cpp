@@ -89,10 +89,9 @@ void TFormLeaderPrint::ExcelButtonClick()
         return;
     // The workbook follows the tab the main window showed: the copy as the main window counted it.
     RunMainCount();
-    const TSheetExport written = WriteSheetWorkbook(LeaderSheetTable(*m_data, PlaceMode()), RavoPlatform::GetCacheFolder(),
-                                                    QDateTime::currentDateTime());
-    if (HandOverWorkbook(written, *m_env.opener, TellWhereTheWorkbookLies()))
-        accept();
+    ShowWorkbook(WriteSheetWorkbook(LeaderSheetTable(*m_data, PlaceMode()), RavoPlatform::GetCacheFolder(),
+                                    QDateTime::currentDateTime()),
+                 *m_env.opener, *m_env.chooser);
 }
 
 void TFormLeaderPrint::FileButtonClick()

@@ -18,8 +18,9 @@ TAutomationOutputs::TAutomationOutputs(QWidget &owner, const TRavoServices &serv
 {
 }
 
-// A workbook written is the call's success: the client finds it in the cache folder. The message
-// of one not written becomes the call's failure through the automation prompter. The desktop's
+// A workbook written whole is the call's success: the client finds it in the cache folder. The
+// message of one not written, or cut short, becomes the call's failure through the automation
+// prompter. The desktop's
 // answer comes after the call, when nobody may be at the screen: a program that did not take the
 // workbook goes to the log.
 TAppStatus TAutomationOutputs::OutResultExcel(TResultTableType type)

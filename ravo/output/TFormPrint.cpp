@@ -67,18 +67,21 @@ TTextWriteResult TFormPrint::OutResultFile(const QString &FileName)
     return WriteResultTextFile(FileName, SelectedItem(), counted.source);
 }
 
-bool TFormPrint::OutResultExcel(const TWorkbookNotOpened &notOpened)
+TSheetExport TFormPrint::WriteResultWorkbook()
 {
     const TCountedSource counted = CountedSource(m_services, m_champ);
-    return HandOverWorkbook(WriteSheetWorkbook(ResultSheetTable(SelectedItem(), counted.source),
-                                               RavoPlatform::GetCacheFolder(), QDateTime::currentDateTime()),
-                            m_services.urls, notOpened);
+    return WriteSheetWorkbook(ResultSheetTable(SelectedItem(), counted.source), RavoPlatform::GetCacheFolder(),
+                              QDateTime::currentDateTime());
+}
+
+bool TFormPrint::OutResultExcel(const TWorkbookNotOpened &notOpened)
+{
+    return HandOverWorkbook(WriteResultWorkbook(), m_services.urls, notOpened);
 }
 
 void TFormPrint::ExcelButtonClick()
 {
-    if (OutResultExcel(TellWhereTheWorkbookLies()))
-        accept();
+    ShowWorkbook(WriteResultWorkbook(), m_services.urls, m_services.files);
 }
 
 void TFormPrint::PrintButtonClick()

@@ -34,9 +34,9 @@ public:
 
     // Counts the main window's game, then writes the chosen table to the file.
     TTextWriteResult OutResultFile(const QString &FileName);
-    // Counts the game, writes the chosen table's workbook and hands it to the desktop: true at
-    // once. False, after a message, when nothing was written; notOpened hears of a program that
-    // did not take it, however late.
+    // Counts the game, writes the chosen table's workbook and hands it to the desktop without
+    // waiting: true at once. False, after a message, when nothing was written; notOpened hears of
+    // a program that did not take it, however late.
     bool OutResultExcel(const TWorkbookNotOpened &notOpened);
 
 protected:
@@ -46,6 +46,9 @@ protected:
     void FileButtonClick() override;
 
 private:
+    // Counts the game and writes the chosen table's workbook into the cache folder.
+    TSheetExport WriteResultWorkbook();
+
     TRavoServices m_services;
     std::unique_ptr<TWWWGameData> m_data;
     const IChampionshipResults *m_champ = nullptr;

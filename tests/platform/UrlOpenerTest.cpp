@@ -38,9 +38,12 @@ TEST(URL_OPENER_SUITE, TheLaunchersExitStatusSaysWhetherTheDesktopOpenedIt)
         TFakeLauncher launcher(c.status);
         TDesktopUrlOpener opener;
         int refusals = 0;
-        opener.OpenUrl(QUrl::fromLocalFile(file), [&refusals] { ++refusals; });
+        int openings = 0;
+        opener.OpenUrlWatched(
+            QUrl::fromLocalFile(file), [&refusals] { ++refusals; }, [&openings] { ++openings; });
         ASSERT_TRUE(LaunchersEnded());
         EXPECT_EQ(refusals, c.refusals) << "exit status " << c.status;
+        EXPECT_EQ(openings, 1 - c.refusals) << "exit status " << c.status;
         EXPECT_EQ(launcher.Handed(), file);
     }
     TFakeLauncher launcher(0);
@@ -85,4 +88,23 @@ TEST(URL_OPENER_SUITE, ALauncherOutlivesItsOpenerAndItsEndReachesNobody)
     ASSERT_TRUE(LaunchersEnded());
     EXPECT_EQ(launcher.Handed(), QLatin1String("/tmp/a.xlsx"));
     EXPECT_FALSE(refused);
+}
+
+// A launcher may run the program it started for as long as that program runs: one still running
+// after the patience has opened it, once. A failure at its end is still heard.
+TEST(URL_OPENER_SUITE, ALauncherStillRunningAfterThePatienceHasOpenedItAndMayStillFail)
+{
+    TFakeLauncher launcher(3, 1500);
+    TDesktopUrlOpener opener(QStringLiteral("xdg-open"), std::chrono::milliseconds(200));
+    int openings = 0;
+    bool refused = false;
+    opener.OpenUrlWatched(
+        QUrl::fromLocalFile(QStringLiteral("/tmp/a.xlsx")), [&refused] { refused = true; },
+        [&openings] { ++openings; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openings > 0 || refused; }, 10000));
+    EXPECT_EQ(openings, 1);
+    EXPECT_FALSE(refused);
+    ASSERT_TRUE(LaunchersEnded());
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(openings, 1);
 }

@@ -173,3 +173,27 @@ TEST_F(FileWriterTest, TheNextSaveRemovesWhatAKilledSaveLeftAndNothingElse)
     EXPECT_EQ(left, expected);
     EXPECT_TRUE(QFileInfo(Path(".ravo-folder.tmp")).isDir());
 }
+
+// A temporary file that something else writes by its name is held as the writer's own: another
+// save in the folder leaves it while it lives, and it goes with its holder unless it took a name.
+TEST_F(FileWriterTest, ATemporaryFileIsHeldWhileItLivesAndGoesWithItsHolder)
+{
+    QString kept;
+    {
+        TTemporaryFile held(m_tmp.path());
+        ASSERT_FALSE(held.Path().isEmpty());
+        ASSERT_TRUE(WriteFileBytes(held.Path(), "book"));
+        ASSERT_TRUE(SaveBytesToFile(Path("game.cgk"), QByteArray("game")));
+        EXPECT_EQ(ReadFileBytes(held.Path()), "book");
+        EXPECT_TRUE(held.Sync());
+        kept = Path("book.xlsx");
+        TTemporaryFile named(m_tmp.path());
+        ASSERT_TRUE(QFile::rename(named.Path(), kept));
+        named.Release();
+    }
+    EXPECT_EQ(FilesIn(m_tmp.path()), (QStringList{"book.xlsx", "game.cgk"}));
+
+    TTemporaryFile nowhere(Path("missing"));
+    EXPECT_TRUE(nowhere.Path().isEmpty());
+    EXPECT_EQ(FileErrorReason(nowhere.Error()), QStringLiteral("такой папки нет"));
+}

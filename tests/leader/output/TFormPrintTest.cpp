@@ -3,7 +3,6 @@
 #include "core/text/Cp1251.h"
 #include "gui/frame/SharedSettingsKeys.h"
 #include "gui/print/TFormPreview.h"
-#include "platform/UrlOpener.h"
 #include "tests/leader/support/FakeLeaderServices.h"
 #include "tests/support/core/FileBytes.h"
 #include "tests/support/core/PdfText.h"
@@ -12,6 +11,7 @@
 #include "tests/support/core/XlsxReader.h"
 #include "tests/support/gui/ModalScript.h"
 #include "tests/support/gui/ScriptedFileChooser.h"
+#include "tests/support/gui/ScriptedServices.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -25,17 +25,6 @@
 #include <optional>
 
 using Leader::TFormLeaderPrint;
-
-namespace {
-
-class TRecordingOpener : public RavoPlatform::IUrlOpener
-{
-public:
-    void OpenUrl(const QUrl &url, RavoPlatform::TNotOpened) override { opened << url; }
-    QList<QUrl> opened;
-};
-
-} // namespace
 
 // Альфа takes 10 points as a team and 50 through its leader, Бета 20 as a team: the team tab
 // ranks Бета first, team and leader together Альфа.

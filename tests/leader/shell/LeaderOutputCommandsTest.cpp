@@ -9,6 +9,7 @@
 #include "leader/shell/TLeaderActions.h"
 #include "tests/leader/support/LeaderWindowFixture.h"
 #include "tests/support/core/FakeLauncher.h"
+#include "tests/support/core/FileBytes.h"
 #include "tests/support/core/FileSizeLimit.h"
 #include "tests/support/gui/LateMessage.h"
 #include "tests/support/gui/ModalScript.h"
@@ -16,14 +17,30 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
-using LeaderOutputCommandsTest = LeaderWindowFixture;
+class LeaderOutputCommandsTest : public LeaderWindowFixture
+{
+protected:
+    // The main window with Qt's own dialogs and the cup game, shown and active.
+    Leader::TFormLeaderMain &StartShownWithCup()
+    {
+        m_realDialogs = true;
+        Leader::TFormLeaderMain &main = Start();
+        main.OpenFile(WriteGame(*SmallGame(), "cup.cgkl"));
+        main.show();
+        main.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+        return main;
+    }
+};
 
 TEST_F(LeaderOutputCommandsTest, F10AndCtrlPOpenTheBoardOfTheTabShownAndTheChooser)
 {
@@ -75,22 +92,48 @@ TEST_F(LeaderOutputCommandsTest, OutputSettingsStoreTheRowsAndThePlaceModeAndRed
     EXPECT_EQ(main.Dialogs().Settings().GetIntParameter(RavoKeys::ResultsPerPage), 20);
 }
 
-// The desktop's launcher gives up on the workbook only seconds after the export: the chooser has
-// closed at once, the window goes on meanwhile, and the box that says where the workbook lies
-// comes then.
-TEST_F(LeaderOutputCommandsTest, AWorkbookNoProgramTakesIsToldLaterWithItsPlaceWhileTheClockRuns)
+// The desktop's launcher gives up on the workbook seconds after the export: the chooser, open
+// meanwhile, says where the workbook lies and saves a copy where the user says.
+TEST_F(LeaderOutputCommandsTest, AWorkbookNoProgramTakesKeepsTheChooserOpenAndSavesACopy)
 {
-    m_realDialogs = true;
-    const TFakeLauncher launcher(3, 2500);
-    Leader::TFormLeaderMain &main = Start();
-    main.OpenFile(WriteGame(*SmallGame(), "cup.cgkl"));
-    main.show();
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    const TFakeLauncher launcher(3, 1500);
+    Leader::TFormLeaderMain &main = StartShownWithCup();
+    const QString copy = TmpFile(QStringLiteral("Копия.xlsx"));
+    QStringList questions;
+    AnswerYesThenFillFileDialog(copy, &questions);
+    bool waiting = false;
+    bool open = false;
+    WhenModal<Leader::TFormLeaderPrint>([&](Leader::TFormLeaderPrint &chooser) {
+        QTest::mouseClick(chooser.ExcelButton, Qt::LeftButton);
+        waiting = chooser.OpeningLine->isVisible() && !chooser.ExcelButton->isEnabled();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(copy); }, 15000));
+        open = chooser.isVisible() && chooser.ExcelButton->isEnabled();
+        chooser.OKButton->click();
+    });
+    QTest::keyClick(&main, Qt::Key_P, Qt::ControlModifier);
+
+    EXPECT_TRUE(waiting);
+    EXPECT_TRUE(open);
+    const QString workbook = launcher.Handed();
+    EXPECT_TRUE(workbook.startsWith(m_tmp.filePath(QStringLiteral("cache/")))
+                && workbook.endsWith(QStringLiteral(".xlsx")))
+        << workbook.toStdString();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].contains(QDir::toNativeSeparators(workbook))) << questions[0].toStdString();
+    EXPECT_EQ(ReadFileBytes(copy), ReadFileBytes(workbook));
+}
+
+// A chooser closed while the workbook is being opened hears no more of it: the launcher's late
+// failure comes from the main window, with the workbook's place.
+TEST_F(LeaderOutputCommandsTest, AChooserClosedMeanwhileLeavesTheLateFailureToTheMainWindow)
+{
+    const TFakeLauncher launcher(3, 1500);
+    Leader::TFormLeaderMain &main = StartShownWithCup();
     TLateMessage message(*main.Timer);
     bool closed = false;
     WhenModal<Leader::TFormLeaderPrint>([&](Leader::TFormLeaderPrint &chooser) {
         QTest::mouseClick(chooser.ExcelButton, Qt::LeftButton);
+        QTest::mouseClick(chooser.OKButton, Qt::LeftButton);
         closed = !chooser.isVisible();
     });
     QTest::keyClick(&main, Qt::Key_P, Qt::ControlModifier);
@@ -100,8 +143,6 @@ TEST_F(LeaderOutputCommandsTest, AWorkbookNoProgramTakesIsToldLaterWithItsPlaceW
     ASSERT_TRUE(message.Wait());
     EXPECT_GE(message.TicksBefore(), 2);
     const QString workbook = launcher.Handed();
-    EXPECT_TRUE(workbook.startsWith(m_tmp.filePath(QStringLiteral("cache/"))) && workbook.endsWith(QStringLiteral(".xlsx")))
-        << workbook.toStdString();
     EXPECT_TRUE(message.Text().contains(QDir::toNativeSeparators(workbook))) << message.Text().toStdString();
 }
 

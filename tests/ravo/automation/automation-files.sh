@@ -133,6 +133,13 @@ got=$(bus_timeout=120 reply OutResultPrinter 2 false)
   fail "OutResultPrinter past the file-size limit: got [$got]"
 [ "$(ls -A "$work/Documents")" = "$printouts" ] || fail "printouts after a cut one: [$(ls -A "$work/Documents")]"
 
+# So does a workbook: one whose part the limit cut short is no workbook, and neither it nor its
+# temporary file is left in the cache folder.
+got=$(bus_timeout=120 reply OutResultExcel 2)
+[ "$got" = "Error: $error.Unexpected: Не удалось записать книгу Excel: файл больше, чем позволено (папка \"$work/.cache/ravo\")." ] ||
+  fail "OutResultExcel past the file-size limit: got [$got]"
+[ -z "$(ls -A "$work/.cache/ravo")" ] || fail "the cache folder after a cut workbook: [$(ls -A "$work/.cache/ravo")]"
+
 # A second instance leaves the bus to the first one and says so.
 second=0
 said=$(timeout 20 "$ravo" --automation 2>&1) || second=$?

@@ -201,20 +201,35 @@ TEST_F(TFormPrintExcelTest, TheChosenTableBecomesAWorkbookThatTheDesktopOpens)
     EXPECT_TRUE(sheet.Cells.at("A10").Bold);
 }
 
-// A workbook handed over closes the chooser; when no program takes it the user is told which
-// file it is, and asked nothing.
-TEST_F(TFormPrintExcelTest, WithoutAProgramForTheWorkbookTheUserIsToldWhereItIs)
+// A workbook no program takes keeps the chooser open: the user is told which file it is and
+// offered a copy under a name of his own, which is written whole; then the chooser is as before.
+TEST_F(TFormPrintExcelTest, WithoutAProgramForTheWorkbookTheChooserSaysWhereItIsAndSavesACopy)
 {
     m_main.Opener.opens = false;
+    m_main.Answers = {RavoPlatform::TAnswer::Yes};
+    const QString copy = Path(QStringLiteral("Кубок.xlsx"));
+    m_main.Chooser.Choose(copy);
     TFormPrint form(nullptr, m_main);
-    WhenModal<TFormPrint>([&](TFormPrint &shown) { QTest::mouseClick(shown.ExcelButton, Qt::LeftButton); });
+    bool open = false;
+    bool ready = false;
+    WhenModal<TFormPrint>([&](TFormPrint &shown) {
+        QTest::mouseClick(shown.ExcelButton, Qt::LeftButton);
+        open = shown.isVisible();
+        ready = shown.ExcelButton->isEnabled() && !shown.OpeningLine->isVisible();
+        QTest::keyClick(&shown, Qt::Key_Escape);
+    });
 
-    EXPECT_EQ(form.exec(), QDialog::Accepted);
+    EXPECT_EQ(form.exec(), QDialog::Rejected);
+    EXPECT_TRUE(open && ready);
     ASSERT_EQ(m_main.Opener.opened.size(), 1);
-    ASSERT_EQ(m_main.Messages.size(), 1);
-    EXPECT_TRUE(m_main.Messages[0].contains(m_main.Opener.opened[0].toLocalFile())) << m_main.Messages[0].toStdString();
-    EXPECT_TRUE(m_main.Questions.isEmpty());
-    EXPECT_TRUE(m_main.Chooser.requests.isEmpty());
+    const QString workbook = m_main.Opener.opened[0].toLocalFile();
+    ASSERT_EQ(m_main.Questions.size(), 1);
+    EXPECT_TRUE(m_main.Questions[0].contains(workbook)) << m_main.Questions[0].toStdString();
+    EXPECT_TRUE(m_main.Messages.isEmpty());
+    ASSERT_EQ(m_main.Chooser.requests.size(), 1);
+    EXPECT_EQ(m_main.Chooser.requests[0].fileName, QFileInfo(workbook).fileName());
+    EXPECT_EQ(m_main.Chooser.requests[0].defaultSuffix, QStringLiteral("xlsx"));
+    EXPECT_EQ(ReadFileBytes(copy), ReadFileBytes(workbook));
 }
 
 TEST_F(TFormPrintExcelTest, AFailedWriteLeavesNoFileAndKeepsTheChooserOpen)

@@ -60,3 +60,25 @@ inline void AnswerBoxesInTurn(QList<QMessageBox::StandardButton> buttons, QStrin
         },
         where);
 }
+
+// The next message box, a question, is answered Yes, and the file dialog it leads to gets the
+// name; a box that asks nothing fails the test and is closed.
+inline void AnswerYesThenFillFileDialog(const QString &fileName, QStringList *texts = nullptr,
+                                        std::source_location where = std::source_location::current())
+{
+    WhenModal<QMessageBox>(
+        [fileName, texts, where](QMessageBox &box) {
+            if (texts)
+                texts->append(box.text());
+            QAbstractButton *yes = box.button(QMessageBox::Yes);
+            if (!yes) {
+                ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
+                    << "no question: " << box.text().toStdString();
+                box.close();
+                return;
+            }
+            FillFileDialog(fileName, 0, where);
+            yes->click();
+        },
+        where);
+}

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 
 #include <deque>
@@ -42,6 +43,13 @@ public:
         opened.append(url);
         if (!opens)
             notOpened();
+    }
+    // A program takes it on the next turn of the event loop.
+    void OpenUrlWatched(const QUrl &url, RavoPlatform::TNotOpened notOpened, RavoPlatform::TOpened tellOpened) override
+    {
+        OpenUrl(url, std::move(notOpened));
+        if (opens)
+            QTimer::singleShot(0, std::move(tellOpened));
     }
     QList<QUrl> opened;
     // False: no browser could open the page.
