@@ -137,9 +137,9 @@ bool ClassicImageReader::Read(GameImage &image)
 {
     quint16 teamCount = 0;
     TImageSignature signature;
-    return ReadGeneration() && (!Signed() || signature.Take(m_stream)) && ReadHead(image, teamCount)
-        && ReadDate(image) && ReadGameTexts(image) && ReadTeams(image, teamCount)
-        && ReadTeamLists(image) && ReadTail(image) && (!Signed() || signature.Matches(m_stream));
+    return ReadGeneration() && (!Signed() || signature.Take(m_stream)) && ReadHead(image, teamCount) && ReadDate(image)
+           && ReadGameTexts(image) && ReadTeams(image, teamCount) && ReadTeamLists(image) && ReadTail(image)
+           && (!Signed() || signature.Matches(m_stream));
 }
 
 bool ClassicImageReader::ReadGeneration()

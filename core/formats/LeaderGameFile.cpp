@@ -120,8 +120,7 @@ bool LeaderImageReader::Read(LeaderGameImage &image)
         if (!ReadTheme(theme, teamCount))
             return false;
     }
-    return ReadGroups(image) && ReadFlags(image) && (m_stream.Eof() || ReadIds(image))
-        && signature.Matches(m_stream);
+    return ReadGroups(image) && ReadFlags(image) && (m_stream.Eof() || ReadIds(image)) && signature.Matches(m_stream);
 }
 
 bool LeaderImageReader::ReadGeneration()

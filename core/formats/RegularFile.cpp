@@ -99,8 +99,8 @@ void Close(int fd)
 
 } // namespace RegularFileDetail
 
-int OpenRegularFile(const QString &fileName, qint64 maxBytes, const TFileHeader &header, qint64 &size,
-                    QByteArray &head, TFileRead &why)
+int OpenRegularFile(const QString &fileName, qint64 maxBytes, const TFileHeader &header, qint64 &size, QByteArray &head,
+                    TFileRead &why)
 {
     head.clear();
     why = TFileRead::Read;

@@ -47,8 +47,8 @@ void Close(int fd);
 // An open regular file of at most maxBytes whose first bytes, with a header, the format accepts:
 // the descriptor (for RegularFileDetail::Close), its size and those first bytes in head; or -1
 // with why it is not read.
-int OpenRegularFile(const QString &fileName, qint64 maxBytes, const TFileHeader &header, qint64 &size,
-                    QByteArray &head, TFileRead &why);
+int OpenRegularFile(const QString &fileName, qint64 maxBytes, const TFileHeader &header, qint64 &size, QByteArray &head,
+                    TFileRead &why);
 
 // The whole content of a regular file of at most maxBytes. Anything but a regular file is refused
 // before a call that could block, and at most maxBytes + 1 bytes are ever read: a file larger

@@ -129,7 +129,8 @@ bool TByteStream::CopyOut(void *p, qint64 pos, qint64 count) const
     const qint64 rest = count - inMemory;
     return rest == 0
            || (m_source
-               && RegularFileDetail::ReadUpTo(m_source->fd, static_cast<char *>(p) + inMemory, rest, pos + inMemory) == rest);
+               && RegularFileDetail::ReadUpTo(m_source->fd, static_cast<char *>(p) + inMemory, rest, pos + inMemory)
+                      == rest);
 }
 
 TFileRead TByteStream::ReadFailure() const

@@ -46,10 +46,11 @@ TEST(GameFileReadingTest, AHugeFileOfAnotherKindIsRefusedByItsFirstBytes)
         SCOPED_TRACE(reader.extension);
         const QString path = tmp.filePath(QStringLiteral("junk.%1").arg(QLatin1String(reader.extension)));
         ASSERT_TRUE(PlantSparse(path, QByteArray("MZ\x90\x00 not a game at all", 24), kGigabyte));
-        EXPECT_EQ(OutcomeWithinMemory(64 * 1024 * 1024, [&] {
+        const auto refusedAsOfAnotherKind = [&] {
             QString reason;
             return !reader.read(path, reason) && reason == QStringLiteral("это файл другого вида");
-        }), "true");
+        };
+        EXPECT_EQ(OutcomeWithinMemory(64 * 1024 * 1024, refusedAsOfAnotherKind), "true");
     }
 }
 

@@ -150,7 +150,8 @@ TEST_F(K_XMLParserFileTest, FileEncodingFollowsTheFirstBytes)
 TEST_F(K_XMLParserFileTest, OnlyAFileWhoseHeadOpensATagIsRead)
 {
     const QString blankLines = QStringLiteral("\r\n").repeated(40);
-    const struct {
+    const struct
+    {
         const char *what;
         QByteArray bytes;
         bool read;
@@ -171,7 +172,8 @@ TEST_F(K_XMLParserFileTest, OnlyAFileWhoseHeadOpensATagIsRead)
         const QString file = write(c.bytes);
         EXPECT_EQ(document.load_from_file(file), c.read) << c.what;
         if (!c.read)
-            EXPECT_EQ(document.get_last_error(), QStringLiteral("Файл %1 не является документом XML").arg(file)) << c.what;
+            EXPECT_EQ(document.get_last_error(), QStringLiteral("Файл %1 не является документом XML").arg(file))
+                << c.what;
     }
 }
 

@@ -26,18 +26,21 @@ TEST(XmlFileReadersTest, HalfAGigabyteOfZerosIsRefusedByItsHeadInEveryReader)
         const char *reader;
         std::function<bool()> refuses;
     } readers[] = {
-        {"document", [&] {
+        {"document",
+         [&] {
              K_XMLParser document;
              return !document.load_from_file(path)
                     && document.get_last_error() == QStringLiteral("Файл %1 не является документом XML").arg(path);
          }},
-        {"settings", [&] {
+        {"settings",
+         [&] {
              TKelSettings settings;
              settings.SetFileName(path);
              return !settings.ReadParametersList() && settings.Count() == 0;
          }},
         {"suggestions", [&] { return TSuggestRavoData(path).Teams().isEmpty(); }},
-        {"JWizard", [&] {
+        {"JWizard",
+         [&] {
              TWWWGameData game;
              return !game.ImportFileW3W(path) && game.GetQTAll() == 0;
          }},

@@ -145,9 +145,12 @@ inline std::string OutcomeWithinMemory(rlim_t extraBytes, const std::function<bo
         return WTERMSIG(status) == SIGALRM ? "still running after " + std::to_string(seconds) + " s"
                                            : "ended by signal " + std::to_string(WTERMSIG(status));
     switch (WEXITSTATUS(status)) {
-    case 0: return "true";
-    case 1: return "false";
-    case 2: return "out of memory";
+    case 0:
+        return "true";
+    case 1:
+        return "false";
+    case 2:
+        return "out of memory";
     }
     return "exit code " + std::to_string(WEXITSTATUS(status));
 }
