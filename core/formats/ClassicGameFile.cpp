@@ -506,7 +506,7 @@ bool TWWWGameData::OpenFile(const QString &FName, QString *reason)
     if (read)
         m_file_name = FName;
     else if (reason)
-        *reason = FileReadReason(why == TFileRead::Read ? TFileRead::Damaged : why);
+        *reason = FileReadReason(why == TFileRead::Read ? stream.ReadFailure() : why);
     RebuildGroupTeams();
     RecalcCurTour();
     return read;
