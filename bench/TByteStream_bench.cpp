@@ -1,7 +1,8 @@
 // A game image the size of 2,000 teams x 180 questions in the newest classic layout (texts,
 // answers, tours, groups, flags, ids, signature), written to a stream and read back, against the
 // same bytes in a plain QByteArray read with memcpy (no bounds checks, no signature); then saved
-// (all or nothing, synced) and loaded, against a plain QFile write and read.
+// (all or nothing, synced), opened and read, which brings the file in as the reading reaches it,
+// against a plain QFile write and read whole and the plain reading.
 #include "core/formats/FileStrings.h"
 #include "core/formats/TByteStream.h"
 
@@ -205,7 +206,7 @@ void PlainFileRoundTrip(benchmark::State &state)
         out.close();
         QFile in(name);
         in.open(QIODevice::ReadOnly);
-        benchmark::DoNotOptimize(in.readAll());
+        ReadPlainImage(in.readAll());
     }
 }
 
@@ -216,7 +217,7 @@ void StreamFileRoundTrip(benchmark::State &state)
     const TByteStream image = WriteImage(Answers());
     for (auto _ : state) {
         TByteStream loaded;
-        if (!image.SaveFile(name) || !loaded.OpenFile(name))
+        if (!image.SaveFile(name) || !loaded.OpenFile(name) || !ReadImage(loaded))
             state.SkipWithError("the file did not round-trip");
     }
 }

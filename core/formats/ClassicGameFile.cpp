@@ -122,7 +122,7 @@ private:
     bool ReadWord(quint16 &value) { return m_stream.ReadValue(value); }
     qint64 BytesLeft() const { return qint64(m_stream.GetSize()) - m_stream.GetPosition(); }
     bool FixedWidthTexts() const { return m_generation <= 5; }
-    qint64 MinTextSize(qint32 fixedWidth) const { return FixedWidthTexts() ? fixedWidth : 2; }
+    qint64 MinTextSize(qint32 fixedWidth) const { return FixedWidthTexts() ? fixedWidth : kMinStringWideSize; }
     qint32 AnswerBytes(quint16 questions) const;
     bool Signed() const { return m_generation >= 9; }
     bool BitPacked() const { return m_generation >= 2 && m_generation <= 5; }
@@ -136,9 +136,10 @@ private:
 bool ClassicImageReader::Read(GameImage &image)
 {
     quint16 teamCount = 0;
-    return ReadGeneration() && (!Signed() || CheckAndRemoveSignature(m_stream)) && ReadHead(image, teamCount)
-        && ReadDate(image) && ReadGameTexts(image) && ReadTeams(image, teamCount)
-        && ReadTeamLists(image) && ReadTail(image);
+    TImageSignature signature;
+    return ReadGeneration() && (!Signed() || signature.Take(m_stream)) && ReadHead(image, teamCount) && ReadDate(image)
+           && ReadGameTexts(image) && ReadTeams(image, teamCount) && ReadTeamLists(image) && ReadTail(image)
+           && (!Signed() || signature.Matches(m_stream));
 }
 
 bool ClassicImageReader::ReadGeneration()
@@ -313,6 +314,8 @@ bool ClassicImageReader::ReadGroups(GameImage &image)
 bool ClassicImageReader::ReadFlags(GameImage &image)
 {
     const auto teamCount = static_cast<qint32>(image.teams.size());
+    if (2 * qint64(teamCount) > BytesLeft())
+        return false;
     QByteArray official(teamCount, '\0'), author(teamCount, '\0');
     if (!m_stream.ReadData(official.data(), teamCount) || !m_stream.ReadData(author.data(), teamCount))
         return false;
@@ -503,7 +506,7 @@ bool TWWWGameData::OpenFile(const QString &FName, QString *reason)
     if (read)
         m_file_name = FName;
     else if (reason)
-        *reason = FileRefusedReason(why);
+        *reason = FileRefusedReason(why == TFileRead::Read ? stream.ReadFailure() : why);
     RebuildGroupTeams();
     RecalcCurTour();
     return read;

@@ -67,12 +67,16 @@ void AppendSignature(TByteStream &stream)
     stream.AppendData(signature.constData(), static_cast<qint32>(signature.size()));
 }
 
-bool CheckAndRemoveSignature(TByteStream &stream)
+bool TImageSignature::Take(TByteStream &stream)
 {
     const qint32 content = stream.GetSize() - kSignatureSize;
     if (content < stream.GetPosition())
         return false;
-    QByteArray stored(kSignatureSize, '\0');
-    stream.ReadDataPos(stored.data(), content, kSignatureSize);
-    return stored == stream.GetCRC(0, content) && stream.RemoveData(content, kSignatureSize);
+    m_stored = QByteArray(kSignatureSize, '\0');
+    return stream.ReadDataPos(m_stored.data(), content, kSignatureSize) && stream.RemoveData(content, kSignatureSize);
+}
+
+bool TImageSignature::Matches(const TByteStream &stream) const
+{
+    return m_stored == stream.GetCRC(0, stream.GetSize());
 }

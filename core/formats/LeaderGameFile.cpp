@@ -18,11 +18,10 @@ namespace {
 using namespace RavoConstants;
 
 constexpr quint8 kLeaderTagWidth = 42;
-constexpr qint64 kMinTextSize = 2;
 // Per team and theme: for each question the team's answer byte, then the leader's.
 constexpr qint32 kAnswerBytes = 2 * TFLThemeQuest::kQuestCount;
 // A theme's own fields at their smallest: an empty name, the coefficient, the minus flag.
-constexpr qint64 kMinThemeHeadSize = kMinTextSize + 2 + 1;
+constexpr qint64 kMinThemeHeadSize = kMinStringWideSize + 2 + 1;
 
 // The five team lists in file order.
 const std::array<QString TFLTeamData::*, 5> kTeamLists = {
@@ -109,7 +108,8 @@ private:
 bool LeaderImageReader::Read(LeaderGameImage &image)
 {
     quint16 teamCount = 0, themeCount = 0;
-    if (!ReadGeneration() || !CheckAndRemoveSignature(m_stream) || !ReadHead(image, teamCount, themeCount)
+    TImageSignature signature;
+    if (!ReadGeneration() || !signature.Take(m_stream) || !ReadHead(image, teamCount, themeCount)
         || !Holds(teamCount, themeCount))
         return false;
     image.teams.resize(teamCount);
@@ -120,7 +120,7 @@ bool LeaderImageReader::Read(LeaderGameImage &image)
         if (!ReadTheme(theme, teamCount))
             return false;
     }
-    return ReadGroups(image) && ReadFlags(image) && (m_stream.Eof() || ReadIds(image));
+    return ReadGroups(image) && ReadFlags(image) && (m_stream.Eof() || ReadIds(image)) && signature.Matches(m_stream);
 }
 
 bool LeaderImageReader::ReadGeneration()
@@ -142,7 +142,7 @@ bool LeaderImageReader::ReadHead(LeaderGameImage &image, quint16 &teamCount, qui
 bool LeaderImageReader::Holds(quint16 teamCount, quint16 themeCount) const
 {
     const qint64 teams = teamCount;
-    const qint64 lists = teams * qint64(kTeamLists.size()) * kMinTextSize;
+    const qint64 lists = teams * qint64(kTeamLists.size()) * kMinStringWideSize;
     const qint64 themes = qint64(themeCount) * (kMinThemeHeadSize + teams * kAnswerBytes);
     const qint64 groupsAndFlags = 2 + 2 * teams;
     return lists + themes + groupsAndFlags <= m_stream.BytesLeft();
@@ -178,6 +178,8 @@ bool LeaderImageReader::ReadGroups(LeaderGameImage &image)
         return false;
     if (count == 0)
         return true;
+    if (qint64(count) * kMinStringWideSize + qint64(image.teams.size()) * 2 + 2 > m_stream.BytesLeft())
+        return false;
     for (quint16 g = 0; g < count; ++g) {
         QString name;
         if (!ReadText(name))

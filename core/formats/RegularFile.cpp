@@ -93,11 +93,12 @@ int OpenForReading(const QString &fileName, qint64 &size, TFileRead &why)
     return fd;
 }
 
-qint64 ReadUpTo(int fd, char *p, qint64 count)
+qint64 ReadUpTo(int fd, char *p, qint64 count, qint64 offset)
 {
     qint64 done = 0;
     while (done < count) {
-        const ssize_t got = ::read(fd, p + done, static_cast<size_t>(count - done));
+        const auto part = static_cast<size_t>(count - done);
+        const ssize_t got = offset < 0 ? ::read(fd, p + done, part) : ::pread(fd, p + done, part, offset + done);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -115,3 +116,29 @@ void Close(int fd)
 }
 
 } // namespace RegularFileDetail
+
+int OpenRegularFile(const QString &fileName, qint64 maxBytes, const TFileHeader &header, qint64 &size, QByteArray &head,
+                    TFileRead &why)
+{
+    head.clear();
+    why = TFileRead::Read;
+    const int fd = RegularFileDetail::OpenForReading(fileName, size, why);
+    if (fd < 0)
+        return -1;
+    if (size > maxBytes) {
+        why = TFileRead::TooLarge;
+    } else if (header.accepts) {
+        head.resize(std::min(header.size, maxBytes));
+        const qint64 have = RegularFileDetail::ReadUpTo(fd, head.data(), head.size());
+        head.resize(std::max<qint64>(have, 0));
+        if (have < 0)
+            why = TFileRead::Failed;
+        else if (!header.accepts(head))
+            why = TFileRead::OtherFormat;
+    }
+    if (why == TFileRead::Read)
+        return fd;
+    RegularFileDetail::Close(fd);
+    head.clear();
+    return -1;
+}

@@ -47,10 +47,17 @@ namespace RegularFileDetail {
 // An open descriptor of a regular file and its size, or -1 with the reason. Opened without
 // waiting: a named pipe without a writer or a device would otherwise hold the caller for good.
 int OpenForReading(const QString &fileName, qint64 &size, TFileRead &why);
-// Reads up to count bytes, fewer only at the end; -1 on an error.
-qint64 ReadUpTo(int fd, char *p, qint64 count);
+// Reads up to count bytes from the current place or, given one, from offset; fewer only at the
+// end; -1 on an error.
+qint64 ReadUpTo(int fd, char *p, qint64 count, qint64 offset = -1);
 void Close(int fd);
 } // namespace RegularFileDetail
+
+// An open regular file of at most maxBytes whose first bytes, with a header, the format accepts:
+// the descriptor (for RegularFileDetail::Close), its size and those first bytes in head; or -1
+// with why it is not read.
+int OpenRegularFile(const QString &fileName, qint64 maxBytes, const TFileHeader &header, qint64 &size, QByteArray &head,
+                    TFileRead &why);
 
 // The whole content of a regular file of at most maxBytes. Anything but a regular file is refused
 // before a call that could block, and at most maxBytes + 1 bytes are ever read: a file larger
@@ -61,26 +68,16 @@ template <typename Bytes>
 TFileRead ReadRegularFile(const QString &fileName, qint64 maxBytes, Bytes &bytes, const TFileHeader &header = {})
 {
     qint64 size = 0;
+    QByteArray head;
     TFileRead why = TFileRead::Read;
-    const int fd = RegularFileDetail::OpenForReading(fileName, size, why);
+    const int fd = OpenRegularFile(fileName, maxBytes, header, size, head, why);
     if (fd < 0)
         return why;
-    if (size > maxBytes) {
-        RegularFileDetail::Close(fd);
-        return TFileRead::TooLarge;
-    }
     Bytes read;
-    qint64 have = 0;
-    if (header.accepts) {
-        QByteArray head(std::min(header.size, maxBytes), Qt::Uninitialized);
-        have = RegularFileDetail::ReadUpTo(fd, head.data(), head.size());
-        if (have < 0 || !header.accepts(QByteArrayView(head.constData(), have))) {
-            RegularFileDetail::Close(fd);
-            return have < 0 ? TFileRead::Failed : TFileRead::OtherFormat;
-        }
-        read.resize(static_cast<size_t>(have));
+    qint64 have = head.size();
+    read.resize(static_cast<size_t>(have));
+    if (have > 0)
         std::memcpy(read.data(), head.constData(), static_cast<size_t>(have));
-    }
     // The size is a hint only: files of the system's own folders say 0 and a file may grow. The
     // room grows by doubling up to one byte beyond the limit, which tells a larger file.
     qint64 room = std::max(std::min(size, maxBytes), have) + 1;

@@ -4,33 +4,39 @@
 #include "core/formats/RegularFile.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QtEndian>
 
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
 // The longest text a game file can hold: its count is a signed 16-bit number. Readers refuse
 // longer ones, so that whatever they accept can be saved again.
 constexpr qint32 kMaxStringWideLength = 32767;
+// The bytes of an empty one: its count alone.
+constexpr qint32 kMinStringWideSize = 2;
 inline bool FitsStringWide(QStringView text)
 {
     return text.size() <= kMaxStringWideLength;
 }
 
-// A whole game file image in memory: writers append to it and save it in one piece, readers load
-// the whole file and parse it from here. Writes go to the position (overwriting, growing the
-// buffer), reads advance it. Reads never go outside the data and never report success for a
-// short read: the image is outside input.
+// A whole game file image: writers append to it and save it in one piece, readers open the file
+// and parse it from here. Writes go to the position (overwriting, growing the buffer), reads
+// advance it. Reads never go outside the data and never report success for a short read: the
+// image is outside input.
 class TByteStream
 {
 public:
-    TByteStream() = default;
+    TByteStream();
     TByteStream(const TByteStream &) = delete;
     TByteStream &operator=(const TByteStream &) = delete;
-    TByteStream(TByteStream &&) = default;
-    TByteStream &operator=(TByteStream &&) = default;
+    TByteStream(TByteStream &&) noexcept;
+    TByteStream &operator=(TByteStream &&) noexcept;
+    ~TByteStream();
 
     qint32 GetSize() const { return m_size; }
     qint32 GetPosition() const { return m_pos; }
@@ -71,8 +77,14 @@ public:
     bool RemoveData(qint32 start, qint32 length);
 
     // False when the file is missing, unreadable, too large for a stream or, with a header, of
-    // another kind; why it was not read goes to why when given.
+    // another kind; why it was not read goes to why when given. The stream is then the file's
+    // content as large as the file was when opened, but only the header is read at once: the rest
+    // comes in as reads reach it, so that a reader which refuses a tag followed by a gigabyte of
+    // junk has read and kept no more than the junk it looked at.
     bool OpenFile(const QString &file_name, const TFileHeader &header = {}, TFileRead *why = nullptr);
+    // Why the file of a stream that a reader refused is not read: Failed when the system refused
+    // to read on, Damaged when the reader refused what it found.
+    TFileRead ReadFailure() const;
     // All or nothing: a failed write keeps the old file and gives False, with the system's
     // reason in reason when given.
     bool SaveFile(const QString &file_name, QString *reason = nullptr) const;
@@ -82,17 +94,34 @@ public:
     QString GetString() const;
     bool InitFromString(const QString &str);
 
-    // The 4-byte file signature of a byte range, clamped to the data.
+    // The 4-byte file signature of a byte range, clamped to the data; empty when the rest of an
+    // opened file cannot be read.
     QByteArray GetCRC(qint32 start, qint32 length) const;
 
 private:
+    struct TFileSource;
+
     // Makes room for count bytes at the position and moves the position past them.
     quint8 *WriteSpace(qint32 count);
     void AdvancePosition(qint32 count);
+    // Brings the bytes before end in from the file; false when it ends or fails before them, and
+    // the stream then ends where the file did.
+    bool Load(qint64 end);
+    // Copies count bytes at pos, reading those not yet brought in from the file without keeping
+    // them: a look at a file's end, or a pass over all of it, costs no room for the file.
+    bool CopyOut(void *p, qint64 pos, qint64 count) const;
+    // The signature's sum over a range; nothing when the file cannot be read that far.
+    std::optional<qint64> SignedSumOf(qint64 first, qint64 count) const;
+    // All the bytes: the buffer itself when they are all in, else a copy in scratch that reads the
+    // rest of the file; nothing when the file cannot be read to its end.
+    std::optional<QByteArrayView> AllBytes(QByteArray &scratch) const;
 
-    std::vector<quint8> m_data; // m_data.size() == m_size; std::vector grows geometrically
+    // The bytes brought in so far: all m_size of them unless m_source still has some to give.
+    std::vector<quint8> m_data;
+    std::unique_ptr<TFileSource> m_source;
     qint32 m_size = 0;
     qint32 m_pos = 0;
+    bool m_read_failed = false;
 };
 
 

@@ -20,7 +20,7 @@ bool ReadKeyValueLists(TByteStream &stream, std::vector<QString> &ids)
     const QString idKey = GetIdKey();
     for (QString &id : ids) {
         quint16 pairs = 0;
-        if (!stream.ReadValue(pairs))
+        if (!stream.ReadValue(pairs) || qint64(pairs) * 2 * kMinStringWideSize > stream.BytesLeft())
             return false;
         for (quint16 i = 0; i < pairs; ++i) {
             QString key, value;

@@ -441,7 +441,7 @@ bool TFLGameData::OpenFile(const QString &FName, QString *reason)
     if (ok)
         m_file_name = FName;
     else if (reason)
-        *reason = FileRefusedReason(why);
+        *reason = FileRefusedReason(why == TFileRead::Read ? stream.ReadFailure() : why);
     RebuildGroupTeams();
     return ok;
 }

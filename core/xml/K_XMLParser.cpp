@@ -44,11 +44,13 @@ const QString kTooLarge = QStringLiteral("Файл %1 слишком велик"
 const QString kUndecodable = QStringLiteral("Файл %1 не удаётся прочитать как текст");
 const QString kNotXml = QStringLiteral("Файл %1 не является документом XML");
 
-// A document's first character that is not a blank is "<", in every encoding it may come in: its
-// first bytes tell a file of another kind before the rest is read.
+// A document begins with an optional byte-order mark and blanks, then "<", in every encoding it
+// may come in (the zero bytes are the other halves of 2-byte units). Its first bytes tell a file
+// of another kind, zeros or blanks included, before the rest is read; the head leaves room for
+// a few lines of blanks before the first tag.
 const TFileHeader &XmlHeader()
 {
-    static const TFileHeader header{64, [](QByteArrayView head) {
+    static const TFileHeader header{1024, [](QByteArrayView head) {
                                         for (const char *mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
                                             if (head.startsWith(mark)) {
                                                 head = head.sliced(qstrlen(mark));
@@ -59,7 +61,7 @@ const TFileHeader &XmlHeader()
                                             if (c != '\0' && c != ' ' && c != '\t' && c != '\r' && c != '\n')
                                                 return c == '<';
                                         }
-                                        return true;
+                                        return false;
                                     }};
     return header;
 }

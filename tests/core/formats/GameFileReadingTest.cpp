@@ -1,4 +1,7 @@
 #include "core/formats/ClassicGameFile.h"
+#include "core/formats/FileStrings.h"
+#include "core/formats/TByteStream.h"
+#include "core/model/RavoConstants.h"
 #include "core/model/RavoFLUnit.h"
 #include "core/model/RavoWWWUnit.h"
 #include "tests/support/core/FileBytes.h"
@@ -11,8 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -21,39 +22,14 @@ using TReader = std::function<bool(const QString &fileName, QString &reason)>;
 struct Reader
 {
     const char *extension;
+    quint8 tagWidth;
     TReader read;
 };
 
 const Reader kReaders[] = {
-    {"cgk", [](const QString &name, QString &reason) { return TWWWGameData().OpenFile(name, &reason); }},
-    {"cgkl", [](const QString &name, QString &reason) { return TFLGameData().OpenFile(name, &reason); }},
+    {"cgk", 41, [](const QString &name, QString &reason) { return TWWWGameData().OpenFile(name, &reason); }},
+    {"cgkl", 42, [](const QString &name, QString &reason) { return TFLGameData().OpenFile(name, &reason); }},
 };
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kUnderAddressSanitizer = true;
-#else
-constexpr bool kUnderAddressSanitizer = false;
-#endif
-
-// A sparse file of size bytes that begins with head.
-bool PlantSparse(const QString &path, const QByteArray &head, qint64 size)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(head) == head.size() && file.resize(size);
-}
-
-// Runs the call in a child process that may map only so much more memory than it has; true when
-// the call returned true there (and did not run out of memory).
-bool TrueWithinMemory(rlim_t extraBytes, const std::function<bool()> &call)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        TMemoryLimit limit(extraBytes);
-        ::_exit(call() ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 } // namespace
 
@@ -70,10 +46,56 @@ TEST(GameFileReadingTest, AHugeFileOfAnotherKindIsRefusedByItsFirstBytes)
         SCOPED_TRACE(reader.extension);
         const QString path = tmp.filePath(QStringLiteral("junk.%1").arg(QLatin1String(reader.extension)));
         ASSERT_TRUE(PlantSparse(path, QByteArray("MZ\x90\x00 not a game at all", 24), kGigabyte));
-        EXPECT_TRUE(TrueWithinMemory(64 * 1024 * 1024, [&] {
+        const auto refusedAsOfAnotherKind = [&] {
             QString reason;
             return !reader.read(path, reason) && reason == QStringLiteral("это файл другого вида");
-        }));
+        };
+        EXPECT_EQ(OutcomeWithinMemory(64 * 1024 * 1024, refusedAsOfAnotherKind), "true");
+    }
+}
+
+// A game file's tag followed by more junk than the memory allowed is refused as damaged: the reader
+// reads no further than the junk it refuses, and the signature's pass over a signed file that
+// reads as an empty game keeps no room for the bytes it goes over.
+TEST(GameFileReadingTest, ATagBeforeMoreJunkThanTheMemoryAllowedIsRefusedAsDamaged)
+{
+    if (kUnderAddressSanitizer)
+        GTEST_SKIP() << "the address sanitizer reserves more address space than any limit leaves";
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    using namespace RavoConstants;
+    // Counts of 0xFF..., a date that is none; or zeros, which read as a game without teams.
+    const auto head = [](const char *tag, quint8 width, bool zeros) {
+        TByteStream stream;
+        WriteFixedString(stream, QByteArray(tag), width, false);
+        return stream.GetString().toLatin1() + (zeros ? QByteArray() : QByteArray(64, '\xFF'));
+    };
+    struct Case
+    {
+        const char *tag;
+        bool zeros;
+        const Reader &reader;
+    };
+    const Reader &classic = kReaders[0], &leader = kReaders[1];
+    std::vector<Case> cases;
+    for (const char *generation : {kNameFile1, kNameFile2, kNameFile3, kNameFile30, kNameFileRV, kNameFileRVLast,
+                                   kNameFileRV2009, kNameFileRV2009Last, kNameFileRVonline, kNameFileRVonline13})
+        cases.push_back({generation, false, classic});
+    cases.push_back({kNameFileRVonline13, true, classic});
+    for (const char *generation : {kNameFileRVLeader, kNameFileRVLeader13})
+        cases.push_back({generation, false, leader});
+    constexpr rlim_t kMemory = 32 * 1024 * 1024;
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + (c.zeros ? ", zeros" : ", 0xFF"));
+        const QString path = tmp.filePath(QStringLiteral("%1.%2").arg(++n).arg(QLatin1String(c.reader.extension)));
+        ASSERT_TRUE(PlantSparse(path, head(c.tag, c.reader.tagWidth, c.zeros), 4 * kMemory));
+        const auto refusedAsDamaged = [&] {
+            QString reason;
+            return !c.reader.read(path, reason) && reason == QStringLiteral("файл поврежден");
+        };
+        EXPECT_EQ(OutcomeWithinMemory(kMemory, refusedAsDamaged), "true");
+        QFile::remove(path);
     }
 }
 

@@ -254,6 +254,64 @@ TEST(TByteStreamTest, FilesRoundTripWholeAndEmpty)
     EXPECT_TRUE(loaded.Eof());
 }
 
+// An opened file comes in as reads reach it; wherever they go, it reads as its bytes in memory do.
+TEST(TByteStreamTest, AnOpenedFileReadsAsItsBytesInMemory)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = dir.filePath(QStringLiteral("игра.cgk"));
+    QByteArray bytes(300 * 1024, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 31 + i / 256);
+    ASSERT_TRUE(WriteFileBytes(name, bytes));
+    const TByteStream memory = StreamOf(bytes);
+    TByteStream file;
+    ASSERT_TRUE(file.OpenFile(name));
+    EXPECT_EQ(file.GetSize(), bytes.size());
+
+    // The end and signatures over ranges not read yet.
+    QByteArray tail(4, '\0');
+    ASSERT_TRUE(file.ReadDataPos(tail.data(), file.GetSize() - 4, 4));
+    EXPECT_EQ(tail, bytes.right(4));
+    for (const auto &[start, length] : {std::pair{0, 300 * 1024}, {100000, 5000}, {250000, 100000}})
+        EXPECT_EQ(file.GetCRC(start, length), memory.GetCRC(start, length)) << start;
+
+    // The end taken off unread; reads then cross what came in at each step.
+    ASSERT_TRUE(file.RemoveData(file.GetSize() - 4, 4));
+    const QByteArray content = bytes.chopped(4);
+    QByteArray read;
+    for (const int count : {41, 70001, 200000}) {
+        QByteArray part(count, '\0');
+        ASSERT_TRUE(file.ReadData(part.data(), count));
+        read += part;
+    }
+    QString text;
+    ASSERT_TRUE(file.ReadUtf16(text, (content.size() - read.size()) / 2));
+    EXPECT_EQ(read, content.left(read.size()));
+    EXPECT_TRUE(file.Eof());
+    EXPECT_EQ(BytesOf(file), content);
+}
+
+// A file cut short after it was opened ends where it now does: the read that reaches past its end
+// fails, and nothing beyond it is ever taken for content.
+TEST(TByteStreamTest, AFileCutAfterOpeningEndsWhereItNowDoes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = dir.filePath(QStringLiteral("игра.cgk"));
+    ASSERT_TRUE(WriteFileBytes(name, QByteArray(200 * 1024, 'x')));
+    TByteStream file;
+    ASSERT_TRUE(file.OpenFile(name));
+    ASSERT_TRUE(QFile::resize(name, 100 * 1024));
+
+    QByteArray part(150 * 1024, '\0');
+    EXPECT_FALSE(file.ReadData(part.data(), part.size()));
+    EXPECT_EQ(part, QByteArray(part.size(), '\0'));
+    EXPECT_EQ(file.GetSize(), 100 * 1024);
+    EXPECT_TRUE(file.Eof());
+    EXPECT_EQ(file.ReadFailure(), TFileRead::Damaged);
+}
+
 TEST(TByteStreamTest, FailedOpenOrSaveIsReportedAndChangesNothing)
 {
     QTemporaryDir dir;

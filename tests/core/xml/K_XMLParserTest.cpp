@@ -145,6 +145,38 @@ TEST_F(K_XMLParserFileTest, FileEncodingFollowsTheFirstBytes)
     }
 }
 
+// A document begins with an optional byte-order mark and blanks, then "<": a file whose head holds
+// anything else, or only blanks, is of another kind, whatever follows.
+TEST_F(K_XMLParserFileTest, OnlyAFileWhoseHeadOpensATagIsRead)
+{
+    const QString blankLines = QStringLiteral("\r\n").repeated(40);
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+        bool read;
+    } cases[] = {
+        {"blank lines, then a tag", blankLines.toLatin1() + "<a/>", true},
+        {"2-byte blank lines, then a tag", Utf16Le(blankLines + QStringLiteral("<a/>")), true},
+        {"UTF-8 mark, blanks, a tag", "\xEF\xBB\xBF \t<a/>", true},
+        {"UTF-16BE mark, a blank, a tag", "\xFE\xFF" + Utf16Be(QStringLiteral(" <a/>")), true},
+        {"zeros", QByteArray(4096, '\0'), false},
+        {"blanks", QByteArray(4096, ' '), false},
+        {"a tag after a head of blanks", QByteArray(4096, ' ') + "<a/>", false},
+        {"a UTF-16LE mark and blanks", "\xFF\xFE" + Utf16Le(QStringLiteral("  ")), false},
+        {"text before the tag", "text<a/>", false},
+        {"empty", QByteArray(), false},
+    };
+    for (const auto &c : cases) {
+        K_XMLParser document;
+        const QString file = write(c.bytes);
+        EXPECT_EQ(document.load_from_file(file), c.read) << c.what;
+        if (!c.read)
+            EXPECT_EQ(document.get_last_error(), QStringLiteral("Файл %1 не является документом XML").arg(file))
+                << c.what;
+    }
+}
+
 TEST_F(K_XMLParserFileTest, UnreadableFilesGiveFalseAndAMessage)
 {
     const QByteArray badFiles[] = {QByteArray("<"), QByteArray(), QByteArray("\xEF\xBB\xBF<a v=\"\xC3\"/>")};

@@ -3,18 +3,24 @@
 // Targets that are not plain files, planted in a test folder, and the guards that keep a reader
 // that mistakes them for files from taking the test down with it.
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <mutex>
+#include <new>
+#include <string>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -100,6 +106,54 @@ private:
     }
     rlimit m_saved{};
 };
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer reserves more address space than any memory limit leaves.
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
+// A sparse file of size bytes that begins with head: a file of a gigabyte that costs no disk.
+inline bool PlantSparse(const QString &path, const QByteArray &head, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(head) == head.size() && file.resize(size);
+}
+
+// Runs the call in a child process that may map only so much more memory than it has and is
+// stopped after a while, so that a reader which takes room or time for a whole huge file fails
+// the test and says so instead of taking the machine. What became of the call: "true", "false",
+// "out of memory", "still running after N s" or the signal that ended the child.
+inline std::string OutcomeWithinMemory(rlim_t extraBytes, const std::function<bool()> &call, unsigned seconds = 60)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(seconds);
+        TMemoryLimit limit(extraBytes);
+        int code = 2;
+        try {
+            code = call() ? 0 : 1;
+        } catch (const std::bad_alloc &) {
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return "no child process";
+    if (WIFSIGNALED(status))
+        return WTERMSIG(status) == SIGALRM ? "still running after " + std::to_string(seconds) + " s"
+                                           : "ended by signal " + std::to_string(WTERMSIG(status));
+    switch (WEXITSTATUS(status)) {
+    case 0:
+        return "true";
+    case 1:
+        return "false";
+    case 2:
+        return "out of memory";
+    }
+    return "exit code " + std::to_string(WEXITSTATUS(status));
+}
 
 // Frees whoever waits to open the named pipe for reading when the guarded call has not returned
 // in time, and tells so: a reader that blocks on the pipe then fails the test instead of hanging.
