@@ -21,7 +21,9 @@ if [ -z "${RAVO_TRANSCRIPT_DIR:-}" ]; then
   chmod 700 "$XDG_RUNTIME_DIR"
   # Dates are read and written in the user's short date form: the Russian one, whatever the run's.
   export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
-  export QT_QPA_PLATFORM=offscreen RAVO_AUTOMATION_IDLE_MS=1000 RAVO_TRANSCRIPT_DIR=$work
+  # The idle time is longer than any gap between two calls on a machine running the whole suite:
+  # with one second, a gap under load ended the program in the middle of the transcript.
+  export QT_QPA_PLATFORM=offscreen RAVO_AUTOMATION_IDLE_MS=5000 RAVO_TRANSCRIPT_DIR=$work
   # The program's log is its standard error, which the bus hands the services it starts: a copy
   # is kept to be read.
   dbus-run-session -- bash "$0" "$@" 2> >(tee "$work/log" >&2)
