@@ -2,6 +2,7 @@
 
 #include "core/document/TGameDocument.h"
 #include "core/document/TUndoRedo.h"
+#include "core/formats/FileWriter.h"
 #include "core/model/RavoBaseUnit.h"
 #include "core/settings/TKelSettings.h"
 #include "core/settings/TSuggestRavoData.h"
@@ -205,6 +206,7 @@ void TMainWindowFrame::OpenConfiguration(const QString &programFile, const QStri
 {
     PathMain = QFileInfo(programFile).absolutePath() + QLatin1Char('/');
     PathConfig = RavoPlatform::GetConfigFolder(programFile, programLevel, sysRoot);
+    SetKeptCopiesFolder(PathConfig);
     m_dialogs->LoadWindowGeometry(GeometryFileName());
     m_dialogs->Settings().SetFileName(PathConfig + settingsFileName);
     m_dialogs->Settings().ReadParametersList();
