@@ -91,6 +91,35 @@ inline bool BecomeUnprivileged(const QString &mountAt = QString(), const char *o
     return !root || (::setgroups(0, nullptr) == 0 && ::setgid(kNobodyGroup) == 0 && ::setuid(kNobodyUser) == 0);
 }
 
+// While it lives, this process acts as nobody where it runs as root: it finds files as the user
+// of the child processes finds them (its own files, its locks), and the root's rights come back
+// at the end.
+class TActingUnprivileged
+{
+public:
+    TActingUnprivileged()
+        : m_root(::geteuid() == 0)
+    {
+        m_acting = m_root && ::setegid(kNobodyGroup) == 0 && ::seteuid(kNobodyUser) == 0;
+    }
+    ~TActingUnprivileged()
+    {
+        if (m_root) {
+            ::seteuid(0);
+            ::setegid(0);
+        }
+    }
+    TActingUnprivileged(const TActingUnprivileged &) = delete;
+    TActingUnprivileged &operator=(const TActingUnprivileged &) = delete;
+
+    // False when the test runs as root and could not give its rights up.
+    bool Acting() const { return !m_root || m_acting; }
+
+private:
+    bool m_root;
+    bool m_acting = false;
+};
+
 // Runs body in a child process and gives back what it returned; an empty report when the child
 // did not end by itself with a report.
 inline QByteArray RunInChild(const std::function<QByteArray()> &body)
