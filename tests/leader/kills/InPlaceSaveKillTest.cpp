@@ -66,7 +66,7 @@ TEST_F(RavoLeader32SaveKillTest, AKilledSaveInPlaceLeavesTheOldGameOrTheNewOneOr
                                                 .awaitSaved = ChildEndedWell},
                                                40);
     std::cout << "[   KILLS  ] " << tally.Text() << '\n';
-    EXPECT_EQ(tally.faults, QStringList());
+    EXPECT_TRUE(tally.faults.isEmpty()) << tally.faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(tally.Kills(), 40);
     EXPECT_GT(tally.WhileTheCopyStood(), 0);
     QFile::setPermissions(games, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
