@@ -4,9 +4,7 @@
 
 #include "tests/leader/support/LeaderWindowFixture.h"
 
-#include "tests/support/core/KilledSaves.h"
-
-#include <iostream>
+#include "tests/support/gui/KilledWindowSaves.h"
 
 namespace {
 
@@ -56,18 +54,11 @@ TEST_F(RavoLeader32SaveKillTest, AKilledSaveInPlaceLeavesTheOldGameOrTheNewOneOr
     Activate();
     ASSERT_TRUE(CloseToNewFiles(games, m_tmp.path()));
 
-    const auto save = [&window] { QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier); };
-    const TKillTally tally = KillSavesAtRandom({.file = file,
-                                                .oldBytes = oldBytes,
-                                                .newBytes = newBytes,
-                                                .keepFolder = ConfigFolder(),
-                                                .suffix = QStringLiteral("cgkl"),
-                                                .start = [&save] { return StartSaveInChild(save); },
-                                                .awaitSaved = ChildEndedWell},
-                                               40);
-    std::cout << "[   KILLS  ] " << tally.Text() << '\n';
-    EXPECT_TRUE(tally.faults.isEmpty()) << tally.faults.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(tally.Kills(), 40);
-    EXPECT_GT(tally.WhileTheCopyStood(), 0);
+    const TKilledSave save{.file = file,
+                           .oldBytes = oldBytes,
+                           .newBytes = newBytes,
+                           .keepFolder = ConfigFolder(),
+                           .suffix = QStringLiteral("cgkl")};
+    ExpectEveryKillLeftAWholeGame(KillWindowSavesAtRandom(window, save, 40), 40);
     QFile::setPermissions(games, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }

@@ -6,12 +6,10 @@
 
 #include "core/formats/ClassicGameFile.h"
 #include "ravo/document/TRavoDocument.h"
-#include "tests/support/core/KilledSaves.h"
 #include "tests/support/core/TestGames.h"
+#include "tests/support/gui/KilledWindowSaves.h"
 
 #include <QTest>
-
-#include <iostream>
 
 namespace {
 
@@ -46,18 +44,11 @@ TEST_F(Ravo32SaveKillTest, AKilledSaveInPlaceLeavesTheOldGameOrTheNewOneOrTheOld
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     ASSERT_TRUE(CloseToNewFiles(games, m_tmp.path()));
 
-    const auto save = [&window] { QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier); };
-    const TKillTally tally = KillSavesAtRandom({.file = file,
-                                                .oldBytes = oldBytes,
-                                                .newBytes = newBytes,
-                                                .keepFolder = ConfigFolder(),
-                                                .suffix = QStringLiteral("cgk"),
-                                                .start = [&save] { return StartSaveInChild(save); },
-                                                .awaitSaved = ChildEndedWell},
-                                               40);
-    std::cout << "[   KILLS  ] " << tally.Text() << '\n';
-    EXPECT_TRUE(tally.faults.isEmpty()) << tally.faults.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(tally.Kills(), 40);
-    EXPECT_GT(tally.WhileTheCopyStood(), 0);
+    const TKilledSave save{.file = file,
+                           .oldBytes = oldBytes,
+                           .newBytes = newBytes,
+                           .keepFolder = ConfigFolder(),
+                           .suffix = QStringLiteral("cgk")};
+    ExpectEveryKillLeftAWholeGame(KillWindowSavesAtRandom(window, save, 40), 40);
     QFile::setPermissions(games, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }

@@ -20,11 +20,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <poll.h>
 #include <random>
@@ -283,4 +286,14 @@ inline TKillTally KillSavesAtRandom(const TKilledSave &s, int count)
             tally.faults << QStringLiteral("kill %1: %2").arg(kill).arg(fault);
     }
     return tally;
+}
+
+// What every kill of a save must leave, shown with where the kills landed; some must have met the
+// kept copy.
+inline void ExpectEveryKillLeftAWholeGame(const TKillTally &tally, int kills)
+{
+    std::cout << "[   KILLS  ] " << tally.Text() << '\n';
+    EXPECT_TRUE(tally.faults.isEmpty()) << tally.faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(tally.Kills(), kills);
+    EXPECT_GT(tally.WhileTheCopyStood(), 0);
 }
