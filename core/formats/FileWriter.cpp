@@ -608,15 +608,6 @@ void TFileWriter::ReleaseKeptCopy()
     m_keptFd = -1;
 }
 
-bool SaveBytesToFile(const QString &file_name, const char *data, qint64 size, QString *reason)
-{
-    TFileWriter file(file_name);
-    const bool saved = file.Open() && file.Write(data, size) && file.Commit();
-    if (reason)
-        *reason = file.Reason();
-    return saved;
-}
-
 void SetKeptCopiesFolder(const QString &folder)
 {
     TKeptCopiesFolder &setting = KeptCopiesSetting();
@@ -639,4 +630,13 @@ QStringList KeptCopiesLeft(const QString &folder, const QString &suffix)
     ::closedir(dir);
     left.sort();
     return left;
+}
+
+bool SaveBytesToFile(const QString &file_name, const char *data, qint64 size, QString *reason)
+{
+    TFileWriter file(file_name);
+    const bool saved = file.Open() && file.Write(data, size) && file.Commit();
+    if (reason)
+        *reason = file.Reason();
+    return saved;
 }

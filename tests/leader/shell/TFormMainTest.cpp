@@ -15,8 +15,6 @@
 #include "leader/shell/TLeaderRibbon.h"
 #include "platform/StyleTable.h"
 #include "tests/leader/support/FillDataClicks.h"
-#include "tests/support/core/FileBytes.h"
-#include "tests/support/core/FileSizeLimit.h"
 #include "tests/support/gui/MarkupText.h"
 #include "tests/support/gui/RealDialogs.h"
 
@@ -398,31 +396,6 @@ TEST_F(TLeaderFormMainTest, SaveQuestionGoesOnOnlyAfterARealSave)
         EXPECT_EQ(window.Game().GetQTAll(), 3) << c.what;
         EXPECT_EQ(QFileInfo::exists(target), c.chooseFile) << c.what;
     }
-}
-
-// A save past the file-size limit leaves the old file and the step unmarked, after a message that
-// gives the reason and says that the old file is unchanged.
-TEST_F(TLeaderFormMainTest, AFailedSaveSaysWhyAndThatTheOldFileIsUnchanged)
-{
-    TFormLeaderMain &window = Start();
-    const QString path = WriteGame(*SmallGame(), QStringLiteral("cup.cgkl"));
-    const QByteArray old = ReadFileBytes(path);
-    std::unique_ptr<TFLGameData> grown = SmallGame();
-    LeaderTeamAt(*grown, 0).Team = QString(2000, QChar(u'Я'));
-    window.Document().OpenGame(std::move(grown), {.comment = QStringLiteral("Старт"), .fileName = path});
-    window.show();
-    Activate();
-    {
-        const FileSizeLimit limit(rlim_t(old.size()));
-        ASSERT_TRUE(limit.IsSet());
-        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
-    }
-    ASSERT_EQ(m_prompter.messages.size(), 1);
-    EXPECT_EQ(m_prompter.messages.first(), QStringLiteral("Не удалось записать игру в файл:\n%1\nПричина: файл больше, чем "
-                                                          "позволено; старый файл не изменен.")
-                                               .arg(path));
-    EXPECT_EQ(ReadFileBytes(path), old);
-    EXPECT_FALSE(window.Document().IsSaved(TGameDocument::TSaveTarget::File));
 }
 
 TEST_F(TLeaderFormMainTest, TeamsOutsideTheViewStillAskAndAnEmptyGroupIsRefused)

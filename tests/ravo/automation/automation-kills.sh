@@ -28,9 +28,13 @@ for part in 1 2 3 4; do
   sessions+=($!)
 done
 failures=0
+met=0
 for part in 0 1 2 3; do
   wait "${sessions[$part]}" || failures=$((failures + 1))
   sed "s/^/session $((part + 1)): /" "${homes[$part]}/log"
+  met=$((met + $(sed -n 's/^while the copy stood: //p' "${homes[$part]}/log" | grep . || echo 0)))
 done
+# Some kills must have met the copy of the old bytes, or they tested nothing of it.
+[ "$met" -gt 0 ] || { echo "FAIL: no kill met the kept copy"; failures=$((failures + 1)); }
 [ "$failures" = 0 ] && echo "kills passed"
 exit "$failures"

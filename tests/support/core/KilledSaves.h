@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -67,9 +68,9 @@ struct TKilledSave
     QString suffix;     // of the kept copies: the file's extension
     // Starts the save in a process of the test's own, run by a user whom permissions bind; its
     // pid, or -1.
-    std::function<pid_t()> start;
+    std::function<pid_t()> start{};
     // Waits for the save started last to end, and for its process to end; true when it saved.
-    std::function<bool(pid_t)> awaitSaved;
+    std::function<bool(pid_t)> awaitSaved{};
 };
 
 struct TKillTally
@@ -153,31 +154,36 @@ public:
     TKeptCopyWatch(const TKeptCopyWatch &) = delete;
     TKeptCopyWatch &operator=(const TKeptCopyWatch &) = delete;
 
-    // The moment the kept copy's name next appears (mask IN_MOVED_TO) or goes (IN_DELETE).
+    // The moment the kept copy's name next appears (mask IN_MOVED_TO) or goes (IN_DELETE), as
+    // near as the events are read; events read with an earlier one wait for the next call.
     std::optional<Clock::time_point> Next(uint32_t mask, std::chrono::milliseconds timeout = std::chrono::seconds(20))
     {
         const Clock::time_point end = Clock::now() + timeout;
-        alignas(inotify_event) char buffer[4096];
-        while (m_fd >= 0 && Clock::now() < end) {
-            pollfd ready{m_fd, POLLIN, 0};
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
-            if (::poll(&ready, 1, int(std::max<qint64>(left.count(), 1))) <= 0)
-                continue;
-            const Clock::time_point now = Clock::now();
-            const ssize_t got = ::read(m_fd, buffer, sizeof(buffer));
-            for (ssize_t at = 0; got > 0 && at < got;) {
-                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+        while (m_fd >= 0) {
+            while (m_at < m_got) {
+                const auto *event = reinterpret_cast<const inotify_event *>(m_buffer + m_at);
+                m_at += ssize_t(sizeof(inotify_event) + event->len);
                 // No Qt here: the watch may run in a thread while the save's process is forked.
                 if ((event->mask & mask) && event->len > 0 && std::strncmp(event->name, "ravo-kept-", 10) == 0)
-                    return now;
-                at += ssize_t(sizeof(inotify_event) + event->len);
+                    return m_readAt;
             }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+            pollfd ready{m_fd, POLLIN, 0};
+            if (left.count() <= 0 || ::poll(&ready, 1, int(left.count())) < 0)
+                return std::nullopt;
+            m_readAt = Clock::now();
+            m_got = std::max<ssize_t>(::read(m_fd, m_buffer, sizeof(m_buffer)), 0);
+            m_at = 0;
         }
         return std::nullopt;
     }
 
 private:
     int m_fd;
+    alignas(inotify_event) char m_buffer[4096];
+    ssize_t m_got = 0;
+    ssize_t m_at = 0;
+    Clock::time_point m_readAt;
 };
 
 // Back to the old content, and nothing of an earlier round in the keep folder.
@@ -247,11 +253,17 @@ inline TKillTally KillSavesAtRandom(const TKilledSave &s, int count)
         return tally;
     }
     TKeptCopyWatch lifeWatch(s.keepFolder);
+    // The watch runs beside the save; the save's process is forked only once the watch waits, so
+    // that no lock of its start-up is held in the child.
+    std::atomic<bool> watching = false;
     std::thread watcher([&] {
+        watching = true;
         kept = lifeWatch.Next(IN_MOVED_TO);
         if (kept)
             gone = lifeWatch.Next(IN_DELETE);
     });
+    while (!watching)
+        std::this_thread::yield();
     const pid_t pid = s.start();
     const Clock::time_point started = Clock::now();
     const bool saved = s.awaitSaved(pid);

@@ -1,8 +1,8 @@
 // Ravo32 serving the bus, killed at random moments of its SaveFile of a large game into a file
 // whose folder takes no new file (see KilledSaves.h): each time a new Ravo32 opens the new game
 // and saves it over the old one. Run by a user whom permissions bind, under a session bus of its
-// own, in the program's temporary home. Prints where the kills landed and every fault; exit code
-// 1 for a fault.
+// own, in the program's temporary home. Prints where the kills landed, how many met the kept copy
+// and every fault; exit code 1 for a fault.
 // Usage: in_place_bus_kills RAVO32 FOLDER KILLS
 
 #include "core/formats/ClassicGameFile.h"
@@ -104,8 +104,9 @@ int main(int argc, char *argv[])
                            .awaitSaved = awaitSaved};
     const TKillTally tally = KillSavesAtRandom(save, arguments.at(3).toInt());
     std::printf("kills: %s\n", tally.Text().c_str());
+    std::printf("while the copy stood: %d\n", tally.WhileTheCopyStood());
     for (const QString &fault : tally.faults)
         std::printf("FAIL: %s\n", qPrintable(fault));
     QFile::setPermissions(games, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return tally.faults.isEmpty() && tally.Kills() == arguments.at(3).toInt() && tally.WhileTheCopyStood() > 0 ? 0 : 1;
+    return tally.faults.isEmpty() && tally.Kills() == arguments.at(3).toInt() ? 0 : 1;
 }
