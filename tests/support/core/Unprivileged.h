@@ -26,7 +26,8 @@
 constexpr uid_t kNobodyUser = 65534;
 constexpr gid_t kNobodyGroup = 65534;
 
-// Gives root's tree to nobody when the test runs as root, so that the child may write in it.
+// Gives the tree under root to nobody when the test runs as root, so that the child may write in
+// it.
 inline void HandToUnprivileged(const QString &root)
 {
     if (::geteuid() != 0)
