@@ -1,15 +1,19 @@
 #include "core/formats/FileWriter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -189,7 +193,7 @@ bool TFileWriter::Fail(int error)
 bool TFileWriter::FailWith(const QString &reason)
 {
     m_failed = true;
-    m_reason = reason;
+    m_reason = reason + OldFileNote();
     return false;
 }
 
@@ -202,6 +206,7 @@ void TFileWriter::Discard()
         ::unlink(m_temporary.constData());
     m_temporary.clear();
     ReleaseTemporary();
+    m_content.clear();
 }
 
 void TFileWriter::ReleaseTemporary()
@@ -266,9 +271,161 @@ bool TFileWriter::OpenBeside(int mode, bool keepMode)
     return false;
 }
 
+namespace {
+
+const QString kKeepFailed = QStringLiteral("не удалось сохранить копию старого файла в папке \"%1\": %2");
+const QString kOldFileKept = QStringLiteral("; прежнее содержимое файла сохранено в \"%1\"");
+const QString kOldFileIntact = QStringLiteral("; старый файл не изменен");
+
+// A copy of a file's old bytes, kept while its write in place runs: a short name of the same
+// pattern whatever the file's name, with the file's extension, so that the readers take it as
+// the file it came from.
+const QByteArray kKeptPrefix = QByteArrayLiteral("ravo-kept-");
+constexpr qsizetype kMostKeptExtensionBytes = 16;
+constexpr qint64 kCopyChunk = qint64(1) << 20;
+
+struct TKeptCopiesFolder
+{
+    std::mutex mutex;
+    QString folder;
+};
+
+TKeptCopiesFolder &KeptCopiesSetting()
+{
+    static TKeptCopiesFolder setting;
+    return setting;
+}
+
+QString KeptCopiesFolder()
+{
+    TKeptCopiesFolder &setting = KeptCopiesSetting();
+    const std::lock_guard lock(setting.mutex);
+    return setting.folder.isEmpty() ? QDir::tempPath() : setting.folder;
+}
+
+bool IsRandomDigits(QByteArrayView digits)
+{
+    return !digits.isEmpty() && digits.size() <= kMostTemporaryDigits
+           && std::all_of(digits.begin(), digits.end(),
+                          [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+}
+
+// The part of a file's name after its last dot; empty when there is none or it is too long for a
+// kept copy's short name.
+QByteArray ExtensionOf(const QString &fileName)
+{
+    const QByteArray path = QFile::encodeName(fileName);
+    const QByteArray name = path.mid(path.lastIndexOf('/') + 1);
+    const qsizetype dot = name.lastIndexOf('.');
+    if (dot <= 0 || name.size() - dot - 1 > kMostKeptExtensionBytes)
+        return {};
+    return name.mid(dot + 1);
+}
+
+QByteArray KeptCopyName(const QByteArray &folder, const QString &fileName)
+{
+    const QByteArray extension = ExtensionOf(fileName);
+    return InFolder(folder, kKeptPrefix + QByteArray::number(QRandomGenerator::global()->generate64(), 36)
+                                + (extension.isEmpty() ? QByteArray() : '.' + extension));
+}
+
+bool IsKeptCopyName(const QByteArray &name, const QString &suffix)
+{
+    const qsizetype dot = name.indexOf('.');
+    return name.startsWith(kKeptPrefix) && dot > kKeptPrefix.size()
+           && IsRandomDigits(QByteArrayView(name).sliced(kKeptPrefix.size(), dot - kKeptPrefix.size()))
+           && QFile::decodeName(name.mid(dot + 1)).compare(suffix, Qt::CaseInsensitive) == 0;
+}
+
+// A regular file of this user whose lock can be taken: its writer no longer runs.
+bool IsLeftBehind(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    const bool left = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
+                      && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return left;
+}
+
+// A new temporary file in folder, locked for as long as the returned descriptor is open; -1
+// (errno set) when the folder takes none.
+int NewHeldFile(const QByteArray &folder, QByteArray &name)
+{
+    for (int round = 0; round < 100; ++round) {
+        name = NewTemporaryName(folder);
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            return -1;
+        if (fd < 0)
+            continue;
+        const int held = HoldTemporary(fd, name);
+        ::close(fd);
+        if (held >= 0)
+            return held;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Writes size bytes at offset; written tells how many went in. False (errno set) when the system
+// takes no more.
+bool WriteAt(int fd, const char *data, qint64 size, qint64 offset, qint64 &written)
+{
+    for (written = 0; written < size;) {
+        const ssize_t wrote = ::pwrite(fd, data + written, size_t(size - written), off_t(offset + written));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            if (wrote == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        written += wrote;
+    }
+    return true;
+}
+
+// Copies the first length bytes of one file over the same places of another.
+bool CopyBytes(int from, int to, qint64 length)
+{
+    QByteArray buffer(qsizetype(std::min(length, kCopyChunk)), Qt::Uninitialized);
+    for (qint64 done = 0; done < length;) {
+        const ssize_t got = ::pread(from, buffer.data(), size_t(std::min(length - done, kCopyChunk)), off_t(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            if (got == 0)
+                errno = EIO; // the file was cut meanwhile
+            return false;
+        }
+        qint64 written = 0;
+        if (!WriteAt(to, buffer.constData(), got, done, written))
+            return false;
+        done += got;
+    }
+    return true;
+}
+
+// A new name in a folder lasts once the folder is flushed; some file systems flush no folder,
+// and their names stand all the same.
+void FlushFolder(const QByteArray &folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
 bool TFileWriter::OpenInPlace()
 {
-    const int fd = ::open(m_target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    // Read as well: the old bytes are copied aside before the first of them changes.
+    const int fd = ::open(m_target.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return false;
     struct stat info {};
@@ -278,13 +435,29 @@ bool TFileWriter::OpenInPlace()
         return false;
     }
     m_fd = fd;
+    m_inPlace = true;
     return true;
+}
+
+QString TFileWriter::OldFileNote() const
+{
+    if (!m_keptCopy.isEmpty())
+        return kOldFileKept.arg(QFile::decodeName(m_keptCopy));
+    // Only a write in place ever touches the old file, and it notes so where it could not undo it.
+    struct stat info {};
+    if (!m_target.isEmpty() && ::stat(m_target.constData(), &info) == 0 && S_ISREG(info.st_mode))
+        return kOldFileIntact;
+    return {};
 }
 
 bool TFileWriter::Write(const char *data, qint64 size)
 {
     if (m_failed || m_fd < 0)
         return false;
+    if (m_inPlace) {
+        m_content.append(data, qsizetype(size));
+        return true;
+    }
     for (qint64 done = 0; done < size;) {
         const ssize_t wrote = ::write(m_fd, data + done, size_t(size - done));
         if (wrote < 0 && errno == EINTR)
@@ -293,7 +466,6 @@ bool TFileWriter::Write(const char *data, qint64 size)
             return Fail(wrote < 0 ? errno : ENOSPC);
         done += wrote;
     }
-    m_written += size;
     return true;
 }
 
@@ -303,9 +475,15 @@ bool TFileWriter::Commit()
         Discard();
         return false;
     }
+    if (m_inPlace) {
+        const bool written = CommitInPlace();
+        Discard();
+        if (written)
+            m_reason.clear();
+        return written;
+    }
     // A file system that finds out late that it has no room says so at the sync or the close.
-    const bool inPlace = m_temporary.isEmpty();
-    if ((inPlace && ::ftruncate(m_fd, off_t(m_written)) != 0) || ::fsync(m_fd) != 0) {
+    if (::fsync(m_fd) != 0) {
         Fail(errno);
         Discard();
         return false;
@@ -317,7 +495,7 @@ bool TFileWriter::Commit()
         Discard();
         return false;
     }
-    if (!inPlace && ::rename(m_temporary.constData(), m_target.constData()) != 0) {
+    if (::rename(m_temporary.constData(), m_target.constData()) != 0) {
         Fail(errno);
         Discard();
         return false;
@@ -326,6 +504,142 @@ bool TFileWriter::Commit()
     ReleaseTemporary();
     m_reason.clear();
     return true;
+}
+
+// Until the new bytes are whole and flushed, the old ones stand in the file or in a flushed copy
+// beside the program's other files: a kill at any moment leaves one whole game, and the copy of
+// a killed write is offered at the next start.
+bool TFileWriter::CommitInPlace()
+{
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0)
+        return Fail(errno);
+    const qint64 oldLength = info.st_size;
+    if (!ReserveRoom(oldLength))
+        return false;
+    if (!KeepOldBytes(oldLength)) {
+        // What was reserved past the old end goes back to the disk.
+        if (m_content.size() > oldLength)
+            ::ftruncate(m_fd, off_t(oldLength));
+        return false;
+    }
+    if (OverwriteWithContent(oldLength)) {
+        DropKeptCopy();
+        return true;
+    }
+    const int error = errno;
+    if (PutBackOldBytes(oldLength))
+        DropKeptCopy();
+    else
+        ReleaseKeptCopy();
+    return Fail(error);
+}
+
+// A size limit or a full disk fails the write while nothing has changed: the new length is
+// checked against the limit and the room past the old end is taken with the length kept, so
+// that a kill meanwhile leaves the old file as it was. A file system that reserves nothing
+// leaves it to the write, whose failure puts the old bytes back.
+bool TFileWriter::ReserveRoom(qint64 oldLength)
+{
+    const qint64 newLength = m_content.size();
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && rlim_t(newLength) > limit.rlim_cur)
+        return Fail(EFBIG);
+    if (newLength <= oldLength)
+        return true;
+    int reserved = 0;
+    do
+        reserved = ::fallocate(m_fd, FALLOC_FL_KEEP_SIZE, off_t(oldLength), off_t(newLength - oldLength));
+    while (reserved != 0 && errno == EINTR);
+    if (reserved == 0 || errno == EOPNOTSUPP || errno == ENOSYS)
+        return true;
+    const int error = errno;
+    // A reservation cut short may have taken part of the room.
+    ::ftruncate(m_fd, off_t(oldLength));
+    return Fail(error);
+}
+
+// A whole, flushed copy of the old bytes under its kept name, held locked while this writer runs;
+// a copy killed part-way keeps its temporary name, which the next writer in the folder removes.
+bool TFileWriter::KeepOldBytes(qint64 oldLength)
+{
+    const QString folderName = KeptCopiesFolder();
+    const QByteArray folder = QFile::encodeName(folderName);
+    RemoveLeftovers(folder);
+    QByteArray temporary;
+    const int fd = NewHeldFile(folder, temporary);
+    if (fd < 0)
+        return FailKeeping(folderName, errno);
+    const QByteArray kept = KeptCopyName(folder, m_fileName);
+    if (!CopyBytes(m_fd, fd, oldLength) || ::fsync(fd) != 0 || ::rename(temporary.constData(), kept.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        ::close(fd);
+        return FailKeeping(folderName, error);
+    }
+    FlushFolder(folder);
+    m_keptFd = fd;
+    m_keptCopy = kept;
+    return true;
+}
+
+bool TFileWriter::FailKeeping(const QString &folder, int error)
+{
+    return FailWith(kKeepFailed.arg(QDir::cleanPath(folder), FileErrorReason(error)));
+}
+
+bool TFileWriter::OverwriteWithContent(qint64 oldLength)
+{
+    const qint64 newLength = m_content.size();
+    if (!WriteAt(m_fd, m_content.constData(), newLength, 0, m_overwritten))
+        return false;
+    // The cut takes whatever old bytes the new ones left.
+    m_overwritten = std::max(newLength, oldLength);
+    return ::ftruncate(m_fd, off_t(newLength)) == 0 && ::fsync(m_fd) == 0;
+}
+
+bool TFileWriter::PutBackOldBytes(qint64 oldLength)
+{
+    return CopyBytes(m_keptFd, m_fd, std::min(m_overwritten, oldLength)) && ::ftruncate(m_fd, off_t(oldLength)) == 0
+           && ::fsync(m_fd) == 0;
+}
+
+void TFileWriter::DropKeptCopy()
+{
+    ::unlink(m_keptCopy.constData());
+    m_keptCopy.clear();
+    ReleaseKeptCopy();
+}
+
+// The copy's name stays for the failure's reason; its lock goes, so the next start finds it.
+void TFileWriter::ReleaseKeptCopy()
+{
+    ::close(m_keptFd);
+    m_keptFd = -1;
+}
+
+void SetKeptCopiesFolder(const QString &folder)
+{
+    TKeptCopiesFolder &setting = KeptCopiesSetting();
+    const std::lock_guard lock(setting.mutex);
+    setting.folder = folder;
+}
+
+QStringList KeptCopiesLeft(const QString &folder, const QString &suffix)
+{
+    QStringList left;
+    const QByteArray path = QFile::encodeName(folder);
+    DIR *dir = ::opendir(path.constData());
+    if (!dir)
+        return left;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (IsKeptCopyName(name, suffix) && IsLeftBehind(InFolder(path, name)))
+            left.append(QFile::decodeName(InFolder(path, name)));
+    }
+    ::closedir(dir);
+    left.sort();
+    return left;
 }
 
 bool SaveBytesToFile(const QString &file_name, const char *data, qint64 size, QString *reason)

@@ -309,6 +309,7 @@ void TMainWindowFrame::OpenConfiguration(const QString &programFile, const QStri
 {
     PathMain = QFileInfo(programFile).absolutePath() + QLatin1Char('/');
     PathConfig = RavoPlatform::GetConfigFolder(programFile, programLevel, sysRoot);
+    SetKeptCopiesFolder(PathConfig);
     m_dialogs->LoadWindowGeometry(GeometryFileName());
     m_dialogs->Settings().SetFileName(PathConfig + settingsFileName);
     m_dialogs->Settings().ReadParametersList();

@@ -70,7 +70,8 @@ TEST(PagePrinterTest, AJobCutShortByAFullDiskLeavesTheOldFileOrNoneAndSaysWhy)
             printer->Painter().drawText(QPoint(200, 400), QStringLiteral("Лист %1").arg(page));
         }
         EXPECT_FALSE(printer->EndJob()) << path.toStdString();
-        EXPECT_EQ(printer->Reason(), QStringLiteral("файл больше, чем позволено"));
+        EXPECT_EQ(printer->Reason(), QStringLiteral("файл больше, чем позволено")
+                                         + (path == old ? QStringLiteral("; старый файл не изменен") : QString()));
     }
     EXPECT_EQ(ReadFileBytes(old), QByteArray("old"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.pdf")});

@@ -74,7 +74,7 @@ before=$(md5sum <"$game")
 long=$(printf 'Я%.0s' $(seq 20000))
 expect "()" AddTeam "'Б$long'" "'Тверь'" "''" "''" "''"
 expect "()" AddTeam "'В$long'" "'Тверь'" "''" "''" "''"
-expect "Error: $error.NotSaved: Не удалось записать игру в файл \"$game\": файл больше, чем позволено." SaveFile "'$game'" true
+expect "Error: $error.NotSaved: Не удалось записать игру в файл \"$game\": файл больше, чем позволено; старый файл не изменен." SaveFile "'$game'" true
 [ "$(md5sum <"$game")" = "$before" ] || fail "the old game file has changed"
 expect "(3,)" GetTeamCount
 
@@ -88,7 +88,7 @@ mkdir "$work/closed" && echo old >"$work/closed/inplace.cgk" && chmod 555 "$work
 notsaved="Error: $error.NotSaved: Не удалось записать игру в файл"
 expect "$notsaved \"$work/pipe-out.cgk\": это не обычный файл, а папка, канал, устройство или сокет." SaveFile "'$work/pipe-out.cgk'" true
 [ -p "$work/pipe-out.cgk" ] || fail "the named pipe has been replaced"
-expect "$notsaved \"$work/readonly.cgk\": нет прав на запись." SaveFile "'$work/readonly.cgk'" true
+expect "$notsaved \"$work/readonly.cgk\": нет прав на запись; старый файл не изменен." SaveFile "'$work/readonly.cgk'" true
 [ "$(cat "$work/readonly.cgk")" = old ] || fail "the read-only file has changed"
 expect "$notsaved \"$work/closed/new.cgk\": нет прав на запись." SaveFile "'$work/closed/new.cgk'" true
 expect "$notsaved \"$work/gone/new.cgk\": такой папки нет." SaveFile "'$work/gone/new.cgk'" true
@@ -97,6 +97,17 @@ expect "$notsaved \"$work/chain.cgk\": $loop." SaveFile "'$work/chain.cgk'" true
 [ "$(cat "$work/chain-end.cgk")" = old ] || fail "the file at the end of the chain has changed"
 expect "$notsaved \"$work/notafolder/game.cgk\": $notfolder." SaveFile "'$work/notafolder/game.cgk'" true
 expect "()" SaveFile "'$work/closed/inplace.cgk'" true
+# In place past the file-size limit: refused before the first old byte changes, and no copy of
+# the old bytes is left in the program's folder.
+before=$(md5sum <"$work/closed/inplace.cgk")
+expect "()" AddTeam "'Б$long'" "'Тверь'" "''" "''" "''"
+expect "()" AddTeam "'В$long'" "'Тверь'" "''" "''" "''"
+expect "$notsaved \"$work/closed/inplace.cgk\": файл больше, чем позволено; старый файл не изменен." SaveFile "'$work/closed/inplace.cgk'" true
+[ "$(md5sum <"$work/closed/inplace.cgk")" = "$before" ] || fail "the file written in place has changed"
+left=$(ls -A "$XDG_DATA_HOME/ravo/config/Ravo32" | grep -E '^(ravo-kept-|\.ravo-)' || true)
+[ -z "$left" ] || fail "left in the program's folder: [$left]"
+expect "()" DeleteTeam 3
+expect "()" DeleteTeam 2
 # The text export, refused and written in place alike.
 expect "Error: $error.NotSaved: Не удалось записать файл \"$work/pipe-out.cgk\": это не обычный файл, а папка, канал, устройство или сокет." OutResultFile 1 "'$work/pipe-out.cgk'"
 expect "Error: $error.NotSaved: Не удалось записать файл \"$work/closed/new.txt\": нет прав на запись." OutResultFile 1 "'$work/closed/new.txt'"

@@ -179,12 +179,12 @@ TEST_F(SpecialFilesTest, SaveReplacesOnlyARegularFileAndKeepsItsPermissions)
         {"full file system", [&] {
              full.emplace(m_tmp.filePath("full"), "size=64k");
              return full->Mounted() ? plantOld(m_tmp.filePath("full/game.cgk")) : QString();
-         }, false, QStringLiteral("file 644"), "на диске не осталось места"},
+         }, false, QStringLiteral("file 644"), "на диске не осталось места; старый файл не изменен"},
         {"read-only file system", [&] {
              readOnly.emplace(m_tmp.filePath("ro"), "size=1m");
              const QString path = readOnly->Mounted() ? plantOld(m_tmp.filePath("ro/game.cgk")) : QString();
              return !path.isEmpty() && readOnly->MakeReadOnly() ? path : QString();
-         }, false, QStringLiteral("file 644"), "файловая система доступна только для чтения"},
+         }, false, QStringLiteral("file 644"), "файловая система доступна только для чтения; старый файл не изменен"},
     };
     TFormMain &window = StartWithGame(*LargeGame());
     for (const Case &c : cases) {

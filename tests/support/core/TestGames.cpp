@@ -18,6 +18,12 @@ std::unique_ptr<TWWWGameData> MakeGame(const std::vector<int> &tour_lengths, con
     return game;
 }
 
+std::unique_ptr<TWWWGameData> MakeLargeGame(const QString &pattern)
+{
+    constexpr int kQuestions = 10000;
+    return MakeGame({kQuestions}, QStringList(200, pattern.repeated(kQuestions / int(pattern.size()))));
+}
+
 QString QuestionColumn(const TWWWGameData &game, quint16 question)
 {
     QString column;

@@ -13,6 +13,10 @@
 // eye. Teams are named T1, T2, ... and towns C1, C2, ...
 std::unique_ptr<TWWWGameData> MakeGame(const std::vector<int> &tour_lengths, const QStringList &rows);
 
+// Two megabytes of answers: 200 teams over 10,000 questions, each taking them where pattern,
+// repeated, says "1"; games of two patterns differ all through their files.
+std::unique_ptr<TWWWGameData> MakeLargeGame(const QString &pattern);
+
 // The answers to one question (from 0), team by team in list order, "1" taken and "0" not.
 QString QuestionColumn(const TWWWGameData &game, quint16 question);
 
