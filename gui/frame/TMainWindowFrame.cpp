@@ -606,10 +606,9 @@ void TMainWindowFrame::closeEvent(QCloseEvent *event)
 
 QStringList TMainWindowFrame::LeftoverFiles() const
 {
-    QStringList files = LeftoverGames::RecoveryFiles(PathConfig, RecoveryFileName());
-    // MERGE: the copies kept by in-place saves cut short come after the recovery files:
-    //     files += KeptCopiesLeft(PathConfig, QFileInfo(RecoveryFileName()).suffix());
-    return files;
+    // The stops' games first, then the old games that saves in place cut short kept aside.
+    return LeftoverGames::RecoveryFiles(PathConfig, RecoveryFileName())
+           + KeptCopiesLeft(PathConfig, QFileInfo(RecoveryFileName()).suffix());
 }
 
 void TMainWindowFrame::OfferLeftovers()

@@ -106,20 +106,25 @@ TEST_F(TFormMainLeftoversTest, AnOpenedLeftoverGoesOnceItsGameIsSavedOrLetGoAtTh
     EXPECT_EQ(window.Document().FileName(), saved);
 }
 
-// Each leftover in turn; the second replaces the first only after the first's save question, and
-// one let go that way stays on disk for the next start.
-TEST_F(TFormMainLeftoversTest, TwoLeftoversAreOfferedInTurn)
+// Each leftover in turn, the stops' games first, then the old game a save in place cut short kept
+// aside; the second replaces the first only after the first's save question, and one let go that
+// way stays on disk for the next start.
+TEST_F(TFormMainLeftoversTest, LeftoversAreOfferedInTurn)
 {
     const QString first = Leave(QStringLiteral("recovery.cgk"), QStringLiteral("Первая"));
     const QString second = Leave(QStringLiteral("recovery-2.cgk"), QStringLiteral("Вторая"));
-    TFormMain &window = StartAnswering({Button::Yes, Button::Yes, Button::No});
-    ASSERT_EQ(m_texts.size(), 3);
+    const QString kept = Leave(QStringLiteral("ravo-kept-2x7k0q.cgk"), QStringLiteral("Прежняя"));
+    TFormMain &window = StartAnswering({Button::Yes, Button::Yes, Button::No, Button::No, Button::No});
+    ASSERT_EQ(m_texts.size(), 5);
     EXPECT_EQ(m_texts[0], Question(QStringLiteral("Первая")));
     EXPECT_EQ(m_texts[1], Question(QStringLiteral("Вторая")));
     EXPECT_TRUE(m_texts[2].startsWith(QStringLiteral("Игра не сохранена в файл."))) << m_texts[2].toStdString();
+    EXPECT_EQ(m_texts[3], Question(QStringLiteral("Прежняя")));
+    EXPECT_TRUE(m_texts[4].startsWith(QStringLiteral("Удалить несохраненную игру (Прежняя,"))) << m_texts[4].toStdString();
     EXPECT_EQ(window.Game().GetGameName(), QStringLiteral("Вторая"));
     EXPECT_TRUE(QFileInfo::exists(first));
     EXPECT_TRUE(QFileInfo::exists(second));
+    EXPECT_TRUE(QFileInfo::exists(kept));
 }
 
 TEST_F(TFormMainLeftoversTest, AnUnreadableLeftoverIsNamedWithItsReasonAndGoesOnlyOnYes)
