@@ -126,6 +126,27 @@ int HoldTemporary(int fd, const QByteArray &name)
     return ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
 }
 
+// A new temporary file in folder, opened with access (O_WRONLY or O_RDWR) and created with mode,
+// held locked through held (see HoldTemporary): the opened descriptor, or -1 (errno set) when the
+// folder takes none.
+int NewHeldTemporary(const QByteArray &folder, int access, mode_t mode, QByteArray &name, int &held)
+{
+    for (int round = 0; round < 100; ++round) {
+        name = NewTemporaryName(folder);
+        const int fd = ::open(name.constData(), access | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EEXIST)
+            return -1;
+        if (fd < 0)
+            continue;
+        held = HoldTemporary(fd, name);
+        if (held >= 0)
+            return fd;
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 } // namespace
 
 QString FileErrorReason(int error)
@@ -247,28 +268,18 @@ bool TFileWriter::OpenBeside(int mode, bool keepMode)
 {
     const QByteArray folder = FolderOf(m_target);
     RemoveLeftovers(folder);
-    for (int round = 0; round < 100; ++round) {
-        const QByteArray name = NewTemporaryName(folder);
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0666);
-        if (fd < 0 && errno != EEXIST)
-            return false;
-        if (fd < 0)
-            continue;
-        const int lock = HoldTemporary(fd, name);
-        if (lock < 0) {
-            ::close(fd);
-            continue;
-        }
-        m_fd = fd;
-        m_lockFd = lock;
-        m_temporary = name;
-        // The user's mask may have taken bits the old file had; they come back here.
-        if (keepMode)
-            ::fchmod(fd, mode_t(mode));
-        return true;
-    }
-    errno = EEXIST;
-    return false;
+    QByteArray name;
+    int lock = -1;
+    const int fd = NewHeldTemporary(folder, O_WRONLY, mode_t(mode & 0666), name, lock);
+    if (fd < 0)
+        return false;
+    m_fd = fd;
+    m_lockFd = lock;
+    m_temporary = name;
+    // The user's mask may have taken bits the old file had; they come back here.
+    if (keepMode)
+        ::fchmod(fd, mode_t(mode));
+    return true;
 }
 
 namespace {
@@ -354,20 +365,12 @@ bool IsLeftBehind(const QByteArray &path)
 // (errno set) when the folder takes none.
 int NewHeldFile(const QByteArray &folder, QByteArray &name)
 {
-    for (int round = 0; round < 100; ++round) {
-        name = NewTemporaryName(folder);
-        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST)
-            return -1;
-        if (fd < 0)
-            continue;
-        const int held = HoldTemporary(fd, name);
-        ::close(fd);
-        if (held >= 0)
-            return held;
-    }
-    errno = EEXIST;
-    return -1;
+    int held = -1;
+    const int fd = NewHeldTemporary(folder, O_RDWR, 0600, name, held);
+    if (fd < 0)
+        return -1;
+    ::close(fd);
+    return held;
 }
 
 // Writes size bytes at offset; written tells how many went in. False (errno set) when the system
@@ -655,23 +658,15 @@ TTemporaryFile::TTemporaryFile(const QString &folder)
 {
     const QByteArray where = QFile::encodeName(folder);
     RemoveLeftovers(where);
-    for (int round = 0; round < 100; ++round) {
-        const QByteArray name = NewTemporaryName(where);
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) {
-            m_error = errno;
-            return;
-        }
-        if (fd < 0)
-            continue;
-        m_lockFd = HoldTemporary(fd, name);
-        ::close(fd);
-        if (m_lockFd >= 0) {
-            m_path = QFile::decodeName(name);
-            return;
-        }
+    QByteArray name;
+    const int fd = NewHeldTemporary(where, O_WRONLY, 0666, name, m_lockFd);
+    if (fd < 0) {
+        m_error = errno;
+        m_lockFd = -1;
+        return;
     }
-    m_error = EEXIST;
+    ::close(fd);
+    m_path = QFile::decodeName(name);
 }
 
 TTemporaryFile::~TTemporaryFile()
