@@ -69,28 +69,46 @@ bool ResolveTarget(const QByteArray &name, QByteArray &target)
     return false;
 }
 
+// The random part of a writer's own names: a 64-bit number in base 36.
+bool IsRandomDigits(QByteArrayView digits)
+{
+    return !digits.isEmpty() && digits.size() <= kMostTemporaryDigits
+           && std::all_of(digits.begin(), digits.end(),
+                          [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+}
+
 bool IsTemporaryName(const char *name)
 {
     const QByteArrayView view(name);
-    if (!view.startsWith(kTemporaryPrefix) || !view.endsWith(kTemporarySuffix))
-        return false;
-    const QByteArrayView digits = view.sliced(kTemporaryPrefix.size()).chopped(kTemporarySuffix.size());
-    return !digits.isEmpty() && digits.size() <= kMostTemporaryDigits
-           && std::all_of(digits.begin(), digits.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+    return view.startsWith(kTemporaryPrefix) && view.endsWith(kTemporarySuffix)
+           && IsRandomDigits(view.sliced(kTemporaryPrefix.size()).chopped(kTemporarySuffix.size()));
 }
 
-// A writer holds its temporary file locked until it is gone; a lock that can be taken is one whose
-// writer was killed part-way. Only such regular files of this user, of the writer's own pattern,
-// are removed.
-void RemoveLeftover(const QByteArray &path)
+// A writer holds its files locked until they are gone or done with; a lock that can be taken is
+// one whose writer no longer runs. Such a regular file of this user, opened with its lock taken;
+// -1 for any other. The lock goes with the descriptor.
+int OpenLeftBehind(const QByteArray &path)
 {
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
+        return -1;
+    struct stat opened {};
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid()
+        && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return fd;
+    ::close(fd);
+    return -1;
+}
+
+// Only the file that was checked goes, not one put under its name meanwhile.
+void RemoveLeftover(const QByteArray &path)
+{
+    const int fd = OpenLeftBehind(path);
+    if (fd < 0)
         return;
     struct stat opened {}, named {};
-    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid()
-        && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.constData(), &named) == 0
-        && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+    if (::fstat(fd, &opened) == 0 && ::lstat(path.constData(), &named) == 0 && named.st_dev == opened.st_dev
+        && named.st_ino == opened.st_ino)
         ::unlink(path.constData());
     ::close(fd);
 }
@@ -314,13 +332,6 @@ QString KeptCopiesFolder()
     return setting.folder.isEmpty() ? QDir::tempPath() : setting.folder;
 }
 
-bool IsRandomDigits(QByteArrayView digits)
-{
-    return !digits.isEmpty() && digits.size() <= kMostTemporaryDigits
-           && std::all_of(digits.begin(), digits.end(),
-                          [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
-}
-
 // The part of a file's name after its last dot; empty when there is none or it is too long for a
 // kept copy's short name.
 QByteArray ExtensionOf(const QString &fileName)
@@ -348,17 +359,13 @@ bool IsKeptCopyName(const QByteArray &name, const QString &suffix)
            && QFile::decodeName(name.mid(dot + 1)).compare(suffix, Qt::CaseInsensitive) == 0;
 }
 
-// A regular file of this user whose lock can be taken: its writer no longer runs.
 bool IsLeftBehind(const QByteArray &path)
 {
-    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = OpenLeftBehind(path);
     if (fd < 0)
         return false;
-    struct stat info {};
-    const bool left = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
-                      && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     ::close(fd);
-    return left;
+    return true;
 }
 
 // A new temporary file in folder, locked for as long as the returned descriptor is open; -1

@@ -513,11 +513,6 @@ bool TMainWindowFrame::AnswerUnattended(bool gameUnsaved)
     return true;
 }
 
-QString TMainWindowFrame::RecoveryFilePath() const
-{
-    return PathConfig + RecoveryFileName();
-}
-
 QString TMainWindowFrame::RecoveryTarget() const
 {
     if (!m_recovered_from.isEmpty()

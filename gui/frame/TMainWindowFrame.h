@@ -96,8 +96,6 @@ public:
     // names each whose work is dropped) and the window closes as its close button would, its
     // settings kept, but an unsaved game goes to a recovery file instead of the save question.
     void CloseUnattended();
-    // The plain recovery file in the configuration folder; see RecoveryTarget.
-    QString RecoveryFilePath() const;
 
     QTimer *Timer = nullptr;
     QString PathMain;
